@@ -1,0 +1,26 @@
+// What the main window shows for one selected year: the calendar label, the
+// Easter text and the three lists of the year's feasts.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/easter_computus.h"
+#include "mainwindow/options.h"
+
+namespace orv {
+
+struct YearView {
+  int year = 0;
+  EasterOfYear easter;             // LabCal, Text2, Paques
+  std::vector<std::string> list2;   // every entry " mm dd   =  label", sorted
+  std::vector<std::string> list2b;  // the same, joined by day
+  std::vector<std::string> list3;   // the visible feast list
+};
+
+// year 0..4000, monthIndex 0..11 (names the calendar of 1582), the checked
+// families and the anniversaries file read when families.ani is set.
+YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families,
+                         const std::string& aniPath);
+
+}  // namespace orv
