@@ -1,1 +1,59 @@
-int main() { return 0; }
+// orvalis-cli: the command-line companion of Orvalis.
+#include <iostream>
+#include <sstream>
+
+#include "cli.h"
+
+namespace {
+
+const char* const kUsage =
+    R"(orvalis-cli — le calendrier Orvalis en ligne de commande
+
+Usage : orvalis-cli COMMANDE [ARGUMENTS]
+
+Commandes :
+  aide                              affiche cette aide
+  paques ANNEE [MOIS]               calendrier et date de Pâques (ANNEE 0 à 4000)
+  jj ANNEE MOIS JOUR                jour julien et jour de la semaine (JOUR peut être fractionnaire)
+  fetes ANNEE [--familles LISTE] [--ani FICHIER] [--format liste|entrees|groupes]
+                                    les fêtes de l'année (ANNEE 0 à 4000)
+                                    LISTE : JF,FetNat,Ani,Catho,Ortho,Juif,Islam ou aucune
+  saisons ANNEE                     équinoxes et solstices de l'année
+  mois ANNEE MOIS [--familles LISTE] [--ani FICHIER] [--affichage normal|saints|soleil]
+       [--lat DEG --lon DEG --decalage H] [--aujourdhui J/M/AAAA]
+                                    la grille du mois (longitude : OUEST positive)
+  lune PHASE J/M/AAAA               instant d'une phase (0 nouvelle lune, 1 premier quartier,
+                                    2 pleine lune, 3 dernier quartier)
+  soleil JOUR MOIS LONW LAT DECALAGE
+                                    lever et coucher du soleil
+  saint JOUR MOIS                   le saint du jour
+
+Partout où ANNEE est attendue, un intervalle A..B donne chaque année précédée de « == A ».
+Les dates s'écrivent J/M/AAAA (années 100 à 9999).
+)";
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace orv::cli;
+  std::vector<std::string> args(argv + 1, argv + argc);
+  if (args.empty() || args[0] == "aide" || args[0] == "--help") {
+    std::cout << kUsage;
+    return 0;
+  }
+  const auto it = Commands().find(args[0]);
+  std::ostringstream out;
+  try {
+    if (it == Commands().end()) throw UsageError("commande inconnue : " + args[0]);
+    it->second(std::vector<std::string>(args.begin() + 1, args.end()), out);
+  } catch (const UsageError& e) {
+    std::cerr << "orvalis-cli: " << e.what() << '\n';
+    return 2;
+  } catch (const std::exception& e) {
+    std::cerr << "orvalis-cli: erreur interne : " << e.what() << '\n';
+    return 2;
+  }
+  std::cout << out.str();
+  std::cout.flush();
+  return std::cout ? 0 : 1;
+}

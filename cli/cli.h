@@ -1,0 +1,71 @@
+// orvalis-cli: what the windows show, printed as text. Every command either
+// fills `out` and returns normally, or throws UsageError with the French
+// message of a bad argument (nothing is printed then, and the exit status is 2).
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <ostream>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "core/date_serial.h"
+
+namespace orv::cli {
+
+struct UsageError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// The arguments of one command: positional values, then "--name value" options.
+class Args {
+ public:
+  Args(std::vector<std::string> args, std::vector<std::string> valueOptions,
+       std::vector<std::string> flagOptions = {});
+
+  std::size_t PositionalCount() const { return positional_.size(); }
+  const std::string& Positional(std::size_t i, const char* what) const;
+  std::optional<std::string> Option(const std::string& name) const;
+  bool Flag(const std::string& name) const;
+  void ExpectAtMost(std::size_t n) const;
+
+ private:
+  std::vector<std::string> positional_;
+  std::map<std::string, std::string> options_;
+  std::vector<std::string> flags_;
+};
+
+// A whole number within [min, max], or UsageError naming `what`.
+int ParseInt(const std::string& text, int min, int max, const char* what);
+// A real number ("0.5" or "0,5").
+double ParseReal(const std::string& text, const char* what);
+
+struct YearRange {
+  int first, last;
+  bool isRange;  // written A..B: each year is headed "== <year>"
+};
+// "2024" or "1990..2030" within [min, max].
+YearRange ParseYears(const std::string& text, int min, int max);
+
+// "J/M/AAAA", read as written (no two-digit window), years 100..9999.
+CivilDate ParseDateArg(const std::string& text);
+
+// Today's date, or the date of --aujourdhui.
+CivilDate TodayOr(const Args& args);
+
+// Runs `one` for each year; a range prints "== <year>" before each year.
+void ForEachYear(const YearRange& r, std::ostream& out, const std::function<void(int)>& one);
+
+// A text printed as one field: its line breaks become the two characters "\n".
+std::string Field(const std::string& text);
+
+using Command = std::function<void(const std::vector<std::string>&, std::ostream&)>;
+// The commands by name; each file of cli/ adds its own.
+std::map<std::string, Command>& Commands();
+struct RegisterCommand {
+  RegisterCommand(const std::string& name, Command c) { Commands()[name] = std::move(c); }
+};
+
+}  // namespace orv::cli

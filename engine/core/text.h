@@ -1,0 +1,40 @@
+// Text helpers: character positions counted in code points (the program's
+// texts are UTF-8), blanks trimming, the legacy 8-bit files, and reading a
+// number the lenient way the stored files were always read.
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace orv {
+
+// Blanks (space, tab) removed at both ends.
+std::string_view TrimBlanks(std::string_view s);
+
+// The characters from 1-based position `from`, at most `count` of them
+// (npos: to the end). Positions beyond the end give "".
+std::string Mid(std::string_view s, std::size_t from, std::size_t count = std::string_view::npos);
+inline std::string Left(std::string_view s, std::size_t count) { return Mid(s, 1, count); }
+std::size_t CharCount(std::string_view s);
+
+bool IsValidUtf8(std::string_view bytes);
+std::string Windows1252ToUtf8(std::string_view bytes);
+
+// A text file's bytes as UTF-8: kept when they already are valid UTF-8 (a
+// leading byte-order mark dropped), else read as Windows-1252.
+std::string DecodeTextFile(std::string_view bytes);
+
+// Lines split at LF, a CR before it dropped.
+std::vector<std::string> SplitLines(std::string_view text);
+
+// The whole file, or nothing when it cannot be read. Reads at most maxBytes.
+std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes = 64u << 20);
+
+// Leading blanks, an optional sign, digits, an optional fraction; anything
+// else ends the number. No number at all reads as 0.
+double LenientNumber(std::string_view s);
+
+}  // namespace orv
