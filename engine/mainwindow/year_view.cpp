@@ -1,14 +1,32 @@
 #include "mainwindow/year_view.h"
 
+#include "astro/sun.h"
+#include "feasts/anniversaries.h"
+#include "feasts/year_feasts.h"
+
 namespace orv {
 
 YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families,
                          const std::string& aniPath) {
-  (void)families;
-  (void)aniPath;
   YearView v;
   v.year = year;
+  // The order of a change of year: the seasons, Easter, then the feasts,
+  // which read both.
+  const Seasons seasons = ComputeSeasons(year);
   v.easter = ComputeEaster(year, monthIndex);
+  YearFeastInput in;
+  in.year = year;
+  in.paques = v.easter.paques;
+  in.springEquinox = seasons.spring;
+  in.summerSolstice = seasons.summer;
+  in.autumnEquinox = seasons.autumn;
+  in.winterSolstice = seasons.winter;
+  in.families = families;
+  if (families.ani && !aniPath.empty()) in.anniversaryLines = ReadAnniversaryLines(aniPath);
+  YearFeasts feasts = BuildYearFeasts(in);
+  v.list2 = std::move(feasts.list2);
+  v.list2b = std::move(feasts.list2b);
+  v.list3 = std::move(feasts.list3);
   return v;
 }
 

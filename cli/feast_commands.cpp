@@ -1,0 +1,83 @@
+// fetes, saisons: the year's feast list and its seasons.
+#include <cstdlib>
+
+#include "astro/sun.h"
+#include "cli.h"
+#include "mainwindow/options.h"
+#include "mainwindow/year_view.h"
+
+namespace orv::cli {
+namespace {
+
+FeastFamilies ParseFamilies(const std::optional<std::string>& list) {
+  if (!list) return FeastFamilies{};  // the first-start defaults
+  FeastFamilies f;
+  for (const FamilyOption& o : kFamilyOptions) f.*o.member = false;
+  if (*list == "aucune") return f;
+  std::size_t start = 0;
+  while (true) {
+    const auto comma = list->find(',', start);
+    const std::string key = list->substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+    bool known = false;
+    for (const FamilyOption& o : kFamilyOptions)
+      if (key == o.key) f.*o.member = known = true;
+    if (!known)
+      throw UsageError("famille inconnue : « " + key + " » (JF, FetNat, Ani, Catho, Ortho, Juif, Islam ou aucune)");
+    if (comma == std::string::npos) break;
+    start = comma + 1;
+  }
+  return f;
+}
+
+// The user's own anniversaries file, where the desktop program keeps it.
+std::string DefaultAnniversaryPath() {
+  const char* xdg = std::getenv("XDG_DATA_HOME");
+  std::string base = xdg && *xdg ? xdg : "";
+  if (base.empty()) {
+    const char* home = std::getenv("HOME");
+    if (!home || !*home) return {};
+    base = std::string(home) + "/.local/share";
+  }
+  return base + "/Orvalis/Orvalis/Ani.txt";
+}
+
+void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
+  const Args args(argv, {"familles", "ani", "format"});
+  args.ExpectAtMost(1);
+  const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
+  const FeastFamilies families = ParseFamilies(args.Option("familles"));
+  const std::string format = args.Option("format").value_or("liste");
+  if (format != "liste" && format != "entrees" && format != "groupes")
+    throw UsageError("format inconnu : " + format + " (liste, entrees ou groupes)");
+  const std::string ani = args.Option("ani").value_or(DefaultAnniversaryPath());
+  ForEachYear(years, out, [&](int y) {
+    const YearView v = ComputeYearView(y, 0, families, ani);
+    const auto& lines = format == "liste" ? v.list3 : format == "entrees" ? v.list2 : v.list2b;
+    for (const std::string& line : lines) out << Field(line) << '\n';
+  });
+}
+
+void Saisons(const std::vector<std::string>& argv, std::ostream& out) {
+  const Args args(argv, {});
+  args.ExpectAtMost(1);
+  const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
+  ForEachYear(years, out, [&](int y) {
+    const Seasons s = ComputeSeasons(y);
+    const std::pair<const char*, DateSerial> rows[] = {{"Equinoxe de printemps", s.spring},
+                                                       {"Solstice d'été", s.summer},
+                                                       {"Equinoxe d'automne", s.autumn},
+                                                       {"Solstice d'hiver", s.winter}};
+    for (const auto& [label, date] : rows) {
+      const auto c = date.value == 0 ? std::nullopt : CivilOf(date);
+      out << label << '\t'
+          << (c ? std::to_string(c->day) + "/" + std::to_string(c->month) + "/" + std::to_string(c->year) : "-")
+          << '\n';
+    }
+  });
+}
+
+const RegisterCommand kFetes("fetes", Fetes);
+const RegisterCommand kSaisons("saisons", Saisons);
+
+}  // namespace
+}  // namespace orv::cli
