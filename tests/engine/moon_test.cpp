@@ -57,6 +57,29 @@ TEST(MoonPhase, KnownInstants) {
   }
 }
 
+// Instants whose truncated second depends on the precision rules: computed in
+// full double precision each would read one second off.
+TEST(MoonPhase, SecondsKeepTheSinglePrecisionAndShortDegreeFactor) {
+  struct Row {
+    int phase, y, m, d;
+    const char* text;
+    const char* rule;
+  } rows[] = {
+      {kFullMoon, 1993, 6, 15, "03/07/1993 à 23:44:54", "C in single precision"},
+      {kFirstQuarter, 2013, 5, 15, "18/05/2013 à 04:34:43", "C in single precision"},
+      {kLastQuarter, 1911, 2, 15, "21/02/1911 à 03:43:01", "0.017453292 for π/180"},
+      {kNewMoon, 1911, 5, 15, "28/04/1911 à 22:23:48", "0.017453292 for π/180"},
+      {kLastQuarter, 2614, 9, 15, "18/09/2614 à 05:51:53", "T and its powers in single precision"},
+      {kNewMoon, 2809, 4, 15, "06/04/2809 à 02:23:40", "T and its powers in single precision"},
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(MoonPhaseTime(r.phase, Day(r.y, r.m, r.d))->text, r.text) << r.rule;
+  // The decimal year in single precision moves the edge between two lunations
+  // by a day now and then (in double these give -670 and -384).
+  EXPECT_EQ(LunationNumber(kNewMoon, Day(1945, 10, 31)), -671.0f);
+  EXPECT_EQ(LunationNumber(kNewMoon, Day(1968, 12, 14)), -385.0f);
+}
+
 // Every date of the estimate's lunation selects the same k: from 11 January to
 // 4 February 2024 the new moon of 11 January, from the 5th the next one.
 TEST(MoonPhase, LunationSelectedByEveryDate) {

@@ -1,0 +1,135 @@
+#include "astro/sun.h"
+
+#include <array>
+#include <chrono>
+#include <cmath>
+#include <ctime>
+
+#include "astro/moon_phases.h"
+#include "astro/whole_text.h"
+#include "core/numeric.h"
+
+namespace orv {
+
+double DegToRad(double degrees) { return degrees / 360 * 2 * kPi; }
+
+double SunApparentLongitude(JulianDate jd) {
+  const double T = JulianCenturies(jd);  // centuries from 1900
+  const double L = ReduceAngle(279.69668 + 36000.76892 * T + 0.0003025 * T * T);
+  const double M =
+      ReduceAngle(358.47583 + 35999.04975 * T - 0.00015 * T * T - 0.0000033 * T * T * T);
+  // The equation of the centre is reduced like the rest: a negative one
+  // becomes 359.x, which the reduction of C + L below brings back.
+  const double C = ReduceAngle((1.91946 - 0.004789 * T - 0.000014 * T * T) * std::sin(DegToRad(M)) +
+                               (0.020094 - 0.0001 * T) * std::sin(DegToRad(2 * M)) +
+                               0.000293 * std::sin(DegToRad(3 * M)));
+  const double trueLongitude = ReduceAngle(C + L);
+  const double omega = 259.18 - 1934.142 * T;
+  // Nutation and aberration; the result is not reduced again.
+  return trueLongitude - 0.00569 - 0.00479 * std::sin(DegToRad(omega));
+}
+
+Seasons ComputeSeasons(int year) {
+  static constexpr std::array<double, 4> kTargets{0, 90, 180, 270};
+  Seasons s{};
+  std::array<DateSerial*, 4> found{&s.spring, &s.summer, &s.autumn, &s.winter};
+  JulianDate j = JulianDay(year, 3, 1);
+  const JulianDate end = j + 366;
+  // 3661 or 3662 steps: the tenths are accumulated, so the last one lands
+  // just below or above the end. A tenth stays well above the spacing of
+  // doubles for every int year, so the loop always ends.
+  while (j <= end) {
+    const double degree = Int(SunApparentLongitude(j));
+    for (std::size_t i = 0; i < kTargets.size(); ++i) {
+      if (degree == kTargets[i] && found[i]->value == 0) {
+        // A day whose text does not parse is left at 0 and tried again at
+        // the next step.
+        if (const auto day = NormaliseDate(JulianDayToDateText(j))) *found[i] = *day;
+      }
+    }
+    j += 0.1;
+  }
+  return s;
+}
+
+std::string ClockTimeText(double hours) {
+  double hh = Int(hours);
+  double minutes = RoundHalfEven((hours - hh) * 60);  // 0..60
+  if (minutes == 60) {
+    minutes = 0;
+    hh += 1;
+  }
+  return astro_text::TwoDigits(hh) + ":" + astro_text::TwoDigits(minutes);
+}
+
+std::string SunTimesText(int day, int month, double lonWest, double lat, int clockOffset) {
+  if (!std::isfinite(lonWest) || !std::isfinite(lat)) return {};
+  const double r = kPi / 180;        // one degree
+  const double hourAngle = kPi / 12;  // one hour of the Earth's turn
+  const double phi = lat * r;
+  const double lambdaWest = lonWest * r;
+  const double h0 = (-50.0 / 60) * r;  // the Sun's centre 50′ below the horizon
+
+  const double m = month < 3 ? month + 12.0 : month;
+  const double noon = 12 + lambdaWest / hourAngle;  // mean noon in universal time, hours
+  // Days counted from 1 March (0), plus the fraction of the place's noon.
+  const double d = day + Int(30.61 * (m + 1)) - 123 + noon / 24;
+
+  const double meanAnomaly = (d - 308.67) * 0.0172024;
+  const double meanLongitude = (d - 21.55) * 0.0172024;
+  const double L = meanLongitude + 0.0334 * std::sin(meanAnomaly) +
+                   0.0003486125 * std::sin(2 * meanAnomaly);
+
+  // The Sun's direction; 0.4091 radian is the obliquity of the ecliptic.
+  const double x = std::cos(L);
+  const double y = std::cos(0.4091) * std::sin(L);
+  const double z = std::sin(0.4091) * std::sin(L);  // sine of the declination
+
+  // Right ascension less mean longitude: the equation of time, in radians.
+  const double X = std::cos(meanLongitude) * x + std::sin(meanLongitude) * y;
+  const double Y = std::cos(meanLongitude) * y - std::sin(meanLongitude) * x;
+  const double eq = std::atan(Y / X);
+
+  const double cosDelta = std::sqrt(1 - z * z);
+  const double delta = std::atan(z / cosDelta);
+
+  // Cosine of the hour angle at which the Sun crosses h0.
+  const double c = (std::sin(h0) - std::sin(delta) * std::sin(phi)) / std::cos(phi) / std::cos(delta);
+  if (c > 1) return "Ne se lève pas";
+  if (c < -1) return "Ne se couche pas";
+  double H = kPi / 2;  // arccos c, 0..π
+  if (c != 0) {
+    H = std::atan(std::sqrt(1 - c * c) / c);
+    if (c < 0) H += kPi;
+  }
+
+  double rise = (eq - H) / hourAngle + (clockOffset + noon);
+  if (rise < 0) rise += 24;
+  if (rise > 24) rise -= 24;
+  double set = (eq + H) / hourAngle + (clockOffset + noon);
+  if (set > 24) set -= 24;
+  if (set < 0) set += 24;
+
+  return "   Soleil   \r\n" + ClockTimeText(rise) + " - " + ClockTimeText(set);
+}
+
+int ClockOffsetHours(int localHour, int utcHour) {
+  // Computed wide so that no pair of ints overflows; hours 0..23 give 0..23.
+  long long offset = static_cast<long long>(localHour) - utcHour;
+  if (offset < 0) offset += 24;
+  if (offset > 23) offset -= 24;
+  return static_cast<int>(offset);
+}
+
+int ClockOffsetHours() {
+  // Both hours from one reading of the clock, so that they never straddle
+  // the turn of an hour.
+  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
+  std::tm local{};
+  std::tm utc{};
+  localtime_r(&now, &local);
+  gmtime_r(&now, &utc);
+  return ClockOffsetHours(local.tm_hour, utc.tm_hour);
+}
+
+}  // namespace orv

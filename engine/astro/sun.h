@@ -1,0 +1,60 @@
+// The Sun: its apparent longitude, the dates of the four seasons of a year and
+// the times of sunrise and sunset at a place, in the local clock time.
+#pragma once
+
+#include <numbers>
+#include <string>
+
+#include "core/date_serial.h"
+#include "core/julian_day.h"
+
+namespace orv {
+
+// The program's π, which it always took as 4 × arctan(1): the same double as
+// std::numbers::pi.
+inline constexpr double kPi = std::numbers::pi;
+
+// angle in degrees -> radians, as x / 360 × 2 × π.
+double DegToRad(double degrees);
+
+// Julian Day -> apparent longitude of the Sun in degrees, from a low-precision
+// theory counting time from 1900. Normally 0..360, but it may fall a few
+// thousandths of a degree below 0.
+double SunApparentLongitude(JulianDate jd);
+
+// The days (0 h) on which the seasons of a year begin; 0 for a season the
+// search did not meet. Days before 15 October 1582 are Julian-calendar days
+// carried as the serial with the same numbers.
+struct Seasons {
+  DateSerial spring;  // equinox, the Sun at 0°
+  DateSerial summer;  // solstice, 90°
+  DateSerial autumn;  // equinox, 180°
+  DateSerial winter;  // solstice, 270°
+  friend bool operator==(const Seasons&, const Seasons&) = default;
+};
+
+// year -> its seasons: the day of the first tenth-of-a-day step from 0 h on
+// 1 March at which the Sun's longitude has reached 0°, 90°, 180° or 270°.
+// The day goes through the text "d/m/y", so a year below 100 is read through
+// the two-digit year window (the seasons of 50 come out in 1950).
+Seasons ComputeSeasons(int year);
+
+// A time in hours -> "hh:mm", the minutes rounded; a time that rounds to a
+// whole hour is written hh+1 and "00" (so 23.999 gives "24:00").
+std::string ClockTimeText(double hours);
+
+// day, month, longitude (degrees, WEST positive), latitude (degrees, north
+// positive), clock offset (hours added to universal time) -> "   Soleil   ",
+// CR LF, "hh:mm - hh:mm" (sunrise - sunset, the Sun's centre 50′ below the
+// horizon), or the line "Ne se lève pas" / "Ne se couche pas" in the polar
+// night or day. The year plays no part. Empty when the place is not a number.
+std::string SunTimesText(int day, int month, double lonWest, double lat, int clockOffset);
+
+// local hour, UTC hour (0..23) -> the local clock's offset from UTC in whole
+// hours, 0..23: local − UTC, plus 24 when negative, minus 24 when above 23.
+int ClockOffsetHours(int localHour, int utcHour);
+
+// The offset of the system clock now, as above.
+int ClockOffsetHours();
+
+}  // namespace orv
