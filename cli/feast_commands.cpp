@@ -7,7 +7,6 @@
 #include "mainwindow/year_view.h"
 
 namespace orv::cli {
-namespace {
 
 FeastFamilies ParseFamilies(const std::optional<std::string>& list) {
   if (!list) return FeastFamilies{};  // the first-start defaults
@@ -40,6 +39,8 @@ std::string DefaultAnniversaryPath() {
   }
   return base + "/Orvalis/Orvalis/Ani.txt";
 }
+
+namespace {
 
 void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
   const Args args(argv, {"familles", "ani", "format"});

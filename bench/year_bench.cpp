@@ -1,0 +1,59 @@
+// The date core and the whole change of year of the main window.
+#include <benchmark/benchmark.h>
+
+#include "core/easter_computus.h"
+#include "core/julian_day.h"
+#include "feasts/year_feasts.h"
+#include "mainwindow/month_grid.h"
+#include "mainwindow/year_view.h"
+
+namespace {
+
+void BM_JulianDay(benchmark::State& state) {
+  int y = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(orv::JulianDay(y, 7, 14.5));
+    y = (y + 1) & 4095;
+  }
+}
+BENCHMARK(BM_JulianDay);
+
+void BM_EasterOfAYear(benchmark::State& state) {
+  int y = 325;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(orv::ComputeEaster(y, 0));
+    if (++y > 4000) y = 325;
+  }
+}
+BENCHMARK(BM_EasterOfAYear);
+
+// Seasons, Easter and every feast family of one year, sorted and grouped:
+// what the main window computes when the year changes.
+void BM_ChangeOfYear(benchmark::State& state) {
+  orv::FeastFamilies all;
+  for (const auto& o : orv::kFamilyOptions) all.*o.member = true;
+  all.ani = false;  // no file in a benchmark
+  int y = static_cast<int>(state.range(0));
+  for (auto _ : state) benchmark::DoNotOptimize(orv::ComputeYearView(y, 0, all, ""));
+}
+BENCHMARK(BM_ChangeOfYear)->Arg(2024)->Arg(1500)->Arg(3999)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// One month of the grid with its moon: what the window draws on a change of month.
+void BM_ShowMonth(benchmark::State& state) {
+  orv::FeastFamilies all;
+  for (const auto& o : orv::kFamilyOptions) all.*o.member = true;
+  all.ani = false;
+  const orv::YearView year = orv::ComputeYearView(2024, 6, all, "");
+  int month = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(orv::ShowMonth(2024, month, year.list2b, orv::CivilDate{2024, 7, 14}));
+    month = month % 12 + 1;
+  }
+}
+BENCHMARK(BM_ShowMonth)->Unit(benchmark::kMicrosecond);
+
+}  // namespace

@@ -1,0 +1,103 @@
+// mois, lune, soleil, saint: the month grid and what it is drawn from.
+#include "astro/moon_phases.h"
+#include "astro/sun.h"
+#include "cli.h"
+#include "mainwindow/month_grid.h"
+#include "mainwindow/year_view.h"
+#include "saints/saints.h"
+
+namespace orv::cli {
+
+FeastFamilies ParseFamilies(const std::optional<std::string>& list);
+std::string DefaultAnniversaryPath();
+
+namespace {
+
+const char* ColourName(TileColour c) {
+  switch (c) {
+    case TileColour::White: return "blanc";
+    case TileColour::Yellow: return "jaune";
+    case TileColour::Red: return "rouge";
+    case TileColour::Green: return "vert";
+    case TileColour::Cyan: return "cyan";
+  }
+  return "";
+}
+
+void Mois(const std::vector<std::string>& argv, std::ostream& out) {
+  const Args args(argv, {"familles", "ani", "affichage", "lat", "lon", "decalage", "aujourdhui"});
+  args.ExpectAtMost(2);
+  const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
+  const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
+  const FeastFamilies families = ParseFamilies(args.Option("familles"));
+  const std::string display = args.Option("affichage").value_or("normal");
+  if (display != "normal" && display != "saints" && display != "soleil")
+    throw UsageError("affichage inconnu : " + display + " (normal, saints ou soleil)");
+  SunPlace place;
+  place.clockOffset = ClockOffsetHours();
+  if (const auto lat = args.Option("lat")) place.latitude = ParseReal(*lat, "latitude");
+  if (const auto lon = args.Option("lon")) place.longitudeWest = ParseReal(*lon, "longitude");
+  if (const auto tz = args.Option("decalage")) place.clockOffset = ParseInt(*tz, 0, 23, "décalage");
+  if (place.latitude < -90 || place.latitude > 90) throw UsageError("latitude hors limites (de -90 à 90)");
+  if (place.longitudeWest < -180 || place.longitudeWest > 180)
+    throw UsageError("longitude hors limites (de -180 à 180)");
+  const CivilDate today = TodayOr(args);
+  const std::string ani = args.Option("ani").value_or(DefaultAnniversaryPath());
+
+  ForEachYear(years, out, [&](int y) {
+    const YearView year = ComputeYearView(y, month - 1, families, ani);
+    MonthGrid g = ShowMonth(y, month, year.list2b, today);
+    if (display == "saints") g = ToggleSaints(g, year.list2b, today);
+    if (display == "soleil") g = ToggleSunTimes(g, year.list2b, today, place);
+    out << g.calendarLabel << '\n' << Field(g.newMoonLine) << '\n';
+    for (int i = 1; i < kTileCount; ++i) {
+      const Tile& t = g.tiles[static_cast<std::size_t>(i)];
+      if (!t.visible) continue;
+      const std::string moon = !t.sunPicture && t.moon ? std::to_string(*t.moon) : "-";
+      out << i << '\t' << Field(t.caption) << '\t' << Field(t.tag) << '\t' << ColourName(t.colour) << '\t'
+          << (t.bold ? 1 : 0) << '\t' << moon << '\t' << Field(t.tooltip) << '\n';
+    }
+  });
+}
+
+void Lune(const std::vector<std::string>& argv, std::ostream& out) {
+  const Args args(argv, {});
+  args.ExpectAtMost(2);
+  const int phase = ParseInt(args.Positional(0, "phase"), 0, 3, "phase");
+  const CivilDate d = ParseDateArg(args.Positional(1, "date"));
+  const auto p = MoonPhaseTime(phase, *SerialFromCivil(d.year, d.month, d.day));
+  if (!p) throw UsageError("date hors du calendrier : " + args.Positional(1, "date"));
+  out << p->text << '\n';
+}
+
+void Soleil(const std::vector<std::string>& argv, std::ostream& out) {
+  const Args args(argv, {});
+  args.ExpectAtMost(5);
+  const int day = ParseInt(args.Positional(0, "jour"), 1, 31, "jour");
+  const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
+  const double lonW = ParseReal(args.Positional(2, "longitude"), "longitude");
+  const double lat = ParseReal(args.Positional(3, "latitude"), "latitude");
+  const int tz = ParseInt(args.Positional(4, "décalage"), 0, 23, "décalage");
+  if (lat < -90 || lat > 90) throw UsageError("latitude hors limites (de -90 à 90)");
+  if (lonW < -180 || lonW > 180) throw UsageError("longitude hors limites (de -180 à 180)");
+  // The line break of the tile text ends a printed line.
+  for (char c : SunTimesText(day, month, lonW, lat, tz))
+    if (c != '\r') out << c;
+  out << '\n';
+}
+
+void Saint(const std::vector<std::string>& argv, std::ostream& out) {
+  const Args args(argv, {});
+  args.ExpectAtMost(2);
+  const int day = ParseInt(args.Positional(0, "jour"), 0, 31, "jour");
+  const int month = ParseInt(args.Positional(1, "mois"), 0, 12, "mois");
+  out << SaintOfDay(day, month).value_or("") << '\n';
+}
+
+const RegisterCommand kMois("mois", Mois);
+const RegisterCommand kLune("lune", Lune);
+const RegisterCommand kSoleil("soleil", Soleil);
+const RegisterCommand kSaint("saint", Saint);
+
+}  // namespace
+}  // namespace orv::cli

@@ -1,0 +1,195 @@
+#include "mainwindow/month_grid.h"
+
+#include <cmath>
+
+#include "astro/moon_phases.h"
+#include "astro/sun.h"
+#include "core/easter_computus.h"
+#include "core/french.h"
+#include "core/julian_day.h"
+#include "core/numeric.h"
+#include "core/text.h"
+#include "saints/saints.h"
+
+namespace orv {
+namespace {
+
+Tile* TileAt(MonthGrid& g, long long index) {
+  if (index < 0 || index >= kTileCount) return nullptr;
+  return &g.tiles[static_cast<std::size_t>(index)];
+}
+
+bool IsToday(const MonthGrid& g, CivilDate today) { return today.year == g.year && today.month == g.month; }
+
+// The month of a phase text "dd/mm/yyyy à ...", or 0.
+int MonthOfPhaseText(const std::string& s) { return static_cast<int>(LenientNumber(Mid(s, 4, 2))); }
+
+std::optional<PhaseInstant> PhaseFromJulianDay(int phase, JulianDate jd) {
+  const auto date = NormaliseDate(JulianDayToDateText(jd));
+  if (!date) return std::nullopt;
+  return MoonPhaseTime(phase, *date);
+}
+
+// The phase of the lunation that starts near `jd`, or of the one before when
+// that lands in another month. `last` keeps the instant of the latest phase
+// computed, as the moon routine always reported it.
+std::string PhaseOfMonth(int phase, JulianDate jd, int month, std::optional<JulianDate>& last) {
+  std::string s;
+  if (const auto p = PhaseFromJulianDay(phase, jd)) s = p->text, last = p->jd;
+  if (MonthOfPhaseText(s) != month)
+    if (const auto p = PhaseFromJulianDay(phase, jd - 29)) s = p->text, last = p->jd;
+  return s;
+}
+
+// The moon of every tile: its age pictures from the month's new moon, and
+// the instants of the other three phases as tool tips.
+void ShowMonthMoon(MonthGrid& g) {
+  for (Tile& t : g.tiles) {
+    t.moon.reset();
+    t.tooltip.clear();
+  }
+  const JulianDate j0 = JulianDay(g.year, g.month, 1) - 1;  // 0 h on the day before the 1st
+  const double t = (j0 - 2415020) / 36525;
+  const double k0 = std::floor((g.year + g.month / 12.0 - 1900) * 12.3685);
+  const double e0 = 2415020.75933 + 29.53058868 * k0 + 0.0001178 * t * t - 0.000000155 * t * t * t;
+
+  std::optional<JulianDate> newMoon;
+  const std::string s = PhaseOfMonth(kNewMoon, e0, g.month, newMoon);
+  g.newMoonLine = "La Nouvelle Lune a lieu le " + s + " (GMT)";
+  if (g.year < 100 || !newMoon) return;
+
+  const JulianDate n = *newMoon;
+  double dN = std::floor(n - j0);  // the day of the month of the new moon
+  if (dN < 0) dN += 30;
+  if (dN > 30) dN -= 30;
+  const long long t0 = g.offset + static_cast<long long>(dN) - 1;  // the tile before the new moon's
+  auto wrap = [](int a) { return a > 30 ? a - 30 : a < 0 ? a + 30 : a; };
+  int a = 0;
+  for (long long i = t0; i <= 37; ++i, ++a) {
+    a = wrap(a);
+    if (Tile* tile = TileAt(g, i)) tile->moon = a;
+  }
+  a = 29;
+  for (long long i = t0; i >= 0; --i, --a) {
+    a = wrap(a);
+    if (Tile* tile = TileAt(g, i)) tile->moon = a;
+  }
+  if (g.year < 1600) return;
+
+  static const char* const kPrefix[] = {"", "Premier quartier: le ", "Pleine Lune: le ", "Dernier quartier: le "};
+  for (int phase = kFirstQuarter; phase <= kLastQuarter; ++phase) {
+    std::optional<JulianDate> unused;
+    const std::string p = PhaseOfMonth(phase, n, g.month, unused);
+    if (p.empty()) continue;
+    const int day = static_cast<int>(LenientNumber(Left(p, 2)));
+    if (Tile* tile = TileAt(g, g.offset + day)) tile->tooltip = kPrefix[phase] + p + " (GMT).";
+  }
+}
+
+void MarkToday(MonthGrid& g, CivilDate today, bool bold) {
+  if (!IsToday(g, today)) return;
+  if (Tile* t = TileAt(g, g.offset + today.day)) {
+    t->colour = TileColour::Red;
+    t->bold = bold;
+  }
+}
+
+}  // namespace
+
+int MonthOffset(int year, int month) {
+  const JulianDate j = JulianDay(year, month, 1);
+  const int w = static_cast<int>(std::fabs(std::fmod(RoundHalfEven(j + 1.5), 7.0) + 1));  // 1 = Sunday
+  const int offset = w - 2;
+  return offset == -1 ? 6 : offset;
+}
+
+MonthGrid ShowMonth(int year, int month, const std::vector<std::string>& list2b, CivilDate today) {
+  MonthGrid g;
+  g.year = year;
+  g.month = month;
+  g.mode = GridMode::Normal;
+  g.offset = MonthOffset(year, month);
+  for (int i = 1; i < kTileCount; ++i) g.tiles[static_cast<std::size_t>(i)].visible = true;
+
+  // Every day the calendar knows (proleptic Gregorian, years below 100 read
+  // through the two-digit window) gets its number; the others hide their tile.
+  const std::string& monthName = kMonthListNames[static_cast<std::size_t>((month + 11) % 12)];
+  for (int d = 1; d <= 37; ++d) {
+    Tile* t = TileAt(g, g.offset + d);
+    if (!t) continue;
+    const std::string suffix = "/" + std::to_string(month) + "/" + std::to_string(year);
+    if (ParseDateText(std::to_string(d) + suffix)) {
+      t->caption = std::to_string(d);
+      t->tag = std::to_string(d) + " " + monthName + " " + std::to_string(year);
+    } else {
+      t->visible = false;
+    }
+  }
+  for (int i = 0; i < kColumns; ++i) g.headerOnSecondRow[static_cast<std::size_t>(i)] = i < g.offset;
+  for (int i = 1; i <= g.offset; ++i) g.tiles[static_cast<std::size_t>(i)].visible = false;
+
+  // The feasts replace the day number; a day with two groups shows the later.
+  for (const std::string& item : list2b) {
+    const std::string t(TrimBlanks(item));
+    if (static_cast<int>(LenientNumber(Left(t, 2))) != month) continue;
+    const int d = static_cast<int>(LenientNumber(Mid(t, 4, 2)));
+    if (d < 1) continue;
+    if (Tile* tile = TileAt(g, g.offset + d)) {
+      tile->caption = Mid(t, 11);
+      tile->colour = TileColour::Yellow;
+    }
+  }
+  g.calendarLabel = CalendarLabel(year, month - 1);
+  MarkToday(g, today, true);
+  ShowMonthMoon(g);
+  return g;
+}
+
+MonthGrid ToggleSaints(const MonthGrid& grid, const std::vector<std::string>& list2b, CivilDate today) {
+  if (grid.mode == GridMode::Saints) return ShowMonth(grid.year, grid.month, list2b, today);
+  MonthGrid g = grid;
+  g.mode = GridMode::Saints;
+  for (int i = 1; i < kTileCount; ++i) {
+    Tile& t = g.tiles[static_cast<std::size_t>(i)];
+    t.bold = false;
+    const int d = i - g.offset;
+    if (d > 0)
+      if (const auto saint = SaintOfDay(d, g.month)) t.caption = std::to_string(d) + " " + std::string(*saint);
+    t.colour = TileColour::Green;
+  }
+  MarkToday(g, today, true);
+  return g;
+}
+
+MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<std::string>& list2b, CivilDate today,
+                         const SunPlace& place) {
+  if (grid.mode == GridMode::Sun) return ShowMonth(grid.year, grid.month, list2b, today);
+  MonthGrid g = grid;
+  g.mode = GridMode::Sun;
+  for (Tile& t : g.tiles) t.sunPicture = true;
+  for (int i = 1; i < kTileCount; ++i) {
+    Tile& t = g.tiles[static_cast<std::size_t>(i)];
+    t.bold = false;
+    const int d = i - g.offset;
+    if (d >= 1) {
+      const std::string times = SunTimesText(d, g.month, place.longitudeWest, place.latitude, place.clockOffset);
+      if (!times.empty()) t.caption = "(" + std::to_string(d) + ")" + times;
+    }
+    t.colour = TileColour::Cyan;
+  }
+  MarkToday(g, today, false);
+  return g;
+}
+
+SunPlace SunPlaceFromSettings(const std::optional<std::string>& lat, const std::optional<std::string>& lon,
+                              int clockOffset) {
+  SunPlace p;
+  // An empty latitude means no place was ever chosen: the defaults then.
+  const bool unset = !lat || TrimBlanks(*lat).empty();
+  p.latitude = (unset ? 49000 : LenientNumber(*lat)) / 1000;
+  p.longitudeWest = (unset || !lon ? -2200 : LenientNumber(*lon)) / 1000;
+  p.clockOffset = clockOffset;
+  return p;
+}
+
+}  // namespace orv

@@ -1,0 +1,87 @@
+// The month grid of the main window as data: 37 day tiles in rows of seven,
+// Monday first, each with its caption, date tag, colour, moon picture and
+// phase tool tip; the weekday header; the calendar label and the new-moon
+// line under the grid.
+#pragma once
+
+#include <array>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/date_serial.h"
+
+namespace orv {
+
+enum class TileColour { White, Yellow, Red, Green, Cyan };
+enum class GridMode { Normal, Saints, Sun };
+
+struct Tile {
+  bool visible = false;
+  std::string caption;        // the day number, the day's feasts, or the saint / sun text
+  std::string tag;            // the tile's date, "14 Juillet 2024"
+  TileColour colour = TileColour::White;
+  bool bold = false;
+  std::optional<int> moon;    // n of the picture AL(n): the Moon n days after new moon
+  bool sunPicture = false;    // the rising-sun picture of the sun display instead
+  std::string tooltip;        // "Pleine Lune: le 25/01/2024 à 17:54:03 (GMT)."
+};
+
+// Tiles 1..37 are shown; tile 0 is the hidden template (it may still carry a
+// moon, as the layout passes over it).
+inline constexpr int kTileCount = 38;
+inline constexpr int kColumns = 7;
+
+// Design geometry, in twips (15 twips a pixel at 100 %).
+inline constexpr int kTileWidth = 1200, kTileHeight = 930;
+inline constexpr int kGridLeft = 200, kGridTop = 1000;
+inline constexpr int TileRow(int i) { return (i - 1) / kColumns; }     // 0..5
+inline constexpr int TileColumn(int i) { return (i - 1) % kColumns; }  // 0 = Monday
+
+inline const std::array<std::string, 7> kHeaderNames = {"Lundi", "Mardi",    "Mercredi", "Jeudi",
+                                                        "Vendredi", "Samedi", "Dimanche"};
+
+struct MonthGrid {
+  int year = 0;
+  int month = 1;                 // 1..12
+  int offset = 0;                // empty tiles before day 1: Monday 0 .. Sunday 6
+  GridMode mode = GridMode::Normal;
+  std::string calendarLabel;     // LabCal
+  std::string newMoonLine;       // Label1
+  std::array<Tile, kTileCount> tiles;
+  // A weekday name whose column starts empty sits above the second row.
+  std::array<bool, 7> headerOnSecondRow{};
+};
+
+// Empty tiles before day 1 of the month: 0 when the 1st is a Monday, 6 when a
+// Sunday, from the Julian Day (so in the Julian calendar up to October 1582).
+int MonthOffset(int year, int month);
+
+// year 0..4000, month 1..12, the day groups of the year's feast list (list2b)
+// and today -> the month in the normal display, moon included.
+MonthGrid ShowMonth(int year, int month, const std::vector<std::string>& list2b, CivilDate today);
+
+// The saints display over a grid that ShowMonth drew; a grid already in it
+// goes back to the normal display (ShowMonth again).
+MonthGrid ToggleSaints(const MonthGrid& grid, const std::vector<std::string>& list2b, CivilDate today);
+
+// The place of the sun display: latitude north positive, longitude WEST
+// positive, in degrees, and the clock's offset from universal time in hours.
+struct SunPlace {
+  double latitude = 49.0;
+  double longitudeWest = -2.2;
+  int clockOffset = 0;
+};
+
+// The sunrise and sunset display over a grid that ShowMonth drew; a grid
+// already in it goes back to the normal display.
+MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<std::string>& list2b, CivilDate today,
+                         const SunPlace& place);
+
+// The place read from the stored settings "Coord"/"Lat" and "Lon"
+// (thousandths of a degree); a missing or empty latitude gives the default
+// place, 49000 and -2200; a value that is no number reads as 0.
+SunPlace SunPlaceFromSettings(const std::optional<std::string>& lat, const std::optional<std::string>& lon,
+                              int clockOffset);
+
+}  // namespace orv
