@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <chrono>
+#include <fstream>
 
 #include "cli_run.h"
 
@@ -74,6 +76,131 @@ TEST(CliJj, JulianDayAndWeekday) {
     EXPECT_EQ(res.status, 0);
     EXPECT_EQ(res.out, r.out) << r.args[1] << "/" << r.args[2] << "/" << r.args[3];
   }
+}
+
+}  // namespace
+
+namespace {
+
+std::vector<std::string> Lines(const std::string& s) {
+  std::vector<std::string> v;
+  std::size_t start = 0;
+  while (start < s.size()) {
+    const auto end = s.find('\n', start);
+    v.push_back(s.substr(start, end - start));
+    start = end + 1;
+  }
+  return v;
+}
+
+bool HasLine(const std::string& out, const std::string& line) {
+  const auto v = Lines(out);
+  return std::find(v.begin(), v.end(), line) != v.end();
+}
+
+TEST(CliFetes, FormatsAndFamilies) {
+  const auto liste = RunCli({"fetes", "2024", "--familles", "JF,Catho"});
+  ASSERT_EQ(liste.status, 0) << liste.err;
+  EXPECT_TRUE(HasLine(liste.out, "Dimanche 31 Mars =  Heure d'été  +   Pâques (Chrétien) "));
+  const auto entrees = RunCli({"fetes", "2024", "--familles", "JF,Catho", "--format", "entrees"});
+  EXPECT_TRUE(HasLine(entrees.out, " 03 31   =  Pâques (Chrétien) "));
+  const auto groupes = RunCli({"fetes", "2024", "--familles", "JF,Catho", "--format", "groupes"});
+  EXPECT_TRUE(HasLine(groupes.out, " 03 31   =  Heure d'été  +   Pâques (Chrétien) "));
+  EXPECT_EQ(RunCli({"fetes", "2024", "--familles", "aucune"}).out, "");
+  // The defaults are the first-start boxes: no European day, Jewish feasts in.
+  const auto def = RunCli({"fetes", "2024"}, "HOME=/nonexistent XDG_DATA_HOME=");
+  EXPECT_TRUE(HasLine(def.out, "Mardi 23 Avril =  Pessah (Juif)"));
+  EXPECT_EQ(def.out.find("Bastille"), std::string::npos);
+  for (const auto& bad : std::vector<std::vector<std::string>>{
+           {"fetes", "2024", "--familles", "Bogus"}, {"fetes", "2024", "--format", "xml"},
+           {"fetes", "4001"}, {"fetes", "2024", "--familles"}})
+    EXPECT_EQ(RunCli(bad).status, 2) << bad.back();
+}
+
+TEST(CliFetes, AnniversaryFileOption) {
+  const std::string path = ::testing::TempDir() + "orvalis-cli-ani.txt";
+  std::ofstream(path, std::ios::binary) << "03;15;Mariage;1990\r\n";
+  const auto r = RunCli({"fetes", "2024", "--familles", "Ani", "--ani", path});
+  EXPECT_EQ(r.out, "Vendredi 15 Mars =  Mariage (34) \n");
+  EXPECT_EQ(RunCli({"fetes", "2024", "--familles", "Ani", "--ani", "/nonexistent"}).out, "");
+  std::remove(path.c_str());
+}
+
+TEST(CliFetes, FortyOneYearsOfEveryFamilyQuickly) {
+  const auto start = std::chrono::steady_clock::now();
+  const auto r = RunCli({"fetes", "1990..2030", "--familles", "JF,FetNat,Catho,Ortho,Juif,Islam"});
+  const auto elapsed = std::chrono::steady_clock::now() - start;
+  ASSERT_EQ(r.status, 0);
+  EXPECT_TRUE(HasLine(r.out, "== 2030"));
+  // Generous: sanitizer builds run several times slower than the release.
+  EXPECT_LT(std::chrono::duration<double>(elapsed).count(), 10.0);
+}
+
+TEST(CliSaisons, KnownYears) {
+  EXPECT_EQ(RunCli({"saisons", "2024"}).out,
+            "Equinoxe de printemps\t20/3/2024\nSolstice d'été\t20/6/2024\n"
+            "Equinoxe d'automne\t22/9/2024\nSolstice d'hiver\t21/12/2024\n");
+  EXPECT_EQ(RunCli({"saisons", "2000"}).out,
+            "Equinoxe de printemps\t20/3/2000\nSolstice d'été\t21/6/2000\n"
+            "Equinoxe d'automne\t22/9/2000\nSolstice d'hiver\t21/12/2000\n");
+  EXPECT_EQ(RunCli({"saisons", "1582"}).out,
+            "Equinoxe de printemps\t11/3/1582\nSolstice d'été\t12/6/1582\n"
+            "Equinoxe d'automne\t13/9/1582\nSolstice d'hiver\t22/12/1582\n");
+  EXPECT_EQ(RunCli({"saisons", "0..4000"}).status, 0);
+}
+
+TEST(CliMois, July2024) {
+  const auto r = RunCli({"mois", "2024", "7", "--familles", "JF", "--aujourdhui", "3/7/2024"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto v = Lines(r.out);
+  ASSERT_EQ(v.size(), 2u + 31u);
+  EXPECT_EQ(v[0], "Calendrier Grégorien");
+  EXPECT_EQ(v[1].rfind("La Nouvelle Lune a lieu le ", 0), 0u);
+  EXPECT_EQ(v[2].substr(0, 4), "1\t1\t");
+  EXPECT_EQ(v[4].rfind("3\t3\t3 Juillet 2024\trouge\t1\t", 0), 0u) << v[4];
+  EXPECT_EQ(v[15].rfind("14\t Fête nationale\t14 Juillet 2024\tjaune\t0\t", 0), 0u) << v[15];
+}
+
+TEST(CliMois, DisplaysAndLimits) {
+  const auto saints = RunCli({"mois", "2024", "1", "--affichage", "saints", "--aujourdhui", "1/1/1999"});
+  EXPECT_TRUE(HasLine(saints.out, "1\t1 Jour de l'an\t1 Janvier 2024\tvert\t0\t20\t"));
+  const auto sun = RunCli({"mois", "2024", "6", "--affichage", "soleil", "--lat", "48.85", "--lon", "-2.35",
+                           "--decalage", "2", "--aujourdhui", "1/1/1999"});
+  ASSERT_EQ(sun.status, 0) << sun.err;
+  EXPECT_NE(sun.out.find("\t(21)   Soleil   \\n05:47 - 21:58\t21 Juin 2024\tcyan\t0\t-\t"), std::string::npos);
+  const auto jan = RunCli({"mois", "2024", "1", "--familles", "aucune", "--aujourdhui", "1/1/1999"});
+  EXPECT_TRUE(HasLine(jan.out, "18\t18\t18 Janvier 2024\tblanc\t0\t8\tPremier quartier: le 18/01/2024 à 03:52:40 (GMT)."));
+  for (const auto& bad : std::vector<std::vector<std::string>>{
+           {"mois", "2024"}, {"mois", "2024", "0"}, {"mois", "2024", "1", "--affichage", "lune"},
+           {"mois", "2024", "1", "--decalage", "24"}, {"mois", "2024", "1", "--lat", "91"},
+           {"mois", "2024", "1", "--aujourdhui", "31/2/2024"}, {"mois", "2024", "1", "--aujourdhui", "1/1/99"}})
+    EXPECT_EQ(RunCli(bad).status, 2) << bad.back();
+}
+
+TEST(CliAstro, MoonSunAndSaints) {
+  struct Row { std::vector<std::string> args; const char* out; } rows[] = {
+      {{"lune", "0", "14/2/1977"}, "18/02/1977 à 03:36:36\n"},
+      {{"lune", "0", "11/1/2024"}, "11/01/2024 à 11:57:25\n"},
+      {{"lune", "1", "18/1/2024"}, "18/01/2024 à 03:52:40\n"},
+      {{"lune", "2", "25/1/2024"}, "25/01/2024 à 17:54:03\n"},
+      {{"lune", "3", "2/2/2024"}, "02/02/2024 à 23:18:05\n"},
+      {{"soleil", "21", "6", "-2.35", "48.85", "2"}, "   Soleil   \n05:47 - 21:58\n"},
+      {{"soleil", "1", "1", "-2.35", "48.85", "1"}, "   Soleil   \n08:44 - 17:04\n"},
+      {{"soleil", "21", "12", "0", "70", "1"}, "Ne se lève pas\n"},
+      {{"saint", "1", "1"}, "Jour de l'an\n"},
+      {{"saint", "21", "6"}, "Eté\n"},
+      {{"saint", "31", "4"}, "\n"},
+      {{"saint", "0", "0"}, "\n"}};
+  for (const auto& r : rows) {
+    const auto res = RunCli(r.args);
+    EXPECT_EQ(res.status, 0) << r.args[0] << " " << r.args[1];
+    EXPECT_EQ(res.out, r.out) << r.args[0] << " " << r.args[1];
+  }
+  for (const auto& bad : std::vector<std::vector<std::string>>{
+           {"lune", "4", "1/1/2024"}, {"lune", "0", "1/1/24"}, {"lune", "0", "30/2/2024"},
+           {"soleil", "21", "6", "x", "48", "2"}, {"soleil", "21", "6", "0", "48", "24"},
+           {"saint", "32", "1"}, {"saint", "1", "13"}, {"saint", "-1", "1"}})
+    EXPECT_EQ(RunCli(bad).status, 2) << bad[0] << " " << bad[1];
 }
 
 }  // namespace
