@@ -86,6 +86,8 @@ std::vector<std::string> MuslimFeastEntries(int year) {
   std::vector<std::string> entries;
   if (!h) return entries;
   for (int k = 0; k < 4; ++k) {
+    // No Muslim feast before the Hegira: the tabular years start at 1.
+    if (*h + k < 1) continue;
     auto more = AddMuslimYearFeasts(year, *h + k);
     entries.insert(entries.end(), more.begin(), more.end());
   }

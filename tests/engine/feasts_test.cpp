@@ -164,6 +164,9 @@ TEST(MuslimFeasts, EveryFeastOfTheCivilYearIsListedOnceItFalls) {
   EXPECT_EQ(Count(MuslimFeastEntries(2171), "Jour de l'Hégire"), 2u);
   EXPECT_EQ(Count(MuslimFeastEntries(2008), "Jour de l'Hégire"), 2u);
   EXPECT_TRUE(Has(MuslimFeastEntries(2024), " 03 11   =  Jeûne du Ramadan (Musul)"));
+  // The calendar starts with the Hegira, 16 July 622.
+  EXPECT_TRUE(MuslimFeastEntries(621).empty());
+  EXPECT_TRUE(Has(MuslimFeastEntries(622), " 07 16   =  Jour de l'Hégire (Musul)"));
   EXPECT_TRUE(Has(MuslimFeastEntries(2024), " 07 08   =  Jour de l'Hégire (Musul)"));
 }
 
