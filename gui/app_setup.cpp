@@ -1,0 +1,28 @@
+#include "app_setup.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "tool_icons.h"
+
+namespace orv::gui {
+
+void SetUpApplication(QApplication& app) {
+  // The settings live under ~/.config/Orvalis/Orvalis.conf.
+  QCoreApplication::setOrganizationName(QStringLiteral("Orvalis"));
+  QCoreApplication::setApplicationName(QStringLiteral("Orvalis"));
+
+  // The program speaks French whatever the desktop's language, and so do
+  // Qt's own buttons and dialogs ("Annuler", "Fermer" ...).
+  QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+  auto* qtFrench = new QTranslator(&app);
+  if (qtFrench->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    QCoreApplication::installTranslator(qtFrench);
+
+  QApplication::setWindowIcon(MakeToolIcon(ToolIcon::Program));
+}
+
+}  // namespace orv::gui

@@ -1,0 +1,12 @@
+// What every start of the program sets on the application before its first
+// window: names for the settings store, French for Qt's own dialogs, and the
+// program's icon.
+#pragma once
+
+class QApplication;
+
+namespace orv::gui {
+
+void SetUpApplication(QApplication& app);
+
+}  // namespace orv::gui

@@ -1,0 +1,136 @@
+// FormPaques, the main window and the program's hub: the year and month
+// choice, the month grid, the year's feast list with the date of Easter, the
+// feast family boxes, the menus and the toolbar.
+//
+// The window computes nothing itself. On each change of year, of month or of
+// feast family it asks the engine for the year's view (ComputeYearView) and
+// shows it: the calendar label in LabCal, the Easter text in Text2, the
+// visible feast list in List3, and the month with the year's day groups in
+// the month grid (MonthGridView::setMonth, in ShowMonth()).
+#pragma once
+
+#include <QMainWindow>
+#include <QPointer>
+#include <QString>
+
+#include "mainwindow/options.h"
+#include "mainwindow/year_view.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QToolButton;
+
+namespace orv::gui {
+
+class AniCheckBox;
+class Apropos;
+class HelpWindow;
+class MonthGridView;
+class SidePanelButton;
+
+class FormPaques : public QMainWindow {
+  Q_OBJECT
+
+ public:
+  explicit FormPaques(QWidget* parent = nullptr);
+  ~FormPaques() override;
+
+  // The load of the window, which shows it: settings, today's year and
+  // month, the feast list and the month, in that order.
+  void StartUp();
+
+  // The selected year (0..4000) and month (1..12), read by other windows.
+  int Annee() const { return annee_; }
+  int Mois() const { return mois_; }
+  const YearView& yearView() const { return view_; }
+  FeastFamilies Families() const;
+
+  // True once the calendar frame has its "OK" tag: from then on the boxes
+  // and the year redraw the month.
+  bool CalendarReady() const { return fCalendrierTag_ == QLatin1String("OK"); }
+
+  MonthGridView* monthGrid() const { return grid_; }
+  HelpWindow* helpWindow() const;
+  Apropos* aboutBox() const;
+
+  // Writes the seven family boxes to the settings, in their save order.
+  void SaveOptions();
+
+  // The design width of the window: 13980 twips.
+  static int DesignWidth();
+
+ public slots:
+  void OpenHelp();
+  void ShowAbout();
+  void ToggleSidePanel();
+
+ protected:
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void createActions();
+  void createMenus();
+  void createToolBar();
+  QFrame* createCalendarFrame();
+  QWidget* createFeastPanel();
+  QWidget* createFamilyBoxes();
+
+  // Year change: the year's seasons, Easter and feasts, then the month.
+  void YearChosen(int index);
+  // Month change: the month is drawn again.
+  void MonthChosen(int index);
+  // A family box changed.
+  void FamilyChanged();
+  void FeastLineChosen(QListWidgetItem* item);
+  void UpdateFileMenu();
+
+  // The year's view from the engine; ComputeEaster writes LabCal and Text2,
+  // BuildYearFeasts the feast list.
+  void ComputeYear();
+  void ComputeEaster();
+  void BuildYearFeasts();
+  void FillFeastList();
+  // Draws the month of Combo2 in the year, in the grid.
+  void ShowMonth();
+  // Places the grid and selects today's month.
+  void LayOutMonthGrid();
+  void ApplyFamilies(const FeastFamilies& families);
+
+  int annee_ = 0;
+  int mois_ = 1;
+  YearView view_;
+  QString fCalendrierTag_;
+
+  QMenu* mFichiers_ = nullptr;
+  QAction* mimprimFetes_ = nullptr;
+
+  QFrame* fCalendrier_ = nullptr;
+  QComboBox* combo1_ = nullptr;
+  QComboBox* combo2_ = nullptr;
+  MonthGridView* grid_ = nullptr;
+  QLabel* labCal_ = nullptr;
+  QLabel* lVille_ = nullptr;
+  QLabel* text2_ = nullptr;
+  QListWidget* list3_ = nullptr;
+  SidePanelButton* command11_ = nullptr;
+
+  QCheckBox* checkJF_ = nullptr;
+  QCheckBox* checkFetNat_ = nullptr;
+  AniCheckBox* chAni_ = nullptr;
+  QCheckBox* checkCatho_ = nullptr;
+  QCheckBox* checkOrtho_ = nullptr;
+  QCheckBox* checkJuif_ = nullptr;
+  QCheckBox* checkIslam_ = nullptr;
+
+  QPointer<HelpWindow> help_;
+  QPointer<Apropos> apropos_;
+  bool quitting_ = false;
+};
+
+}  // namespace orv::gui

@@ -1,0 +1,102 @@
+#include "help_window.h"
+
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QKeySequence>
+#include <QShortcut>
+#include <QStyle>
+#include <QTextDocument>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "data_paths.h"
+#include "tool_icons.h"
+
+namespace orv::gui {
+namespace {
+
+QToolButton* NavButton(QStyle::StandardPixmap icon, const QString& tip, QWidget* parent) {
+  auto* b = new QToolButton(parent);
+  b->setIcon(parent->style()->standardIcon(icon));
+  b->setToolTip(tip);
+  b->setAutoRaise(true);
+  b->setIconSize(QSize(20, 20));
+  return b;
+}
+
+}  // namespace
+
+HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("Aide"));
+  setWindowTitle(QStringLiteral("Orvalis — Aide"));
+  setWindowIcon(MakeToolIcon(ToolIcon::Help));
+  resize(720, 640);
+
+  browser_ = new QTextBrowser(this);
+  browser_->setObjectName(QStringLiteral("HelpBrowser"));
+  browser_->setOpenLinks(true);
+  browser_->setOpenExternalLinks(true);  // http and mailto go to the desktop
+  browser_->setFrameShape(QFrame::NoFrame);
+  browser_->document()->setDocumentMargin(18);
+
+  const QString index = FindDataFile(QStringLiteral("help/index.html"));
+  if (!index.isEmpty()) helpDir_ = QFileInfo(index).absolutePath();
+  browser_->setSearchPaths({helpDir_});
+
+  back_ = NavButton(QStyle::SP_ArrowBack, QStringLiteral("Page précédente"), this);
+  forward_ = NavButton(QStyle::SP_ArrowForward, QStringLiteral("Page suivante"), this);
+  auto* home = NavButton(QStyle::SP_DirHomeIcon, QStringLiteral("Sommaire de l'aide"), this);
+  home->setIcon(MakeToolIcon(ToolIcon::Help));
+  back_->setEnabled(false);
+  forward_->setEnabled(false);
+  connect(back_, &QToolButton::clicked, browser_, &QTextBrowser::backward);
+  connect(forward_, &QToolButton::clicked, browser_, &QTextBrowser::forward);
+  connect(home, &QToolButton::clicked, this, [this] { showPage(); });
+  connect(browser_, &QTextBrowser::backwardAvailable, back_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::forwardAvailable, forward_, &QToolButton::setEnabled);
+  connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
+    const QString title = browser_->documentTitle();
+    setWindowTitle(title.isEmpty() ? QStringLiteral("Orvalis — Aide")
+                                   : QStringLiteral("Orvalis — Aide : ") + title);
+  });
+  new QShortcut(QKeySequence::Back, browser_, [this] { browser_->backward(); });
+  new QShortcut(QKeySequence::Forward, browser_, [this] { browser_->forward(); });
+  new QShortcut(QKeySequence(Qt::Key_Escape), this, [this] { close(); });
+
+  auto* nav = new QHBoxLayout;
+  nav->setContentsMargins(6, 4, 6, 4);
+  nav->setSpacing(2);
+  nav->addWidget(back_);
+  nav->addWidget(forward_);
+  nav->addWidget(home);
+  nav->addStretch();
+
+  auto* line = new QFrame(this);
+  line->setFrameShape(QFrame::HLine);
+  line->setFrameShadow(QFrame::Sunken);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addLayout(nav);
+  layout->addWidget(line);
+  layout->addWidget(browser_);
+}
+
+void HelpWindow::showPage(const QString& page) {
+  if (helpDir_.isEmpty()) {
+    browser_->setHtml(QStringLiteral(
+        "<h2>Aide introuvable</h2><p>Les pages d'aide d'Orvalis n'ont pas été trouvées "
+        "à côté du programme ni dans son dossier d'installation.</p>"));
+  } else {
+    browser_->setSource(QUrl::fromLocalFile(helpDir_ + QLatin1Char('/') + page));
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+}  // namespace orv::gui

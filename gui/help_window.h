@@ -1,0 +1,33 @@
+// The help viewer: the French pages of data/help in a browser window with
+// back, forward and contents buttons. Links to the web open in the desktop's
+// browser.
+#pragma once
+
+#include <QWidget>
+
+class QTextBrowser;
+class QToolButton;
+
+namespace orv::gui {
+
+class HelpWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit HelpWindow(QWidget* parent = nullptr);
+
+  // Shows the page `page` (a file name of data/help) and raises the window.
+  void showPage(const QString& page = QStringLiteral("index.html"));
+
+  QTextBrowser* browser() const { return browser_; }
+  // True when the help pages were found.
+  bool hasPages() const { return !helpDir_.isEmpty(); }
+
+ private:
+  QTextBrowser* browser_;
+  QToolButton* back_;
+  QToolButton* forward_;
+  QString helpDir_;
+};
+
+}  // namespace orv::gui

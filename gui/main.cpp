@@ -1,0 +1,16 @@
+// Orvalis, the desktop calendar: the main window is the program.
+#include <QApplication>
+
+#include "app_setup.h"
+#include "form_paques.h"
+#include "startup_probe.h"
+
+int main(int argc, char* argv[]) {
+  QApplication app(argc, argv);
+  orv::gui::SetUpApplication(app);
+
+  orv::gui::FormPaques window;
+  window.StartUp();
+  if (orv::gui::StartupProbe::Requested()) new orv::gui::StartupProbe(&window);
+  return QApplication::exec();
+}

@@ -1,0 +1,48 @@
+#include "settings_store.h"
+
+#include <optional>
+#include <string>
+
+#include <QSettings>
+
+namespace orv::gui {
+namespace {
+
+// A value as the text it was stored as; a value that reads as no single text
+// (a list read from "a,b", a damaged "@Variant(...)") counts as missing.
+std::optional<std::string> StoredText(const QSettings& s, const QString& key) {
+  const QVariant v = s.value(key);
+  if (!v.isValid() || v.typeId() == QMetaType::QStringList || !v.canConvert<QString>())
+    return std::nullopt;
+  return v.toString().toStdString();
+}
+
+}  // namespace
+
+FeastFamilies ReadFamilyOptions() {
+  QSettings s;
+  s.beginGroup(QStringLiteral("Options"));
+  FeastFamilies families;
+  const FeastFamilies defaults;
+  for (const FamilyOption& option : kFamilyOptions) {
+    const std::optional<std::string> stored = StoredText(s, QString::fromLatin1(option.key));
+    families.*option.member = ReadOptionValue(stored, defaults.*option.member);
+  }
+  return families;
+}
+
+void WriteFamilyOptions(const FeastFamilies& families) {
+  QSettings s;
+  s.beginGroup(QStringLiteral("Options"));
+  for (const FamilyOption& option : kFamilyOptions)
+    s.setValue(QString::fromLatin1(option.key), QString::fromLatin1(OptionText(families.*option.member)));
+  s.endGroup();
+  s.sync();  // an unwritable store is left as it is
+}
+
+QString ReadTownName() {
+  QSettings s;
+  return QString::fromStdString(StoredText(s, QStringLiteral("Coord/Nom")).value_or(""));
+}
+
+}  // namespace orv::gui

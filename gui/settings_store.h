@@ -1,0 +1,22 @@
+// The per-user settings of the main window, kept by QSettings under the
+// organisation and application name "Orvalis": section "Options" holds the
+// seven feast families as "0"/"1", section "Coord" the user's place.
+#pragma once
+
+#include <QString>
+
+#include "mainwindow/options.h"
+
+namespace orv::gui {
+
+// The stored families; a missing or unreadable value gives the first-start
+// default of its box. Never fails, whatever the file holds.
+FeastFamilies ReadFamilyOptions();
+
+// Writes the seven "Options" keys, in their save order.
+void WriteFamilyOptions(const FeastFamilies& families);
+
+// "Coord"/"Nom": the user's town, empty when none was chosen.
+QString ReadTownName();
+
+}  // namespace orv::gui

@@ -1,0 +1,64 @@
+#include "startup_probe.h"
+
+#include <time.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QTimer>
+#include <QWidget>
+
+namespace orv::gui {
+
+double MillisecondsSinceProcessStart() {
+  // Field 22 of /proc/self/stat is the start time in clock ticks after boot,
+  // on the same clock as CLOCK_BOOTTIME. The command name (field 2) may hold
+  // blanks, so the fields are counted after its closing parenthesis.
+  std::ifstream in("/proc/self/stat");
+  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  const auto close = stat.rfind(')');
+  if (close == std::string::npos) return -1;
+  std::istringstream fields(stat.substr(close + 1));
+  std::string field;
+  unsigned long long startTicks = 0;
+  for (int n = 3; n <= 22 && fields >> field; ++n)
+    if (n == 22) startTicks = std::stoull(field);
+  const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+  timespec now{};
+  if (startTicks == 0 || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
+    return -1;
+  const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+  return nowMs - static_cast<double>(startTicks) * 1000.0 / ticksPerSecond;
+}
+
+bool StartupProbe::Requested() { return qEnvironmentVariableIsSet("ORVALIS_STARTUP_PROBE"); }
+
+StartupProbe::StartupProbe(QWidget* window) : QObject(window), window_(window) {
+  window_->installEventFilter(this);
+  window_->update();  // the frame that shows the finished start-up
+  // Should no paint come (a window never exposed), give up after 10 s.
+  QTimer::singleShot(10000, this, [this] { Report(); });
+}
+
+bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
+  // The window's own paint comes first in a frame; the timer fires once the
+  // whole frame, children included, has been painted and flushed.
+  if (watched == window_ && event->type() == QEvent::Paint && !reported_)
+    QTimer::singleShot(0, this, [this] { Report(); });
+  return QObject::eventFilter(watched, event);
+}
+
+void StartupProbe::Report() {
+  if (reported_) return;
+  reported_ = true;
+  std::fprintf(stderr, "startup_ms=%.1f\n", MillisecondsSinceProcessStart());
+  std::fflush(stderr);
+  QCoreApplication::exit(0);
+}
+
+}  // namespace orv::gui

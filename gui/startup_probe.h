@@ -1,0 +1,35 @@
+// Start-up timing: with ORVALIS_STARTUP_PROBE set in the environment, the
+// program prints "startup_ms=<milliseconds>" on stderr, counted from the
+// start of the process (as the kernel dates it, to 1/100 s) to the end of the
+// first painting of the ready main window, and quits without saving anything.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace orv::gui {
+
+class StartupProbe : public QObject {
+  Q_OBJECT
+
+ public:
+  static bool Requested();
+
+  // To call once the main window has gone through its start-up.
+  explicit StartupProbe(QWidget* window);
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void Report();
+
+  QWidget* window_;
+  bool reported_ = false;
+};
+
+// Milliseconds since the process was started; negative when unknown.
+double MillisecondsSinceProcessStart();
+
+}  // namespace orv::gui

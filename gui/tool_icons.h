@@ -1,0 +1,23 @@
+// The pictures of the toolbar buttons, drawn with QPainter at whatever size
+// and pixel ratio they are asked for, so they stay sharp at every scale.
+#pragma once
+
+#include <QIcon>
+
+namespace orv::gui {
+
+enum class ToolIcon {
+  Program,         // the program's icon, also the picture of the quit button
+  Orthodox,        // Russian Orthodox movable feasts
+  Correspondence,  // correspondence of calendars
+  Hebrew,          // Hebrew calendar
+  Muslim,          // Muslim calendar
+  Pataphysics,     // calendar of 'Pataphysics: the great gidouille
+  Sun,             // sunrise and sunset on the tiles
+  Saints,          // saint of the day on the tiles
+  Help,
+};
+
+QIcon MakeToolIcon(ToolIcon kind);
+
+}  // namespace orv::gui
