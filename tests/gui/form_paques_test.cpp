@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -168,6 +170,7 @@ void FormPaquesTest::storedOptions() {
 
 void FormPaquesTest::garbageSettingsFileGivesDefaults() {
   const QString path = QSettings().fileName();
+  QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
   const QByteArray junk[] = {
       QByteArray("\xff\xfe\x00\x01[Options\nJF=\x01\x02\n=\n[[[\n\\\\\n", 20),
       QByteArray("[Options]\nJF=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\aunknown)\nFetNat=@Variant(\n"
@@ -182,6 +185,10 @@ void FormPaquesTest::garbageSettingsFileGivesDefaults() {
     auto w = StartWindow();
     QCOMPARE(BoxStates(*w), QStringLiteral("1001111"));
     QVERIFY(Child<QLabel>(*w, "LVILLE")->text().isEmpty());
+    // Quitting still keeps the choice.
+    Child<QCheckBox>(*w, "CheckJuif")->click();
+    w->close();
+    QCOMPARE(QSettings().value("Options/Juif").toString(), QStringLiteral("0"));
   }
 }
 
