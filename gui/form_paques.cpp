@@ -301,6 +301,8 @@ QFrame* FormPaques::createCalendarFrame() {
 QWidget* FormPaques::createFamilyBoxes() {
   auto* panel = new QWidget(fCalendrier_);
   panel->setObjectName(QStringLiteral("Familles"));
+  // As wide as the grid above it, whatever the font.
+  panel->setFixedWidth(MonthGridView::kColumns * Tw(MonthGridView::kTileWidthTwips));
   auto make = [panel](const char* name, const char* caption) {
     auto* box = new FamilyCheckBox(QString::fromUtf8(caption), panel);
     box->setObjectName(QString::fromLatin1(name));
@@ -319,7 +321,7 @@ QWidget* FormPaques::createFamilyBoxes() {
   // Civil days on the left, the religions' feasts on the right.
   auto* grid = new QGridLayout(panel);
   grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(Tw(900));
+  grid->setHorizontalSpacing(Tw(600));
   grid->setVerticalSpacing(Tw(75));
   grid->addWidget(checkJF_, 0, 0);
   grid->addWidget(checkFetNat_, 1, 0);
