@@ -225,6 +225,26 @@ void DrawHelp(QPainter& p) {
   p.drawPath(mark);
 }
 
+void DrawToday(QPainter& p) {
+  // A calendar leaf whose one day is ringed in red.
+  const QRectF leaf(3, 4, 26, 25);
+  p.setPen(QPen(QColor(0x4a, 0x50, 0x5c), 1.2));
+  p.setBrush(QColor(0xfd, 0xfd, 0xfa));
+  p.drawRoundedRect(leaf, 3, 3);
+  QPainterPath band;
+  band.addRoundedRect(QRectF(3.6, 4.6, 24.8, 7), 2.4, 2.4);
+  band.addRect(QRectF(3.6, 8.6, 24.8, 3));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x2f, 0x5f, 0xb0));
+  p.drawPath(band.simplified());
+  p.setBrush(QColor(0xa8, 0xac, 0xb4));
+  for (int row = 0; row < 3; ++row)
+    for (int c = 0; c < 4; ++c) p.drawRect(QRectF(6.2 + c * 5.4, 14.2 + row * 4.6, 3, 2.6));
+  p.setPen(QPen(QColor(0xd0, 0x20, 0x20), 2.0));
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(18.9, 20.1), 4.4, 3.9);
+}
+
 void Draw(QPainter& p, ToolIcon kind) {
   switch (kind) {
     case ToolIcon::Program: DrawProgram(p); break;
@@ -236,6 +256,7 @@ void Draw(QPainter& p, ToolIcon kind) {
     case ToolIcon::Sun: DrawSun(p); break;
     case ToolIcon::Saints: DrawSaints(p); break;
     case ToolIcon::Help: DrawHelp(p); break;
+    case ToolIcon::Today: DrawToday(p); break;
   }
 }
 

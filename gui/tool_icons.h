@@ -16,6 +16,7 @@ enum class ToolIcon {
   Sun,             // sunrise and sunset on the tiles
   Saints,          // saint of the day on the tiles
   Help,
+  Today,           // back to today's month (the grid's Image1)
 };
 
 QIcon MakeToolIcon(ToolIcon kind);
