@@ -6,7 +6,9 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QGraphicsDropShadowEffect>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,12 +16,14 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 #include "about_box.h"
+#include "clock.h"
 #include "core/date_serial.h"
 #include "core/easter_computus.h"
 #include "core/french.h"
@@ -44,6 +48,7 @@ constexpr int kArrowLines = 43;  // the caption of the side panel button
 const QColor kNavy(0x00, 0x00, 0x80);      // Text2
 const QColor kDarkBlue(0x00, 0x00, 0x40);  // List3
 const QColor kDarkGreen(0x00, 0x40, 0x00); // LabCal
+const QColor kDarkRed(0x80, 0x00, 0x00);   // the hover panels' text
 
 // A column of `count` arrows, one per line, as the side panel button shows.
 QString ArrowColumn(QChar arrow) {
@@ -65,6 +70,28 @@ void SetTextColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 }
 
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+// The hover panels: dark red text on a light yellow rounded shape.
+QFrame* HoverPanel(QWidget* parent, const char* name) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(QString::fromLatin1(name));
+  frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: #fffbd6; border: 1px solid #cdb96a;"
+                                      " border-radius: 7px; }"
+                                      "QLabel { background: transparent; border: none; color: #800000; }")
+                           .arg(QString::fromLatin1(name)));
+  // The grid below keeps the mouse: a panel never takes its moves.
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  frame->hide();
+  return frame;
+}
+
+// A caption as a panel shows it: one line per line break, blanks made single.
+QString PanelText(const QString& caption) {
+  QStringList lines;
+  for (const QString& line : caption.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
+    if (!line.simplified().isEmpty()) lines << line.simplified();
+  return lines.join(QLatin1Char('\n'));
+}
 
 }  // namespace
 
@@ -98,6 +125,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   connect(command11_, &QPushButton::clicked, this, &FormPaques::ToggleSidePanel);
   row->addWidget(command11_);
   setCentralWidget(central);
+  createHoverPanels();
 }
 
 FormPaques::~FormPaques() {
@@ -197,8 +225,7 @@ void FormPaques::createToolBar() {
     const char* tip;
     bool enabled;
   };
-  // Left to right as the toolbar has always been; the sun and saints
-  // buttons come with the tiles' other displays.
+  // Left to right as the toolbar has always been.
   static constexpr Button kButtons[] = {
       {"Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", false},
       {"Command4", ToolIcon::Correspondence, "Correspondance des calendriers", false},
@@ -206,8 +233,8 @@ void FormPaques::createToolBar() {
       {"Command6", ToolIcon::Muslim, "Calendrier musulman", false},
       {"Command10", ToolIcon::Pataphysics,
        "Pour l'ordre et la gloire éthernelle de la grande gidouille.", false},
-      {"Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", false},
-      {"Command2", ToolIcon::Saints, "Le saint de chaque jour", false},
+      {"Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", true},
+      {"Command2", ToolIcon::Saints, "Le saint de chaque jour", true},
       {"Command8", ToolIcon::Help, "Aide", true},
       {"Command1", ToolIcon::Program, "Quitter", true},
   };
@@ -234,6 +261,10 @@ void FormPaques::createToolBar() {
           &FormPaques::OpenHelp);
   connect(findChild<QToolButton*>(QStringLiteral("Command1")), &QToolButton::clicked, this,
           &QWidget::close);
+  connect(findChild<QToolButton*>(QStringLiteral("Command2")), &QToolButton::clicked, this,
+          &FormPaques::ToggleSaints);
+  connect(findChild<QToolButton*>(QStringLiteral("Command9")), &QToolButton::clicked, this,
+          &FormPaques::ToggleSunTimes);
 }
 
 QFrame* FormPaques::createCalendarFrame() {
@@ -272,12 +303,30 @@ QFrame* FormPaques::createCalendarFrame() {
   lVille_->setObjectName(QStringLiteral("LVILLE"));
   SetTextColour(lVille_, QPalette::WindowText, QColor(0x40, 0x40, 0x48));
 
+  image1_ = new QToolButton(fCalendrier_);
+  image1_->setObjectName(QStringLiteral("Image1"));
+  image1_->setIcon(MakeToolIcon(ToolIcon::Today));
+  image1_->setIconSize(QSize(22, 22));
+  image1_->setAutoRaise(true);
+  image1_->setFocusPolicy(Qt::NoFocus);
+  image1_->setToolTip(QStringLiteral("Aujourd'hui"));
+  connect(image1_, &QToolButton::clicked, this, &FormPaques::GoToToday);
+
   grid_ = new MonthGridView(fCalendrier_);
+  connect(grid_, &MonthGridView::tileHovered, this, &FormPaques::TileHovered);
+
+  label1_ = new QLabel(fCalendrier_);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setFixedWidth(grid_->sizeHint().width());
+  label1_->setAlignment(Qt::AlignCenter);
+  label1_->setFixedHeight(Tw(330));
+  SetTextColour(label1_, QPalette::WindowText, QColor(0x30, 0x38, 0x48));
 
   auto* top = new QHBoxLayout;
   top->setSpacing(Tw(90));
   top->addWidget(combo2_);
   top->addWidget(combo1_);
+  top->addWidget(image1_);
   top->addStretch();
   top->addWidget(labCal_, 0, Qt::AlignBottom);
   top->addWidget(lVille_, 0, Qt::AlignBottom);
@@ -289,7 +338,9 @@ QFrame* FormPaques::createCalendarFrame() {
   layout->addLayout(top);
   layout->addSpacing(Tw(150));
   layout->addWidget(grid_);
-  layout->addSpacing(Tw(300));
+  layout->addSpacing(Tw(45));
+  layout->addWidget(label1_);
+  layout->addSpacing(Tw(120));
   layout->addWidget(createFamilyBoxes());
   layout->addStretch();
 
@@ -339,6 +390,47 @@ QWidget* FormPaques::createFamilyBoxes() {
   // Another button than the left one will open the anniversaries editor.
   connect(chAni_, &AniCheckBox::editorRequested, this, [] {});
   return panel;
+}
+
+void FormPaques::createHoverPanels() {
+  // Frame2, the moon panel, lies over the new-moon line while the mouse is
+  // on a tile with a phase: the instant of that phase where the month's new
+  // moon is written.
+  frame2_ = HoverPanel(fCalendrier_, "Frame2");
+  label5_ = new QLabel(frame2_);
+  label5_->setObjectName(QStringLiteral("Label5"));
+  label5_->setAlignment(Qt::AlignCenter);
+  auto* moonLayout = new QHBoxLayout(frame2_);
+  moonLayout->setContentsMargins(Tw(120), 0, Tw(120), 0);
+  moonLayout->addWidget(label5_);
+
+  // Frame4, the tile panel, on the window itself so that it may spread over
+  // the feast list beside the grid.
+  frame4_ = HoverPanel(this, "Frame4");
+  frame4_->setFixedSize(Tw(2070), Tw(1230));
+  // It floats over the tiles: a soft shadow lifts it off them.
+  auto* shadow = new QGraphicsDropShadowEffect(frame4_);
+  shadow->setBlurRadius(14);
+  shadow->setOffset(0, 2);
+  shadow->setColor(QColor(0, 0, 0, 110));
+  frame4_->setGraphicsEffect(shadow);
+  label8_ = new QLabel(frame4_);
+  label8_->setObjectName(QStringLiteral("Label8"));
+  label8_->setAlignment(Qt::AlignCenter);
+  QFont bold = label8_->font();
+  bold.setBold(true);
+  label8_->setFont(bold);
+  label2_ = new QLabel(frame4_);
+  label2_->setObjectName(QStringLiteral("Label2"));
+  label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  label2_->setWordWrap(true);
+  auto* tileLayout = new QVBoxLayout(frame4_);
+  tileLayout->setContentsMargins(Tw(90), Tw(60), Tw(90), Tw(60));
+  tileLayout->setSpacing(Tw(30));
+  tileLayout->addStretch();
+  tileLayout->addWidget(label8_);
+  tileLayout->addWidget(label2_);
+  tileLayout->addStretch();
 }
 
 QWidget* FormPaques::createFeastPanel() {
@@ -396,7 +488,7 @@ void FormPaques::StartUp() {
   if (auto* command1 = findChild<QToolButton*>(QStringLiteral("Command1")))
     command1->setIcon(windowIcon());
 
-  annee_ = std::clamp(Today().year, kFirstYear, kLastYear);
+  annee_ = std::clamp(CurrentDate().year, kFirstYear, kLastYear);
 
   QStringList years;
   years.reserve(kLastYear - kFirstYear + 1);
@@ -531,7 +623,7 @@ void FormPaques::FeastLineChosen(QListWidgetItem* item) {
 }
 
 void FormPaques::LayOutMonthGrid() {
-  const int month = std::clamp(Today().month, 1, 12);
+  const int month = std::clamp(CurrentDate().month, 1, 12);
   combo2_->setCurrentIndex(month - 1);
   combo2_->setFocus();
   ShowMonth();
@@ -541,9 +633,108 @@ void FormPaques::ShowMonth() {
   const int monthIndex = std::max(0, combo2_->currentIndex());
   mois_ = monthIndex + 1;
   grid_->setMonth(annee_, mois_, view_.list2b);
+  const MonthGrid& month = grid_->model();
+  label1_->setText(FromUtf8(month.newMoonLine));
   // In 1582 the calendar changes with the month: Julian to October.
-  if (annee_ == 1582) labCal_->setText(FromUtf8(CalendarLabel(annee_, monthIndex)));
+  if (annee_ == 1582) labCal_->setText(FromUtf8(month.calendarLabel));
+  HideHoverPanels();
   if (CalendarReady()) fCalendrier_->show();
+}
+
+void FormPaques::ToggleSaints() {
+  // Leaving the saints is drawing the month again.
+  if (grid_->mode() == GridMode::Saints) {
+    ShowMonth();
+    return;
+  }
+  grid_->toggleSaints();
+  HideHoverPanels();
+}
+
+void FormPaques::ToggleSunTimes() {
+  if (grid_->mode() == GridMode::Sun) {
+    ShowMonth();
+    return;
+  }
+  // Until a place is chosen in the location window, the default place.
+  grid_->toggleSunTimes(ReadSunPlace(CurrentClockOffset()));
+  HideHoverPanels();
+}
+
+void FormPaques::GoToToday() {
+  const CivilDate today = CurrentDate();
+  const int yearIndex = std::clamp(today.year, kFirstYear, kLastYear) - kFirstYear;
+  const int monthIndex = std::clamp(today.month, 1, 12) - 1;
+  // With a change of year, the month is set first without a redraw of its
+  // own, so that the year's change draws today's month once. Otherwise the
+  // month's change draws it, and a month already shown is drawn anew (the
+  // tiles go back to the feasts).
+  const bool newYear = combo1_->currentIndex() != yearIndex;
+  if (newYear) {
+    const QSignalBlocker quiet(combo2_);
+    combo2_->setCurrentIndex(monthIndex);
+    combo1_->setCurrentIndex(yearIndex);
+  } else if (combo2_->currentIndex() != monthIndex) {
+    combo2_->setCurrentIndex(monthIndex);
+  } else {
+    ShowMonth();
+  }
+}
+
+void FormPaques::TileHovered(int index, TilePart part) {
+  if (index < 0) {
+    HideHoverPanels();
+    return;
+  }
+  const QString tip = grid_->moonToolTip(index);
+  if (tip.isEmpty())
+    frame2_->hide();
+  else
+    ShowMoonPanel(tip);
+  // Around the label and the picture, the tile panel stays as it was.
+  if (part == TilePart::Label || part == TilePart::Image) ShowTileDetail(index);
+}
+
+void FormPaques::ShowMoonPanel(const QString& text) {
+  label5_->setText(text);
+  const QRect line = label1_->geometry();
+  frame2_->setGeometry(line.left(), line.top() - Tw(30), line.width(), line.height() + Tw(60));
+  frame2_->show();
+  frame2_->raise();
+}
+
+void FormPaques::ShowTileDetail(int index) {
+  const QString caption = grid_->caption(index);
+  if (caption.toUcs4().size() <= MonthGridView::kLongCaption) {  // characters, not UTF-16 units
+    frame4_->hide();
+    return;
+  }
+  // Beside the tile, 1500 twips from its left edge, level with its top.
+  const QPoint tile = grid_->mapTo(this, grid_->tileRect(index).topLeft());
+  frame4_->move(tile.x() + Tw(1500), tile.y());
+  label8_->setText(grid_->tag(index));
+  const QString text = PanelText(caption);
+  // The longest texts (two feasts and a national day: some 110 characters)
+  // take a smaller font to stay inside the panel.
+  const QSize room(frame4_->width() - 2 * Tw(90),
+                   frame4_->height() - 2 * Tw(60) - Tw(30) - label8_->sizeHint().height());
+  QFont font = label8_->font();
+  font.setBold(false);
+  for (const qreal size : {9.0, 8.5, 8.0, 7.5, 7.0}) {
+    font.setPointSizeF(size);
+    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
+                                                         Qt::TextWordWrap | Qt::AlignHCenter, text);
+    if (needed.height() <= room.height() && needed.width() <= room.width()) break;
+  }
+  label2_->setFont(font);
+  label2_->setText(text);
+  frame4_->show();
+  frame4_->raise();
+}
+
+void FormPaques::HideHoverPanels() {
+  frame2_->hide();
+  frame4_->hide();
 }
 
 void FormPaques::UpdateFileMenu() {

@@ -6,7 +6,13 @@
 // feast family it asks the engine for the year's view (ComputeYearView) and
 // shows it: the calendar label in LabCal, the Easter text in Text2, the
 // visible feast list in List3, and the month with the year's day groups in
-// the month grid (MonthGridView::setMonth, in ShowMonth()).
+// the month grid (MonthGridView::setMonth, in ShowMonth()) with the month's
+// new-moon line in Label1 under it.
+//
+// Around the grid: the toolbar's Command2 and Command9 switch the tiles to
+// the saints or to the sunrise and sunset times; Image1 goes back to today's
+// month; hovering a tile shows its moon phase in Frame2 and, when its text is
+// too long for the tile, the whole text with the date in Frame4.
 #pragma once
 
 #include <QMainWindow>
@@ -14,6 +20,7 @@
 #include <QString>
 
 #include "mainwindow/options.h"
+#include "month_grid_view.h"
 #include "mainwindow/year_view.h"
 
 class QAction;
@@ -31,7 +38,6 @@ namespace orv::gui {
 class AniCheckBox;
 class Apropos;
 class HelpWindow;
-class MonthGridView;
 class SidePanelButton;
 
 class FormPaques : public QMainWindow {
@@ -59,6 +65,11 @@ class FormPaques : public QMainWindow {
   HelpWindow* helpWindow() const;
   Apropos* aboutBox() const;
 
+  // The tile panel Frame4 for tile `index`: shown beside the tile with its
+  // date and whole text when the text is longer than 20 characters, hidden
+  // otherwise.
+  void ShowTileDetail(int index);
+
   // Writes the seven family boxes to the settings, in their save order.
   void SaveOptions();
 
@@ -69,6 +80,12 @@ class FormPaques : public QMainWindow {
   void OpenHelp();
   void ShowAbout();
   void ToggleSidePanel();
+  // Command2: the saint of each day on the tiles, or back to the feasts.
+  void ToggleSaints();
+  // Command9: sunrise and sunset at the stored place, or back to the feasts.
+  void ToggleSunTimes();
+  // Image1: today's year and month.
+  void GoToToday();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -80,6 +97,7 @@ class FormPaques : public QMainWindow {
   QFrame* createCalendarFrame();
   QWidget* createFeastPanel();
   QWidget* createFamilyBoxes();
+  void createHoverPanels();
 
   // Year change: the year's seasons, Easter and feasts, then the month.
   void YearChosen(int index);
@@ -101,6 +119,11 @@ class FormPaques : public QMainWindow {
   // Places the grid and selects today's month.
   void LayOutMonthGrid();
   void ApplyFamilies(const FeastFamilies& families);
+  // The mouse over tile `index` (-1: over none): the moon panel, and the tile
+  // panel when over the tile's label or picture.
+  void TileHovered(int index, TilePart part);
+  void ShowMoonPanel(const QString& text);
+  void HideHoverPanels();
 
   int annee_ = 0;
   int mois_ = 1;
@@ -114,6 +137,13 @@ class FormPaques : public QMainWindow {
   QComboBox* combo1_ = nullptr;
   QComboBox* combo2_ = nullptr;
   MonthGridView* grid_ = nullptr;
+  QLabel* label1_ = nullptr;       // the month's new moon, under the grid
+  QToolButton* image1_ = nullptr;  // "Aujourd'hui"
+  QFrame* frame2_ = nullptr;       // moon panel (in the calendar frame)
+  QLabel* label5_ = nullptr;
+  QFrame* frame4_ = nullptr;       // tile panel (on the window)
+  QLabel* label8_ = nullptr;       // the tile's date
+  QLabel* label2_ = nullptr;       // the tile's text
   QLabel* labCal_ = nullptr;
   QLabel* lVille_ = nullptr;
   QLabel* text2_ = nullptr;

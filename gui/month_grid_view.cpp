@@ -1,15 +1,103 @@
 #include "month_grid_view.h"
 
-#include <QPainter>
+#include <algorithm>
+#include <cmath>
 
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QToolTip>
+
+#include "clock.h"
+#include "moon_pictures.h"
+#include "tool_icons.h"
 #include "twips.h"
 
 namespace orv::gui {
+namespace {
+
+constexpr int kSunPicture = kMoonPictures;  // its place among the cached pictures
+
+// Captions that are texts rather than a day number take the largest of these
+// sizes (points) at which they fit the tile's label in whole words; at the
+// smallest, what is left over ends in "…" and the tile panel shows it whole.
+constexpr qreal kTextSizes[] = {8.5, 8.0, 7.5, 7.0};
+constexpr qreal kNumberSize = 12.0;
+constexpr qreal kHeaderSize = 11.0;
+
+QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+bool IsDayNumber(const QString& s) {
+  if (s.isEmpty() || s.size() > 2) return false;
+  return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+}
+
+QFont NumberFont(bool bold) {
+  QFont f;
+  f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSizeF(kNumberSize);
+  f.setBold(bold);
+  return f;
+}
+
+// A narrow face gets the feasts' long words onto the 80-pixel tiles.
+QFont TextFont(qreal size, bool bold) {
+  QFont f;
+  f.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                 QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
+                 QStringLiteral("Arial")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSizeF(size);
+  f.setBold(bold);
+  return f;
+}
+
+// The paragraphs of a caption (a sun caption holds a line break), each with
+// its runs of blanks made one: the blanks only spaced the text on a label.
+QStringList Paragraphs(const QString& caption) {
+  static const QRegularExpression kBreak(QStringLiteral("\r\n|\n|\r"));
+  QStringList out;
+  for (const QString& p : caption.split(kBreak)) {
+    const QString s = p.simplified();
+    if (!s.isEmpty()) out << s;
+  }
+  return out;
+}
+
+// Greedy wrapping in whole words. `fits` is false when a word is wider than
+// the line or more than maxLines lines are needed.
+QStringList Wrap(const QStringList& paragraphs, const QFontMetricsF& fm, qreal width, int maxLines, bool& fits) {
+  fits = true;
+  QStringList lines;
+  for (const QString& para : paragraphs) {
+    QString line;
+    for (const QString& word : para.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      if (fm.horizontalAdvance(word) > width) fits = false;
+      const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+      if (line.isEmpty() || fm.horizontalAdvance(longer) <= width) {
+        line = longer;
+      } else {
+        lines << line;
+        line = word;
+      }
+    }
+    if (!line.isEmpty()) lines << line;
+  }
+  if (lines.size() > maxLines) fits = false;
+  return lines;
+}
+
+}  // namespace
 
 MonthGridView::MonthGridView(QWidget* parent) : QWidget(parent) {
-  setObjectName("MonthGrid");
+  qRegisterMetaType<orv::gui::TilePart>();
+  setObjectName(QStringLiteral("MonthGrid"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
-  setAttribute(Qt::WA_OpaquePaintEvent, false);
+  setMouseTracking(true);
 }
 
 QSize MonthGridView::sizeHint() const {
@@ -20,27 +108,264 @@ QRect MonthGridView::tileArea() const {
   return {0, Tw(kHeaderTwips), kColumns * Tw(kTileWidthTwips), kRows * Tw(kTileHeightTwips)};
 }
 
+QRect MonthGridView::tileRect(int i) const {
+  const int w = Tw(kTileWidthTwips);
+  const int h = Tw(kTileHeightTwips);
+  if (i < 1 || i >= kTileCount) return {};
+  return {TileColumn(i) * w, Tw(kHeaderTwips) + TileRow(i) * h, w, h};
+}
+
+QRect MonthGridView::pictureRect(int i) const {
+  const QRect t = tileRect(i);
+  if (t.isNull()) return {};
+  return {t.center().x() - kPictureSide / 2 + 1, t.bottom() + 1 - kPictureFoot - kPictureSide, kPictureSide,
+          kPictureSide};
+}
+
+QRect MonthGridView::labelRect(int i) const {
+  const QRect t = tileRect(i);
+  if (t.isNull()) return {};
+  return QRect(QPoint(t.left() + 3, t.top() + 2), QPoint(t.right() - 3, pictureRect(i).top() - 1));
+}
+
+QRect MonthGridView::headerRect(int column) const {
+  if (column < 0 || column >= kColumns) return {};
+  const bool lower = model_.headerOnSecondRow[static_cast<std::size_t>(column)];
+  const QRect tile = tileRect(column + 1 + (lower ? kColumns : 0));
+  return {tile.left(), tile.top() - Tw(kHeaderTwips), tile.width(), Tw(kHeaderTwips)};
+}
+
+std::pair<int, TilePart> MonthGridView::hitTest(QPoint pos) const {
+  const QRect area = tileArea();
+  if (!area.contains(pos)) return {-1, TilePart::None};
+  const int column = (pos.x() - area.left()) / Tw(kTileWidthTwips);
+  const int row = (pos.y() - area.top()) / Tw(kTileHeightTwips);
+  const int i = row * kColumns + column + 1;
+  if (!tileVisible(i)) return {-1, TilePart::None};
+  if (labelRect(i).contains(pos)) return {i, TilePart::Label};
+  if (pictureRect(i).contains(pos)) return {i, TilePart::Image};
+  return {i, TilePart::Tile};
+}
+
+bool MonthGridView::tileVisible(int i) const {
+  return i >= 1 && i < kTileCount && model_.tiles[static_cast<std::size_t>(i)].visible;
+}
+
+QString MonthGridView::caption(int i) const {
+  return i >= 0 && i < kTileCount ? FromUtf8(model_.tiles[static_cast<std::size_t>(i)].caption) : QString();
+}
+
+QString MonthGridView::tag(int i) const {
+  return i >= 0 && i < kTileCount ? FromUtf8(model_.tiles[static_cast<std::size_t>(i)].tag) : QString();
+}
+
+QString MonthGridView::moonToolTip(int i) const {
+  return i >= 0 && i < kTileCount ? FromUtf8(model_.tiles[static_cast<std::size_t>(i)].tooltip) : QString();
+}
+
+QStringList MonthGridView::captionLines(int i) const {
+  return i >= 0 && i < kTileCount ? captions_[static_cast<std::size_t>(i)].lines : QStringList();
+}
+
+QColor MonthGridView::captionColour(int i) const {
+  return i >= 0 && i < kTileCount ? captions_[static_cast<std::size_t>(i)].colour : QColor();
+}
+
+QFont MonthGridView::captionFont(int i) const {
+  return i >= 0 && i < kTileCount ? captions_[static_cast<std::size_t>(i)].font : QFont();
+}
+
+QColor MonthGridView::ColourOf(TileColour c) {
+  switch (c) {
+    case TileColour::White: return {0xff, 0xff, 0xff};
+    case TileColour::Yellow: return {0xff, 0xff, 0x00};
+    case TileColour::Red: return {0xff, 0x00, 0x00};
+    case TileColour::Green: return {0x00, 0xff, 0x00};
+    case TileColour::Cyan: return {0x00, 0xff, 0xff};
+  }
+  return Qt::white;
+}
+
 void MonthGridView::setMonth(int year, int month, std::vector<std::string> dayGroups) {
-  year_ = year;
-  month_ = month;
   dayGroups_ = std::move(dayGroups);
   ++monthsShown_;
+  ShowModel(orv::ShowMonth(year, month, dayGroups_, CurrentDate()));
+}
+
+void MonthGridView::toggleSaints() { ShowModel(ToggleSaints(model_, dayGroups_, CurrentDate())); }
+
+void MonthGridView::toggleSunTimes(const SunPlace& place) {
+  ShowModel(ToggleSunTimes(model_, dayGroups_, CurrentDate(), place));
+}
+
+void MonthGridView::ShowModel(MonthGrid grid) {
+  model_ = std::move(grid);
+  LayOutCaptions();
+  // The next move of the mouse reports its tile again, from the new texts.
+  hover_ = {-1, TilePart::None};
   update();
+}
+
+void MonthGridView::LayOutCaptions() {
+  for (int i = 0; i < kTileCount; ++i) captions_[static_cast<std::size_t>(i)] = LayOutCaption(i);
+}
+
+MonthGridView::CaptionText MonthGridView::LayOutCaption(int i) const {
+  CaptionText out;
+  const Tile& tile = model_.tiles[static_cast<std::size_t>(i)];
+  out.colour = ColourOf(tile.colour);
+  const QString text = FromUtf8(tile.caption);
+  if (i < 1 || !tile.visible || text.trimmed().isEmpty()) return out;
+
+  const QRectF room = labelRect(i);
+  if (IsDayNumber(text.trimmed())) {
+    out.font = NumberFont(tile.bold);
+    out.lines = QStringList{text.trimmed()};
+    out.lineHeight = QFontMetricsF(out.font).height();
+    return out;
+  }
+  const QStringList paragraphs = Paragraphs(text);
+  for (const qreal size : kTextSizes) {
+    const QFont font = TextFont(size, tile.bold);
+    const QFontMetricsF fm(font);
+    const int maxLines = std::max(1, static_cast<int>(room.height() / fm.height()));
+    bool fits = false;
+    const QStringList lines = Wrap(paragraphs, fm, room.width(), maxLines, fits);
+    out.font = font;
+    out.lineHeight = fm.height();
+    out.lines = lines;
+    if (fits) return out;
+    if (size != kTextSizes[std::size(kTextSizes) - 1]) continue;
+    // Still too long at the smallest size: as many lines as the label holds,
+    // the last one ending in "…" with the rest of the text.
+    out.lines = lines.mid(0, maxLines);
+    if (lines.size() > maxLines) out.lines.last() = lines.mid(maxLines - 1).join(QLatin1Char(' '));
+    for (QString& line : out.lines) line = fm.elidedText(line, Qt::ElideRight, room.width());
+  }
+  return out;
+}
+
+void MonthGridView::KeepPicturesFor(qreal dpr) {
+  if (dpr == picturesDpr_) return;
+  pictures_.fill(QPixmap());
+  tileGround_ = QPixmap();
+  picturesDpr_ = dpr;
+}
+
+const QPixmap& MonthGridView::TileGround(qreal dpr) {
+  KeepPicturesFor(dpr);
+  if (tileGround_.isNull()) {
+    // Black tiles, a hair apart, with a faint single border; drawn once and
+    // laid 37 times.
+    const QSize size(Tw(kTileWidthTwips), Tw(kTileHeightTwips));
+    QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    img.setDevicePixelRatio(dpr);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x3a, 0x40, 0x4e), 1));
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+    p.end();
+    tileGround_ = QPixmap::fromImage(std::move(img));
+  }
+  return tileGround_;
+}
+
+const QPixmap& MonthGridView::Picture(int index, bool sun, qreal dpr) {
+  KeepPicturesFor(dpr);
+  const int slot = sun ? kSunPicture : std::clamp(index, 0, kMoonPictures - 1);
+  QPixmap& pm = pictures_[static_cast<std::size_t>(slot)];
+  if (pm.isNull()) {
+    if (sun) {
+      QImage img(QSize(kPictureSide, kPictureSide) * dpr, QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::transparent);
+      img.setDevicePixelRatio(dpr);
+      QPainter p(&img);
+      MakeToolIcon(ToolIcon::Sun).paint(&p, QRect(0, 0, kPictureSide, kPictureSide));
+      p.end();
+      pm = QPixmap::fromImage(std::move(img));
+    } else {
+      pm = QPixmap::fromImage(MoonPicture(slot, kPictureSide, dpr));
+    }
+  }
+  return pm;
 }
 
 void MonthGridView::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  const QRect area = tileArea();
-  // The tiles are black; until they are laid out the area stays dark with
-  // the faint outline of its 7 x 6 cells.
-  p.fillRect(area, QColor(0x10, 0x12, 0x18));
-  p.setPen(QPen(QColor(0x2a, 0x2e, 0x38), 1));
-  const int w = Tw(kTileWidthTwips);
-  const int h = Tw(kTileHeightTwips);
-  for (int c = 1; c < kColumns; ++c)
-    p.drawLine(area.left() + c * w, area.top(), area.left() + c * w, area.bottom());
-  for (int r = 1; r < kRows; ++r)
-    p.drawLine(area.left(), area.top() + r * h, area.right(), area.top() + r * h);
+  p.setRenderHint(QPainter::Antialiasing);
+  const qreal dpr = devicePixelRatioF();
+
+  // The weekday names, Sunday in red, each centred over its column.
+  QFont header = NumberFont(true);
+  header.setPointSizeF(kHeaderSize);
+  p.setFont(header);
+  for (int c = 0; c < kColumns; ++c) {
+    p.setPen(c == kColumns - 1 ? QColor(0xcc, 0x10, 0x10) : QColor(0x1e, 0x24, 0x30));
+    p.drawText(headerRect(c), Qt::AlignHCenter | Qt::AlignVCenter,
+               FromUtf8(kHeaderNames[static_cast<std::size_t>(c)]));
+  }
+
+  for (int i = 1; i < kTileCount; ++i) {
+    const Tile& tile = model_.tiles[static_cast<std::size_t>(i)];
+    if (!tile.visible) continue;
+    p.drawPixmap(tileRect(i).topLeft(), TileGround(dpr));
+
+    if (tile.sunPicture)
+      p.drawPixmap(pictureRect(i), Picture(0, true, dpr));
+    else if (tile.moon)
+      p.drawPixmap(pictureRect(i), Picture(*tile.moon, false, dpr));
+
+    const CaptionText& text = captions_[static_cast<std::size_t>(i)];
+    if (text.lines.isEmpty()) continue;
+    p.setFont(text.font);
+    p.setPen(text.colour);
+    const QRectF room = labelRect(i);
+    qreal y = room.top();
+    for (const QString& line : text.lines) {
+      p.drawText(QRectF(room.left() - 2, y, room.width() + 4, text.lineHeight), Qt::AlignHCenter | Qt::AlignTop,
+                 line);
+      y += text.lineHeight;
+    }
+  }
+}
+
+bool MonthGridView::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    // The phase instants are the tool tip of the tile's picture.
+    auto* help = static_cast<QHelpEvent*>(e);
+    const auto [i, part] = hitTest(help->pos());
+    const QString tip = part == TilePart::Image ? moonToolTip(i) : QString();
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this, pictureRect(i));
+    }
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void MonthGridView::ReportHover(QPoint pos) {
+  const std::pair<int, TilePart> now = hitTest(pos);
+  if (now == hover_) return;
+  hover_ = now;
+  emit tileHovered(now.first, now.second);
+}
+
+void MonthGridView::mouseMoveEvent(QMouseEvent* e) {
+  ReportHover(e->position().toPoint());
+  QWidget::mouseMoveEvent(e);
+}
+
+void MonthGridView::leaveEvent(QEvent* e) {
+  if (hover_.first != -1 || hover_.second != TilePart::None) {
+    hover_ = {-1, TilePart::None};
+    emit tileHovered(-1, TilePart::None);
+  }
+  QWidget::leaveEvent(e);
 }
 
 }  // namespace orv::gui

@@ -1,57 +1,130 @@
 // The month grid of the calendar frame: a row of weekday names over seven
 // columns of day tiles, six rows deep (37 tiles used, Monday first).
 //
-// The widget only shows; what each tile carries (day number, feasts, moon,
-// saint or sun times) is computed by the engine from the year, the month and
-// the year's day groups that the main window hands over in setMonth().
+// The widget only shows: what each tile carries (day number, feasts, moon,
+// saint or sun times) is the engine's month model, computed from the year,
+// the month and the year's day groups that the main window hands over in
+// setMonth(). The saints and sun displays are laid over that model on demand
+// and left at the next setMonth().
 #pragma once
 
+#include <array>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <QColor>
+#include <QFont>
+#include <QPixmap>
+#include <QStringList>
 #include <QWidget>
 
+#include "mainwindow/month_grid.h"
+
 namespace orv::gui {
+
+// The parts of a tile under the mouse: its label (the caption, upper part),
+// its image (the moon or sun picture) or the tile around them.
+enum class TilePart { None, Label, Image, Tile };
 
 class MonthGridView : public QWidget {
   Q_OBJECT
 
  public:
   // Tile and header sizes in twips; the tiles start 200 twips from the left
-  // of the calendar frame and 1000 twips from its top, the weekday names
-  // 300 twips above the first row of tiles.
+  // of the calendar frame, the weekday names 300 twips above their row.
   static constexpr int kColumns = 7;
   static constexpr int kRows = 6;
-  static constexpr int kTileWidthTwips = 1200;
-  static constexpr int kTileHeightTwips = 930;
+  static constexpr int kTileWidthTwips = orv::kTileWidth;
+  static constexpr int kTileHeightTwips = orv::kTileHeight;
   static constexpr int kHeaderTwips = 300;
+  // The moon picture, centred at the foot of the tile (logical pixels).
+  static constexpr int kPictureSide = 24;
+  static constexpr int kPictureFoot = 3;
+  // Captions longer than this many characters open the tile panel.
+  static constexpr int kLongCaption = 20;
 
   explicit MonthGridView(QWidget* parent = nullptr);
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
 
-  // The month to show: year 0..4000, month 1..12 and the year's entries
-  // grouped by day (" mm dd   =  label"). Redraws.
+  // The month in the normal display: year 0..4000, month 1..12 and the
+  // year's entries grouped by day (" mm dd   =  label"). Redraws.
   void setMonth(int year, int month, std::vector<std::string> dayGroups);
+  // The saints display, or back to the normal one when it is already shown.
+  void toggleSaints();
+  // The sunrise and sunset display at `place`, or back to the normal one.
+  void toggleSunTimes(const SunPlace& place);
 
-  int year() const { return year_; }
-  int month() const { return month_; }
+  const MonthGrid& model() const { return model_; }
+  GridMode mode() const { return model_.mode; }
+  int year() const { return model_.year; }
+  int month() const { return model_.month; }
   // How many times a month was handed over; the start-up draws it only once
   // the calendar frame is ready.
   int monthsShown() const { return monthsShown_; }
 
-  // The rectangle of the tiles, below the weekday header.
-  QRect tileArea() const;
+  // Tile i, 1..37 (anything else reads as a hidden, empty tile).
+  bool tileVisible(int i) const;
+  QString caption(int i) const;
+  QString tag(int i) const;
+  QString moonToolTip(int i) const;
+  // The caption as drawn: its lines after wrapping (and eliding), colour and font.
+  QStringList captionLines(int i) const;
+  QColor captionColour(int i) const;
+  QFont captionFont(int i) const;
+
+  // Geometry in the widget's logical pixels.
+  QRect tileArea() const;                 // the 7 x 6 tiles, below the header band
+  QRect tileRect(int i) const;            // tile i, visible or not
+  QRect labelRect(int i) const;           // the caption's room, the tile's upper part
+  QRect pictureRect(int i) const;         // the moon (or sun) picture
+  QRect headerRect(int column) const;     // the weekday name of column 0 (Monday) .. 6
+  std::pair<int, TilePart> hitTest(QPoint pos) const;  // {-1, None} off the tiles
+
+  static QColor ColourOf(TileColour c);
+
+ signals:
+  // The mouse moved onto another tile or part of a tile; index -1 when it
+  // is over no shown tile or has left the grid.
+  void tileHovered(int index, orv::gui::TilePart part);
 
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void leaveEvent(QEvent* event) override;
 
  private:
-  int year_ = 0;
-  int month_ = 0;
-  int monthsShown_ = 0;
+  struct CaptionText {
+    QStringList lines;
+    QFont font;
+    QColor colour;
+    qreal lineHeight = 0;
+  };
+
+  void ShowModel(MonthGrid grid);
+  void LayOutCaptions();
+  CaptionText LayOutCaption(int i) const;
+  void KeepPicturesFor(qreal dpr);
+  const QPixmap& TileGround(qreal dpr);
+  const QPixmap& Picture(int age, bool sun, qreal dpr);
+  void ReportHover(QPoint pos);
+
+  MonthGrid model_;
   std::vector<std::string> dayGroups_;
+  std::array<CaptionText, kTileCount> captions_;
+  int monthsShown_ = 0;
+  std::pair<int, TilePart> hover_{-1, TilePart::None};
+
+  // The pictures at the current pixel ratio: the 31 moons and the sun, and
+  // the ground of a tile.
+  std::array<QPixmap, 32> pictures_;
+  QPixmap tileGround_;
+  qreal picturesDpr_ = 0;
 };
 
 }  // namespace orv::gui
+
+Q_DECLARE_METATYPE(orv::gui::TilePart)

@@ -45,4 +45,10 @@ QString ReadTownName() {
   return QString::fromStdString(StoredText(s, QStringLiteral("Coord/Nom")).value_or(""));
 }
 
+SunPlace ReadSunPlace(int clockOffset) {
+  QSettings s;
+  return SunPlaceFromSettings(StoredText(s, QStringLiteral("Coord/Lat")),
+                              StoredText(s, QStringLiteral("Coord/Lon")), clockOffset);
+}
+
 }  // namespace orv::gui

@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include "mainwindow/month_grid.h"
 #include "mainwindow/options.h"
 
 namespace orv::gui {
@@ -18,5 +19,10 @@ void WriteFamilyOptions(const FeastFamilies& families);
 
 // "Coord"/"Nom": the user's town, empty when none was chosen.
 QString ReadTownName();
+
+// The place of the sunrise and sunset display from "Coord"/"Lat" and "Lon"
+// (thousandths of a degree, north and west positive; no latitude stored gives
+// the default place), with the clock offset `clockOffset` (hours).
+SunPlace ReadSunPlace(int clockOffset);
 
 }  // namespace orv::gui

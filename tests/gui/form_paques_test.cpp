@@ -531,7 +531,8 @@ void FormPaquesTest::toolbar() {
              qPrintable(name));
     QVERIFY2(!b->icon().isNull(), qPrintable(name));
     QVERIFY2(!b->toolTip().isEmpty(), qPrintable(name));
-    QCOMPARE(b->isEnabled(), name == "Command8" || name == "Command1");
+    QCOMPARE(b->isEnabled(), name == "Command8" || name == "Command1" || name == "Command9" ||
+                                 name == "Command2");
   }
   QCOMPARE(Child<QToolButton>(*w, "Command10")->toolTip(),
            QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
