@@ -42,6 +42,8 @@ namespace {
 constexpr int kFirstYear = 0;
 constexpr int kLastYear = 4000;
 constexpr int kWindowWidthTwips = 13980;
+// The width the side panel returns to: a little wider than the window opens.
+constexpr int kNarrowWidthTwips = 14070;
 constexpr int kWindowHeightTwips = 9465;
 constexpr int kArrowLines = 43;  // the caption of the side panel button
 
@@ -96,6 +98,7 @@ QString PanelText(const QString& caption) {
 }  // namespace
 
 int FormPaques::DesignWidth() { return Tw(kWindowWidthTwips); }
+int FormPaques::NarrowWidth() { return Tw(kNarrowWidthTwips); }
 
 FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FormPaques"));
@@ -753,9 +756,9 @@ void FormPaques::ToggleSidePanel() {
     move(avail.left() + Tw(50), y());
     command11_->setText(ArrowColumn(QLatin1Char('<')));
   } else {
-    setFixedWidth(DesignWidth());
+    setFixedWidth(NarrowWidth());
     const int frame = frameGeometry().width() - width();
-    move(avail.left() + std::max(0, (avail.width() - DesignWidth() - frame) / 2), y());
+    move(avail.left() + std::max(0, (avail.width() - NarrowWidth() - frame) / 2), y());
     command11_->setText(ArrowColumn(QLatin1Char('>')));
   }
   combo2_->setFocus();

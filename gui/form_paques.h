@@ -75,6 +75,8 @@ class FormPaques : public QMainWindow {
 
   // The design width of the window: 13980 twips.
   static int DesignWidth();
+  // The width the side panel button narrows the window back to: 14070 twips.
+  static int NarrowWidth();
 
  public slots:
   void OpenHelp();

@@ -400,11 +400,12 @@ void FormPaquesTest::sidePanelWidensAndComesBack() {
   QVERIFY(button->geometry().left() > list3->geometry().right());
   QCOMPARE(button->text(), ArrowColumn(QLatin1Char('<')));
 
+  // Back to 14070 twips, centred: a little wider than the window opened.
   QTest::mouseClick(button, Qt::LeftButton);
-  QCOMPARE(w->width(), FormPaques::DesignWidth());
-  QTRY_COMPARE(w->x(), (1280 - FormPaques::DesignWidth()) / 2);
+  QCOMPARE(w->width(), FormPaques::NarrowWidth());
+  QTRY_COMPARE(w->x(), (1280 - FormPaques::NarrowWidth()) / 2);
   QCOMPARE(w->y(), top);
-  QTRY_COMPARE(list3->width(), listWidth);
+  QTRY_COMPARE(list3->width(), listWidth + FormPaques::NarrowWidth() - FormPaques::DesignWidth());
   QCOMPARE(text2->width(), list3->width());
   QCOMPARE(button->text(), ArrowColumn(QLatin1Char('>')));
 }
