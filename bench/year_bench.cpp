@@ -38,6 +38,19 @@ void BM_ChangeOfYear(benchmark::State& state) {
 }
 BENCHMARK(BM_ChangeOfYear)->Arg(2024)->Arg(1500)->Arg(3999)->Unit(benchmark::kMicrosecond);
 
+// A family box changed: the lists again, on the seasons and Easter kept.
+void BM_ChangeOfFamily(benchmark::State& state) {
+  orv::FeastFamilies all;
+  for (const auto& o : orv::kFamilyOptions) all.*o.member = true;
+  all.ani = false;
+  orv::YearView view = orv::ComputeYearView(2024, 0, all, "");
+  for (auto _ : state) {
+    orv::RebuildYearFeasts(view, all, "");
+    benchmark::DoNotOptimize(view.list3.data());
+  }
+}
+BENCHMARK(BM_ChangeOfFamily)->Unit(benchmark::kMicrosecond);
+
 }  // namespace
 
 namespace {

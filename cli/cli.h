@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/date_serial.h"
+#include "mainwindow/options.h"
 
 namespace orv::cli {
 
@@ -54,6 +55,13 @@ CivilDate ParseDateArg(const std::string& text);
 
 // Today's date, or the date of --aujourdhui.
 CivilDate TodayOr(const Args& args);
+
+// "--familles JF,Catho" -> the checked families; none given: the first-start
+// defaults; "aucune": none.
+FeastFamilies ParseFamilies(const std::optional<std::string>& list);
+
+// The user's own "Ani.txt", where the desktop program keeps it.
+std::string DefaultAnniversaryPath();
 
 // Runs `one` for each year; a range prints "== <year>" before each year.
 void ForEachYear(const YearRange& r, std::ostream& out, const std::function<void(int)>& one);

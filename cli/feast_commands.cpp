@@ -28,7 +28,6 @@ FeastFamilies ParseFamilies(const std::optional<std::string>& list) {
   return f;
 }
 
-// The user's own anniversaries file, where the desktop program keeps it.
 std::string DefaultAnniversaryPath() {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   std::string base = xdg && *xdg ? xdg : "";

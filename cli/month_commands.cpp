@@ -8,9 +8,6 @@
 
 namespace orv::cli {
 
-FeastFamilies ParseFamilies(const std::optional<std::string>& list);
-std::string DefaultAnniversaryPath();
-
 namespace {
 
 const char* ColourName(TileColour c) {

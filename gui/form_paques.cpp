@@ -598,8 +598,7 @@ void FormPaques::ComputeEaster() {
 }
 
 void FormPaques::BuildYearFeasts() {
-  view_ = ComputeYearView(annee_, std::max(0, combo2_->currentIndex()), Families(),
-                          AnniversariesPath().toStdString());
+  RebuildYearFeasts(view_, Families(), AnniversariesPath().toStdString());
   FillFeastList();
 }
 

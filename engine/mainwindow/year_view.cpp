@@ -1,6 +1,5 @@
 #include "mainwindow/year_view.h"
 
-#include "astro/sun.h"
 #include "feasts/anniversaries.h"
 #include "feasts/year_feasts.h"
 
@@ -12,22 +11,26 @@ YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families
   v.year = year;
   // The order of a change of year: the seasons, Easter, then the feasts,
   // which read both.
-  const Seasons seasons = ComputeSeasons(year);
+  v.seasons = ComputeSeasons(year);
   v.easter = ComputeEaster(year, monthIndex);
+  RebuildYearFeasts(v, families, aniPath);
+  return v;
+}
+
+void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::string& aniPath) {
   YearFeastInput in;
-  in.year = year;
+  in.year = v.year;
   in.paques = v.easter.paques;
-  in.springEquinox = seasons.spring;
-  in.summerSolstice = seasons.summer;
-  in.autumnEquinox = seasons.autumn;
-  in.winterSolstice = seasons.winter;
+  in.springEquinox = v.seasons.spring;
+  in.summerSolstice = v.seasons.summer;
+  in.autumnEquinox = v.seasons.autumn;
+  in.winterSolstice = v.seasons.winter;
   in.families = families;
   if (families.ani && !aniPath.empty()) in.anniversaryLines = ReadAnniversaryLines(aniPath);
   YearFeasts feasts = BuildYearFeasts(in);
   v.list2 = std::move(feasts.list2);
   v.list2b = std::move(feasts.list2b);
   v.list3 = std::move(feasts.list3);
-  return v;
 }
 
 }  // namespace orv

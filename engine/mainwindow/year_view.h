@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/sun.h"
 #include "core/easter_computus.h"
 #include "mainwindow/options.h"
 
@@ -13,6 +14,7 @@ namespace orv {
 struct YearView {
   int year = 0;
   EasterOfYear easter;             // LabCal, Text2, Paques
+  Seasons seasons;                  // the equinoxes and solstices the list shows
   std::vector<std::string> list2;   // every entry " mm dd   =  label", sorted
   std::vector<std::string> list2b;  // the same, joined by day
   std::vector<std::string> list3;   // the visible feast list
@@ -22,5 +24,9 @@ struct YearView {
 // families and the anniversaries file read when families.ani is set.
 YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families,
                          const std::string& aniPath);
+
+// The lists again after a family box changed: the year's seasons and Easter
+// stay as they were computed.
+void RebuildYearFeasts(YearView& view, const FeastFamilies& families, const std::string& aniPath);
 
 }  // namespace orv
