@@ -4,6 +4,10 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 build_dir=${ORVALIS_BUILD_DIR:-build}
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${ORVALIS_BUILD_TYPE:-RelWithDebInfo}" \
-  -DORVALIS_SANITIZE="${ORVALIS_SANITIZE:-OFF}" >/dev/null
+  -DORVALIS_SANITIZE="${ORVALIS_SANITIZE:-OFF}" "${launcher[@]}" >/dev/null
 cmake --build "$build_dir" -j"$(nproc)"
