@@ -31,6 +31,7 @@
 #include "family_check_box.h"
 #include "help_window.h"
 #include "month_grid_view.h"
+#include "saints_search.h"
 #include "settings_store.h"
 #include "side_panel_button.h"
 #include "tool_icons.h"
@@ -129,6 +130,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   row->addWidget(command11_);
   setCentralWidget(central);
   createHoverPanels();
+  saintsSearch_ = new SaintsSearch(central);
 }
 
 FormPaques::~FormPaques() {
@@ -152,7 +154,7 @@ void FormPaques::createActions() {
       {"MMusul", "Calendrier &Musulman", false},
       {"MJui", "Calendrier &Juif (Hébreu)", false},
       {"Mpata", "Calendrier 'Pataphysique", false},
-      {"MSaint", "Date des Saints", false},
+      {"MSaint", "Date des Saints", true},
       {"MimprimFetes", "Fêtes de l'année", false},
       {"Mpatap", "Calendrier 'Pataphysique", false},
       {"MConfig", "Configurer le lieu géographique", false},
@@ -178,6 +180,8 @@ void FormPaques::createActions() {
   connect(findChild<QAction*>(QStringLiteral("Mabout")), &QAction::triggered, this,
           &FormPaques::ShowAbout);
   mimprimFetes_ = findChild<QAction*>(QStringLiteral("MimprimFetes"));
+  connect(findChild<QAction*>(QStringLiteral("MSaint")), &QAction::triggered, this,
+          &FormPaques::ToggleSaintsSearch);
 }
 
 void FormPaques::createMenus() {
@@ -742,6 +746,24 @@ void FormPaques::HideHoverPanels() {
 void FormPaques::UpdateFileMenu() {
   mimprimFetes_->setText(QStringLiteral("Imprimer les fêtes de l'année ") +
                          QString::number(annee_));
+}
+
+void FormPaques::PlaceOverCalendar(QWidget* panel) {
+  const QPoint top = fCalendrier_->mapTo(panel->parentWidget(), QPoint(0, 0));
+  panel->move(Tw(120), top.y());
+  panel->raise();
+}
+
+void FormPaques::ToggleSaintsSearch() {
+  if (saintsSearch_->isVisible()) {
+    saintsSearch_->hide();
+    return;
+  }
+  if (auto* command2 = findChild<QToolButton*>(QStringLiteral("Command2")))
+    saintsSearch_->setButtonIcon(command2->icon());
+  PlaceOverCalendar(saintsSearch_);
+  saintsSearch_->show();
+  saintsSearch_->setFocus();
 }
 
 void FormPaques::ToggleSidePanel() {

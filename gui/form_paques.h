@@ -38,6 +38,7 @@ namespace orv::gui {
 class AniCheckBox;
 class Apropos;
 class HelpWindow;
+class SaintsSearch;
 class SidePanelButton;
 
 class FormPaques : public QMainWindow {
@@ -88,6 +89,8 @@ class FormPaques : public QMainWindow {
   void ToggleSunTimes();
   // Image1: today's year and month.
   void GoToToday();
+  // "Date des Saints": shows or hides the search of saints' names.
+  void ToggleSaintsSearch();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -126,6 +129,8 @@ class FormPaques : public QMainWindow {
   void TileHovered(int index, TilePart part);
   void ShowMoonPanel(const QString& text);
   void HideHoverPanels();
+  // A panel laid over the calendar part, 120 twips from the window's left.
+  void PlaceOverCalendar(QWidget* panel);
 
   int annee_ = 0;
   int mois_ = 1;
@@ -159,6 +164,8 @@ class FormPaques : public QMainWindow {
   QCheckBox* checkOrtho_ = nullptr;
   QCheckBox* checkJuif_ = nullptr;
   QCheckBox* checkIslam_ = nullptr;
+
+  SaintsSearch* saintsSearch_ = nullptr;  // Frame1
 
   QPointer<HelpWindow> help_;
   QPointer<Apropos> apropos_;
