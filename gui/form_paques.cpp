@@ -31,6 +31,8 @@
 #include "family_check_box.h"
 #include "help_window.h"
 #include "month_grid_view.h"
+#include "print_preview.h"
+#include "printing/year_feast_printout.h"
 #include "saints_search.h"
 #include "settings_store.h"
 #include "side_panel_button.h"
@@ -155,7 +157,7 @@ void FormPaques::createActions() {
       {"MJui", "Calendrier &Juif (Hébreu)", false},
       {"Mpata", "Calendrier 'Pataphysique", false},
       {"MSaint", "Date des Saints", true},
-      {"MimprimFetes", "Fêtes de l'année", false},
+      {"MimprimFetes", "Fêtes de l'année", true},
       {"Mpatap", "Calendrier 'Pataphysique", false},
       {"MConfig", "Configurer le lieu géographique", false},
       {"MANI", "Configurer les dates anniversaires", false},
@@ -180,6 +182,7 @@ void FormPaques::createActions() {
   connect(findChild<QAction*>(QStringLiteral("Mabout")), &QAction::triggered, this,
           &FormPaques::ShowAbout);
   mimprimFetes_ = findChild<QAction*>(QStringLiteral("MimprimFetes"));
+  connect(mimprimFetes_, &QAction::triggered, this, &FormPaques::PrintYearFeasts);
   connect(findChild<QAction*>(QStringLiteral("MSaint")), &QAction::triggered, this,
           &FormPaques::ToggleSaintsSearch);
 }
@@ -764,6 +767,15 @@ void FormPaques::ToggleSaintsSearch() {
   PlaceOverCalendar(saintsSearch_);
   saintsSearch_->show();
   saintsSearch_->setFocus();
+}
+
+void FormPaques::PrintYearFeasts() {
+  const int year = annee_;
+  const std::vector<std::string> lines = view_.list3;  // the lines List3 shows
+  ShowPrintPreview(this, FromUtf8(print::YearFeastTitle(year)),
+                   [year, lines](const print::PageSize& size) {
+                     return print::LayOutYearFeasts(year, lines, size);
+                   });
 }
 
 void FormPaques::ToggleSidePanel() {

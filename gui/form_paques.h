@@ -91,6 +91,8 @@ class FormPaques : public QMainWindow {
   void GoToToday();
   // "Date des Saints": shows or hides the search of saints' names.
   void ToggleSaintsSearch();
+  // "Imprimer les fêtes de l'année ...": the feast list in the print preview.
+  void PrintYearFeasts();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

@@ -1,5 +1,5 @@
-// Entries of the "Fichier" menu: the search of saints' names laid over the
-// calendar.
+// Two entries of the "Fichier" menu: the search of saints' names laid over
+// the calendar, and the print of the year's feasts with its caption.
 #include <memory>
 
 #include <QAction>
@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -50,6 +52,8 @@ class FileMenuTest : public QObject {
   void initTestCase();
   void searchListsAsTheUserTypes();
   void menuTogglesThePanelWhichKeepsItsSearch();
+  void printCaptionFollowsTheYear();
+  void printOpensThePreviewOfTheYear();
 
  private:
   QTemporaryDir configDir_;
@@ -107,6 +111,33 @@ void FileMenuTest::menuTogglesThePanelWhichKeepsItsSearch() {
   QCOMPARE(Rows(Child<QListWidget>(*w, "List1")), QStringList{"Koulm ... 25 Décembre"});
   msaint->trigger();  // the menu entry closes it too
   QVERIFY(!frame1->isVisible());
+}
+
+void FileMenuTest::printCaptionFollowsTheYear() {
+  auto w = StartWindow();
+  auto* file = Child<QMenu>(*w, "mFichiers");
+  auto* item = Child<QAction>(*w, "MimprimFetes");
+  QVERIFY(item->isEnabled());
+  for (int year : {2024, 0, 4000}) {
+    Child<QComboBox>(*w, "Combo1")->setCurrentIndex(year);
+    Q_EMIT file->aboutToShow();
+    QCOMPARE(item->text(), QStringLiteral("Imprimer les fêtes de l'année %1").arg(year));
+  }
+}
+
+void FileMenuTest::printOpensThePreviewOfTheYear() {
+  auto w = StartWindow();
+  Child<QComboBox>(*w, "Combo1")->setCurrentIndex(2024);
+  QString title;
+  QTimer::singleShot(0, [&title] {
+    for (QWidget* top : QApplication::topLevelWidgets())
+      if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top); preview && preview->isVisible()) {
+        title = preview->windowTitle();
+        preview->reject();
+      }
+  });
+  Child<QAction>(*w, "MimprimFetes")->trigger();
+  QCOMPARE(title, QStringLiteral("Aperçu avant impression — Fêtes de l'année 2024"));
 }
 
 QTEST_MAIN(FileMenuTest)
