@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "about_box.h"
+#include "anniversary_editor.h"
 #include "clock.h"
 #include "core/date_serial.h"
 #include "core/easter_computus.h"
@@ -133,6 +134,8 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(central);
   createHoverPanels();
   saintsSearch_ = new SaintsSearch(central);
+  anniversaryEditor_ = new AnniversaryEditor(AnniversariesPath(), central);
+  connect(anniversaryEditor_, &AnniversaryEditor::saved, this, &FormPaques::AnniversariesSaved);
 }
 
 FormPaques::~FormPaques() {
@@ -160,7 +163,7 @@ void FormPaques::createActions() {
       {"MimprimFetes", "Fêtes de l'année", true},
       {"Mpatap", "Calendrier 'Pataphysique", false},
       {"MConfig", "Configurer le lieu géographique", false},
-      {"MANI", "Configurer les dates anniversaires", false},
+      {"MANI", "Configurer les dates anniversaires", true},
       {"mEnd", "&Quitter", true},
       {"Mderive", "Dérive des équinoxes de printemps...", false},
       {"Mcycle", "Répartition des dates de pâques selon un cycle complet...", false},
@@ -185,6 +188,8 @@ void FormPaques::createActions() {
   connect(mimprimFetes_, &QAction::triggered, this, &FormPaques::PrintYearFeasts);
   connect(findChild<QAction*>(QStringLiteral("MSaint")), &QAction::triggered, this,
           &FormPaques::ToggleSaintsSearch);
+  connect(findChild<QAction*>(QStringLiteral("MANI")), &QAction::triggered, this,
+          &FormPaques::OpenAnniversaryEditor);
 }
 
 void FormPaques::createMenus() {
@@ -398,7 +403,7 @@ QWidget* FormPaques::createFamilyBoxes() {
                          checkOrtho_, checkJuif_, checkIslam_})
     connect(box, &QCheckBox::toggled, this, &FormPaques::FamilyChanged);
   // Another button than the left one will open the anniversaries editor.
-  connect(chAni_, &AniCheckBox::editorRequested, this, [] {});
+  connect(chAni_, &AniCheckBox::editorRequested, this, &FormPaques::OpenAnniversaryEditor);
   return panel;
 }
 
@@ -767,6 +772,19 @@ void FormPaques::ToggleSaintsSearch() {
   PlaceOverCalendar(saintsSearch_);
   saintsSearch_->show();
   saintsSearch_->setFocus();
+}
+
+void FormPaques::OpenAnniversaryEditor() {
+  PlaceOverCalendar(anniversaryEditor_);
+  anniversaryEditor_->setPath(AnniversariesPath());
+  anniversaryEditor_->Open();
+}
+
+void FormPaques::AnniversariesSaved() {
+  // Today's year and month, with the feast list read again even when the
+  // year does not change, so that the new anniversaries show at once.
+  BuildYearFeasts();
+  GoToToday();
 }
 
 void FormPaques::PrintYearFeasts() {

@@ -36,6 +36,7 @@ class QToolButton;
 namespace orv::gui {
 
 class AniCheckBox;
+class AnniversaryEditor;
 class Apropos;
 class HelpWindow;
 class SaintsSearch;
@@ -93,6 +94,9 @@ class FormPaques : public QMainWindow {
   void ToggleSaintsSearch();
   // "Imprimer les fêtes de l'année ...": the feast list in the print preview.
   void PrintYearFeasts();
+  // "Configurer les dates anniversaires", or another button than the left
+  // one on "Anniversaires": the anniversaries editor, read afresh.
+  void OpenAnniversaryEditor();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -133,6 +137,8 @@ class FormPaques : public QMainWindow {
   void HideHoverPanels();
   // A panel laid over the calendar part, 120 twips from the window's left.
   void PlaceOverCalendar(QWidget* panel);
+  // The editor wrote the file: the year's feasts again, on today's month.
+  void AnniversariesSaved();
 
   int annee_ = 0;
   int mois_ = 1;
@@ -168,6 +174,7 @@ class FormPaques : public QMainWindow {
   QCheckBox* checkIslam_ = nullptr;
 
   SaintsSearch* saintsSearch_ = nullptr;  // Frame1
+  AnniversaryEditor* anniversaryEditor_ = nullptr;  // Frame3
 
   QPointer<HelpWindow> help_;
   QPointer<Apropos> apropos_;

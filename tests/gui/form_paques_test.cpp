@@ -506,7 +506,7 @@ void FormPaquesTest::menus() {
   // The entries whose windows are not part of the program yet are disabled.
   for (QAction* a : w->findChildren<QAction*>()) {
     if (a->objectName().isEmpty() || a->menu() != nullptr) continue;
-    const bool working = QStringList{"mEnd", "Minfo", "Mabout", "MSaint", "MimprimFetes"}
+    const bool working = QStringList{"mEnd", "Minfo", "Mabout", "MSaint", "MimprimFetes", "MANI"}
                              .contains(a->objectName());
     QVERIFY2(a->isEnabled() == working, qPrintable(a->objectName()));
   }
