@@ -759,6 +759,8 @@ void FormPaques::UpdateFileMenu() {
 void FormPaques::PlaceOverCalendar(QWidget* panel) {
   const QPoint top = fCalendrier_->mapTo(panel->parentWidget(), QPoint(0, 0));
   panel->move(Tw(120), top.y());
+  // Down to the foot of the calendar part, so that no box peeps out below.
+  panel->setFixedHeight(std::max(Tw(7890), fCalendrier_->height()));
   panel->raise();
 }
 

@@ -28,7 +28,6 @@ SaintsSearch::SaintsSearch(QWidget* parent) : QFrame(parent) {
   big.setPointSize(12);
   big.setBold(true);
   term_->setFont(big);
-  term_->setClearButtonEnabled(true);
   label3_->setBuddy(term_);
   connect(term_, &QLineEdit::textChanged, this, &SaintsSearch::SearchNames);
 
