@@ -153,6 +153,11 @@ void AnniversaryEditor::createFields() {
 }
 
 void AnniversaryEditor::Open() {
+  // Asked for again while open: the edits not yet saved stay.
+  if (isVisible()) {
+    raise();
+    return;
+  }
   list_->clear();
   keptLines_.clear();
   // A missing file is an empty list.

@@ -28,7 +28,8 @@ class AnniversaryEditor : public QFrame {
   QString path() const { return path_; }
   void setPath(const QString& path) { path_ = path; }
 
-  // Shows the panel with the list read afresh from the file.
+  // Shows the panel with the list read afresh from the file (an open panel
+  // keeps its list).
   void Open();
 
  signals:

@@ -208,6 +208,10 @@ void AnniversaryEditorTest::addChangeDeleteAndOk() {
   QCOMPARE(Rows(e.list()), (QStringList{"12/10/2098 = Noces", "05/03/XXXX = Fête de Marie"}));
   QCOMPARE(e.fields(), (QStringList{"", "", "", ""}));
 
+  // Asking for the editor again while it is open keeps what is not saved yet.
+  Child<QAction>(*w, "MANI")->trigger();
+  QCOMPARE(Rows(e.list()), (QStringList{"12/10/2098 = Noces", "05/03/XXXX = Fête de Marie"}));
+
   e.click("Command12");
   QVERIFY(!e.frame()->isVisible());
   // Windows-1252 ("ê" is one byte), CR LF after every line, in list order.
