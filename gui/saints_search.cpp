@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "saints/name_search.h"
@@ -62,6 +63,10 @@ SaintsSearch::SaintsSearch(QWidget* parent) : QFrame(parent) {
   layout->addWidget(results_, 1);
   layout->addLayout(bottom);
   setFocusProxy(term_);
+  // Escape closes the panel as "Ok" does.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QShortcut::activated, this, &QWidget::hide);
   hide();
 }
 

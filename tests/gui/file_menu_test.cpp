@@ -111,6 +111,12 @@ void FileMenuTest::menuTogglesThePanelWhichKeepsItsSearch() {
   QCOMPARE(Rows(Child<QListWidget>(*w, "List1")), QStringList{"Koulm ... 25 Décembre"});
   msaint->trigger();  // the menu entry closes it too
   QVERIFY(!frame1->isVisible());
+  msaint->trigger();
+  w->activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(w.get()));
+  Child<QLineEdit>(*w, "Text1")->setFocus();
+  QTest::keyClick(Child<QLineEdit>(*w, "Text1"), Qt::Key_Escape);
+  QVERIFY(!frame1->isVisible());
 }
 
 void FileMenuTest::printCaptionFollowsTheYear() {
