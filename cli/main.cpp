@@ -27,6 +27,7 @@ Commandes :
   soleil JOUR MOIS LONW LAT DECALAGE
                                     lever et coucher du soleil
   saint JOUR MOIS                   le saint du jour
+  prenoms TERME                     les prénoms et fêtes qui contiennent TERME, avec leur jour
 
 Partout où ANNEE est attendue, un intervalle A..B donne chaque année précédée de « == A ».
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).

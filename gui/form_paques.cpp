@@ -23,6 +23,7 @@
 #include <QVBoxLayout>
 
 #include "about_box.h"
+#include "anniversary_editor.h"
 #include "clock.h"
 #include "core/date_serial.h"
 #include "core/easter_computus.h"
@@ -31,6 +32,9 @@
 #include "family_check_box.h"
 #include "help_window.h"
 #include "month_grid_view.h"
+#include "print_preview.h"
+#include "printing/year_feast_printout.h"
+#include "saints_search.h"
 #include "settings_store.h"
 #include "side_panel_button.h"
 #include "tool_icons.h"
@@ -129,6 +133,9 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   row->addWidget(command11_);
   setCentralWidget(central);
   createHoverPanels();
+  saintsSearch_ = new SaintsSearch(central);
+  anniversaryEditor_ = new AnniversaryEditor(AnniversariesPath(), central);
+  connect(anniversaryEditor_, &AnniversaryEditor::saved, this, &FormPaques::AnniversariesSaved);
 }
 
 FormPaques::~FormPaques() {
@@ -152,11 +159,11 @@ void FormPaques::createActions() {
       {"MMusul", "Calendrier &Musulman", false},
       {"MJui", "Calendrier &Juif (Hébreu)", false},
       {"Mpata", "Calendrier 'Pataphysique", false},
-      {"MSaint", "Date des Saints", false},
-      {"MimprimFetes", "Fêtes de l'année", false},
+      {"MSaint", "Date des Saints", true},
+      {"MimprimFetes", "Fêtes de l'année", true},
       {"Mpatap", "Calendrier 'Pataphysique", false},
       {"MConfig", "Configurer le lieu géographique", false},
-      {"MANI", "Configurer les dates anniversaires", false},
+      {"MANI", "Configurer les dates anniversaires", true},
       {"mEnd", "&Quitter", true},
       {"Mderive", "Dérive des équinoxes de printemps...", false},
       {"Mcycle", "Répartition des dates de pâques selon un cycle complet...", false},
@@ -178,6 +185,11 @@ void FormPaques::createActions() {
   connect(findChild<QAction*>(QStringLiteral("Mabout")), &QAction::triggered, this,
           &FormPaques::ShowAbout);
   mimprimFetes_ = findChild<QAction*>(QStringLiteral("MimprimFetes"));
+  connect(mimprimFetes_, &QAction::triggered, this, &FormPaques::PrintYearFeasts);
+  connect(findChild<QAction*>(QStringLiteral("MSaint")), &QAction::triggered, this,
+          &FormPaques::ToggleSaintsSearch);
+  connect(findChild<QAction*>(QStringLiteral("MANI")), &QAction::triggered, this,
+          &FormPaques::OpenAnniversaryEditor);
 }
 
 void FormPaques::createMenus() {
@@ -391,7 +403,7 @@ QWidget* FormPaques::createFamilyBoxes() {
                          checkOrtho_, checkJuif_, checkIslam_})
     connect(box, &QCheckBox::toggled, this, &FormPaques::FamilyChanged);
   // Another button than the left one will open the anniversaries editor.
-  connect(chAni_, &AniCheckBox::editorRequested, this, [] {});
+  connect(chAni_, &AniCheckBox::editorRequested, this, &FormPaques::OpenAnniversaryEditor);
   return panel;
 }
 
@@ -742,6 +754,48 @@ void FormPaques::HideHoverPanels() {
 void FormPaques::UpdateFileMenu() {
   mimprimFetes_->setText(QStringLiteral("Imprimer les fêtes de l'année ") +
                          QString::number(annee_));
+}
+
+void FormPaques::PlaceOverCalendar(QWidget* panel) {
+  const QPoint top = fCalendrier_->mapTo(panel->parentWidget(), QPoint(0, 0));
+  panel->move(Tw(120), top.y());
+  // Down to the foot of the calendar part, so that no box peeps out below.
+  panel->setFixedHeight(std::max(Tw(7890), fCalendrier_->height()));
+  panel->raise();
+}
+
+void FormPaques::ToggleSaintsSearch() {
+  if (saintsSearch_->isVisible()) {
+    saintsSearch_->hide();
+    return;
+  }
+  if (auto* command2 = findChild<QToolButton*>(QStringLiteral("Command2")))
+    saintsSearch_->setButtonIcon(command2->icon());
+  PlaceOverCalendar(saintsSearch_);
+  saintsSearch_->show();
+  saintsSearch_->setFocus();
+}
+
+void FormPaques::OpenAnniversaryEditor() {
+  PlaceOverCalendar(anniversaryEditor_);
+  anniversaryEditor_->setPath(AnniversariesPath());
+  anniversaryEditor_->Open();
+}
+
+void FormPaques::AnniversariesSaved() {
+  // Today's year and month, with the feast list read again even when the
+  // year does not change, so that the new anniversaries show at once.
+  BuildYearFeasts();
+  GoToToday();
+}
+
+void FormPaques::PrintYearFeasts() {
+  const int year = annee_;
+  const std::vector<std::string> lines = view_.list3;  // the lines List3 shows
+  ShowPrintPreview(this, FromUtf8(print::YearFeastTitle(year)),
+                   [year, lines](const print::PageSize& size) {
+                     return print::LayOutYearFeasts(year, lines, size);
+                   });
 }
 
 void FormPaques::ToggleSidePanel() {

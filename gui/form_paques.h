@@ -36,8 +36,10 @@ class QToolButton;
 namespace orv::gui {
 
 class AniCheckBox;
+class AnniversaryEditor;
 class Apropos;
 class HelpWindow;
+class SaintsSearch;
 class SidePanelButton;
 
 class FormPaques : public QMainWindow {
@@ -88,6 +90,13 @@ class FormPaques : public QMainWindow {
   void ToggleSunTimes();
   // Image1: today's year and month.
   void GoToToday();
+  // "Date des Saints": shows or hides the search of saints' names.
+  void ToggleSaintsSearch();
+  // "Imprimer les fêtes de l'année ...": the feast list in the print preview.
+  void PrintYearFeasts();
+  // "Configurer les dates anniversaires", or another button than the left
+  // one on "Anniversaires": the anniversaries editor, read afresh.
+  void OpenAnniversaryEditor();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -126,6 +135,10 @@ class FormPaques : public QMainWindow {
   void TileHovered(int index, TilePart part);
   void ShowMoonPanel(const QString& text);
   void HideHoverPanels();
+  // A panel laid over the calendar part, 120 twips from the window's left.
+  void PlaceOverCalendar(QWidget* panel);
+  // The editor wrote the file: the year's feasts again, on today's month.
+  void AnniversariesSaved();
 
   int annee_ = 0;
   int mois_ = 1;
@@ -159,6 +172,9 @@ class FormPaques : public QMainWindow {
   QCheckBox* checkOrtho_ = nullptr;
   QCheckBox* checkJuif_ = nullptr;
   QCheckBox* checkIslam_ = nullptr;
+
+  SaintsSearch* saintsSearch_ = nullptr;  // Frame1
+  AnniversaryEditor* anniversaryEditor_ = nullptr;  // Frame3
 
   QPointer<HelpWindow> help_;
   QPointer<Apropos> apropos_;

@@ -203,4 +203,26 @@ TEST(CliAstro, MoonSunAndSaints) {
     EXPECT_EQ(RunCli(bad).status, 2) << bad[0] << " " << bad[1];
 }
 
+TEST(CliPrenoms, RowsThenCount) {
+  struct Row { std::vector<std::string> args; const char* out; } rows[] = {
+      {{"prenoms", "aaron"}, "Aaron ... 1 Juillet\n1 entrée.\n"},
+      {{"prenoms", "xyzzy"}, "0 entrée.\n"},
+      {{"prenoms", "koulm"}, "Koulm ... 25 Décembre\n1 entrée.\n"},
+      {{"prenoms", "adélaïde"}, "Adélaïde ... 16 Décembre\nAdélaïde de Vilich ... 5 Février\n2 entrées.\n"}};
+  for (const auto& r : rows) {
+    const auto res = RunCli(r.args);
+    EXPECT_EQ(res.status, 0) << r.args[1];
+    EXPECT_EQ(res.out, r.out) << r.args[1];
+  }
+  const auto all = RunCli({"prenoms", ""});
+  EXPECT_EQ(all.status, 0);
+  EXPECT_EQ(std::count(all.out.begin(), all.out.end(), '\n'), 1582);
+  EXPECT_TRUE(all.out.ends_with("\n1581 entrées.\n"));
+  for (const auto& bad : std::vector<std::vector<std::string>>{{"prenoms"}, {"prenoms", "a", "b"}, {"prenoms", "--x"}}) {
+    const auto res = RunCli(bad);
+    EXPECT_EQ(res.status, 2) << bad.size();
+    EXPECT_EQ(res.out, "");
+  }
+}
+
 }  // namespace

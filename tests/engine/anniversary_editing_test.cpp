@@ -1,0 +1,125 @@
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "feasts/anniversaries.h"
+#include "feasts/anniversary_editing.h"
+
+namespace orv {
+namespace {
+
+TEST(AnniversaryFields, Normalise) {
+  struct Row {
+    AnniversaryFields typed, normal;
+  } rows[] = {
+      {{"5", "3", "", "Fête"}, {"05", "03", "XXXX", "Fête"}},
+      {{"12", "10", "98", "Noces"}, {"12", "10", "2098", "Noces"}},
+      {{"1", "1", "7", "x"}, {"01", "01", "2007", "x"}},
+      {{"1", "1", "123", "x"}, {"01", "01", "2123", "x"}},
+      {{"1", "1", "1970", "x"}, {"01", "01", "1970", "x"}},
+      {{"1", "1", "12345", "x"}, {"01", "01", "12345", "x"}},
+      {{" 7 ", "\t11", " 1950 ", "  Mariage de Paul  "}, {"07", "11", "1950", "Mariage de Paul"}},
+      {{"", "", "  ", ""}, {"0", "0", "XXXX", ""}},
+      {{"05", "03", "XXXX", "Łucja"}, {"05", "03", "XXXX", "Łucja"}},
+  };
+  for (const auto& r : rows) {
+    AnniversaryFields f = r.typed;
+    NormaliseAnniversaryFields(f);
+    EXPECT_EQ(f, r.normal) << r.typed.day << "/" << r.typed.month << "/" << r.typed.year;
+    if (f.day.size() == 2 && f.month.size() == 2) {
+      NormaliseAnniversaryFields(f);  // a second time changes nothing
+      EXPECT_EQ(f, r.normal);
+    }
+  }
+}
+
+TEST(AnniversaryFields, RowsAndLines) {
+  AnniversaryFields f{"5", "3", "", "Fête"};
+  NormaliseAnniversaryFields(f);
+  EXPECT_EQ(AnniversaryRow(f), "05/03/XXXX = Fête");
+  EXPECT_EQ(AnniversaryLine(f), "03;05;Fête;XXXX");
+  EXPECT_EQ(FieldsOfRow("05/03/XXXX = Fête"), (AnniversaryFields{"05", "03", "", "Fête"}));
+  EXPECT_EQ(FieldsOfRow("12/10/2098 = a = b"), (AnniversaryFields{"12", "10", "2098", "a = b"}));
+  EXPECT_EQ(FieldsOfRow("01/02/1990 = Łucja"), (AnniversaryFields{"01", "02", "1990", "Łucja"}));
+  EXPECT_EQ(FieldsOfRow("01/02/1990 = "), (AnniversaryFields{"01", "02", "1990", ""}));
+  EXPECT_EQ(FieldsOfRow(""), (AnniversaryFields{}));
+}
+
+TEST(AnniversaryFields, ProblemsThatWouldSpoilTheFile) {
+  struct Row {
+    AnniversaryFields f;
+    bool ok;
+  } rows[] = {
+      {{"05", "03", "XXXX", "Fête"}, true},      {{"29", "02", "2000", "x"}, true},
+      {{"31", "12", "0001", ""}, true},          {{"30", "02", "XXXX", "x"}, false},
+      {{"31", "04", "XXXX", "x"}, false},        {{"00", "03", "XXXX", "x"}, false},
+      {{"05", "13", "XXXX", "x"}, false},        {{"05", "00", "XXXX", "x"}, false},
+      {{"123", "03", "XXXX", "x"}, false},       {{"ab", "03", "XXXX", "x"}, false},
+      {{"05", "03", "12345", "x"}, false},       {{"05", "03", "19a0", "x"}, false},
+      {{"05", "03", "XXXX", "a;b"}, false},      {{"05", "03", "XXXX", "a\nb"}, false},
+  };
+  for (const auto& r : rows) {
+    const auto problem = AnniversaryFieldsProblem(r.f);
+    EXPECT_EQ(!problem.has_value(), r.ok) << r.f.day << "/" << r.f.month << "/" << r.f.year << " " << r.f.event;
+  }
+}
+
+TEST(AnniversaryListing, RowsInFileOrderAndHandWrittenLinesKept) {
+  const std::vector<std::string> lines = {"03;05;Anniversaire de Paul;1970", "", "1;2;court;XXXX",
+                                          "pas de champs", "13;01;mois faux;XXXX", "   ",
+                                          "12;25;Noël;XXXX"};
+  const AnniversaryListing l = ListAnniversaries(lines);
+  EXPECT_EQ(l.rows, (std::vector<std::string>{"05/03/1970 = Anniversaire de Paul", "02/01/XXXX = court",
+                                              "25/12/XXXX = Noël"}));
+  EXPECT_EQ(l.keptLines, (std::vector<std::string>{"pas de champs", "13;01;mois faux;XXXX"}));
+  EXPECT_EQ(AnniversaryFileText(l.rows, l.keptLines),
+            "03;05;Anniversaire de Paul;1970\r\n01;02;court;XXXX\r\n12;25;Noël;XXXX\r\n"
+            "pas de champs\r\n13;01;mois faux;XXXX\r\n");
+}
+
+TEST(AnniversaryFileText, EmptyListIsOneEmptyLine) {
+  EXPECT_EQ(AnniversaryFileText({}), "\r\n");
+  EXPECT_EQ(AnniversaryFileText({"05/03/XXXX = Fête"}), "03;05;Fête;XXXX\r\n");
+}
+
+TEST(AnniversaryEncoding, Windows1252WhenEveryCharacterFitsElseUtf8) {
+  EXPECT_EQ(EncodeAnniversaryFile("03;05;F\xC3\xAAte;XXXX\r\n"), "03;05;F\xEAte;XXXX\r\n");
+  EXPECT_EQ(EncodeAnniversaryFile("\xE2\x82\xAC \xC5\x93"), "\x80 \x9C");  // € œ
+  EXPECT_EQ(EncodeAnniversaryFile("abc\r\n"), "abc\r\n");
+  // Ł has no place in Windows-1252: the whole file stays UTF-8.
+  const std::string lucja = "03;05;F\xC3\xAAte;XXXX\r\n01;02;\xC5\x81ucja;1990\r\n";
+  EXPECT_EQ(EncodeAnniversaryFile(lucja), lucja);
+  // "Ã©" in Windows-1252 is the UTF-8 of "é": kept in UTF-8 to read back as typed.
+  EXPECT_EQ(EncodeAnniversaryFile("\xC3\x83\xC2\xA9\r\n"), "\xC3\x83\xC2\xA9\r\n");
+  EXPECT_FALSE(Utf8ToWindows1252("\xC5\x81").has_value());
+  EXPECT_FALSE(Utf8ToWindows1252("\xF0\x9F\x8E\x82").has_value());  // an emoji
+  EXPECT_FALSE(Utf8ToWindows1252("\xC3").has_value());              // cut short
+}
+
+// What is written reads back, through the reader of the feast list, as the
+// very text that was typed.
+TEST(AnniversaryEncoding, WrittenFilesReadBackUnchanged) {
+  const std::string path = ::testing::TempDir() + "/orvalis_ani_roundtrip.txt";
+  const std::vector<std::vector<std::string>> cases = {
+      {"05/03/XXXX = Fête", "12/10/2098 = Noces d'or — 50 ans €"},
+      {"01/02/1990 = \xC5\x81ucja", "24/12/XXXX = Adèle"},
+      {"01/01/XXXX = \xC3\x83\xC2\xA9t\xC3\xA9"},
+      {}};
+  for (const auto& rows : cases) {
+    const std::string bytes = EncodeAnniversaryFile(AnniversaryFileText(rows));
+    {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << bytes;
+    }
+    const AnniversaryListing back = ListAnniversaries(ReadAnniversaryLines(path));
+    EXPECT_EQ(back.rows, rows);
+    EXPECT_TRUE(back.keptLines.empty());
+  }
+  std::remove(path.c_str());
+}
+
+}  // namespace
+}  // namespace orv

@@ -1,0 +1,89 @@
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "printing/year_feast_printout.h"
+
+namespace orv::print {
+namespace {
+
+const PageSize kA4{11906, 16838};
+
+TEST(YearFeastPrintout, EmptyListPrintsTheTitleAlone) {
+  const Document doc = LayOutYearFeasts(2024, {}, kA4);
+  EXPECT_EQ(doc.title, "Fêtes de l'année 2024");
+  ASSERT_EQ(doc.pages.size(), 1u);
+  ASSERT_EQ(doc.pages[0].texts.size(), 1u);
+  const TextItem& t = doc.pages[0].texts[0];
+  EXPECT_EQ(t.text, "Fêtes de l'année 2024");
+  EXPECT_EQ(t.font, "Arial");
+  EXPECT_EQ(t.pointSize, 18);
+  EXPECT_DOUBLE_EQ(t.x, kA4.width / 5);
+  EXPECT_DOUBLE_EQ(t.y, kA4.height / 10);
+  EXPECT_TRUE(doc.pages[0].lines.empty());
+  EXPECT_TRUE(doc.pages[0].rects.empty());
+}
+
+TEST(YearFeastPrintout, LinesFollowTwoEmptyLinesUnderTheTitle) {
+  const std::vector<std::string> lines = {"Lundi 1 Janvier :", "   Jour de l'an", ""};
+  const Document doc = LayOutYearFeasts(1999, lines, kA4);
+  ASSERT_EQ(doc.pages.size(), 1u);
+  const auto& texts = doc.pages[0].texts;
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_EQ(texts[0].text, "Fêtes de l'année 1999");
+  // The title's line and two empty ones at its size, then the list at 12.
+  EXPECT_DOUBLE_EQ(texts[1].y, kA4.height / 10 + 3 * LineHeight(18));
+  for (std::size_t i = 1; i < texts.size(); ++i) {
+    EXPECT_EQ(texts[i].text, lines[i - 1]);  // as they stand, blanks kept
+    EXPECT_EQ(texts[i].pointSize, 12);
+    EXPECT_DOUBLE_EQ(texts[i].x, kA4.width / 5);
+    if (i > 1) {
+      EXPECT_DOUBLE_EQ(texts[i].y, texts[i - 1].y + LineHeight(12));
+    }
+  }
+}
+
+TEST(YearFeastPrintout, ALongListRunsOnFromTheTopOfTheNextPages) {
+  std::vector<std::string> lines;
+  for (int i = 0; i < 300; ++i) lines.push_back("ligne " + std::to_string(i));
+  const PageSize letter{12240, 15840};
+  const Document doc = LayOutYearFeasts(2024, lines, letter);
+  ASSERT_GE(doc.pages.size(), 3u);
+  std::vector<std::string> printed;
+  for (std::size_t p = 0; p < doc.pages.size(); ++p) {
+    const auto& texts = doc.pages[p].texts;
+    ASSERT_FALSE(texts.empty());
+    for (const TextItem& t : texts) {
+      EXPECT_DOUBLE_EQ(t.x, letter.width / 5);
+      EXPECT_LE(t.y + t.height, letter.height) << "page " << p << ": " << t.text;
+      printed.push_back(t.text);
+    }
+    // No header on the pages after the first: they start at the top.
+    if (p > 0) {
+      EXPECT_DOUBLE_EQ(texts.front().y, 0) << "page " << p;
+    }
+  }
+  ASSERT_EQ(printed.size(), lines.size() + 1);
+  EXPECT_EQ(printed.front(), "Fêtes de l'année 2024");  // once, no page number anywhere
+  EXPECT_TRUE(std::equal(lines.begin(), lines.end(), printed.begin() + 1));
+}
+
+TEST(YearFeastPrintout, ALineBreakInsideALinePrintsTwoLinesAtTheMargin) {
+  const Document doc = LayOutYearFeasts(2024, {"a\r\nb", "c\nd"}, kA4);
+  const auto& texts = doc.pages[0].texts;
+  ASSERT_EQ(texts.size(), 5u);
+  EXPECT_EQ(texts[1].text, "a");
+  EXPECT_EQ(texts[2].text, "b");
+  EXPECT_EQ(texts[3].text, "c");
+  EXPECT_EQ(texts[4].text, "d");
+  for (const TextItem& t : texts) EXPECT_DOUBLE_EQ(t.x, kA4.width / 5);
+}
+
+TEST(YearFeastPrintout, YearsAtBothEnds) {
+  EXPECT_EQ(LayOutYearFeasts(0, {}, kA4).pages[0].texts[0].text, "Fêtes de l'année 0");
+  EXPECT_EQ(LayOutYearFeasts(4000, {}, kA4).pages[0].texts[0].text, "Fêtes de l'année 4000");
+}
+
+}  // namespace
+}  // namespace orv::print

@@ -1,0 +1,365 @@
+// The anniversaries editor over the main window: opening it, the four fields
+// and the buttons, the file written by OK and read back at the next start,
+// the feast list with the ages, and a write that fails.
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "anniversary_editor.h"
+#include "app_setup.h"
+#include "core/date_serial.h"
+#include "data_paths.h"
+#include "family_check_box.h"
+#include "form_paques.h"
+
+using orv::gui::FormPaques;
+
+namespace {
+
+template <class T>
+T* Child(const QObject& parent, const char* name) {
+  return parent.findChild<T*>(QString::fromLatin1(name));
+}
+
+std::unique_ptr<FormPaques> StartWindow() {
+  auto w = std::make_unique<FormPaques>();
+  w->StartUp();
+  return w;
+}
+
+QByteArray FileBytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+QStringList Rows(const QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+// Answers the next message box with OK and keeps its text.
+QString* CloseNextMessageBox() {
+  auto* text = new QString;
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, text] {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      *text = box->text();
+      box->accept();
+      timer->deleteLater();
+    }
+  });
+  timer->start(10);
+  return text;
+}
+
+class Editor {
+ public:
+  explicit Editor(FormPaques& w) : w_(w) {}
+  QListWidget* list() const { return Child<QListWidget>(w_, "List4"); }
+  QFrame* frame() const { return Child<QFrame>(w_, "Frame3"); }
+  void type(const QString& day, const QString& month, const QString& year, const QString& event) {
+    Child<QLineEdit>(w_, "TANI(0)")->setText(day);
+    Child<QLineEdit>(w_, "TANI(1)")->setText(month);
+    Child<QLineEdit>(w_, "TANI(2)")->setText(year);
+    Child<QLineEdit>(w_, "TANI(3)")->setText(event);
+  }
+  QStringList fields() const {
+    QStringList f;
+    for (const char* name : {"TANI(0)", "TANI(1)", "TANI(2)", "TANI(3)"}) f << Child<QLineEdit>(w_, name)->text();
+    return f;
+  }
+  void click(const char* button) { QTest::mouseClick(Child<QPushButton>(w_, button), Qt::LeftButton); }
+  void chooseRow(int row) {
+    QListWidgetItem* item = list()->item(row);
+    list()->setCurrentItem(item);
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, list()->visualItemRect(item).center());
+  }
+
+ private:
+  FormPaques& w_;
+};
+
+}  // namespace
+
+class AnniversaryEditorTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase();
+  void init();
+
+  void opensFromMenuAndRightClick();
+  void addChangeDeleteAndOk();
+  void changeOrDeleteWithoutSelectionDoNothing();
+  void fieldsThatCannotBeStoredAreRefused();
+  void ageShowsAndNonLatinNameSurvivesRestart();
+  void emptyListWritesOneEmptyLine();
+  void handWrittenLinesAreKept();
+  void failedWriteKeepsTheList();
+  void okReturnsToTodaysYearAndMonth();
+
+ private:
+  QTemporaryDir configDir_;
+  QString path_;
+};
+
+void AnniversaryEditorTest::initTestCase() {
+  QVERIFY(configDir_.isValid());
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  path_ = orv::gui::AnniversariesPath();
+  QVERIFY(!path_.isEmpty());
+}
+
+void AnniversaryEditorTest::init() {
+  QSettings s;
+  s.clear();
+  s.sync();
+  QFileInfo info(path_);
+  if (info.isDir()) QDir(path_).removeRecursively();
+  QFile::remove(path_);
+}
+
+void AnniversaryEditorTest::opensFromMenuAndRightClick() {
+  auto w = StartWindow();
+  Editor e(*w);
+  QVERIFY(!e.frame()->isVisible());
+  auto* mani = Child<QAction>(*w, "MANI");
+  QVERIFY(mani->isEnabled());
+  mani->trigger();
+  QVERIFY(e.frame()->isVisible());
+  QCOMPARE(e.list()->count(), 0);  // no file yet
+  QCOMPARE(Child<QLabel>(*w, "Label6(0)")->text(), QStringLiteral("Jour"));
+  QCOMPARE(Child<QLabel>(*w, "Label6(3)")->text(), QStringLiteral("Mois"));
+  QCOMPARE(Child<QLabel>(*w, "Label6(2)")->text(), QStringLiteral("Année"));
+  QCOMPARE(Child<QLabel>(*w, "Label6(1)")->text(), QStringLiteral("Evenement"));
+  const QString help = Child<QLabel>(*w, "Label7")->text();
+  QVERIFY(help.startsWith(QStringLiteral(
+      "Si la date comporte une année, vous aurez entre parenthèses l'age de la personne")));
+  QVERIFY(help.endsWith(QStringLiteral("Cliquez sur OK après toute modification.")));
+  // The frame lies over the calendar, inside the window.
+  QVERIFY(w->rect().contains(QRect(e.frame()->mapTo(w.get(), QPoint(0, 0)), e.frame()->size())));
+
+  // Closing it only by OK: a fresh window, then the right button on the box.
+  auto w2 = StartWindow();
+  Editor e2(*w2);
+  auto* ani = Child<QCheckBox>(*w2, "ChAni");
+  const bool before = ani->isChecked();
+  QTest::mousePress(ani, Qt::RightButton);
+  QVERIFY(e2.frame()->isVisible());
+  QCOMPARE(ani->isChecked(), before);
+}
+
+void AnniversaryEditorTest::addChangeDeleteAndOk() {
+  auto w = StartWindow();
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+
+  e.type("5", "3", "", "Fête");
+  e.click("AjAni");
+  QCOMPARE(Rows(e.list()), QStringList{"05/03/XXXX = Fête"});
+  QCOMPARE(e.fields(), (QStringList{"05", "03", "XXXX", "Fête"}));  // kept, normalised
+
+  e.type("12", "10", "98", "Noces");
+  e.click("AjAni");
+  e.type(" 1 ", "1", "1970", "  Jour de Paul ");
+  e.click("AjAni");
+  QCOMPARE(Rows(e.list()),
+           (QStringList{"05/03/XXXX = Fête", "12/10/2098 = Noces", "01/01/1970 = Jour de Paul"}));
+
+  // A click on a row gives its fields, the year empty for "XXXX".
+  e.chooseRow(0);
+  QCOMPARE(e.fields(), (QStringList{"05", "03", "", "Fête"}));
+  e.type("05", "03", "", "Fête de Marie");
+  e.click("ModAni");
+  // The changed row goes to the end.
+  QCOMPARE(Rows(e.list()),
+           (QStringList{"12/10/2098 = Noces", "01/01/1970 = Jour de Paul", "05/03/XXXX = Fête de Marie"}));
+  QCOMPARE(e.fields(), (QStringList{"", "", "", ""}));
+
+  e.chooseRow(1);
+  e.click("SupAni");
+  QCOMPARE(Rows(e.list()), (QStringList{"12/10/2098 = Noces", "05/03/XXXX = Fête de Marie"}));
+  QCOMPARE(e.fields(), (QStringList{"", "", "", ""}));
+
+  // Asking for the editor again while it is open keeps what is not saved yet.
+  Child<QAction>(*w, "MANI")->trigger();
+  QCOMPARE(Rows(e.list()), (QStringList{"12/10/2098 = Noces", "05/03/XXXX = Fête de Marie"}));
+
+  e.click("Command12");
+  QVERIFY(!e.frame()->isVisible());
+  // Windows-1252 ("ê" is one byte), CR LF after every line, in list order.
+  QCOMPARE(FileBytes(path_), QByteArray("10;12;Noces;2098\r\n03;05;F\xEAte de Marie;XXXX\r\n"));
+
+  // Each opening reads the file again.
+  Child<QAction>(*w, "MANI")->trigger();
+  QCOMPARE(Rows(e.list()), (QStringList{"12/10/2098 = Noces", "05/03/XXXX = Fête de Marie"}));
+}
+
+void AnniversaryEditorTest::changeOrDeleteWithoutSelectionDoNothing() {
+  WriteFile(path_, "03;05;Fete;XXXX\r\n10;12;Noces;2098\r\n");
+  auto w = StartWindow();
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+  const QStringList rows{"05/03/XXXX = Fete", "12/10/2098 = Noces"};
+  QCOMPARE(Rows(e.list()), rows);
+  e.type("1", "1", "", "x");
+  e.click("ModAni");
+  e.click("SupAni");
+  QCOMPARE(Rows(e.list()), rows);
+  QCOMPARE(e.fields(), (QStringList{"1", "1", "", "x"}));
+}
+
+void AnniversaryEditorTest::fieldsThatCannotBeStoredAreRefused() {
+  auto w = StartWindow();
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+  struct Row {
+    const char *day, *month, *year, *event;
+  } rows[] = {{"31", "4", "", "x"}, {"5", "13", "", "x"}, {"x", "3", "", "x"}, {"5", "3", "12345", "x"},
+              {"5", "3", "", "a;b"}};
+  for (const Row& r : rows) {
+    e.type(QString::fromUtf8(r.day), QString::fromUtf8(r.month), QString::fromUtf8(r.year),
+           QString::fromUtf8(r.event));
+    QString* message = CloseNextMessageBox();
+    e.click("AjAni");
+    QVERIFY2(!message->isEmpty(), r.day);
+    delete message;
+    QCOMPARE(e.list()->count(), 0);
+  }
+  e.type("29", "2", "", "Bissextile");
+  e.click("AjAni");
+  QCOMPARE(Rows(e.list()), QStringList{"29/02/XXXX = Bissextile"});
+}
+
+void AnniversaryEditorTest::ageShowsAndNonLatinNameSurvivesRestart() {
+  const int year = orv::Today().year;
+  {
+    auto w = StartWindow();
+    Child<QCheckBox>(*w, "ChAni")->setChecked(true);
+    Editor e(*w);
+    Child<QAction>(*w, "MANI")->trigger();
+    e.type("1", "2", "1990", "Łucja");
+    e.click("AjAni");
+    e.type("3", "2", "", "Fête");
+    e.click("AjAni");
+    e.click("Command12");
+    // "Ł" has no place in Windows-1252: the file is UTF-8.
+    QCOMPARE(FileBytes(path_), QStringLiteral("02;01;Łucja;1990\r\n02;03;Fête;XXXX\r\n").toUtf8());
+
+    w->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(year);
+    const auto* list3 = Child<QListWidget>(*w, "List3");
+    // A day's entries are joined on one line: look inside the lines.
+    const QString age = QStringLiteral("  Łucja (%1) ").arg(year - 1990);
+    bool withAge = false, withoutAge = false;
+    for (int i = 0; i < list3->count(); ++i) {
+      const QString line = list3->item(i)->text();
+      withAge |= line.contains(age);
+      withoutAge |= line.contains(QStringLiteral("  Fête ")) && !line.contains(QStringLiteral("Fête ("));
+    }
+    QVERIFY(withAge);
+    QVERIFY(withoutAge);
+    w->close();
+  }
+  // The next start reads it back as typed.
+  auto w = StartWindow();
+  QVERIFY(Child<QCheckBox>(*w, "ChAni")->isChecked());
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+  QCOMPARE(Rows(e.list()), (QStringList{"01/02/1990 = Łucja", "03/02/XXXX = Fête"}));
+}
+
+void AnniversaryEditorTest::emptyListWritesOneEmptyLine() {
+  WriteFile(path_, "03;05;Fete;XXXX\r\n");
+  auto w = StartWindow();
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+  e.chooseRow(0);
+  e.click("SupAni");
+  e.click("Command12");
+  QCOMPARE(FileBytes(path_), QByteArray("\r\n"));
+  Child<QAction>(*w, "MANI")->trigger();
+  QCOMPARE(e.list()->count(), 0);
+}
+
+void AnniversaryEditorTest::handWrittenLinesAreKept() {
+  // A blank line in the middle, a line with no fields, a short day: none of
+  // them makes the editor lose the lines after it.
+  WriteFile(path_, "03;05;Fete;XXXX\r\n\r\nune note\r\n1;2;Court;XXXX\r\n");
+  auto w = StartWindow();
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+  QCOMPARE(Rows(e.list()), (QStringList{"05/03/XXXX = Fete", "02/01/XXXX = Court"}));
+  e.click("Command12");
+  QCOMPARE(FileBytes(path_), QByteArray("03;05;Fete;XXXX\r\n01;02;Court;XXXX\r\nune note\r\n"));
+}
+
+void AnniversaryEditorTest::failedWriteKeepsTheList() {
+  WriteFile(path_, "03;05;Fete;XXXX\r\n");
+  auto w = StartWindow();
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+  e.type("1", "1", "", "Nouvel an");
+  e.click("AjAni");
+  // A folder where the file should be: it cannot be replaced.
+  QVERIFY(QFile::remove(path_));
+  QVERIFY(QDir().mkpath(path_));
+  QString* message = CloseNextMessageBox();
+  e.click("Command12");
+  QVERIFY(message->contains(QStringLiteral("n'ont pas pu être enregistrés")));
+  delete message;
+  QVERIFY(e.frame()->isVisible());
+  QCOMPARE(Rows(e.list()), (QStringList{"05/03/XXXX = Fete", "01/01/XXXX = Nouvel an"}));
+  QVERIFY(QFileInfo(path_).isDir());
+
+  // Once mended, OK writes the same list.
+  QVERIFY(QDir(path_).removeRecursively());
+  e.click("Command12");
+  QVERIFY(!e.frame()->isVisible());
+  QCOMPARE(FileBytes(path_), QByteArray("03;05;Fete;XXXX\r\n01;01;Nouvel an;XXXX\r\n"));
+}
+
+void AnniversaryEditorTest::okReturnsToTodaysYearAndMonth() {
+  auto w = StartWindow();
+  const orv::CivilDate today = orv::Today();
+  auto* combo1 = Child<QComboBox>(*w, "Combo1");
+  auto* combo2 = Child<QComboBox>(*w, "Combo2");
+  combo1->setCurrentIndex(1999);
+  combo2->setCurrentIndex(today.month % 12);  // another month
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+  e.click("Command12");
+  QCOMPARE(w->Annee(), today.year);
+  QCOMPARE(w->Mois(), today.month);
+  QCOMPARE(combo1->currentText(), QString::number(today.year));
+  QCOMPARE(w->monthGrid()->month(), today.month);
+}
+
+QTEST_MAIN(AnniversaryEditorTest)
+#include "anniversary_editor_test.moc"
