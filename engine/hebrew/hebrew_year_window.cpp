@@ -63,8 +63,8 @@ std::string KindSuffix(int length) {
 // hidden, Veadar only in an embolismic year, 30 Heshvan and 30 Kislev as the
 // year is deficient, regular or complete.
 void ShowMonthLengths(HebrewYearView& v, int length) {
-  for (int k = 1; k <= kHebrewSlotCount; ++k) v.slots[static_cast<std::size_t>(k)].visible = true;
-  auto hide = [&v](int k) { v.slots[static_cast<std::size_t>(k)].visible = false; };
+  for (int k = 1; k <= kHebrewSlotCount; ++k) v.daySlots[static_cast<std::size_t>(k)].visible = true;
+  auto hide = [&v](int k) { v.daySlots[static_cast<std::size_t>(k)].visible = false; };
   for (int k : {120, 210, 270, 330}) hide(k);  // 30 Tevet, 30 Veadar, 30 Iyar, 30 Tammuz
   v.veadarGrey = length < 360;
   if (length < 360)
@@ -122,7 +122,7 @@ HebrewYearView ComputeHebrewYear(int civilYear, DayNumber today, std::string kep
   std::map<std::int64_t, int> slotOfDay;
   std::int64_t n = 0;
   for (int k = 1; k <= kHebrewSlotCount; ++k) {
-    YearSlot& s = v.slots[static_cast<std::size_t>(k)];
+    YearSlot& s = v.daySlots[static_cast<std::size_t>(k)];
     if (!s.visible) continue;
     s.day = newYear + n++;
     slotOfDay[s.day->value] = k;
@@ -147,14 +147,14 @@ HebrewYearView ComputeHebrewYear(int civilYear, DayNumber today, std::string kep
         if (!day) continue;
         const auto it = slotOfDay.find(day->value);
         if (it == slotOfDay.end()) continue;
-        YearSlot& s = v.slots[static_cast<std::size_t>(it->second)];
+        YearSlot& s = v.daySlots[static_cast<std::size_t>(it->second)];
         if (!s.feast.empty()) continue;
         s.feast = FeastName(f.feast, y);
         s.blue = true;
       }
     }
   }
-  v.slots[kTevetFastSlot].blue = true;
+  v.daySlots[kTevetFastSlot].blue = true;
   return v;
 }
 

@@ -37,7 +37,7 @@ struct HebrewYearView {
   bool veadarGrey = false;    // the "Veadar" header greyed in a common year
   std::string today;          // today's Hebrew day and month, "3 Tevet"; kept from
                               // the year shown before when today is not in this one
-  std::array<YearSlot, kHebrewSlotCount + 1> slots{};  // [1] .. [389]
+  std::array<YearSlot, kHebrewSlotCount + 1> daySlots{};  // [1] .. [389]
 };
 
 // slot k -> the name of its month column.

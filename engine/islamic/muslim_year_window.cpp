@@ -41,7 +41,7 @@ DayNumber IslamicDay(int day, int month, int year) {
 // Day 30 of the even months never exists; 30 "Dou-I Hidjja" only in a leap year.
 void ShowYearSlots(MuslimYearView& v, bool leap) {
   for (int k = 1; k <= kMuslimSlotCount; ++k) {
-    YearSlot& s = v.slots[static_cast<std::size_t>(k)];
+    YearSlot& s = v.daySlots[static_cast<std::size_t>(k)];
     s.visible = !(k % 60 == 0 && k < kMuslimSlotCount) && (k != kMuslimSlotCount || leap);
   }
 }
@@ -62,7 +62,7 @@ MuslimYearView ComputeMuslimYear(int year, DayNumber today, const MuslimYearView
       v.type = shown->type;
       v.civilYears = shown->civilYears;
       for (int k = 1; k <= kMuslimSlotCount; ++k)
-        v.slots[static_cast<std::size_t>(k)].visible = shown->slots[static_cast<std::size_t>(k)].visible;
+        v.daySlots[static_cast<std::size_t>(k)].visible = shown->daySlots[static_cast<std::size_t>(k)].visible;
     } else {
       ShowYearSlots(v, false);
     }
@@ -77,7 +77,7 @@ MuslimYearView ComputeMuslimYear(int year, DayNumber today, const MuslimYearView
   std::map<std::int64_t, int> slotOfDay;
   std::int64_t n = 0;
   for (int k = 1; k <= kMuslimSlotCount; ++k) {
-    YearSlot& s = v.slots[static_cast<std::size_t>(k)];
+    YearSlot& s = v.daySlots[static_cast<std::size_t>(k)];
     if (!s.visible) continue;
     s.day = first + n++;
     slotOfDay[s.day->value] = k;
@@ -89,7 +89,7 @@ MuslimYearView ComputeMuslimYear(int year, DayNumber today, const MuslimYearView
   for (const MuslimFeastRow& f : kWindowFeasts) {
     const auto it = slotOfDay.find(IslamicDay(f.day, f.month, v.year).value);
     if (it == slotOfDay.end()) continue;
-    YearSlot& s = v.slots[static_cast<std::size_t>(it->second)];
+    YearSlot& s = v.daySlots[static_cast<std::size_t>(it->second)];
     if (!s.feast.empty()) continue;
     s.feast = std::string(f.name);
     s.blue = true;

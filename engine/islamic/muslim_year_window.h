@@ -27,7 +27,7 @@ struct MuslimYearView {
   std::string civilYears;     // civil years of its first and last day, "2025 - 2026"
   std::string today;          // "4 Radjab"; kept from the year shown before when
                               // today is not in this one
-  std::array<YearSlot, kMuslimSlotCount + 1> slots{};  // [1] .. [360]
+  std::array<YearSlot, kMuslimSlotCount + 1> daySlots{};  // [1] .. [360]
 };
 
 // slot k -> the name of its month column.

@@ -31,9 +31,9 @@ double RoughWidth(const std::string& text, double points) {
 }
 
 template <std::size_t N>
-void AddLines(YearSheet& sheet, const std::array<YearSlot, N>& slots) {
+void AddLines(YearSheet& sheet, const std::array<YearSlot, N>& daySlots) {
   for (std::size_t k = 1; k < N; ++k) {
-    const YearSlot& s = slots[k];
+    const YearSlot& s = daySlots[k];
     if (!s.visible) continue;
     const int slot = static_cast<int>(k);
     sheet.lines.push_back({SlotColumn(slot), SlotDayOfMonth(slot),
@@ -50,7 +50,7 @@ YearSheet HebrewYearSheet(const HebrewYearView& view) {
     sheet.months.emplace_back(HebrewMonthOfSlot((c - 1) * kSlotsPerMonth + 1));
     sheet.greyMonths.push_back(c == kVeadarColumn && view.veadarGrey);
   }
-  AddLines(sheet, view.slots);
+  AddLines(sheet, view.daySlots);
   return sheet;
 }
 
@@ -61,7 +61,7 @@ YearSheet MuslimYearSheet(const MuslimYearView& view) {
     sheet.months.emplace_back(MuslimMonthOfSlot((c - 1) * kSlotsPerMonth + 1));
     sheet.greyMonths.push_back(false);
   }
-  AddLines(sheet, view.slots);
+  AddLines(sheet, view.daySlots);
   return sheet;
 }
 

@@ -20,32 +20,32 @@ constexpr DayNumber Greg(int y, int m, int d) { return DayFromGregorian(y, m, d)
 // A day no year of the tests holds.
 constexpr DayNumber kFarAway = DayFromGregorian(9000, 1, 1);
 
-std::string Caption(const HebrewYearView& v, int k) { return SlotCaption(v.slots[static_cast<std::size_t>(k)]); }
-std::string Caption(const MuslimYearView& v, int k) { return SlotCaption(v.slots[static_cast<std::size_t>(k)]); }
+std::string Caption(const HebrewYearView& v, int k) { return SlotCaption(v.daySlots[static_cast<std::size_t>(k)]); }
+std::string Caption(const MuslimYearView& v, int k) { return SlotCaption(v.daySlots[static_cast<std::size_t>(k)]); }
 
 template <std::size_t N>
-int VisibleCount(const std::array<YearSlot, N>& slots) {
-  return static_cast<int>(std::count_if(slots.begin() + 1, slots.end(), [](const YearSlot& s) { return s.visible; }));
+int VisibleCount(const std::array<YearSlot, N>& daySlots) {
+  return static_cast<int>(std::count_if(daySlots.begin() + 1, daySlots.end(), [](const YearSlot& s) { return s.visible; }));
 }
 
 template <std::size_t N>
-std::set<int> HiddenSlots(const std::array<YearSlot, N>& slots) {
+std::set<int> HiddenSlots(const std::array<YearSlot, N>& daySlots) {
   std::set<int> hidden;
   for (std::size_t k = 1; k < N; ++k)
-    if (!slots[k].visible) hidden.insert(static_cast<int>(k));
+    if (!daySlots[k].visible) hidden.insert(static_cast<int>(k));
   return hidden;
 }
 
 template <std::size_t N>
-std::optional<DayNumber> FirstDay(const std::array<YearSlot, N>& slots) {
+std::optional<DayNumber> FirstDay(const std::array<YearSlot, N>& daySlots) {
   for (std::size_t k = 1; k < N; ++k)
-    if (slots[k].visible) return slots[k].day;
+    if (daySlots[k].visible) return daySlots[k].day;
   return std::nullopt;
 }
 template <std::size_t N>
-std::optional<DayNumber> LastDay(const std::array<YearSlot, N>& slots) {
+std::optional<DayNumber> LastDay(const std::array<YearSlot, N>& daySlots) {
   for (std::size_t k = N - 1; k >= 1; --k)
-    if (slots[k].visible) return slots[k].day;
+    if (daySlots[k].visible) return daySlots[k].day;
   return std::nullopt;
 }
 
@@ -74,25 +74,25 @@ TEST(HebrewYearWindow, EmbolismicDeficient5784) {
   EXPECT_EQ(v.pessah, "mardi 23 avril 2024");
   EXPECT_FALSE(v.veadarGrey);
   // 29-day Heshvan and Kislev, 30-day Adar, 29-day Veadar.
-  EXPECT_EQ(HiddenSlots(v.slots), (std::set<int>{60, 90, 120, 210, 270, 330}));
-  EXPECT_EQ(VisibleCount(v.slots), 383);
+  EXPECT_EQ(HiddenSlots(v.daySlots), (std::set<int>{60, 90, 120, 210, 270, 330}));
+  EXPECT_EQ(VisibleCount(v.daySlots), 383);
   // 1 Tishri 5784 is Rosh Hashana: its date gives way to the feast.
-  EXPECT_EQ(FormatDay(*v.slots[1].day, "dd/mm/yy"), "16/09/23");
+  EXPECT_EQ(FormatDay(*v.daySlots[1].day, "dd/mm/yy"), "16/09/23");
   EXPECT_EQ(Caption(v, 1), "Rosh Hashana ");
-  EXPECT_TRUE(v.slots[1].blue);
+  EXPECT_TRUE(v.daySlots[1].blue);
   EXPECT_EQ(Caption(v, 2), "17/09/23");
-  EXPECT_FALSE(v.slots[2].blue);
+  EXPECT_FALSE(v.daySlots[2].blue);
   EXPECT_EQ(Caption(v, kPessahSlot), "Pessah ");
-  EXPECT_EQ(*v.slots[kPessahSlot].day, Greg(2024, 4, 23));
+  EXPECT_EQ(*v.daySlots[kPessahSlot].day, Greg(2024, 4, 23));
   EXPECT_EQ(Caption(v, 10), "Yom Kippour ");
   EXPECT_EQ(Caption(v, 2 * 30 + 25), "Hannouka ");  // 25 Kislev = 8 December 2023
-  EXPECT_EQ(*v.slots[85].day, Greg(2023, 12, 8));
+  EXPECT_EQ(*v.daySlots[85].day, Greg(2023, 12, 8));
   // Pourim falls on 14 Veadar in an embolismic year.
   EXPECT_EQ(Caption(v, 6 * 30 + 14), "Pourim ");
   // 10 Tevet 5784 (22 December 2023) is no civil year's fast in the list
   // (2023 gives the one of 3 January): its date stays, in blue.
   EXPECT_EQ(Caption(v, kTevetFastSlot), "22/12/23");
-  EXPECT_TRUE(v.slots[kTevetFastSlot].blue);
+  EXPECT_TRUE(v.daySlots[kTevetFastSlot].blue);
 }
 
 TEST(HebrewYearWindow, CommonRegular5786) {
@@ -102,7 +102,7 @@ TEST(HebrewYearWindow, CommonRegular5786) {
   EXPECT_TRUE(v.veadarGrey);
   std::set<int> hidden{60, 120, 270, 330};
   for (int k = 180; k <= 210; ++k) hidden.insert(k);
-  EXPECT_EQ(HiddenSlots(v.slots), hidden);
+  EXPECT_EQ(HiddenSlots(v.daySlots), hidden);
   // Pourim on 14 Adar now.
   EXPECT_EQ(Caption(v, 5 * 30 + 14), "Pourim ");
 }
@@ -115,27 +115,27 @@ TEST(HebrewYearWindow, EveryYearIsWholeAndFollowsTheOneBefore) {
     const HebrewYearView v = ComputeHebrewYear(y, kFarAway);
     const int length = std::stoi(v.length);
     ASSERT_TRUE(HebrewYearTypeOfLength(length)) << y << " " << length;
-    ASSERT_EQ(VisibleCount(v.slots), length) << y;
+    ASSERT_EQ(VisibleCount(v.daySlots), length) << y;
     ASSERT_EQ(v.veadarGrey, length < 360) << y;
     // The feasts of 15 Nisan and of 1 Tishri stand on their slots.
     if (y > 325) {
       ASSERT_EQ(Caption(v, kPessahSlot), "Pessah ") << y;
       ASSERT_EQ(Caption(v, 1), "Rosh Hashana ") << y;
     }
-    ASSERT_EQ(*v.slots[kPessahSlot].day, PessahDay(y)) << y;
+    ASSERT_EQ(*v.daySlots[kPessahSlot].day, PessahDay(y)) << y;
     if (previousEnd) {
-      ASSERT_EQ(*FirstDay(v.slots), *previousEnd + 1) << y;
+      ASSERT_EQ(*FirstDay(v.daySlots), *previousEnd + 1) << y;
     }
-    previousEnd = LastDay(v.slots);
+    previousEnd = LastDay(v.daySlots);
   }
 }
 
 TEST(HebrewYearWindow, FeastsAndTheirEdges) {
   // No feast written at or below 325; 10 Tevet stays blue.
   const HebrewYearView early = ComputeHebrewYear(325, kFarAway);
-  for (int k = 1; k <= kHebrewSlotCount; ++k) EXPECT_TRUE(early.slots[static_cast<std::size_t>(k)].feast.empty()) << k;
-  EXPECT_TRUE(early.slots[kTevetFastSlot].blue);
-  EXPECT_FALSE(early.slots[1].blue);
+  for (int k = 1; k <= kHebrewSlotCount; ++k) EXPECT_TRUE(early.daySlots[static_cast<std::size_t>(k)].feast.empty()) << k;
+  EXPECT_TRUE(early.daySlots[kTevetFastSlot].blue);
+  EXPECT_FALSE(early.daySlots[1].blue);
 
   // Yom Haatzmaout: none before 1948, without the final blank to 1952.
   const HebrewYearView y1953 = ComputeHebrewYear(1953, kFarAway);
@@ -143,7 +143,7 @@ TEST(HebrewYearWindow, FeastsAndTheirEdges) {
   for (int k = 1; k <= kHebrewSlotCount; ++k)
     if (Caption(y1953, k) == "Yom Haatzmaout (indépendance) ") {
       ++found;
-      EXPECT_EQ(*y1953.slots[static_cast<std::size_t>(k)].day, Greg(1953, 4, 20));
+      EXPECT_EQ(*y1953.daySlots[static_cast<std::size_t>(k)].day, Greg(1953, 4, 20));
     }
   EXPECT_EQ(found, 1);
   EXPECT_EQ(Caption(ComputeHebrewYear(1950, kFarAway), 8 * 30 + 5), "Yom Haatzmaout (indépendance)");
@@ -173,7 +173,7 @@ TEST(HebrewYearWindow, OpeningFindsToday) {
   EXPECT_EQ(winter.today, "4 Tevet");
   int highlighted = 0;
   for (int k = 1; k <= kHebrewSlotCount; ++k)
-    if (winter.slots[static_cast<std::size_t>(k)].today) {
+    if (winter.daySlots[static_cast<std::size_t>(k)].today) {
       ++highlighted;
       EXPECT_EQ(k, 3 * 30 + 4);
     }
@@ -182,7 +182,7 @@ TEST(HebrewYearWindow, OpeningFindsToday) {
   const HebrewYearView later = StepHebrewYear(winter, 10, Greg(2026, 12, 14));
   EXPECT_EQ(later.civilYear, 2037);
   EXPECT_EQ(later.today, "4 Tevet");
-  for (int k = 1; k <= kHebrewSlotCount; ++k) EXPECT_FALSE(later.slots[static_cast<std::size_t>(k)].today);
+  for (int k = 1; k <= kHebrewSlotCount; ++k) EXPECT_FALSE(later.daySlots[static_cast<std::size_t>(k)].today);
 }
 
 TEST(HebrewYearWindow, StepsStayWithinTheRange) {
@@ -201,22 +201,22 @@ TEST(MuslimYearWindow, OpenedOn14December2026) {
   EXPECT_EQ(v.type, "Commune");
   EXPECT_EQ(v.civilYears, "2026 - 2027");
   EXPECT_EQ(v.today, "4 Radjab");
-  EXPECT_TRUE(v.slots[6 * 30 + 4].today);
+  EXPECT_TRUE(v.daySlots[6 * 30 + 4].today);
   // Slot 1 is 17 June 2026, the day of the Hegira written on it.
-  EXPECT_EQ(*v.slots[1].day, Greg(2026, 6, 17));
+  EXPECT_EQ(*v.daySlots[1].day, Greg(2026, 6, 17));
   EXPECT_EQ(Caption(v, 1), "Jour de l'Hégire ");
   EXPECT_EQ(Caption(v, 2), "18/06/26");
-  EXPECT_EQ(VisibleCount(v.slots), 354);
-  EXPECT_FALSE(v.slots[360].visible);
+  EXPECT_EQ(VisibleCount(v.daySlots), 354);
+  EXPECT_FALSE(v.daySlots[360].visible);
 }
 
 TEST(MuslimYearWindow, LeapYear1447AndItsFeasts) {
   const MuslimYearView v = ComputeMuslimYear(1447, kFarAway);
   EXPECT_EQ(v.type, "Abondante");
   EXPECT_EQ(v.civilYears, "2025 - 2026");
-  EXPECT_TRUE(v.slots[360].visible);
+  EXPECT_TRUE(v.daySlots[360].visible);
   EXPECT_EQ(Caption(v, 360), "16/06/26");
-  EXPECT_EQ(HiddenSlots(v.slots), (std::set<int>{60, 120, 180, 240, 300}));
+  EXPECT_EQ(HiddenSlots(v.daySlots), (std::set<int>{60, 120, 180, 240, 300}));
   const MuslimYearView y1445 = ComputeMuslimYear(1445, kFarAway);
   struct Row { int slot; const char* caption; DayNumber day; };
   const Row rows[] = {
@@ -228,8 +228,8 @@ TEST(MuslimYearWindow, LeapYear1447AndItsFeasts) {
   };
   for (const Row& r : rows) {
     EXPECT_EQ(Caption(y1445, r.slot), r.caption);
-    EXPECT_TRUE(y1445.slots[static_cast<std::size_t>(r.slot)].blue);
-    EXPECT_EQ(*y1445.slots[static_cast<std::size_t>(r.slot)].day, r.day) << r.caption;
+    EXPECT_TRUE(y1445.daySlots[static_cast<std::size_t>(r.slot)].blue);
+    EXPECT_EQ(*y1445.daySlots[static_cast<std::size_t>(r.slot)].day, r.day) << r.caption;
   }
 }
 
@@ -251,11 +251,11 @@ TEST(MuslimYearWindow, NegativeYearLosesItsDates) {
   EXPECT_EQ(minus.civilYears, zero.civilYears);
   for (int k = 1; k <= kMuslimSlotCount; ++k) {
     EXPECT_EQ(Caption(minus, k), "") << k;
-    EXPECT_FALSE(minus.slots[static_cast<std::size_t>(k)].blue);
+    EXPECT_FALSE(minus.daySlots[static_cast<std::size_t>(k)].blue);
   }
   const MuslimYearView back = StepMuslimYear(minus, 1, kFarAway);
   EXPECT_EQ(back.year, 0);
-  EXPECT_EQ(*back.slots[1].day, DayFromJulian(621, 7, 27));
+  EXPECT_EQ(*back.daySlots[1].day, DayFromJulian(621, 7, 27));
   EXPECT_EQ(back.civilYears, "621 - 622");
 }
 
@@ -263,11 +263,11 @@ TEST(MuslimYearWindow, EveryYearFollowsTheOneBefore) {
   std::optional<DayNumber> previousEnd;
   for (int y = 0; y <= kLastMuslimWindowYear; ++y) {
     const MuslimYearView v = ComputeMuslimYear(y, kFarAway);
-    ASSERT_EQ(VisibleCount(v.slots), IsIslamicLeapYear(y) ? 355 : 354) << y;
+    ASSERT_EQ(VisibleCount(v.daySlots), IsIslamicLeapYear(y) ? 355 : 354) << y;
     if (previousEnd) {
-      ASSERT_EQ(*FirstDay(v.slots), *previousEnd + 1) << y;
+      ASSERT_EQ(*FirstDay(v.daySlots), *previousEnd + 1) << y;
     }
-    previousEnd = LastDay(v.slots);
+    previousEnd = LastDay(v.daySlots);
   }
   // The last year ends within 9999.
   EXPECT_EQ(CivilFromDay(*previousEnd).year, 9999);
