@@ -23,6 +23,8 @@
 #include <QVBoxLayout>
 
 #include "about_box.h"
+#include "cal_arab.h"
+#include "cal_juif.h"
 #include "clock.h"
 #include "core/date_serial.h"
 #include "core/easter_computus.h"
@@ -149,8 +151,8 @@ void FormPaques::createActions() {
   static constexpr Item kItems[] = {
       {"Mpaques_russe", "&Fêtes mobiles orthodoxes russes", false},
       {"MCorresp", "Correspondance des Calendriers...", false},
-      {"MMusul", "Calendrier &Musulman", false},
-      {"MJui", "Calendrier &Juif (Hébreu)", false},
+      {"MMusul", "Calendrier &Musulman", true},
+      {"MJui", "Calendrier &Juif (Hébreu)", true},
       {"Mpata", "Calendrier 'Pataphysique", false},
       {"MSaint", "Date des Saints", false},
       {"MimprimFetes", "Fêtes de l'année", false},
@@ -178,6 +180,8 @@ void FormPaques::createActions() {
   connect(findChild<QAction*>(QStringLiteral("Mabout")), &QAction::triggered, this,
           &FormPaques::ShowAbout);
   mimprimFetes_ = findChild<QAction*>(QStringLiteral("MimprimFetes"));
+  connect(findChild<QAction*>(QStringLiteral("MJui")), &QAction::triggered, this, [this] { CalJuif::Open(this); });
+  connect(findChild<QAction*>(QStringLiteral("MMusul")), &QAction::triggered, this, [this] { CalArab::Open(this); });
 }
 
 void FormPaques::createMenus() {
@@ -232,8 +236,8 @@ void FormPaques::createToolBar() {
   static constexpr Button kButtons[] = {
       {"Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", false},
       {"Command4", ToolIcon::Correspondence, "Correspondance des calendriers", false},
-      {"Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", false},
-      {"Command6", ToolIcon::Muslim, "Calendrier musulman", false},
+      {"Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", true},
+      {"Command6", ToolIcon::Muslim, "Calendrier musulman", true},
       {"Command10", ToolIcon::Pataphysics,
        "Pour l'ordre et la gloire éthernelle de la grande gidouille.", false},
       {"Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", true},
@@ -268,6 +272,10 @@ void FormPaques::createToolBar() {
           &FormPaques::ToggleSaints);
   connect(findChild<QToolButton*>(QStringLiteral("Command9")), &QToolButton::clicked, this,
           &FormPaques::ToggleSunTimes);
+  connect(findChild<QToolButton*>(QStringLiteral("Command7")), &QToolButton::clicked, this,
+          [this] { CalJuif::Open(this); });
+  connect(findChild<QToolButton*>(QStringLiteral("Command6")), &QToolButton::clicked, this,
+          [this] { CalArab::Open(this); });
 }
 
 QFrame* FormPaques::createCalendarFrame() {
