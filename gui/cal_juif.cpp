@@ -90,7 +90,9 @@ CalJuif* CalJuif::Open(QWidget* owner) {
 
 void CalJuif::createGrid() {
   grid_ = new YearGridView(HebrewGrid(), this);
-  grid_->move(Tw(-30), Tw(-375));
+  // A few pixels lower than the design, so that the headers do not touch
+  // the title bar.
+  grid_->move(Tw(-30), Tw(-285));
 }
 
 void CalJuif::createTodayBox() {
@@ -114,11 +116,15 @@ void CalJuif::createYearBox() {
   kind_ = PlaceLabel(this, "Label3(1)", QString(), 6645, 8970, DesignFont(QStringLiteral("Comic Sans MS"), 9.75),
                      kDarkBlue);
   kind_->setFixedWidth(Tw(11200 - 6645));
-  PlaceLabel(this, "Label5", QStringLiteral("Cette année comporte"), 7950, 9405);
-  length_ = PlaceLabel(this, "Duree(1)", QString(), 9690, 9405, DesignFont(QStringLiteral("Arial"), 9, true));
-  length_->setFixedWidth(Tw(480));
+  // "Cette année comporte 383 jours.": the three follow one another whatever
+  // the font's width.
+  QLabel* before = PlaceLabel(this, "Label5", QStringLiteral("Cette année comporte"), 7950, 9405);
+  length_ = PlaceLabel(this, "Duree(1)", QStringLiteral("000"), 9690, 9405, DesignFont(QStringLiteral("Arial"), 9, true));
   length_->setAlignment(Qt::AlignCenter);
-  PlaceLabel(this, "Label6", QStringLiteral("jours."), 10200, 9405);
+  length_->setFixedWidth(length_->width() + Tw(120));
+  length_->move(before->geometry().right() + 1, before->y() + (before->height() - length_->height()) / 2);
+  QLabel* after = PlaceLabel(this, "Label6", QStringLiteral("jours."), 10200, 9405);
+  after->move(length_->geometry().right() + 1, before->y());
 
   QFont arrowFont = DesignFont(QStringLiteral("Arial"), 12, true);
   for (std::size_t i = 0; i < kArrows.size(); ++i) {

@@ -14,6 +14,7 @@ const QColor kDayRed(0xc0, 0x00, 0x00);
 const QColor kFeastBlue(0x00, 0x00, 0xd0);
 const QColor kHeaderGrey(0xb8, 0xb8, 0xb8);
 const QColor kRule(0x70, 0x74, 0x7c);
+constexpr qreal kSmallCaptionPoints = 6.5;
 
 QFont SlotFont(bool bold) {
   QFont f;
@@ -78,10 +79,20 @@ int YearGridView::slotAt(QPoint pos) const {
   return 0;
 }
 
+QFont YearGridView::captionFont(int k) const {
+  if (k < 1 || k >= static_cast<int>(slots_.size())) return SlotFont(false);
+  const YearGridSlot& s = slots_[static_cast<std::size_t>(k)];
+  QFont font = SlotFont(s.today);
+  // A feast name a little too long takes a smaller size before it is cut.
+  if (QFontMetrics(font).horizontalAdvance(s.caption.trimmed()) > captionRect(k).width())
+    font.setPointSizeF(kSmallCaptionPoints);
+  return font;
+}
+
 QString YearGridView::shownCaption(int k) const {
   if (k < 1 || k >= static_cast<int>(slots_.size())) return {};
   const YearGridSlot& s = slots_[static_cast<std::size_t>(k)];
-  const QFontMetrics fm(SlotFont(s.today));
+  const QFontMetrics fm(captionFont(k));
   return fm.elidedText(s.caption.trimmed(), Qt::ElideRight, captionRect(k).width());
 }
 
@@ -136,10 +147,10 @@ void YearGridView::paintEvent(QPaintEvent*) {
       p.fillRect(day, Qt::white);
       p.fillRect(caption, Qt::white);
     }
-    const QFont font = SlotFont(s.today);
-    p.setFont(font);
+    p.setFont(SlotFont(s.today));
     p.setPen(s.dayBlue ? kFeastBlue : kDayRed);
     p.drawText(day.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, s.day);
+    p.setFont(captionFont(k));
     p.setPen(s.captionBlue ? kFeastBlue : palette().color(QPalette::WindowText));
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, shownCaption(k));
   }

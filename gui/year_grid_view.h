@@ -7,6 +7,7 @@
 #include <vector>
 
 #include <QColor>
+#include <QFont>
 #include <QRect>
 #include <QString>
 #include <QWidget>
@@ -60,8 +61,10 @@ class YearGridView : public QWidget {
   QRect dayRect(int k) const;
   QRect captionRect(int k) const;
   int slotAt(QPoint pos) const;         // the visible slot under pos, else 0
-  // The caption as drawn, cut with "…" when it is too long for its room.
+  // The caption as drawn, cut with "…" when it is too long for its room,
+  // and its font.
   QString shownCaption(int k) const;
+  QFont captionFont(int k) const;
 
  protected:
   bool event(QEvent* event) override;

@@ -27,7 +27,7 @@ constexpr Rgb kRuleGrey{0x60, 0x60, 0x60};
 double RoughWidth(const std::string& text, double points) {
   std::size_t chars = 0;
   for (unsigned char c : text) chars += (c & 0xc0) != 0x80;
-  return static_cast<double>(chars) * points * kTwipsPerPoint * 0.52;
+  return static_cast<double>(chars) * points * kTwipsPerPoint * 0.5;
 }
 
 template <std::size_t N>
@@ -95,6 +95,10 @@ Document LayOutYearSheet(const YearSheet& sheet, const PageSize& size) {
   }
   page.lines.push_back({left, kFirstLineTop - 45, left + months * columnWidth, kFirstLineTop - 45, 10, kRuleGrey});
 
+  // One size for every header: the smaller one when a name is too wide.
+  double headerPoints = 8;
+  for (const std::string& name : sheet.months)
+    if (RoughWidth(name, 8) > columnWidth - 2 * kTextInset) headerPoints = 6.5;
   for (int c = 0; c < months; ++c) {
     TextItem h;
     h.x = left + c * columnWidth;
@@ -102,7 +106,7 @@ Document LayOutYearSheet(const YearSheet& sheet, const PageSize& size) {
     h.width = columnWidth;
     h.height = kHeaderHeight;
     h.text = sheet.months[static_cast<std::size_t>(c)];
-    h.pointSize = RoughWidth(h.text, 8) > columnWidth - 2 * kTextInset ? 6.5 : 8;
+    h.pointSize = headerPoints;
     h.bold = true;
     h.align = Align::Centre;
     h.colour = c < static_cast<int>(sheet.greyMonths.size()) && sheet.greyMonths[static_cast<std::size_t>(c)]

@@ -267,13 +267,13 @@ class YearWindowsTest : public QObject {
     juif.show();
     const double stepJuif = median([&juif] {
       juif.StepYear(1);
-      juif.repaint();
+      juif.grab();  // the grid painted
     });
     CalArab arab;
     arab.show();
     const double stepArab = median([&arab] {
       arab.NextYear();
-      arab.repaint();
+      arab.grab();
     });
     qInfo("open CalJuif %.1f ms, step %.2f ms; open CalArab %.1f ms, step %.2f ms", openJuif, stepJuif,
           openArab, stepArab);
