@@ -66,7 +66,7 @@ CalArab* CalArab::Open(QWidget* owner) {
   CalArab* w = owner ? owner->findChild<CalArab*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   if (!w) {
     w = new CalArab(owner);
-    if (owner) w->move(owner->geometry().center() - QPoint(w->width() / 2, w->height() / 2) + QPoint(Tw(450), Tw(450)));
+    CentreOnScreen(*w);
   }
   w->show();
   w->raise();

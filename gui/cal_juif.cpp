@@ -80,7 +80,7 @@ CalJuif* CalJuif::Open(QWidget* owner) {
   CalJuif* w = owner ? owner->findChild<CalJuif*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
   if (!w) {
     w = new CalJuif(owner);
-    if (owner) w->move(owner->geometry().center() - QPoint(w->width() / 2, w->height() / 2) + QPoint(Tw(300), Tw(300)));
+    CentreOnScreen(*w);
   }
   w->show();
   w->raise();

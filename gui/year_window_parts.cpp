@@ -1,8 +1,11 @@
 #include "year_window_parts.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QIcon>
 #include <QLabel>
+#include <QScreen>
 #include <QToolButton>
 
 #include "clock.h"
@@ -45,6 +48,14 @@ QToolButton* PictureButton(QWidget* parent, const char* name, const QString& tex
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   b->setGeometry(Tw(x), Tw(y), Tw(900), Tw(870));
   return b;
+}
+
+void CentreOnScreen(QWidget& window) {
+  const QScreen* s = window.screen();
+  if (!s) return;
+  const QRect r = s->availableGeometry();
+  window.move(r.left() + std::max(0, (r.width() - window.frameGeometry().width()) / 2),
+              r.top() + std::max(0, (r.height() - window.frameGeometry().height()) / 2));
 }
 
 DayNumber TodayDay() {

@@ -26,6 +26,9 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int x
 QToolButton* PictureButton(QWidget* parent, const char* name, const QString& text, const QIcon& icon,
                            int x, int y);
 
+// Moves a window to the middle of its screen's free area.
+void CentreOnScreen(QWidget& window);
+
 // Today from the program's clock.
 DayNumber TodayDay();
 
