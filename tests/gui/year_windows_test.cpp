@@ -277,6 +277,14 @@ class YearWindowsTest : public QObject {
     });
     qInfo("open CalJuif %.1f ms, step %.2f ms; open CalArab %.1f ms, step %.2f ms", openJuif, stepJuif,
           openArab, stepArab);
+    // The print preview as the user sees it, then closed.
+    QTimer::singleShot(1500, [] {
+      if (QWidget* preview = QApplication::activeModalWidget()) {
+        preview->grab().save(qEnvironmentVariable("ORVALIS_LOOK_DIR") + QStringLiteral("/apercu.png"));
+        preview->close();
+      }
+    });
+    juif.PrintYear();
   }
 
  private:
