@@ -28,6 +28,10 @@ Commandes :
                                     lever et coucher du soleil
   saint JOUR MOIS                   le saint du jour
   prenoms TERME                     les prénoms et fêtes qui contiennent TERME, avec leur jour
+  hebreu ANNEE [--aujourdhui J/M/AAAA]
+                                    l'année hébraïque dont Pessah tombe en ANNEE (100 à 3400)
+  musulman ANNEE [--aujourdhui J/M/AAAA]
+                                    l'année musulmane ANNEE (0 à 9665)
 
 Partout où ANNEE est attendue, un intervalle A..B donne chaque année précédée de « == A ».
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).

@@ -24,6 +24,8 @@
 
 #include "about_box.h"
 #include "anniversary_editor.h"
+#include "cal_arab.h"
+#include "cal_juif.h"
 #include "clock.h"
 #include "core/date_serial.h"
 #include "core/easter_computus.h"
@@ -156,8 +158,8 @@ void FormPaques::createActions() {
   static constexpr Item kItems[] = {
       {"Mpaques_russe", "&Fêtes mobiles orthodoxes russes", false},
       {"MCorresp", "Correspondance des Calendriers...", false},
-      {"MMusul", "Calendrier &Musulman", false},
-      {"MJui", "Calendrier &Juif (Hébreu)", false},
+      {"MMusul", "Calendrier &Musulman", true},
+      {"MJui", "Calendrier &Juif (Hébreu)", true},
       {"Mpata", "Calendrier 'Pataphysique", false},
       {"MSaint", "Date des Saints", true},
       {"MimprimFetes", "Fêtes de l'année", true},
@@ -190,6 +192,8 @@ void FormPaques::createActions() {
           &FormPaques::ToggleSaintsSearch);
   connect(findChild<QAction*>(QStringLiteral("MANI")), &QAction::triggered, this,
           &FormPaques::OpenAnniversaryEditor);
+  connect(findChild<QAction*>(QStringLiteral("MJui")), &QAction::triggered, this, [this] { CalJuif::Open(this); });
+  connect(findChild<QAction*>(QStringLiteral("MMusul")), &QAction::triggered, this, [this] { CalArab::Open(this); });
 }
 
 void FormPaques::createMenus() {
@@ -244,8 +248,8 @@ void FormPaques::createToolBar() {
   static constexpr Button kButtons[] = {
       {"Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", false},
       {"Command4", ToolIcon::Correspondence, "Correspondance des calendriers", false},
-      {"Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", false},
-      {"Command6", ToolIcon::Muslim, "Calendrier musulman", false},
+      {"Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", true},
+      {"Command6", ToolIcon::Muslim, "Calendrier musulman", true},
       {"Command10", ToolIcon::Pataphysics,
        "Pour l'ordre et la gloire éthernelle de la grande gidouille.", false},
       {"Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", true},
@@ -280,6 +284,10 @@ void FormPaques::createToolBar() {
           &FormPaques::ToggleSaints);
   connect(findChild<QToolButton*>(QStringLiteral("Command9")), &QToolButton::clicked, this,
           &FormPaques::ToggleSunTimes);
+  connect(findChild<QToolButton*>(QStringLiteral("Command7")), &QToolButton::clicked, this,
+          [this] { CalJuif::Open(this); });
+  connect(findChild<QToolButton*>(QStringLiteral("Command6")), &QToolButton::clicked, this,
+          [this] { CalArab::Open(this); });
 }
 
 QFrame* FormPaques::createCalendarFrame() {

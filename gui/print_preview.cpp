@@ -40,7 +40,8 @@ void DrawPage(QPainter& p, const print::Page& page, double scale) {
     align |= t.align == print::Align::Centre ? Qt::AlignHCenter
              : t.align == print::Align::Right ? Qt::AlignRight
                                               : Qt::AlignLeft;
-    p.drawText(QRectF(t.x * scale, t.y * scale, w, h), int(align) | Qt::TextDontClip, text);
+    const int wrap = t.wrap ? int(Qt::TextWordWrap) : 0;
+    p.drawText(QRectF(t.x * scale, t.y * scale, w, h), int(align) | Qt::TextDontClip | wrap, text);
   }
 }
 
@@ -66,10 +67,12 @@ bool RenderDocument(QPrinter& printer, const print::Document& doc) {
   return painter.end();
 }
 
-void ShowPrintPreview(QWidget* parent, const QString& title, const PageLayout& layout) {
+void ShowPrintPreview(QWidget* parent, const QString& title, const PageLayout& layout,
+                      QPageLayout::Orientation orientation) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setDocName(title);
   printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(orientation);
   QPrintPreviewDialog dialog(&printer, parent);
   dialog.setWindowTitle(QStringLiteral("Aperçu avant impression — ") + title);
   QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
@@ -78,7 +81,7 @@ void ShowPrintPreview(QWidget* parent, const QString& title, const PageLayout& l
     bar->addSeparator();
     QAction* pdf = bar->addAction(QStringLiteral("Enregistrer en PDF…"));
     pdf->setToolTip(QStringLiteral("Enregistrer l'impression dans un fichier PDF"));
-    QObject::connect(pdf, &QAction::triggered, &dialog, [&dialog, &title, &layout] {
+    QObject::connect(pdf, &QAction::triggered, &dialog, [&dialog, &title, &layout, &printer] {
       const QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
       QString name = title;
       name.replace(QLatin1Char('/'), QLatin1Char('-'));
@@ -86,7 +89,7 @@ void ShowPrintPreview(QWidget* parent, const QString& title, const PageLayout& l
           &dialog, QStringLiteral("Enregistrer en PDF"), dir + QLatin1Char('/') + name + ".pdf",
           QStringLiteral("Documents PDF (*.pdf)"));
       if (path.isEmpty()) return;
-      if (!WritePdf(path, title, layout))
+      if (!WritePdf(path, title, layout, printer.pageLayout().orientation()))
         QMessageBox::warning(&dialog, QStringLiteral("Enregistrer en PDF"),
                              QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(path));
     });
@@ -94,12 +97,14 @@ void ShowPrintPreview(QWidget* parent, const QString& title, const PageLayout& l
   dialog.exec();
 }
 
-bool WritePdf(const QString& path, const QString& title, const PageLayout& layout) {
+bool WritePdf(const QString& path, const QString& title, const PageLayout& layout,
+              QPageLayout::Orientation orientation) {
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
   printer.setOutputFileName(path);
   printer.setDocName(title);
   printer.setPageSize(QPageSize(QPageSize::A4));
+  printer.setPageOrientation(orientation);
   return RenderDocument(printer, layout(PrintableSize(printer)));
 }
 

@@ -3,6 +3,7 @@
 // from which the user prints or saves a PDF.
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 #include <functional>
 
@@ -25,10 +26,13 @@ print::PageSize PrintableSize(const QPrinter& printer);
 bool RenderDocument(QPrinter& printer, const print::Document& doc);
 
 // Opens the print preview of the printout (modal), with a button to save it
-// as a PDF beside the print button.
-void ShowPrintPreview(QWidget* parent, const QString& title, const PageLayout& layout);
+// as a PDF beside the print button. The page turns as `orientation` says
+// until the user turns it in the preview.
+void ShowPrintPreview(QWidget* parent, const QString& title, const PageLayout& layout,
+                      QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 // Writes the printout as a PDF on A4; false when the file cannot be written.
-bool WritePdf(const QString& path, const QString& title, const PageLayout& layout);
+bool WritePdf(const QString& path, const QString& title, const PageLayout& layout,
+              QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
 }  // namespace orv::gui

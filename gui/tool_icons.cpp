@@ -245,6 +245,27 @@ void DrawToday(QPainter& p) {
   p.drawEllipse(QPointF(18.9, 20.1), 4.4, 3.9);
 }
 
+void DrawPrint(QPainter& p) {
+  // A printer: a grey body, the sheet going in at the back and a printed
+  // sheet coming out at the front.
+  p.setPen(QPen(QColor(0x50, 0x55, 0x60), 1.0));
+  p.setBrush(QColor(0xfd, 0xfd, 0xfa));
+  p.drawRect(QRectF(9.5, 3.5, 13, 9));
+  QLinearGradient body(0, 11, 0, 24);
+  body.setColorAt(0, QColor(0xb8, 0xbe, 0xc8));
+  body.setColorAt(1, QColor(0x78, 0x80, 0x8c));
+  p.setBrush(body);
+  p.drawRoundedRect(QRectF(3.5, 11.5, 25, 12), 2.5, 2.5);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x3c, 0xb0, 0x4c));
+  p.drawEllipse(QPointF(24.5, 15), 1.3, 1.3);
+  p.setPen(QPen(QColor(0x50, 0x55, 0x60), 1.0));
+  p.setBrush(QColor(0xfd, 0xfd, 0xfa));
+  p.drawRect(QRectF(8.5, 19.5, 15, 10));
+  p.setPen(QPen(QColor(0x2f, 0x5f, 0xb0), 1.0));
+  for (int i = 0; i < 3; ++i) p.drawLine(QPointF(11, 22.5 + i * 2.4), QPointF(21, 22.5 + i * 2.4));
+}
+
 void Draw(QPainter& p, ToolIcon kind) {
   switch (kind) {
     case ToolIcon::Program: DrawProgram(p); break;
@@ -257,6 +278,7 @@ void Draw(QPainter& p, ToolIcon kind) {
     case ToolIcon::Saints: DrawSaints(p); break;
     case ToolIcon::Help: DrawHelp(p); break;
     case ToolIcon::Today: DrawToday(p); break;
+    case ToolIcon::Print: DrawPrint(p); break;
   }
 }
 

@@ -17,6 +17,7 @@ enum class ToolIcon {
   Saints,          // saint of the day on the tiles
   Help,
   Today,           // back to today's month (the grid's Image1)
+  Print,           // the print buttons of the year windows
 };
 
 QIcon MakeToolIcon(ToolIcon kind);

@@ -30,6 +30,7 @@ struct TextItem {
   bool bold = false;
   Align align = Align::Left;
   Rgb colour{};
+  bool wrap = false;  // broken into lines at blanks within the box's width
 };
 
 struct LineItem {

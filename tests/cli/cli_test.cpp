@@ -225,4 +225,32 @@ TEST(CliPrenoms, RowsThenCount) {
   }
 }
 
+TEST(CliYearWindows, HebrewAndMuslimYears) {
+  const auto h = RunCli({"hebreu", "2024", "--aujourdhui", "1/1/2024"});
+  ASSERT_EQ(h.status, 0) << h.err;
+  EXPECT_EQ(h.out.rfind("Année\t5784\nType\tAnnée Embolismique (Embolismique Déficiente)\nDurée\t383\n"
+                        "Années\t2023 - 2024\nPessah\tmardi 23 avril 2024\nVeadar\tnoir\n"
+                        "Aujourd'hui\t20 Tevet\n1\tTishri\t1\tRosh Hashana \tbleu\t0\n2\tTishri\t2\t17/09/23\tnoir\t0\n",
+                        0),
+            0u)
+      << h.out.substr(0, 400);
+  EXPECT_NE(h.out.find("\n110\tTevet\t20\t01/01/24\tnoir\t1\n"), std::string::npos);
+  EXPECT_EQ(std::count(h.out.begin(), h.out.end(), '\n'), 7 + 383);
+
+  const auto m = RunCli({"musulman", "1447", "--aujourdhui", "16/6/2026"});
+  ASSERT_EQ(m.status, 0) << m.err;
+  EXPECT_EQ(m.out.rfind("Année\t1447\nType\tAbondante\nAnnées\t2025 - 2026\nAujourd'hui\t30 Dou-I Hidjja\n", 0), 0u)
+      << m.out.substr(0, 200);
+  EXPECT_NE(m.out.find("\n360\tDou-I Hidjja\t30\t16/06/26\tnoir\t1\n"), std::string::npos);
+  EXPECT_EQ(std::count(m.out.begin(), m.out.end(), '\n'), 4 + 355);
+
+  for (const std::vector<std::string>& bad :
+       {std::vector<std::string>{"hebreu", "99"}, {"hebreu", "3401"}, {"musulman", "-1"}, {"musulman", "9666"},
+        {"musulman", "abc"}, {"hebreu"}, {"hebreu", "2024", "--aujourdhui", "31/2/2024"}}) {
+    const auto r = RunCli(bad);
+    EXPECT_EQ(r.status, 2) << bad[0];
+    EXPECT_EQ(r.out, "");
+  }
+}
+
 }  // namespace

@@ -506,7 +506,7 @@ void FormPaquesTest::menus() {
   // The entries whose windows are not part of the program yet are disabled.
   for (QAction* a : w->findChildren<QAction*>()) {
     if (a->objectName().isEmpty() || a->menu() != nullptr) continue;
-    const bool working = QStringList{"mEnd", "Minfo", "Mabout", "MSaint", "MimprimFetes", "MANI"}
+    const bool working = QStringList{"mEnd", "Minfo", "Mabout", "MSaint", "MimprimFetes", "MANI", "MJui", "MMusul"}
                              .contains(a->objectName());
     QVERIFY2(a->isEnabled() == working, qPrintable(a->objectName()));
   }
@@ -534,7 +534,7 @@ void FormPaquesTest::toolbar() {
     QVERIFY2(!b->icon().isNull(), qPrintable(name));
     QVERIFY2(!b->toolTip().isEmpty(), qPrintable(name));
     QCOMPARE(b->isEnabled(), name == "Command8" || name == "Command1" || name == "Command9" ||
-                                 name == "Command2");
+                                 name == "Command2" || name == "Command7" || name == "Command6");
   }
   QCOMPARE(Child<QToolButton>(*w, "Command10")->toolTip(),
            QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
