@@ -24,6 +24,7 @@
 
 #include "about_box.h"
 #include "clock.h"
+#include "correspondence_window.h"
 #include "core/date_serial.h"
 #include "core/easter_computus.h"
 #include "core/french.h"
@@ -31,6 +32,8 @@
 #include "family_check_box.h"
 #include "help_window.h"
 #include "month_grid_view.h"
+#include "pataphysical_window.h"
+#include "print_preview.h"
 #include "settings_store.h"
 #include "side_panel_button.h"
 #include "tool_icons.h"
@@ -134,6 +137,8 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
 FormPaques::~FormPaques() {
   delete help_.data();
   delete apropos_.data();
+  delete calendriers_.data();
+  delete calPata_.data();
 }
 
 HelpWindow* FormPaques::helpWindow() const { return help_.data(); }
@@ -148,13 +153,13 @@ void FormPaques::createActions() {
   // The windows behind the disabled items are not part of the program yet.
   static constexpr Item kItems[] = {
       {"Mpaques_russe", "&Fêtes mobiles orthodoxes russes", false},
-      {"MCorresp", "Correspondance des Calendriers...", false},
+      {"MCorresp", "Correspondance des Calendriers...", true},
       {"MMusul", "Calendrier &Musulman", false},
       {"MJui", "Calendrier &Juif (Hébreu)", false},
-      {"Mpata", "Calendrier 'Pataphysique", false},
+      {"Mpata", "Calendrier 'Pataphysique", true},
       {"MSaint", "Date des Saints", false},
       {"MimprimFetes", "Fêtes de l'année", false},
-      {"Mpatap", "Calendrier 'Pataphysique", false},
+      {"Mpatap", "Calendrier 'Pataphysique", true},
       {"MConfig", "Configurer le lieu géographique", false},
       {"MANI", "Configurer les dates anniversaires", false},
       {"mEnd", "&Quitter", true},
@@ -178,6 +183,12 @@ void FormPaques::createActions() {
   connect(findChild<QAction*>(QStringLiteral("Mabout")), &QAction::triggered, this,
           &FormPaques::ShowAbout);
   mimprimFetes_ = findChild<QAction*>(QStringLiteral("MimprimFetes"));
+  connect(findChild<QAction*>(QStringLiteral("MCorresp")), &QAction::triggered, this,
+          &FormPaques::ShowCorrespondence);
+  connect(findChild<QAction*>(QStringLiteral("Mpata")), &QAction::triggered, this,
+          &FormPaques::ShowPataphysicalYear);
+  connect(findChild<QAction*>(QStringLiteral("Mpatap")), &QAction::triggered, this,
+          &FormPaques::PrintPataphysicalYear);
 }
 
 void FormPaques::createMenus() {
@@ -231,11 +242,11 @@ void FormPaques::createToolBar() {
   // Left to right as the toolbar has always been.
   static constexpr Button kButtons[] = {
       {"Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", false},
-      {"Command4", ToolIcon::Correspondence, "Correspondance des calendriers", false},
+      {"Command4", ToolIcon::Correspondence, "Correspondance des calendriers", true},
       {"Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", false},
       {"Command6", ToolIcon::Muslim, "Calendrier musulman", false},
       {"Command10", ToolIcon::Pataphysics,
-       "Pour l'ordre et la gloire éthernelle de la grande gidouille.", false},
+       "Pour l'ordre et la gloire éthernelle de la grande gidouille.", true},
       {"Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", true},
       {"Command2", ToolIcon::Saints, "Le saint de chaque jour", true},
       {"Command8", ToolIcon::Help, "Aide", true},
@@ -268,6 +279,10 @@ void FormPaques::createToolBar() {
           &FormPaques::ToggleSaints);
   connect(findChild<QToolButton*>(QStringLiteral("Command9")), &QToolButton::clicked, this,
           &FormPaques::ToggleSunTimes);
+  connect(findChild<QToolButton*>(QStringLiteral("Command4")), &QToolButton::clicked, this,
+          &FormPaques::ShowCorrespondence);
+  connect(findChild<QToolButton*>(QStringLiteral("Command10")), &QToolButton::clicked, this,
+          &FormPaques::ShowPataphysicalYear);
 }
 
 QFrame* FormPaques::createCalendarFrame() {
@@ -783,10 +798,51 @@ void FormPaques::ShowAbout() {
   hide();
 }
 
+void FormPaques::ShowCorrespondence() {
+  if (!calendriers_) {
+    calendriers_ = new Calendriers(annee_);
+    calendriers_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(calendriers_, &Calendriers::closed, this, [this] {
+      show();
+      raise();
+      activateWindow();
+    });
+    connect(calendriers_, &Calendriers::openPataphysicalYear, this, &FormPaques::ShowPataphysicalYear);
+    // The Hebrew and Muslim year windows open as the menu opens them.
+    connect(calendriers_, &Calendriers::openHebrewYear, findChild<QAction*>(QStringLiteral("MJui")),
+            &QAction::trigger);
+    connect(calendriers_, &Calendriers::openMuslimYear, findChild<QAction*>(QStringLiteral("MMusul")),
+            &QAction::trigger);
+  }
+  calendriers_->show();
+  calendriers_->raise();
+  calendriers_->activateWindow();
+  hide();
+}
+
+void FormPaques::ShowPataphysicalYear() {
+  if (!calPata_) calPata_ = new CalPata(annee_);
+  calPata_->showMaximized();
+  calPata_->raise();
+  calPata_->activateWindow();
+}
+
+void FormPaques::PrintPataphysicalYear() {
+  const int year = annee_;
+  ShowPrintPreview(this, QStringLiteral("Calendrier 'pataphysique"), [year](const print::PageSize& page) {
+    return orv::PrintPataphysicalYear(page, year, CurrentDate());
+  });
+}
+
 void FormPaques::closeEvent(QCloseEvent* event) {
   if (!quitting_) {
     quitting_ = true;
     SaveOptions();
+    if (calendriers_) {
+      calendriers_->disconnect(this);
+      calendriers_->close();
+    }
+    if (calPata_) calPata_->close();
     if (help_) help_->close();
     if (apropos_) {
       apropos_->disconnect(this);

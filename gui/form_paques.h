@@ -37,6 +37,8 @@ namespace orv::gui {
 
 class AniCheckBox;
 class Apropos;
+class CalPata;
+class Calendriers;
 class HelpWindow;
 class SidePanelButton;
 
@@ -88,6 +90,11 @@ class FormPaques : public QMainWindow {
   void ToggleSunTimes();
   // Image1: today's year and month.
   void GoToToday();
+  // The correspondence window, which hides this one while it is shown.
+  void ShowCorrespondence();
+  // The year of 'Pataphysics, beside this window, and its printout.
+  void ShowPataphysicalYear();
+  void PrintPataphysicalYear();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -162,6 +169,8 @@ class FormPaques : public QMainWindow {
 
   QPointer<HelpWindow> help_;
   QPointer<Apropos> apropos_;
+  QPointer<Calendriers> calendriers_;
+  QPointer<CalPata> calPata_;
   bool quitting_ = false;
 };
 
