@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -94,12 +96,28 @@ QFrame* MakeLegend(QWidget* parent) {
 
 // --- StepArrow --------------------------------------------------------------
 
-StepArrow::StepArrow(Qt::ArrowType arrow, QWidget* parent) : QToolButton(parent) {
-  setArrowType(arrow);
+StepArrow::StepArrow(Qt::ArrowType arrow, QWidget* parent) : QToolButton(parent), up_(arrow == Qt::UpArrow) {
   setAutoRaise(true);
   setFocusPolicy(Qt::NoFocus);
   setCursor(Qt::PointingHandCursor);
-  setIconSize(QSize(14, 10));
+  setAttribute(Qt::WA_Hover);
+}
+
+void StepArrow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  // A small triangle, purple like the frame around the boxes, darker when
+  // pointed at or pressed.
+  const QColor colour = isDown() ? QColor(80, 0, 80) : underMouse() ? QColor(150, 40, 150) : QColor(128, 0, 128, 190);
+  const QRectF r = QRectF(rect()).adjusted(width() * 0.3, height() * 0.2, -width() * 0.3, -height() * 0.2);
+  QPolygonF triangle;
+  if (up_)
+    triangle << QPointF(r.center().x(), r.top()) << r.bottomRight() << r.bottomLeft();
+  else
+    triangle << r.topLeft() << r.topRight() << QPointF(r.center().x(), r.bottom());
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawPolygon(triangle);
 }
 
 void StepArrow::mouseDoubleClickEvent(QMouseEvent* event) {

@@ -36,6 +36,10 @@ class StepArrow : public QToolButton {
   void doubleClicked();
  protected:
   void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  bool up_;
 };
 
 class Calendriers : public QWidget {

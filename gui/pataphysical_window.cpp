@@ -139,7 +139,7 @@ void CalPata::createFooter() {
   print->setIcon(QIcon::fromTheme(QStringLiteral("document-print"),
                                   style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
   print->setIconSize(QSize(24, 24));
-  print->setGeometry(Tw(kContentWidth - 1350 - 120 - 1590), Tw(kContentHeight - 735 - 60), Tw(1590), Tw(735));
+  print->setGeometry(Tw(kContentWidth - 1350 - 120 - 1800), Tw(kContentHeight - 735 - 60), Tw(1800), Tw(735));
   connect(print, &QPushButton::clicked, this, &CalPata::PrintYear);
 
   auto* back = new QPushButton(MakeToolIcon(ToolIcon::Pataphysics), QStringLiteral("Retour"), sheet);

@@ -1,5 +1,6 @@
 #include "correspondence/parametric_calendars.h"
 
+#include <charconv>
 #include <vector>
 
 #include "core/french.h"
@@ -75,11 +76,40 @@ std::string MonthNameOf(int choix, std::int64_t month) {
   return name;
 }
 
+namespace {
+void AppendNumber(std::string& out, std::int64_t v) {
+  char buf[24];
+  const auto r = std::to_chars(buf, buf + sizeof buf, v);
+  out.append(buf, r.ptr);
+}
+}  // namespace
+
 std::string CorrespondenceRowText(std::int64_t day, std::string_view monthName, std::int64_t month,
                                   std::int64_t year) {
-  const std::string d = std::to_string(day), m = std::to_string(month), y = std::to_string(year);
-  if (monthName.empty()) return " :  " + d + "/" + m + "/" + y;
-  return " :  " + d + " " + std::string(monthName) + " " + y + " (" + d + "/" + m + "/" + y + ")";
+  std::string out;
+  out.reserve(40 + monthName.size());
+  out += " :  ";
+  if (monthName.empty()) {
+    AppendNumber(out, day);
+    out += '/';
+    AppendNumber(out, month);
+    out += '/';
+    AppendNumber(out, year);
+    return out;
+  }
+  AppendNumber(out, day);
+  out += ' ';
+  out += monthName;
+  out += ' ';
+  AppendNumber(out, year);
+  out += " (";
+  AppendNumber(out, day);
+  out += '/';
+  AppendNumber(out, month);
+  out += '/';
+  AppendNumber(out, year);
+  out += ')';
+  return out;
 }
 
 const std::string& WeekdayNameOfDay(DayNumber d) {
