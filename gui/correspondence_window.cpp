@@ -312,6 +312,8 @@ void Calendriers::createNotes() {
   text3_->setFrameShape(QFrame::NoFrame);
   text3_->setFont(Arial(9));
   text3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text3_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   text3_->setBackgroundRole(QPalette::Button);
   QPalette pal = text3_->palette();
   pal.setColor(QPalette::Base, pal.color(QPalette::Button));
@@ -321,7 +323,8 @@ void Calendriers::createNotes() {
 
 void Calendriers::createLegend() {
   frame1_ = MakeLegend(this);
-  frame1_->setGeometry(Tw(kNotesLeft + 900), Tw(6900), Tw(3120), Tw(1620));
+  frame1_->setGeometry(Tw(kNotesLeft + 600), Tw(6900), Tw(3120), Tw(1620));
+  frame1_->resize(frame1_->sizeHint().expandedTo(frame1_->size()));
 }
 
 void Calendriers::createButtons() {

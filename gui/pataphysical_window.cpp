@@ -5,7 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QStyle>
+#include <QPainter>
 #include <QVBoxLayout>
 
 #include "clock.h"
@@ -30,6 +30,31 @@ QFont Arial(double pointSize, bool bold = false) {
   f.setPointSizeF(pointSize);
   f.setBold(bold);
   return f;
+}
+
+// A printer: a sheet going in at the top, the body, a printed sheet out in
+// front; drawn at twice the size so it stays sharp on a HiDPI screen.
+QIcon PrinterIcon() {
+  QPixmap pm(48, 48);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(90, 90, 90), 2));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(13, 4, 22, 16));
+  p.setBrush(QColor(70, 78, 96));
+  p.drawRoundedRect(QRectF(4, 17, 40, 18), 4, 4);
+  p.setBrush(QColor(120, 200, 120));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPointF(38, 23), 2, 2);
+  p.setPen(QPen(QColor(90, 90, 90), 2));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(12, 29, 24, 15));
+  p.setPen(QPen(QColor(150, 150, 150), 1.5));
+  for (int y : {34, 38}) p.drawLine(QPointF(16, y), QPointF(32, y));
+  p.end();
+  pm.setDevicePixelRatio(2);
+  return QIcon(pm);
 }
 
 QString Rgb(const RankStyle& s) { return QStringLiteral("rgb(%1,%2,%3)").arg(s.r).arg(s.g).arg(s.b); }
@@ -130,14 +155,14 @@ void CalPata::createFooter() {
     box->addWidget(l);
   }
   frame2_->setGeometry(Tw(90), Tw(kContentHeight - 1620 - 60), Tw(3120), Tw(1620));
+  frame2_->resize(frame2_->sizeHint().expandedTo(frame2_->size()));
   frame2_->setAttribute(Qt::WA_TransparentForMouseEvents);
   frame2_->hide();
 
   auto* print = new QPushButton(QStringLiteral("&Imprimer"), sheet);
   print->setObjectName(QStringLiteral("Command5"));
   print->setToolTip(QStringLiteral("Imprimer l'année 'pataphysique"));
-  print->setIcon(QIcon::fromTheme(QStringLiteral("document-print"),
-                                  style()->standardIcon(QStyle::SP_FileDialogDetailedView)));
+  print->setIcon(PrinterIcon());
   print->setIconSize(QSize(24, 24));
   print->setGeometry(Tw(kContentWidth - 1350 - 120 - 1800), Tw(kContentHeight - 735 - 60), Tw(1800), Tw(735));
   connect(print, &QPushButton::clicked, this, &CalPata::PrintYear);

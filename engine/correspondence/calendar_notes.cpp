@@ -103,8 +103,8 @@ constexpr std::string_view kJulianErrors =
     "de neuf.\n"
     "\n"
     "En l'an 8 avant J.-C., l'empereur Auguste supprime les années bissextiles pour rattraper "
-    "les trois jours de trop : il n'y en aura plus jusqu'en l'an 9 (ou 12, selon les auteurs) "
-    "de notre ère. Ces deux calendriers juliens erronés sont appelés ici Julien I (bissextile "
+    "les trois jours de trop : il n'y en aura plus jusqu'en l'an 9 de notre ère. Ces deux "
+    "calendriers juliens erronés sont appelés ici Julien I (bissextile "
     "tous les trois ans) et Julien II (sans bissextile).";
 
 constexpr std::string_view kJulian =

@@ -217,6 +217,8 @@ void CorrespondenceTest::legendFollowsThePataphysicalRow() {
   QVERIFY(!w.legend()->isVisible());
   MoveOver(w.row(20));
   QVERIFY(w.legend()->isVisible());
+  if (!qEnvironmentVariableIsEmpty("ORVALIS_SCREENSHOTS"))
+    w.grab().save(qEnvironmentVariable("ORVALIS_SCREENSHOTS") + QStringLiteral("/calendriers-legende.png"));
   MoveOver(w.row(3));
   QVERIFY(!w.legend()->isVisible());
   MoveOver(w.row(20));
@@ -301,6 +303,7 @@ void CorrespondenceTest::pointingAtADayNamesIt() {
   for (const auto& r : rows) {
     MoveOver(&w, QPoint(3, 3));
     QVERIFY(w.legend()->isVisible());
+    if (r.k == 2) Screenshot(w, "calpata-legende");
     MoveOver(w.grid(), w.dayCode(r.k)->geometry().center());
     QCOMPARE(w.nameLabel()->text(), QString::fromUtf8(r.name));
     QVERIFY(w.nameLabel()->styleSheet().contains(QString::fromLatin1(r.colour)));
