@@ -32,6 +32,11 @@ Commandes :
                                     l'année hébraïque dont Pessah tombe en ANNEE (100 à 3400)
   musulman ANNEE [--aujourdhui J/M/AAAA]
                                     l'année musulmane ANNEE (0 à 9665)
+  convertir CALENDRIER JOUR MOIS ANNEE | convertir --jj N
+                                    la date dans les 22 calendriers (CALENDRIER 1 à 20, ou 22)
+  pata J/M/AAAA                     la date 'pataphysique et son jour
+  pata-annee ANNEE [--aujourdhui J/M/AAAA]
+                                    l'année 'pataphysique imprimée
 
 Partout où ANNEE est attendue, un intervalle A..B donne chaque année précédée de « == A ».
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).

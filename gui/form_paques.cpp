@@ -27,6 +27,7 @@
 #include "cal_arab.h"
 #include "cal_juif.h"
 #include "clock.h"
+#include "correspondence_window.h"
 #include "core/date_serial.h"
 #include "core/easter_computus.h"
 #include "core/french.h"
@@ -36,6 +37,7 @@
 #include "month_grid_view.h"
 #include "print_preview.h"
 #include "printing/year_feast_printout.h"
+#include "pataphysical_window.h"
 #include "saints_search.h"
 #include "settings_store.h"
 #include "side_panel_button.h"
@@ -143,6 +145,8 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
 FormPaques::~FormPaques() {
   delete help_.data();
   delete apropos_.data();
+  delete calendriers_.data();
+  delete calPata_.data();
 }
 
 HelpWindow* FormPaques::helpWindow() const { return help_.data(); }
@@ -157,13 +161,13 @@ void FormPaques::createActions() {
   // The windows behind the disabled items are not part of the program yet.
   static constexpr Item kItems[] = {
       {"Mpaques_russe", "&Fêtes mobiles orthodoxes russes", false},
-      {"MCorresp", "Correspondance des Calendriers...", false},
+      {"MCorresp", "Correspondance des Calendriers...", true},
       {"MMusul", "Calendrier &Musulman", true},
       {"MJui", "Calendrier &Juif (Hébreu)", true},
-      {"Mpata", "Calendrier 'Pataphysique", false},
+      {"Mpata", "Calendrier 'Pataphysique", true},
       {"MSaint", "Date des Saints", true},
       {"MimprimFetes", "Fêtes de l'année", true},
-      {"Mpatap", "Calendrier 'Pataphysique", false},
+      {"Mpatap", "Calendrier 'Pataphysique", true},
       {"MConfig", "Configurer le lieu géographique", false},
       {"MANI", "Configurer les dates anniversaires", true},
       {"mEnd", "&Quitter", true},
@@ -194,6 +198,12 @@ void FormPaques::createActions() {
           &FormPaques::OpenAnniversaryEditor);
   connect(findChild<QAction*>(QStringLiteral("MJui")), &QAction::triggered, this, [this] { CalJuif::Open(this); });
   connect(findChild<QAction*>(QStringLiteral("MMusul")), &QAction::triggered, this, [this] { CalArab::Open(this); });
+  connect(findChild<QAction*>(QStringLiteral("MCorresp")), &QAction::triggered, this,
+          &FormPaques::ShowCorrespondence);
+  connect(findChild<QAction*>(QStringLiteral("Mpata")), &QAction::triggered, this,
+          &FormPaques::ShowPataphysicalYear);
+  connect(findChild<QAction*>(QStringLiteral("Mpatap")), &QAction::triggered, this,
+          &FormPaques::PrintPataphysicalYear);
 }
 
 void FormPaques::createMenus() {
@@ -247,11 +257,11 @@ void FormPaques::createToolBar() {
   // Left to right as the toolbar has always been.
   static constexpr Button kButtons[] = {
       {"Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", false},
-      {"Command4", ToolIcon::Correspondence, "Correspondance des calendriers", false},
+      {"Command4", ToolIcon::Correspondence, "Correspondance des calendriers", true},
       {"Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", true},
       {"Command6", ToolIcon::Muslim, "Calendrier musulman", true},
       {"Command10", ToolIcon::Pataphysics,
-       "Pour l'ordre et la gloire éthernelle de la grande gidouille.", false},
+       "Pour l'ordre et la gloire éthernelle de la grande gidouille.", true},
       {"Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", true},
       {"Command2", ToolIcon::Saints, "Le saint de chaque jour", true},
       {"Command8", ToolIcon::Help, "Aide", true},
@@ -288,6 +298,10 @@ void FormPaques::createToolBar() {
           [this] { CalJuif::Open(this); });
   connect(findChild<QToolButton*>(QStringLiteral("Command6")), &QToolButton::clicked, this,
           [this] { CalArab::Open(this); });
+  connect(findChild<QToolButton*>(QStringLiteral("Command4")), &QToolButton::clicked, this,
+          &FormPaques::ShowCorrespondence);
+  connect(findChild<QToolButton*>(QStringLiteral("Command10")), &QToolButton::clicked, this,
+          &FormPaques::ShowPataphysicalYear);
 }
 
 QFrame* FormPaques::createCalendarFrame() {
@@ -845,10 +859,51 @@ void FormPaques::ShowAbout() {
   hide();
 }
 
+void FormPaques::ShowCorrespondence() {
+  if (!calendriers_) {
+    calendriers_ = new Calendriers(annee_);
+    calendriers_->setAttribute(Qt::WA_DeleteOnClose);
+    connect(calendriers_, &Calendriers::closed, this, [this] {
+      show();
+      raise();
+      activateWindow();
+    });
+    connect(calendriers_, &Calendriers::openPataphysicalYear, this, &FormPaques::ShowPataphysicalYear);
+    // The Hebrew and Muslim year windows open as the menu opens them.
+    connect(calendriers_, &Calendriers::openHebrewYear, findChild<QAction*>(QStringLiteral("MJui")),
+            &QAction::trigger);
+    connect(calendriers_, &Calendriers::openMuslimYear, findChild<QAction*>(QStringLiteral("MMusul")),
+            &QAction::trigger);
+  }
+  calendriers_->show();
+  calendriers_->raise();
+  calendriers_->activateWindow();
+  hide();
+}
+
+void FormPaques::ShowPataphysicalYear() {
+  if (!calPata_) calPata_ = new CalPata(annee_);
+  calPata_->showMaximized();
+  calPata_->raise();
+  calPata_->activateWindow();
+}
+
+void FormPaques::PrintPataphysicalYear() {
+  const int year = annee_;
+  ShowPrintPreview(this, QStringLiteral("Calendrier 'pataphysique"), [year](const print::PageSize& page) {
+    return orv::PrintPataphysicalYear(page, year, CurrentDate());
+  });
+}
+
 void FormPaques::closeEvent(QCloseEvent* event) {
   if (!quitting_) {
     quitting_ = true;
     SaveOptions();
+    if (calendriers_) {
+      calendriers_->disconnect(this);
+      calendriers_->close();
+    }
+    if (calPata_) calPata_->close();
     if (help_) help_->close();
     if (apropos_) {
       apropos_->disconnect(this);

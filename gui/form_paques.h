@@ -38,6 +38,8 @@ namespace orv::gui {
 class AniCheckBox;
 class AnniversaryEditor;
 class Apropos;
+class CalPata;
+class Calendriers;
 class HelpWindow;
 class SaintsSearch;
 class SidePanelButton;
@@ -97,6 +99,11 @@ class FormPaques : public QMainWindow {
   // "Configurer les dates anniversaires", or another button than the left
   // one on "Anniversaires": the anniversaries editor, read afresh.
   void OpenAnniversaryEditor();
+  // The correspondence window, which hides this one while it is shown.
+  void ShowCorrespondence();
+  // The year of 'Pataphysics, beside this window, and its printout.
+  void ShowPataphysicalYear();
+  void PrintPataphysicalYear();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -178,6 +185,8 @@ class FormPaques : public QMainWindow {
 
   QPointer<HelpWindow> help_;
   QPointer<Apropos> apropos_;
+  QPointer<Calendriers> calendriers_;
+  QPointer<CalPata> calPata_;
   bool quitting_ = false;
 };
 

@@ -253,4 +253,61 @@ TEST(CliYearWindows, HebrewAndMuslimYears) {
   }
 }
 
+TEST(CliCorrespondence, ConvertirShowsTheWindowAfterACalculation) {
+  const auto r = RunCli({"convertir", "12", "32", "12", "1999"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 25u);
+  EXPECT_EQ(lines[0], "Date\t1/1/2000");
+  EXPECT_EQ(lines[1], "Jour julien\t2451545");
+  EXPECT_EQ(lines[2], "Jour\tSamedi");
+  EXPECT_EQ(lines[3], "Egyptien\t :  13 Pachon 2748 (13/9/2748)\t0");
+  EXPECT_EQ(lines[6], "Alexandre\t :  22/4/7492\t0");
+  EXPECT_EQ(lines[14], "Grégorien\t :  1 Janvier 2000 (1/1/2000)\t1");
+  EXPECT_EQ(lines[23].rfind("' Pataphysique\t :  ", 0), 0u);
+  EXPECT_EQ(lines[24].rfind("Musulman moderne\t :  ", 0), 0u);
+
+  const auto jj = RunCli({"convertir", "--jj", "2451544.5"});
+  ASSERT_EQ(jj.status, 0) << jj.err;
+  EXPECT_EQ(Lines(jj.out)[0], "Date\t//");
+  EXPECT_EQ(Lines(jj.out)[1], "Jour julien\t2451545");
+  EXPECT_EQ(Lines(jj.out)[14], "Grégorien\t :  1 Janvier 2000 (1/1/2000)\t1");
+
+  const auto muslim = RunCli({"convertir", "22", "1", "9", "1445"});
+  ASSERT_EQ(muslim.status, 0) << muslim.err;
+  EXPECT_EQ(Lines(muslim.out)[24], "Musulman moderne\t :  1 Ramadan 1445\t1");
+}
+
+TEST(CliCorrespondence, PataAndItsYear) {
+  const auto r = RunCli({"pata", "8/9/2025"});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out, "1 Absolu 153\nSPp\\Di\\1\\Nativité d' Alfred Jarry\n");
+  EXPECT_EQ(RunCli({"pata", "13/7/2026"}).out, "29 Gidouille 153\nSS\\Hu\\29\\hunyadi gras - Nom d'Ubu\n");
+  const auto y = RunCli({"pata-annee", "2026", "--aujourdhui", "15/3/2026"});
+  ASSERT_EQ(y.status, 0) << y.err;
+  const auto lines = Lines(y.out);
+  ASSERT_EQ(lines.size(), 370u);
+  EXPECT_EQ(lines[0], "Calendrier 'pataphysique");
+  EXPECT_EQ(lines[3], "Di 1 Absolu 153 = 08/09/2025 : Nativité d' Alfred Jarry (Fête Suprême Première première).");
+  const auto range = RunCli({"pata-annee", "2026..2027", "--aujourdhui", "15/10/2026"});
+  ASSERT_EQ(range.status, 0);
+  EXPECT_EQ(Lines(range.out).size(), 2u * 371u);
+  EXPECT_EQ(Lines(range.out)[0], "== 2026");
+}
+
+TEST(CliCorrespondence, BadArguments) {
+  for (const auto& bad : std::vector<std::vector<std::string>>{
+           {"convertir"}, {"convertir", "21", "1", "1", "2000"}, {"convertir", "23", "1", "1", "2000"},
+           {"convertir", "0", "1", "1", "2000"}, {"convertir", "12", "1", "1"},
+           {"convertir", "12", "1", "1", "40000"}, {"convertir", "12", "a", "1", "2000"},
+           {"convertir", "--jj"}, {"convertir", "--jj", "abc"}, {"convertir", "--jj", "1e300"},
+           {"convertir", "--jj", "2451545", "12"}, {"pata"}, {"pata", "31/2/2024"}, {"pata", "8/9/99"},
+           {"pata-annee", "4001"}, {"pata-annee", "2026", "--aujourdhui", "x"}}) {
+    const auto r = RunCli(bad);
+    EXPECT_EQ(r.status, 2) << bad[0] << " " << (bad.size() > 1 ? bad[1] : "");
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+  }
+}
+
 }  // namespace

@@ -1,0 +1,79 @@
+// convertir, pata, pata-annee: the correspondence of calendars and the
+// calendar of 'Pataphysics.
+#include "cli.h"
+#include "correspondence/correspondence.h"
+#include "correspondence/pataphysical_calendar.h"
+#include "correspondence/pataphysical_year.h"
+
+namespace orv::cli {
+namespace {
+
+void PrintCorrespondence(const CorrespondenceModel& m, std::ostream& out) {
+  const auto& b = m.dateBoxes();
+  out << "Date\t" << b[0] << '/' << b[1] << '/' << b[2] << '\n';
+  out << "Jour julien\t" << m.julianDayText() << '\n';
+  out << "Jour\t" << m.weekdayText() << '\n';
+  for (int choix = 1; choix <= kCalendarCount; ++choix) {
+    const CorrespondenceRow& row = m.rows()[static_cast<std::size_t>(choix - 1)];
+    out << CalendarCaption(choix) << '\t' << Field(row.text) << '\t' << (row.bold ? 1 : 0) << '\n';
+  }
+}
+
+void Convertir(const std::vector<std::string>& argv, std::ostream& out) {
+  const Args args(argv, {"jj"});
+  CorrespondenceModel m;
+  if (const auto jj = args.Option("jj")) {
+    args.ExpectAtMost(0);
+    const double value = ParseReal(*jj, "jour julien");
+    if (!DayOfJulianDay(value)) throw UsageError("jour julien hors limites : " + *jj + " (de -1000000000 à 1000000000)");
+    m.ClearDateBoxes();
+    m.SetJulianDayText(*jj);
+    m.Calculate();
+    PrintCorrespondence(m, out);
+    return;
+  }
+  args.ExpectAtMost(4);
+  const std::string& c = args.Positional(0, "calendrier");
+  const int choix = ParseInt(c, 1, 22, "calendrier");
+  if (choix == static_cast<int>(CalendarId::kPataphysique))
+    throw UsageError("calendrier 21 : le calendrier 'pataphysique ne se convertit pas vers les autres");
+  const int day = ParseInt(args.Positional(1, "jour"), -32768, 32767, "jour");
+  const int month = ParseInt(args.Positional(2, "mois"), -32768, 32767, "mois");
+  const int year = ParseInt(args.Positional(3, "année"), -32768, 32767, "année");
+  m.SetDateBox(0, std::to_string(day));
+  m.SetDateBox(1, std::to_string(month));
+  m.SetDateBox(2, std::to_string(year));
+  if (choix == static_cast<int>(CalendarId::kMusulmanModerne)) {
+    m.SelectCalendar(choix - 1);
+  } else {
+    m.SetInputCalendar(choix);
+    m.Calculate();
+  }
+  PrintCorrespondence(m, out);
+}
+
+void PataCommand(const std::vector<std::string>& argv, std::ostream& out) {
+  const Args args(argv, {});
+  args.ExpectAtMost(1);
+  const CivilDate d = ParseDateArg(args.Positional(0, "date"));
+  const PataDate p = PataDateOf(d.year, d.month, d.day);
+  out << PataDateText(p) << '\n';
+  out << PataphysicalDayEntry(kPataMonthNames[static_cast<std::size_t>(p.month - 1)], p.day) << '\n';
+}
+
+void PataAnnee(const std::vector<std::string>& argv, std::ostream& out) {
+  const Args args(argv, {"aujourdhui"});
+  args.ExpectAtMost(1);
+  const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
+  const CivilDate today = TodayOr(args);
+  ForEachYear(years, out, [&](int y) {
+    for (const std::string& line : PataphysicalYearLines(y, today)) out << line << '\n';
+  });
+}
+
+const RegisterCommand kConvertir("convertir", Convertir);
+const RegisterCommand kPata("pata", PataCommand);
+const RegisterCommand kPataAnnee("pata-annee", PataAnnee);
+
+}  // namespace
+}  // namespace orv::cli

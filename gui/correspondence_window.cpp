@@ -1,0 +1,477 @@
+#include "correspondence_window.h"
+
+#include <QButtonGroup>
+#include <QCloseEvent>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPolygonF>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+#include "clock.h"
+#include "correspondence/hebrew_today.h"
+#include "tool_icons.h"
+#include "twips.h"
+
+namespace orv::gui {
+namespace {
+
+constexpr int kWidthTwips = 13980;
+constexpr int kHeightTwips = 10620;
+// The notes take the right part of the window; the rows stop short of them.
+constexpr int kNotesLeft = 9450;
+constexpr int kRowsRight = kNotesLeft - 120;
+
+const QColor kPurple(128, 0, 128);
+const QColor kDarkBlue(0, 0, 192);
+
+QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QFont Arial(double pointSize, bool bold = false) {
+  QFont f(QStringLiteral("Arial"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSizeF(pointSize);
+  f.setBold(bold);
+  return f;
+}
+
+void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
+  QPalette pal = w->palette();
+  pal.setColor(role, c);
+  w->setPalette(pal);
+}
+
+// Where each option stands (twips from the top), top to bottom; the order
+// on screen is not the order of the calendars' numbers.
+struct OptionPlace {
+  int index;  // cal(index)
+  int top;
+};
+constexpr OptionPlace kOptionPlaces[] = {
+    {0, 2145},  {5, 2445},  {2, 2745},  {7, 3060},  {4, 3345},  {1, 3615},  {3, 3915},  {6, 4230},
+    {17, 4530}, {18, 4920}, {8, 5205},  {19, 5505}, {9, 5790},  {10, 6150}, {11, 6465}, {12, 6855},
+    {13, 7140}, {14, 7410}, {15, 7680}, {21, 7950}, {20, 8325}, {16, 8655}};
+constexpr int kOptionLeft = 330;
+constexpr int kOptionWidth = 1740;
+constexpr int kHebrewTop = 8970;
+
+int TopOf(int index) {
+  for (const OptionPlace& p : kOptionPlaces)
+    if (p.index == index) return p.top;
+  return 0;
+}
+
+// The rank legend: the six ranks in their colours, as the rows show them.
+QFrame* MakeLegend(QWidget* parent) {
+  auto* frame = new QFrame(parent);
+  frame->setObjectName(QStringLiteral("Frame1"));
+  frame->setStyleSheet(QStringLiteral("QFrame#Frame1 { background: #fffdf4; border: 1px solid #b9a88a;"
+                                      " border-radius: 6px; }"));
+  auto* box = new QVBoxLayout(frame);
+  box->setContentsMargins(Tw(180), Tw(90), Tw(180), Tw(90));
+  box->setSpacing(0);
+  for (FeastRank rank : {FeastRank::kSPp, FeastRank::kSPs, FeastRank::kSS, FeastRank::kST, FeastRank::kSQ,
+                         FeastRank::kV}) {
+    const RankStyle s = RankStyleOf(rank);
+    auto* l = new QLabel(FromUtf8(FeastRankName(rank)), frame);
+    l->setObjectName(QStringLiteral("Label5"));
+    l->setFont(Arial(9, s.bold));
+    SetColour(l, QPalette::WindowText, QColor(s.r, s.g, s.b));
+    box->addWidget(l);
+  }
+  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
+  frame->hide();
+  return frame;
+}
+
+}  // namespace
+
+// --- StepArrow --------------------------------------------------------------
+
+StepArrow::StepArrow(Qt::ArrowType arrow, QWidget* parent) : QToolButton(parent), up_(arrow == Qt::UpArrow) {
+  setAutoRaise(true);
+  setFocusPolicy(Qt::NoFocus);
+  setCursor(Qt::PointingHandCursor);
+  setAttribute(Qt::WA_Hover);
+}
+
+void StepArrow::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  // A small triangle, purple like the frame around the boxes, darker when
+  // pointed at or pressed.
+  const QColor colour = isDown() ? QColor(80, 0, 80) : underMouse() ? QColor(150, 40, 150) : QColor(128, 0, 128, 190);
+  const QRectF r = QRectF(rect()).adjusted(width() * 0.3, height() * 0.2, -width() * 0.3, -height() * 0.2);
+  QPolygonF triangle;
+  if (up_)
+    triangle << QPointF(r.center().x(), r.top()) << r.bottomRight() << r.bottomLeft();
+  else
+    triangle << r.topLeft() << r.topRight() << QPointF(r.center().x(), r.bottom());
+  p.setPen(Qt::NoPen);
+  p.setBrush(colour);
+  p.drawPolygon(triangle);
+}
+
+void StepArrow::mouseDoubleClickEvent(QMouseEvent* event) {
+  event->accept();
+  emit doubleClicked();
+}
+
+// --- Calendriers ------------------------------------------------------------
+
+Calendriers::Calendriers(int mainYear, QWidget* parent) : QWidget(parent, Qt::Window) {
+  setObjectName(QStringLiteral("Calendriers"));
+  setWindowTitle(QStringLiteral("Calendriers"));
+  setWindowIcon(MakeToolIcon(ToolIcon::Correspondence));
+  // Fixed size, no minimise, maximise or close box: "&Retour" leaves it.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setFixedSize(Tw(kWidthTwips), Tw(kHeightTwips));
+  setMouseTracking(true);
+
+  createEntryArea();
+  createOptions();
+  createNotes();
+  createLegend();
+  createButtons();
+
+  model_.Open(CurrentDate(), mainYear, HebrewToday().toStdString());
+  render();
+
+  if (const QScreen* s = QGuiApplication::primaryScreen()) {
+    const QRect r = s->availableGeometry();
+    move(r.center() - rect().center());
+  }
+}
+
+void Calendriers::createEntryArea() {
+  // The rounded purple frame around the date entry.
+  auto* shape1 = new QFrame(this);
+  shape1->setObjectName(QStringLiteral("Shape1"));
+  shape1->setGeometry(Tw(150), Tw(120), Tw(8550), Tw(1860));
+  shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid rgb(128,0,128); border-radius: 12px; }"));
+  shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
+
+  // Day, month, year, then the Julian Day, each with its caption above its
+  // arrows and box.
+  struct Column {
+    const char* caption;
+    int left, width;
+  };
+  const Column columns[] = {{"Jour", 450, 900}, {"Mois", 1500, 900}, {"Année", 2550, 1200}, {"Jour Julien", 4200, 1950}};
+  for (int i = 0; i < 4; ++i) {
+    const Column& c = columns[i];
+    auto* caption = new QLabel(QString::fromUtf8(c.caption), this);
+    caption->setObjectName(i < 3 ? QStringLiteral("Label1") : QStringLiteral("Label2"));
+    caption->setAlignment(Qt::AlignCenter);
+    caption->setFont(Arial(9));
+    caption->setGeometry(Tw(c.left), Tw(230), Tw(c.width), Tw(270));
+
+    auto* up = new StepArrow(Qt::UpArrow, this);
+    up->setObjectName(QStringLiteral("Plus"));
+    up->setToolTip(QStringLiteral("Plus un (double clic : plus trois)"));
+    up->setGeometry(Tw(c.left + c.width / 2 - 240), Tw(520), Tw(480), Tw(240));
+    auto* down = new StepArrow(Qt::DownArrow, this);
+    down->setObjectName(QStringLiteral("Moins"));
+    down->setToolTip(QStringLiteral("Moins un (double clic : moins trois)"));
+    down->setGeometry(Tw(c.left + c.width / 2 - 240), Tw(1125), Tw(480), Tw(240));
+    plus_[static_cast<std::size_t>(i)] = up;
+    moins_[static_cast<std::size_t>(i)] = down;
+    connect(up, &StepArrow::clicked, this, [this, i] { Step(i, 1); });
+    connect(up, &StepArrow::doubleClicked, this, [this, i] { Step(i, 2); });
+    connect(down, &StepArrow::clicked, this, [this, i] { Step(i, -1); });
+    connect(down, &StepArrow::doubleClicked, this, [this, i] { Step(i, -2); });
+
+    auto* box = new QLineEdit(this);
+    box->setAlignment(Qt::AlignCenter);
+    box->setFont(Arial(10));
+    box->setGeometry(Tw(c.left), Tw(765), Tw(c.width), Tw(345));
+    if (i < 3) {
+      box->setObjectName(QStringLiteral("Tdate%1").arg(i));
+      tdate_[static_cast<std::size_t>(i)] = box;
+      connect(box, &QLineEdit::textEdited, this,
+              [this, i](const QString& t) { model_.SetDateBox(i, t.toStdString()); });
+    } else {
+      box->setObjectName(QStringLiteral("Text1"));
+      box->setToolTip(QStringLiteral("Double-cliquez pour calculer à partir du jour julien"));
+      text1_ = box;
+      connect(box, &QLineEdit::textEdited, this,
+              [this](const QString& t) { model_.SetJulianDayText(t.toStdString()); });
+      box->installEventFilter(this);
+    }
+    connect(box, &QLineEdit::returnPressed, this, &Calendriers::Calculate);
+  }
+
+  auto* calcul = new QPushButton(QStringLiteral("Calcul"), this);
+  calcul->setObjectName(QStringLiteral("Command1"));
+  calcul->setIcon(MakeToolIcon(ToolIcon::Correspondence));
+  calcul->setIconSize(QSize(24, 24));
+  calcul->setFont(Arial(10, true));
+  calcul->setGeometry(Tw(6600), Tw(600), Tw(1800), Tw(690));
+  calcul->setDefault(true);
+  connect(calcul, &QPushButton::clicked, this, &Calendriers::Calculate);
+
+  // "C'est un..." weekday "Pour tout le monde."
+  auto* before = new QLabel(QStringLiteral("C'est un..."), this);
+  before->setFont(Arial(9));
+  before->setGeometry(Tw(450), Tw(1500), Tw(1200), Tw(330));
+  label4_ = new QLabel(this);
+  label4_->setObjectName(QStringLiteral("Label4"));
+  label4_->setAlignment(Qt::AlignCenter);
+  label4_->setFont(Arial(9, true));
+  label4_->setFrameShape(QFrame::Box);
+  label4_->setStyleSheet(QStringLiteral("QLabel#Label4 { color: rgb(255,0,0); border: 1px solid #8c8c8c;"
+                                        " background: palette(window); }"));
+  label4_->setGeometry(Tw(1650), Tw(1485), Tw(1500), Tw(360));
+  auto* after = new QLabel(QStringLiteral("Pour tout le monde."), this);
+  after->setFont(Arial(9));
+  after->setGeometry(Tw(3300), Tw(1500), Tw(2400), Tw(330));
+}
+
+void Calendriers::createOptions() {
+  options_ = new QButtonGroup(this);
+  // Rounded frames around the Roman and Julian variants, and around the
+  // Islamic calendars with the modern Muslim one.
+  const std::pair<int, int> groups[] = {{4860, 6090}, {6795, 8235}};
+  for (int g = 0; g < 2; ++g) {
+    auto* shape = new QFrame(this);
+    shape->setObjectName(QStringLiteral("Shape2_%1").arg(g));
+    shape->setGeometry(Tw(150), Tw(groups[g].first), Tw(kRowsRight - 150), Tw(groups[g].second - groups[g].first));
+    shape->setStyleSheet(QStringLiteral("QFrame#Shape2_%1 { border: 1px solid #9aa7c7; border-radius: 8px;"
+                                        " background: rgba(225,232,248,110); }").arg(g));
+    shape->setAttribute(Qt::WA_TransparentForMouseEvents);
+    shape->lower();
+  }
+
+  for (int i = 0; i < kCalendarCount; ++i) {
+    auto* option = new QRadioButton(FromUtf8(CalendarCaption(i + 1)), this);
+    option->setObjectName(QStringLiteral("cal%1").arg(i));
+    option->setFont(Arial(9.75));
+    const int width = i == 21 ? 2055 : kOptionWidth;
+    option->setGeometry(Tw(kOptionLeft), Tw(TopOf(i)), Tw(width), Tw(285));
+    if (i == 11) SetColour(option, QPalette::WindowText, kDarkBlue);
+    options_->addButton(option, i);
+    cal_[static_cast<std::size_t>(i)] = option;
+
+    auto* row = new QLabel(this);
+    row->setObjectName(QStringLiteral("LabCal%1").arg(i));
+    row->setFont(Arial(8.25));
+    row->setTextFormat(Qt::PlainText);
+    row->setMouseTracking(true);
+    row->setCursor(Qt::PointingHandCursor);
+    row->installEventFilter(this);
+    const int left = kOptionLeft + width;
+    row->setGeometry(Tw(left), Tw(TopOf(i)), Tw(kRowsRight - left), Tw(285));
+    labCal_[static_cast<std::size_t>(i)] = row;
+  }
+  option1_ = new QRadioButton(QStringLiteral("Juif - Hébreu"), this);
+  option1_->setObjectName(QStringLiteral("Option1"));
+  option1_->setFont(Arial(9.75));
+  option1_->setGeometry(Tw(kOptionLeft), Tw(kHebrewTop), Tw(kOptionWidth), Tw(285));
+  options_->addButton(option1_, CorrespondenceModel::kHebrewOption);
+
+  labelJJ_ = new QLabel(this);
+  labelJJ_->setObjectName(QStringLiteral("LabelJJ"));
+  labelJJ_->setFont(Arial(9.75));
+  labelJJ_->setTextFormat(Qt::PlainText);
+  SetColour(labelJJ_, QPalette::WindowText, kDarkBlue);
+  labelJJ_->setGeometry(Tw(2085), Tw(kHebrewTop), Tw(kRowsRight - 2085), Tw(285));
+  labelJJ_->setCursor(Qt::PointingHandCursor);
+  labelJJ_->installEventFilter(this);
+
+  connect(options_, &QButtonGroup::idClicked, this, [this](int id) {
+    if (id == CorrespondenceModel::kHebrewOption)
+      HebrewChosen();
+    else
+      CalendarChosen(id);
+  });
+}
+
+void Calendriers::createNotes() {
+  label3_ = new QLabel(this);
+  label3_->setObjectName(QStringLiteral("Label3"));
+  QFont title(QStringLiteral("Comic Sans MS"));
+  title.setStyleHint(QFont::Fantasy);
+  title.setPointSizeF(11.25);
+  title.setBold(true);
+  label3_->setFont(title);
+  label3_->setTextFormat(Qt::PlainText);
+  SetColour(label3_, QPalette::WindowText, kDarkBlue);
+  label3_->setGeometry(Tw(kNotesLeft), Tw(150), Tw(kWidthTwips - kNotesLeft - 240), Tw(420));
+
+  text3_ = new QPlainTextEdit(this);
+  text3_->setObjectName(QStringLiteral("Text3"));
+  text3_->setReadOnly(true);
+  text3_->setFrameShape(QFrame::NoFrame);
+  text3_->setFont(Arial(9));
+  text3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  text3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  text3_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  text3_->setBackgroundRole(QPalette::Button);
+  QPalette pal = text3_->palette();
+  pal.setColor(QPalette::Base, pal.color(QPalette::Button));
+  text3_->setPalette(pal);
+  text3_->setGeometry(Tw(kNotesLeft), Tw(630), Tw(kWidthTwips - kNotesLeft - 240), Tw(8700));
+}
+
+void Calendriers::createLegend() {
+  frame1_ = MakeLegend(this);
+  frame1_->setGeometry(Tw(kNotesLeft + 600), Tw(6900), Tw(3120), Tw(1620));
+  frame1_->resize(frame1_->sizeHint().expandedTo(frame1_->size()));
+}
+
+void Calendriers::createButtons() {
+  struct Button {
+    const char* name;
+    const char* caption;
+    ToolIcon icon;
+    int width;
+  };
+  const Button buttons[] = {
+      {"Command3", "Aujourd'hui", ToolIcon::Today, 1710},
+      {"Command5", "'Pataphysique", ToolIcon::Pataphysics, 1860},
+      {"Command4", "Calendrier juif", ToolIcon::Hebrew, 2010},
+      {"Command9", " Musulman", ToolIcon::Muslim, 1560},
+      {"Command2", "&Retour", ToolIcon::Correspondence, 1350},
+  };
+  int right = kWidthTwips - 240;
+  int total = 0;
+  for (const Button& b : buttons) total += b.width + 90;
+  int left = right - total + 90;
+  for (const Button& b : buttons) {
+    auto* button = new QPushButton(MakeToolIcon(b.icon), QString::fromUtf8(b.caption), this);
+    button->setObjectName(QString::fromLatin1(b.name));
+    button->setIconSize(QSize(22, 22));
+    button->setFont(Arial(9));
+    button->setGeometry(Tw(left), Tw(9570), Tw(b.width), Tw(660));
+    left += b.width + 90;
+    const QString name = QString::fromLatin1(b.name);
+    if (name == QLatin1String("Command3")) connect(button, &QPushButton::clicked, this, &Calendriers::GoToToday);
+    if (name == QLatin1String("Command5")) {
+      button->setToolTip(QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
+      connect(button, &QPushButton::clicked, this, &Calendriers::openPataphysicalYear);
+    }
+    if (name == QLatin1String("Command4")) connect(button, &QPushButton::clicked, this, &Calendriers::openHebrewYear);
+    if (name == QLatin1String("Command9")) connect(button, &QPushButton::clicked, this, &Calendriers::openMuslimYear);
+    if (name == QLatin1String("Command2")) connect(button, &QPushButton::clicked, this, &QWidget::close);
+  }
+}
+
+QString Calendriers::HebrewToday() const {
+  return QString::fromStdString(HebrewDayAndMonthOf(CurrentDate()).value_or(std::string()));
+}
+
+void Calendriers::Calculate() {
+  model_.Calculate();
+  render();
+}
+
+void Calendriers::GoToToday() {
+  model_.GoToToday(CurrentDate(), HebrewToday().toStdString());
+  render();
+}
+
+void Calendriers::CalendarChosen(int index) {
+  model_.SelectCalendar(index);
+  render();
+}
+
+void Calendriers::HebrewChosen() {
+  emit openHebrewYear();
+  model_.SelectHebrew();
+  render();
+}
+
+void Calendriers::Step(int box, int delta) {
+  model_.Step(box, delta);
+  render();
+}
+
+void Calendriers::renderRow(int i) {
+  QLabel* row = labCal_[static_cast<std::size_t>(i)];
+  const CorrespondenceRow& r = model_.rows()[static_cast<std::size_t>(i)];
+  const QString text = QString::fromStdString(r.text);
+  QFont f = Arial(8.25, r.bold);
+  row->setFont(f);
+  if (r.style) {
+    row->setStyleSheet(QStringLiteral("QLabel { background: white; color: rgb(%1,%2,%3); }")
+                           .arg(r.style->r)
+                           .arg(r.style->g)
+                           .arg(r.style->b));
+  }
+  // A row longer than its room is cut with an ellipsis; the whole text is
+  // in its tool tip. The pataphysical row's white ends with its text.
+  const QFontMetrics fm(f);
+  const int room = Tw(kRowsRight) - row->x();
+  const QString shown = fm.horizontalAdvance(text) > room - 8 ? fm.elidedText(text, Qt::ElideRight, room - 8) : text;
+  row->setText(shown);
+  row->setToolTip(shown == text ? QString() : text.trimmed());
+  row->resize(r.style ? std::min(room, fm.horizontalAdvance(shown) + 8) : room, row->height());
+}
+
+void Calendriers::render() {
+  for (std::size_t i = 0; i < 3; ++i) {
+    const QString t = QString::fromStdString(model_.dateBoxes()[i]);
+    if (tdate_[i]->text() != t) tdate_[i]->setText(t);
+  }
+  const QString jd = QString::fromStdString(model_.julianDayText());
+  if (text1_->text() != jd) text1_->setText(jd);
+  label4_->setText(QString::fromStdString(model_.weekdayText()));
+  for (int i = 0; i < kCalendarCount; ++i) renderRow(i);
+  labelJJ_->setText(QString::fromStdString(model_.hebrewDateText()));
+  label3_->setText(QString::fromStdString(model_.notesTitle()));
+  const QString notes = QString::fromStdString(model_.notesText());
+  if (text3_->toPlainText() != notes) text3_->setPlainText(notes);
+  if (QAbstractButton* b = options_->button(model_.selectedOption())) b->setChecked(true);
+}
+
+bool Calendriers::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == text1_ && event->type() == QEvent::MouseButtonDblClick) {
+    // Empties the date boxes, so that the next calculation starts from the
+    // Julian Day.
+    model_.ClearDateBoxes();
+    render();
+    return false;
+  }
+  if (watched == labelJJ_ && event->type() == QEvent::MouseButtonRelease) {
+    model_.ShowHebrewNotes();
+    render();
+    return true;
+  }
+  for (int i = 0; i < kCalendarCount; ++i) {
+    if (watched != labCal_[static_cast<std::size_t>(i)]) continue;
+    if (event->type() == QEvent::MouseButtonRelease) {
+      model_.ShowNotesOf(i + 1);
+      render();
+      return true;
+    }
+    if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
+      frame1_->setVisible(i == CorrespondenceModel::kPataphysicalOption);
+      if (frame1_->isVisible()) frame1_->raise();
+      return event->type() == QEvent::MouseMove;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void Calendriers::mouseMoveEvent(QMouseEvent* event) {
+  frame1_->hide();
+  QWidget::mouseMoveEvent(event);
+}
+
+void Calendriers::closeEvent(QCloseEvent* event) {
+  if (!closing_) {
+    closing_ = true;
+    emit closed();
+  }
+  event->accept();
+}
+
+}  // namespace orv::gui

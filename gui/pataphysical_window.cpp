@@ -1,0 +1,238 @@
+#include "pataphysical_window.h"
+
+#include <QFrame>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QPainter>
+#include <QVBoxLayout>
+
+#include "clock.h"
+#include "print_preview.h"
+#include "tool_icons.h"
+#include "twips.h"
+
+namespace orv::gui {
+namespace {
+
+constexpr int kGridWidth = 15030, kGridHeight = 9615;  // Frame1
+constexpr int kContentWidth = kGridWidth + 60;
+constexpr int kContentHeight = 11700;
+constexpr int kMonthWidth = 1140, kMonthHeight = 285, kMonthTop = 405;
+constexpr int kDayTop = 600, kDayStep = 300;
+
+QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+QFont Arial(double pointSize, bool bold = false) {
+  QFont f(QStringLiteral("Arial"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSizeF(pointSize);
+  f.setBold(bold);
+  return f;
+}
+
+// A printer: a sheet going in at the top, the body, a printed sheet out in
+// front; drawn at twice the size so it stays sharp on a HiDPI screen.
+QIcon PrinterIcon() {
+  QPixmap pm(48, 48);
+  pm.fill(Qt::transparent);
+  QPainter p(&pm);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(QColor(90, 90, 90), 2));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(13, 4, 22, 16));
+  p.setBrush(QColor(70, 78, 96));
+  p.drawRoundedRect(QRectF(4, 17, 40, 18), 4, 4);
+  p.setBrush(QColor(120, 200, 120));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPointF(38, 23), 2, 2);
+  p.setPen(QPen(QColor(90, 90, 90), 2));
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(12, 29, 24, 15));
+  p.setPen(QPen(QColor(150, 150, 150), 1.5));
+  for (int y : {34, 38}) p.drawLine(QPointF(16, y), QPointF(32, y));
+  p.end();
+  pm.setDevicePixelRatio(2);
+  return QIcon(pm);
+}
+
+QString Rgb(const RankStyle& s) { return QStringLiteral("rgb(%1,%2,%3)").arg(s.r).arg(s.g).arg(s.b); }
+
+}  // namespace
+
+CalPata::CalPata(int mainYear, QWidget* parent) : QWidget(parent, Qt::Window), mainYear_(mainYear) {
+  setObjectName(QStringLiteral("CalPata"));
+  setWindowTitle(QStringLiteral("Calendrier du père Ubu ( 'Pataphysique)"));
+  setWindowIcon(MakeToolIcon(ToolIcon::Pataphysics));
+  setAttribute(Qt::WA_DeleteOnClose);
+  setMouseTracking(true);
+  setCursor(Qt::PointingHandCursor);
+
+  // Everything stands on one sheet of fixed size, centred in the window.
+  auto* outer = new QGridLayout(this);
+  outer->setContentsMargins(0, 0, 0, 0);
+  auto* sheet = new QWidget(this);
+  sheet->setObjectName(QStringLiteral("Feuille"));
+  sheet->setFixedSize(Tw(kContentWidth), Tw(kContentHeight));
+  outer->addWidget(sheet, 0, 0, Qt::AlignCenter);
+  setMinimumSize(sheet->size());
+
+  frame1_ = new QFrame(sheet);
+  createGrid();
+  createFooter();
+  FillPataphysicalYear();
+}
+
+void CalPata::createGrid() {
+  frame1_->setObjectName(QStringLiteral("Frame1"));
+  frame1_->setFrameShape(QFrame::NoFrame);
+  frame1_->setGeometry(Tw(30), Tw(165), Tw(kGridWidth), Tw(kGridHeight));
+  frame1_->setFont(Arial(8.25));
+  // The grid keeps its own moves and clicks: the day under the pointer, and
+  // a click closes the window.
+  frame1_->setMouseTracking(true);
+  frame1_->setAttribute(Qt::WA_NoMousePropagation);
+  frame1_->installEventFilter(this);
+
+  label1_ = new QLabel(frame1_);
+  label1_->setObjectName(QStringLiteral("Label1"));
+  label1_->setFont(Arial(9.75, true));
+  label1_->setTextFormat(Qt::PlainText);
+  label1_->setStyleSheet(QStringLiteral("color: rgb(128,0,128);"));
+  label1_->move(Tw(90), Tw(60));
+
+  for (int i = 1; i <= 13; ++i) {
+    auto* m = new QLabel(FromUtf8(kPataMonthNames[static_cast<std::size_t>(i - 1)]), frame1_);
+    m->setObjectName(QStringLiteral("Mois%1").arg(i));
+    m->setAlignment(Qt::AlignCenter);
+    m->setFrameShape(QFrame::Box);
+    m->setStyleSheet(QStringLiteral("QLabel { color: black; background: palette(window); border: 1px solid #7d7d7d; }"));
+    m->setGeometry(Tw(90 + (i - 1) * (kMonthWidth + 10)), Tw(kMonthTop), Tw(kMonthWidth), Tw(kMonthHeight));
+    mois_[static_cast<std::size_t>(i - 1)] = m;
+    for (int j = 1; j <= 29; ++j) {
+      const std::size_t k = static_cast<std::size_t>(29 * (i - 1) + j - 1);
+      const int left = 90 + (i - 1) * (kMonthWidth + 10) + 200;
+      const int top = kDayStep * j + kDayTop;
+      auto* number = new QLabel(QString::number(j), frame1_);
+      number->setObjectName(QStringLiteral("Jour%1").arg(k + 1));
+      number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      number->setGeometry(Tw(left), Tw(top), Tw(300), Tw(285));
+      auto* code = new QLabel(frame1_);
+      code->setObjectName(QStringLiteral("JourG%1").arg(k + 1));
+      code->setAlignment(Qt::AlignCenter);
+      code->setTextFormat(Qt::PlainText);
+      code->setGeometry(Tw(left + 350), Tw(top), Tw(660), Tw(285));
+      jour_[k] = number;
+      jourG_[k] = code;
+    }
+  }
+}
+
+void CalPata::createFooter() {
+  QWidget* sheet = frame1_->parentWidget();
+  label2_ = new QLabel(sheet);
+  label2_->setObjectName(QStringLiteral("Label2"));
+  label2_->setFont(Arial(18));
+  label2_->setTextFormat(Qt::PlainText);
+  label2_->setAlignment(Qt::AlignCenter);
+  label2_->setGeometry(Tw(3400), Tw(9870), Tw(8900), Tw(600));
+
+  frame2_ = new QFrame(sheet);
+  frame2_->setObjectName(QStringLiteral("Frame2"));
+  frame2_->setStyleSheet(QStringLiteral("QFrame#Frame2 { background: #fffdf4; border: 1px solid #b9a88a;"
+                                        " border-radius: 6px; }"));
+  auto* box = new QVBoxLayout(frame2_);
+  box->setContentsMargins(Tw(180), Tw(90), Tw(180), Tw(90));
+  box->setSpacing(0);
+  for (FeastRank rank : {FeastRank::kSPp, FeastRank::kSPs, FeastRank::kSS, FeastRank::kST, FeastRank::kSQ,
+                         FeastRank::kV}) {
+    const RankStyle s = RankStyleOf(rank);
+    auto* l = new QLabel(FromUtf8(FeastRankName(rank)), frame2_);
+    l->setObjectName(QStringLiteral("Label5"));
+    l->setFont(Arial(9, s.bold));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Rgb(s)));
+    box->addWidget(l);
+  }
+  frame2_->setGeometry(Tw(90), Tw(kContentHeight - 1620 - 60), Tw(3120), Tw(1620));
+  frame2_->resize(frame2_->sizeHint().expandedTo(frame2_->size()));
+  frame2_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  frame2_->hide();
+
+  auto* print = new QPushButton(QStringLiteral("&Imprimer"), sheet);
+  print->setObjectName(QStringLiteral("Command5"));
+  print->setToolTip(QStringLiteral("Imprimer l'année 'pataphysique"));
+  print->setIcon(PrinterIcon());
+  print->setIconSize(QSize(24, 24));
+  print->setGeometry(Tw(kContentWidth - 1350 - 120 - 1800), Tw(kContentHeight - 735 - 60), Tw(1800), Tw(735));
+  connect(print, &QPushButton::clicked, this, &CalPata::PrintYear);
+
+  auto* back = new QPushButton(MakeToolIcon(ToolIcon::Pataphysics), QStringLiteral("Retour"), sheet);
+  back->setObjectName(QStringLiteral("Command2"));
+  back->setIconSize(QSize(20, 20));
+  back->setGeometry(Tw(kContentWidth - 1350), Tw(kContentHeight - 735 - 60), Tw(1350), Tw(735));
+  connect(back, &QPushButton::clicked, this, &QWidget::close);
+}
+
+void CalPata::FillPataphysicalYear() {
+  view_ = orv::FillPataphysicalYear(CurrentDate());
+  for (std::size_t k = 0; k < view_.cells.size(); ++k) {
+    const PataGridCell& c = view_.cells[k];
+    QLabel* code = jourG_[k];
+    code->setText(QString::fromStdString(c.weekdayCode));
+    code->setToolTip(QString::fromStdString(c.name));
+    QFont f = Arial(8.25, c.style.bold);
+    code->setFont(f);
+    const QString background = c.today ? QStringLiteral(" background: white;") : QString();
+    code->setStyleSheet(QStringLiteral("QLabel { color: %1;%2 }").arg(Rgb(c.style), background));
+    if (c.today) jour_[k]->setStyleSheet(QStringLiteral("QLabel { background: white; }"));
+  }
+  label1_->setText(QString::fromStdString(view_.todaySentence));
+  label1_->adjustSize();
+}
+
+void CalPata::PointAt(int k) {
+  if (k < 1 || k > static_cast<int>(view_.cells.size())) return;
+  const PataGridCell& c = view_.cells[static_cast<std::size_t>(k - 1)];
+  label2_->setText(QString::fromStdString(c.name));
+  label2_->setFont(Arial(18, c.style.bold));
+  label2_->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Rgb(c.style)));
+  frame2_->hide();
+}
+
+void CalPata::PrintYear() {
+  const int year = mainYear_;
+  ShowPrintPreview(this, QStringLiteral("Calendrier 'pataphysique"), [year](const print::PageSize& page) {
+    return PrintPataphysicalYear(page, year, CurrentDate());
+  });
+}
+
+bool CalPata::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == frame1_) {
+    if (event->type() == QEvent::MouseMove) {
+      const auto* me = static_cast<QMouseEvent*>(event);
+      QWidget* under = frame1_->childAt(me->position().toPoint());
+      for (std::size_t k = 0; k < jourG_.size(); ++k)
+        if (under == jourG_[k]) PointAt(static_cast<int>(k) + 1);
+      return true;
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+      close();
+      return true;
+    }
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+void CalPata::mouseMoveEvent(QMouseEvent* event) {
+  frame2_->show();
+  frame2_->raise();
+  QWidget::mouseMoveEvent(event);
+}
+
+void CalPata::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton) close();
+  QWidget::mouseReleaseEvent(event);
+}
+
+}  // namespace orv::gui
