@@ -27,6 +27,10 @@ Commandes :
   soleil JOUR MOIS LONW LAT DECALAGE
                                     lever et coucher du soleil
   saint JOUR MOIS                   le saint du jour
+  orthodoxe ANNEE [--julien] [--aujourdhui J/M/AAAA]
+                                    la Pâques orthodoxe et les fêtes mobiles russes (ANNEE 200 à 2499)
+  repartition julien|gregorien DEBUT
+                                    répartition des dates de Pâques sur un cycle complet
 
 Partout où ANNEE est attendue, un intervalle A..B donne chaque année précédée de « == A ».
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).
