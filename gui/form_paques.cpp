@@ -31,6 +31,8 @@
 #include "family_check_box.h"
 #include "help_window.h"
 #include "month_grid_view.h"
+#include "repartition_window.h"
+#include "russe_window.h"
 #include "settings_store.h"
 #include "side_panel_button.h"
 #include "tool_icons.h"
@@ -134,10 +136,14 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
 FormPaques::~FormPaques() {
   delete help_.data();
   delete apropos_.data();
+  delete russe_.data();
+  delete repartition_.data();
 }
 
 HelpWindow* FormPaques::helpWindow() const { return help_.data(); }
 Apropos* FormPaques::aboutBox() const { return apropos_.data(); }
+Russe* FormPaques::orthodoxWindow() const { return russe_.data(); }
+Repartition* FormPaques::distributionWindow() const { return repartition_.data(); }
 
 void FormPaques::createActions() {
   struct Item {
@@ -147,7 +153,7 @@ void FormPaques::createActions() {
   };
   // The windows behind the disabled items are not part of the program yet.
   static constexpr Item kItems[] = {
-      {"Mpaques_russe", "&Fêtes mobiles orthodoxes russes", false},
+      {"Mpaques_russe", "&Fêtes mobiles orthodoxes russes", true},
       {"MCorresp", "Correspondance des Calendriers...", false},
       {"MMusul", "Calendrier &Musulman", false},
       {"MJui", "Calendrier &Juif (Hébreu)", false},
@@ -159,7 +165,7 @@ void FormPaques::createActions() {
       {"MANI", "Configurer les dates anniversaires", false},
       {"mEnd", "&Quitter", true},
       {"Mderive", "Dérive des équinoxes de printemps...", false},
-      {"Mcycle", "Répartition des dates de pâques selon un cycle complet...", false},
+      {"Mcycle", "Répartition des dates de pâques selon un cycle complet...", true},
       {"Minfo", "Aide et Infos...", true},
       {"Mabout", "A Propos...", true},
   };
@@ -178,6 +184,10 @@ void FormPaques::createActions() {
   connect(findChild<QAction*>(QStringLiteral("Mabout")), &QAction::triggered, this,
           &FormPaques::ShowAbout);
   mimprimFetes_ = findChild<QAction*>(QStringLiteral("MimprimFetes"));
+  connect(findChild<QAction*>(QStringLiteral("Mpaques_russe")), &QAction::triggered, this,
+          &FormPaques::ShowOrthodoxEaster);
+  connect(findChild<QAction*>(QStringLiteral("Mcycle")), &QAction::triggered, this,
+          &FormPaques::ShowEasterDistribution);
 }
 
 void FormPaques::createMenus() {
@@ -230,7 +240,7 @@ void FormPaques::createToolBar() {
   };
   // Left to right as the toolbar has always been.
   static constexpr Button kButtons[] = {
-      {"Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", false},
+      {"Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", true},
       {"Command4", ToolIcon::Correspondence, "Correspondance des calendriers", false},
       {"Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", false},
       {"Command6", ToolIcon::Muslim, "Calendrier musulman", false},
@@ -262,6 +272,8 @@ void FormPaques::createToolBar() {
   }
   connect(findChild<QToolButton*>(QStringLiteral("Command8")), &QToolButton::clicked, this,
           &FormPaques::OpenHelp);
+  connect(findChild<QToolButton*>(QStringLiteral("Command5")), &QToolButton::clicked, this,
+          &FormPaques::ShowOrthodoxEaster);
   connect(findChild<QToolButton*>(QStringLiteral("Command1")), &QToolButton::clicked, this,
           &QWidget::close);
   connect(findChild<QToolButton*>(QStringLiteral("Command2")), &QToolButton::clicked, this,
@@ -783,6 +795,44 @@ void FormPaques::ShowAbout() {
   hide();
 }
 
+void FormPaques::ShowOrthodoxEaster() {
+  if (!russe_) {
+    russe_ = new Russe;
+    connect(russe_, &Russe::returned, this, &FormPaques::ReturnFromOrthodox);
+    connect(russe_, &Russe::helpRequested, this, [this] {
+      if (!help_) help_ = new HelpWindow;
+      help_->showPage(QStringLiteral("etudes-paques.html"));
+    });
+  }
+  russe_->Open(annee_);
+  // Centred on the main window.
+  russe_->move(frameGeometry().center() - russe_->rect().center());
+  russe_->show();
+  russe_->raise();
+  russe_->activateWindow();
+  hide();
+}
+
+void FormPaques::ReturnFromOrthodox(int annee) {
+  if (annee >= kFirstYear && annee <= kLastYear) combo1_->setCurrentIndex(annee - kFirstYear);
+  show();
+  raise();
+  activateWindow();
+}
+
+void FormPaques::ShowEasterDistribution() {
+  if (!repartition_) {
+    repartition_ = new Repartition;
+    repartition_->setAttribute(Qt::WA_DeleteOnClose);
+    repartition_->Open(annee_);
+    // Over the main window, where it stood.
+    repartition_->move(pos());
+  }
+  repartition_->show();
+  repartition_->raise();
+  repartition_->activateWindow();
+}
+
 void FormPaques::closeEvent(QCloseEvent* event) {
   if (!quitting_) {
     quitting_ = true;
@@ -792,6 +842,11 @@ void FormPaques::closeEvent(QCloseEvent* event) {
       apropos_->disconnect(this);
       apropos_->close();
     }
+    if (russe_) {
+      russe_->disconnect(this);
+      russe_->hide();
+    }
+    if (repartition_) repartition_->close();
   }
   event->accept();
   QCoreApplication::quit();

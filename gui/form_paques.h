@@ -38,6 +38,8 @@ namespace orv::gui {
 class AniCheckBox;
 class Apropos;
 class HelpWindow;
+class Repartition;
+class Russe;
 class SidePanelButton;
 
 class FormPaques : public QMainWindow {
@@ -64,6 +66,8 @@ class FormPaques : public QMainWindow {
   MonthGridView* monthGrid() const { return grid_; }
   HelpWindow* helpWindow() const;
   Apropos* aboutBox() const;
+  Russe* orthodoxWindow() const;
+  Repartition* distributionWindow() const;
 
   // The tile panel Frame4 for tile `index`: shown beside the tile with its
   // date and whole text when the text is longer than 20 characters, hidden
@@ -81,6 +85,10 @@ class FormPaques : public QMainWindow {
  public slots:
   void OpenHelp();
   void ShowAbout();
+  // The Orthodox window on the selected year; the main window hides meanwhile.
+  void ShowOrthodoxEaster();
+  // The distribution of Easter dates, beside the main window.
+  void ShowEasterDistribution();
   void ToggleSidePanel();
   // Command2: the saint of each day on the tiles, or back to the feasts.
   void ToggleSaints();
@@ -126,6 +134,8 @@ class FormPaques : public QMainWindow {
   void TileHovered(int index, TilePart part);
   void ShowMoonPanel(const QString& text);
   void HideHoverPanels();
+  // "&Retour" of the Orthodox window: its year in the year box, and back.
+  void ReturnFromOrthodox(int annee);
 
   int annee_ = 0;
   int mois_ = 1;
@@ -162,6 +172,8 @@ class FormPaques : public QMainWindow {
 
   QPointer<HelpWindow> help_;
   QPointer<Apropos> apropos_;
+  QPointer<Russe> russe_;
+  QPointer<Repartition> repartition_;
   bool quitting_ = false;
 };
 

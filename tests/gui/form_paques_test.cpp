@@ -503,10 +503,11 @@ void FormPaquesTest::menus() {
   for (QAction* a : w->menuBar()->actions()) titles << a->text();
   QCOMPARE(titles, (QStringList{"&Fichier", "&Bizarreries", "&Aide"}));
 
-  // Only quitting, the help and the about box work for now.
+  // Quitting, the help, the about box and the Easter studies work for now.
   for (QAction* a : w->findChildren<QAction*>()) {
     if (a->objectName().isEmpty() || a->menu() != nullptr) continue;
-    const bool working = QStringList{"mEnd", "Minfo", "Mabout"}.contains(a->objectName());
+    const bool working =
+        QStringList{"mEnd", "Minfo", "Mabout", "Mpaques_russe", "Mcycle"}.contains(a->objectName());
     QVERIFY2(a->isEnabled() == working, qPrintable(a->objectName()));
   }
 
@@ -533,7 +534,7 @@ void FormPaquesTest::toolbar() {
     QVERIFY2(!b->icon().isNull(), qPrintable(name));
     QVERIFY2(!b->toolTip().isEmpty(), qPrintable(name));
     QCOMPARE(b->isEnabled(), name == "Command8" || name == "Command1" || name == "Command9" ||
-                                 name == "Command2");
+                                 name == "Command2" || name == "Command5");
   }
   QCOMPARE(Child<QToolButton>(*w, "Command10")->toolTip(),
            QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
