@@ -179,6 +179,11 @@ QGroupBox* Russe::createEasterFrame() {
   keep.setRetainSizeWhenHidden(true);
   gregorianFrame_->setSizePolicy(keep);
 
+  // Room for two lines in each note whatever the year says, so that nothing
+  // moves from one year to the next.
+  for (QLabel* note : {julianNote_, gregorianNote_})
+    note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
+
   auto* l1 = new QVBoxLayout(frame1);
   l1->setSpacing(Tw(120));
   l1->addWidget(frame2);

@@ -346,6 +346,7 @@ void EasterWindowsTest::stopEndsTheCountAndKeepsTheChart() {
   QVERIFY(percent != QStringLiteral("100 %"));
   // No duration: the first count never showed one.
   QVERIFY(!Child<QLabel>(r, "Label3")->isVisible());
+  SaveShot(r, QStringLiteral("repartition-stopped"));
 
   // After a finished count, a stopped one leaves its start time, not a duration.
   r.SetStepsPerPassForTesting(0);
@@ -357,7 +358,6 @@ void EasterWindowsTest::stopEndsTheCountAndKeepsTheChart() {
   QTest::mouseClick(Child<QPushButton>(r, "Command1"), Qt::LeftButton);
   QVERIFY(Child<QLabel>(r, "Label3")->isVisible());
   QVERIFY(!Text(r, "Label3").contains(QLatin1Char(',')));
-  SaveShot(r, QStringLiteral("repartition-stopped"));
 }
 
 void EasterWindowsTest::newStartEndsTheRunningCount() {
