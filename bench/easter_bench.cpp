@@ -16,16 +16,17 @@ void BM_GregorianCycleCount(benchmark::State& state) {
 }
 BENCHMARK(BM_GregorianCycleCount)->Unit(benchmark::kMillisecond);
 
-// The same cycle in the window's steps of 50,000 years.
-void BM_GregorianCycleCountInSteps(benchmark::State& state) {
+// The same cycle in passes of so many years: the chart's step of 50,000
+// years, and the window's pass of six steps.
+void BM_GregorianCycleCountInPasses(benchmark::State& state) {
   for (auto _ : state) {
     orv::EasterCycleCount count(orv::EasterCycle::Gregorian, 2026);
-    while (!count.Advance(orv::ChartStepYears(orv::EasterCycle::Gregorian))) {
+    while (!count.Advance(state.range(0))) {
     }
     benchmark::DoNotOptimize(count.counts());
   }
 }
-BENCHMARK(BM_GregorianCycleCountInSteps)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_GregorianCycleCountInPasses)->Arg(50000)->Arg(300000)->Unit(benchmark::kMillisecond);
 
 void BM_JulianCycleCount(benchmark::State& state) {
   for (auto _ : state) {

@@ -25,11 +25,12 @@ class GregorianCentury {
       h_[a] = (19 * a + lunar_) % 30;    // [0, 29] days from 21 March to the full moon
   }
   // a = year mod 19, c = year mod 100 -> day of March of Easter, [22, 56]
-  constexpr int MarchDay(int a, int c) const {
-    const int h = h_[a];
-    const int l = (32 + 2 * e_ + 2 * (c / 4) - h - c % 4 + 35) % 7;  // [0, 6] days on to the Sunday
-    const int m = (a + 11 * h + 22 * l) / 451;                         // [0, 1] the two late moons
-    return h + l - 7 * m + 22;
+  constexpr int MarchDay(int a, int c) const { return Sunday(e_, h_[a], a, c); }
+  // year >= 0 -> day of March of its Easter, without the century's table
+  static constexpr int MarchDayOfYear(std::int64_t year) {
+    const std::int64_t b = year / 100;
+    const int a = static_cast<int>(year % 19);
+    return Sunday(static_cast<int>(b % 4), (19 * a + Lunar(b)) % 30, a, static_cast<int>(year % 100));
   }
   // Two centuries of the same kind have the same hundred Easters, year for
   // year: the kind is made of the weekday correction, the moon's shift and
@@ -41,6 +42,13 @@ class GregorianCentury {
   constexpr int FirstA() const { return firstA_; }
 
  private:
+  // e = century mod 4, h = days from 21 March to the full moon, a = year
+  // mod 19, c = year mod 100 -> day of March of the Sunday after, [22, 56]
+  static constexpr int Sunday(int e, int h, int a, int c) {
+    const int l = (32 + 2 * e + 2 * (c / 4) - h - c % 4 + 35) % 7;  // [0, 6] days on to the Sunday
+    const int m = (a + 11 * h + 22 * l) / 451;                        // [0, 1] the two late moons
+    return h + l - 7 * m + 22;
+  }
   // century >= 0 -> the shift of its full moons, [0, 29]: the solar
   // correction (leap years dropped) against the lunar one (8 days in 2500 years)
   static constexpr int Lunar(std::int64_t b) {
@@ -56,9 +64,7 @@ class GregorianCentury {
 };
 
 // year >= 0 -> day of March of the Gregorian Easter, [22, 56]
-constexpr int GregorianEasterMarchDay(std::int64_t year) {
-  return GregorianCentury(year / 100).MarchDay(static_cast<int>(year % 19), static_cast<int>(year % 100));
-}
+constexpr int GregorianEasterMarchDay(std::int64_t year) { return GregorianCentury::MarchDayOfYear(year); }
 
 // year >= 0 -> day of March of the Julian Easter, [22, 56] (Meeus's rule)
 constexpr int JulianEasterMarchDay(std::int64_t year) {

@@ -28,7 +28,7 @@ void CountInCentury(const GregorianCentury& rule, int c0, int c1, EasterDayCount
 
 // Adds the Gregorian Easters of first .. last: the broken centuries at either
 // end year by year, the whole ones by their kind.
-void CountGregorian(std::int64_t first, std::int64_t last, EasterDayCounts& counts) {
+void CountGregorian(std::int64_t first, std::int64_t last, EasterDayCounts& counts, CenturyKindCache& cache) {
   const std::int64_t firstCentury = first / 100, lastCentury = last / 100;
   if (firstCentury == lastCentury) {
     CountInCentury(GregorianCentury(firstCentury), static_cast<int>(first % 100), static_cast<int>(last % 100),
@@ -43,22 +43,26 @@ void CountGregorian(std::int64_t first, std::int64_t last, EasterDayCounts& coun
       CountInCentury(GregorianCentury(century), 0, 99, counts);
     return;
   }
-  // Else how many whole centuries of each kind (and one of them), then the
-  // hundred Easters of each kind once, times its number of centuries.
-  struct Kind {
-    std::int64_t centuries = 0;
-    std::int64_t example = 0;
-  };
-  std::vector<Kind> kinds(GregorianCentury::kKinds);
-  for (std::int64_t century = firstCentury + 1; century < lastCentury; ++century) {
-    Kind& k = kinds[static_cast<std::size_t>(GregorianCentury::KindOf(century))];
-    if (k.centuries++ == 0) k.example = century;
+  // Else how many whole centuries of each kind, then the hundred Easters of
+  // each kind (worked out on one of its centuries the first time it comes)
+  // times its number of centuries.
+  if (cache.known.empty()) {
+    cache.counts.assign(GregorianCentury::kKinds, {});
+    cache.known.assign(GregorianCentury::kKinds, false);
   }
-  for (const Kind& k : kinds) {
-    if (k.centuries == 0) continue;
+  std::vector<std::int64_t> centuries(GregorianCentury::kKinds, 0);
+  for (std::int64_t century = firstCentury + 1; century < lastCentury; ++century) {
+    const auto kind = static_cast<std::size_t>(GregorianCentury::KindOf(century));
+    ++centuries[kind];
+    if (cache.known[kind]) continue;
+    cache.known[kind] = true;
     EasterDayCounts hundred{};
-    CountInCentury(GregorianCentury(k.example), 0, 99, hundred);
-    for (std::size_t i = 0; i < counts.size(); ++i) counts[i] += k.centuries * hundred[i];
+    CountInCentury(GregorianCentury(century), 0, 99, hundred);
+    for (std::size_t i = 0; i < hundred.size(); ++i) cache.counts[kind][i] = static_cast<std::uint8_t>(hundred[i]);
+  }
+  for (std::size_t kind = 0; kind < centuries.size(); ++kind) {
+    if (centuries[kind] == 0) continue;
+    for (std::size_t i = 0; i < counts.size(); ++i) counts[i] += centuries[kind] * cache.counts[kind][i];
   }
 }
 
@@ -81,12 +85,15 @@ std::optional<std::string> StartYearRefusal(std::int64_t startYear) {
   return std::nullopt;
 }
 
-void CountEasterDays(EasterCycle cycle, std::int64_t first, std::int64_t last, EasterDayCounts& counts) {
+void CountEasterDays(EasterCycle cycle, std::int64_t first, std::int64_t last, EasterDayCounts& counts,
+                     CenturyKindCache* kinds) {
   if (first < 0 || last < first) return;
-  if (cycle == EasterCycle::Julian)
+  if (cycle == EasterCycle::Julian) {
     CountJulian(first, last, counts);
-  else
-    CountGregorian(first, last, counts);
+    return;
+  }
+  CenturyKindCache local;
+  CountGregorian(first, last, counts, kinds != nullptr ? *kinds : local);
 }
 
 EasterCycleCount::EasterCycleCount(EasterCycle cycle, std::int64_t startYear)
@@ -95,7 +102,7 @@ EasterCycleCount::EasterCycleCount(EasterCycle cycle, std::int64_t startYear)
 bool EasterCycleCount::Advance(std::int64_t years) {
   const std::int64_t n = std::clamp<std::int64_t>(years, 0, CycleYears(cycle_) - counted_);
   if (n > 0) {
-    CountEasterDays(cycle_, start_ + counted_ + 1, start_ + counted_ + n, counts_);
+    CountEasterDays(cycle_, start_ + counted_ + 1, start_ + counted_ + n, counts_, &kinds_);
     counted_ += n;
   }
   return finished();

@@ -36,8 +36,17 @@ std::optional<std::string> StartYearRefusal(std::int64_t startYear);
 // Counts, per day of Easter (index 0 is 22 March), added over a run of years.
 using EasterDayCounts = std::array<std::int64_t, kEasterDays>;
 
-// Adds the Easter of every year first .. last (first >= 0) to `counts`.
-void CountEasterDays(EasterCycle cycle, std::int64_t first, std::int64_t last, EasterDayCounts& counts);
+// The hundred Easters of each kind of Gregorian century met so far, per day
+// (a century's Easters depend only on its kind: see GregorianCentury).
+struct CenturyKindCache {
+  std::vector<std::array<std::uint8_t, kEasterDays>> counts;
+  std::vector<bool> known;
+};
+
+// Adds the Easter of every year first .. last (first >= 0) to `counts`; a
+// cache kept from one call to the next spares working out a kind again.
+void CountEasterDays(EasterCycle cycle, std::int64_t first, std::int64_t last, EasterDayCounts& counts,
+                     CenturyKindCache* kinds = nullptr);
 
 // One count of a whole cycle from a start year: the years start + 1 ..
 // start + CycleYears, counted a step at a time.
@@ -62,6 +71,7 @@ class EasterCycleCount {
   std::int64_t start_;
   std::int64_t counted_ = 0;
   EasterDayCounts counts_{};
+  CenturyKindCache kinds_;
 };
 
 // The chart as the window draws it, in twips of the window.

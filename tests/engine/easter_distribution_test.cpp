@@ -48,12 +48,22 @@ TEST(IntegerComputus, KnownEasters) {
   }
 }
 
+// The year's routine and the century's table, each against the plain algorithm.
+void ExpectPlainEasters(long long from, long long to) {
+  for (long long y = from; y < to; ++y) {
+    ASSERT_EQ(GregorianEasterMarchDay(y), PlainGregorianMarchDay(y)) << y;
+    ASSERT_EQ(GregorianCentury(y / 100).MarchDay(static_cast<int>(y % 19), static_cast<int>(y % 100)),
+              PlainGregorianMarchDay(y))
+        << y;
+  }
+}
+
 TEST(IntegerComputus, CenturySplitMatchesThePlainAlgorithm) {
-  // Every year of the first 40,000 and of two stretches far out, through
-  // every kind of century (leap and not, the lunar correction's steps).
-  for (long long y = 0; y < 40000; ++y) ASSERT_EQ(GregorianEasterMarchDay(y), PlainGregorianMarchDay(y)) << y;
-  for (long long y = 5699000; y < 5702000; ++y) ASSERT_EQ(GregorianEasterMarchDay(y), PlainGregorianMarchDay(y)) << y;
-  for (long long y = 15699000; y < 15700002; ++y) ASSERT_EQ(GregorianEasterMarchDay(y), PlainGregorianMarchDay(y)) << y;
+  // Every year of the first 40,000 and of stretches far out, through every
+  // kind of century (leap and not, the lunar correction's steps).
+  ExpectPlainEasters(0, 40000);
+  ExpectPlainEasters(5699000, 5702000);
+  ExpectPlainEasters(15699000, 15700002);
 }
 
 TEST(EasterCycleCount, JulianCycleFrom2026) {
