@@ -58,7 +58,6 @@ class GregorianCentury {
   // century -> year mod 19 of its first year, [0, 18]
   static constexpr int FirstA(std::int64_t b) { return static_cast<int>((b % 19) * 100 % 19); }
 
- private:
   int e_, lunar_, firstA_;
   int h_[19] = {};
 };
