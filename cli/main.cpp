@@ -37,6 +37,10 @@ Commandes :
   pata J/M/AAAA                     la date 'pataphysique et son jour
   pata-annee ANNEE [--aujourdhui J/M/AAAA]
                                     l'année 'pataphysique imprimée
+  orthodoxe ANNEE [--julien] [--aujourdhui J/M/AAAA]
+                                    la Pâques orthodoxe et les fêtes mobiles russes (ANNEE 200 à 2499)
+  repartition julien|gregorien DEBUT
+                                    répartition des dates de Pâques sur un cycle complet
 
 Partout où ANNEE est attendue, un intervalle A..B donne chaque année précédée de « == A ».
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).

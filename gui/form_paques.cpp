@@ -39,6 +39,8 @@
 #include "printing/year_feast_printout.h"
 #include "pataphysical_window.h"
 #include "saints_search.h"
+#include "repartition_window.h"
+#include "russe_window.h"
 #include "settings_store.h"
 #include "side_panel_button.h"
 #include "tool_icons.h"
@@ -147,10 +149,14 @@ FormPaques::~FormPaques() {
   delete apropos_.data();
   delete calendriers_.data();
   delete calPata_.data();
+  delete russe_.data();
+  delete repartition_.data();
 }
 
 HelpWindow* FormPaques::helpWindow() const { return help_.data(); }
 Apropos* FormPaques::aboutBox() const { return apropos_.data(); }
+Russe* FormPaques::orthodoxWindow() const { return russe_.data(); }
+Repartition* FormPaques::distributionWindow() const { return repartition_.data(); }
 
 void FormPaques::createActions() {
   struct Item {
@@ -160,7 +166,7 @@ void FormPaques::createActions() {
   };
   // The windows behind the disabled items are not part of the program yet.
   static constexpr Item kItems[] = {
-      {"Mpaques_russe", "&Fêtes mobiles orthodoxes russes", false},
+      {"Mpaques_russe", "&Fêtes mobiles orthodoxes russes", true},
       {"MCorresp", "Correspondance des Calendriers...", true},
       {"MMusul", "Calendrier &Musulman", true},
       {"MJui", "Calendrier &Juif (Hébreu)", true},
@@ -172,7 +178,7 @@ void FormPaques::createActions() {
       {"MANI", "Configurer les dates anniversaires", true},
       {"mEnd", "&Quitter", true},
       {"Mderive", "Dérive des équinoxes de printemps...", false},
-      {"Mcycle", "Répartition des dates de pâques selon un cycle complet...", false},
+      {"Mcycle", "Répartition des dates de pâques selon un cycle complet...", true},
       {"Minfo", "Aide et Infos...", true},
       {"Mabout", "A Propos...", true},
   };
@@ -204,6 +210,10 @@ void FormPaques::createActions() {
           &FormPaques::ShowPataphysicalYear);
   connect(findChild<QAction*>(QStringLiteral("Mpatap")), &QAction::triggered, this,
           &FormPaques::PrintPataphysicalYear);
+  connect(findChild<QAction*>(QStringLiteral("Mpaques_russe")), &QAction::triggered, this,
+          &FormPaques::ShowOrthodoxEaster);
+  connect(findChild<QAction*>(QStringLiteral("Mcycle")), &QAction::triggered, this,
+          &FormPaques::ShowEasterDistribution);
 }
 
 void FormPaques::createMenus() {
@@ -256,7 +266,7 @@ void FormPaques::createToolBar() {
   };
   // Left to right as the toolbar has always been.
   static constexpr Button kButtons[] = {
-      {"Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", false},
+      {"Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", true},
       {"Command4", ToolIcon::Correspondence, "Correspondance des calendriers", true},
       {"Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", true},
       {"Command6", ToolIcon::Muslim, "Calendrier musulman", true},
@@ -288,6 +298,8 @@ void FormPaques::createToolBar() {
   }
   connect(findChild<QToolButton*>(QStringLiteral("Command8")), &QToolButton::clicked, this,
           &FormPaques::OpenHelp);
+  connect(findChild<QToolButton*>(QStringLiteral("Command5")), &QToolButton::clicked, this,
+          &FormPaques::ShowOrthodoxEaster);
   connect(findChild<QToolButton*>(QStringLiteral("Command1")), &QToolButton::clicked, this,
           &QWidget::close);
   connect(findChild<QToolButton*>(QStringLiteral("Command2")), &QToolButton::clicked, this,
@@ -895,6 +907,44 @@ void FormPaques::PrintPataphysicalYear() {
   });
 }
 
+void FormPaques::ShowOrthodoxEaster() {
+  if (!russe_) {
+    russe_ = new Russe;
+    connect(russe_, &Russe::returned, this, &FormPaques::ReturnFromOrthodox);
+    connect(russe_, &Russe::helpRequested, this, [this] {
+      if (!help_) help_ = new HelpWindow;
+      help_->showPage(QStringLiteral("etudes-paques.html"));
+    });
+  }
+  russe_->Open(annee_);
+  // Centred on the main window.
+  russe_->move(frameGeometry().center() - russe_->rect().center());
+  russe_->show();
+  russe_->raise();
+  russe_->activateWindow();
+  hide();
+}
+
+void FormPaques::ReturnFromOrthodox(int annee) {
+  if (annee >= kFirstYear && annee <= kLastYear) combo1_->setCurrentIndex(annee - kFirstYear);
+  show();
+  raise();
+  activateWindow();
+}
+
+void FormPaques::ShowEasterDistribution() {
+  if (!repartition_) {
+    repartition_ = new Repartition;
+    repartition_->setAttribute(Qt::WA_DeleteOnClose);
+    repartition_->Open(annee_);
+    // Over the main window, where it stood.
+    repartition_->move(pos());
+  }
+  repartition_->show();
+  repartition_->raise();
+  repartition_->activateWindow();
+}
+
 void FormPaques::closeEvent(QCloseEvent* event) {
   if (!quitting_) {
     quitting_ = true;
@@ -909,6 +959,11 @@ void FormPaques::closeEvent(QCloseEvent* event) {
       apropos_->disconnect(this);
       apropos_->close();
     }
+    if (russe_) {
+      russe_->disconnect(this);
+      russe_->hide();
+    }
+    if (repartition_) repartition_->close();
   }
   event->accept();
   QCoreApplication::quit();

@@ -42,6 +42,8 @@ class CalPata;
 class Calendriers;
 class HelpWindow;
 class SaintsSearch;
+class Repartition;
+class Russe;
 class SidePanelButton;
 
 class FormPaques : public QMainWindow {
@@ -68,6 +70,8 @@ class FormPaques : public QMainWindow {
   MonthGridView* monthGrid() const { return grid_; }
   HelpWindow* helpWindow() const;
   Apropos* aboutBox() const;
+  Russe* orthodoxWindow() const;
+  Repartition* distributionWindow() const;
 
   // The tile panel Frame4 for tile `index`: shown beside the tile with its
   // date and whole text when the text is longer than 20 characters, hidden
@@ -85,6 +89,10 @@ class FormPaques : public QMainWindow {
  public slots:
   void OpenHelp();
   void ShowAbout();
+  // The Orthodox window on the selected year; the main window hides meanwhile.
+  void ShowOrthodoxEaster();
+  // The distribution of Easter dates, beside the main window.
+  void ShowEasterDistribution();
   void ToggleSidePanel();
   // Command2: the saint of each day on the tiles, or back to the feasts.
   void ToggleSaints();
@@ -146,6 +154,8 @@ class FormPaques : public QMainWindow {
   void PlaceOverCalendar(QWidget* panel);
   // The editor wrote the file: the year's feasts again, on today's month.
   void AnniversariesSaved();
+  // "&Retour" of the Orthodox window: its year in the year box, and back.
+  void ReturnFromOrthodox(int annee);
 
   int annee_ = 0;
   int mois_ = 1;
@@ -187,6 +197,8 @@ class FormPaques : public QMainWindow {
   QPointer<Apropos> apropos_;
   QPointer<Calendriers> calendriers_;
   QPointer<CalPata> calPata_;
+  QPointer<Russe> russe_;
+  QPointer<Repartition> repartition_;
   bool quitting_ = false;
 };
 

@@ -13,24 +13,8 @@ struct MonthDay {
   int day;
 };
 
-// The anonymous Gregorian algorithm (Meeus, Jones, Butcher); y >= 0.
-MonthDay GregorianEaster(int y) {
-  const int a = y % 19, b = y / 100, c = y % 100;
-  const int d = b / 4, e = b % 4;
-  const int f = (b + 8) / 25, g = (b - f + 1) / 3;
-  const int h = (19 * a + b - d - g + 15) % 30;
-  const int i = c / 4, k = c % 4;
-  const int l = (32 + 2 * e + 2 * i - h - k) % 7;
-  const int m = (a + 11 * h + 22 * l) / 451;
-  return {(h + l - 7 * m + 114) / 31, (h + l - 7 * m + 114) % 31 + 1};
-}
-
-// Meeus's Julian algorithm; y >= 0.
-MonthDay JulianEaster(int y) {
-  const int a = y % 4, b = y % 7, c = y % 19;
-  const int d = (19 * c + 15) % 30;
-  const int e = (2 * a + 4 * b - d + 34) % 7;
-  return {(d + e + 114) / 31, (d + e + 114) % 31 + 1};
+MonthDay FromMarchDay(int marchDay) {
+  return marchDay > 31 ? MonthDay{4, marchDay - 31} : MonthDay{3, marchDay};
 }
 
 }  // namespace
@@ -47,7 +31,7 @@ EasterOfYear ComputeEaster(int year, int monthIndex) {
     r.text = "Pâques: Impossible à connaitre";
     return r;
   }
-  const MonthDay md = year > 1582 ? GregorianEaster(year) : JulianEaster(year);
+  const MonthDay md = FromMarchDay(year > 1582 ? GregorianEasterMarchDay(year) : JulianEasterMarchDay(year));
   r.month = md.month;
   r.day = md.day;
   // The Julian numbers of the years up to 1582 go into the serial as they are.

@@ -310,4 +310,79 @@ TEST(CliCorrespondence, BadArguments) {
   }
 }
 
+TEST(CliEaster, OrthodoxWindowLines) {
+  const auto r = RunCli({"orthodoxe", "2023", "--aujourdhui", "14/12/2026"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const auto lines = Lines(r.out);
+  ASSERT_EQ(lines.size(), 20u);
+  EXPECT_EQ(lines[0], "Julien\ten usage en Russie jusqu'au 31/01/1918\tDimanche 03 avril 2023");
+  EXPECT_EQ(lines[1], "Grégorien\tadopté en France depuis le 15 octobre 1582\tdimanche 16 avril 2023");
+  EXPECT_EQ(lines[2], "Catholique\tCalendrier grégorien\t09 avril 2023 Dimanche");
+  EXPECT_EQ(lines[3], "Écart\t7");
+  EXPECT_EQ(lines[4], "   Livre du Carême - Triode ...dimanche 05 février 2023");
+  EXPECT_EQ(lines[11], "   Pâques ...dimanche 16 avril 2023");
+  EXPECT_EQ(lines[19], "Pied\tNous sommes le lundi 14 décembre 2026, le jour julien (référence "
+                       "astronomique universelle) est le : 2461389");
+
+  // --julien: the Julian dates with their weekdays; 300: nothing to list.
+  const auto julian = Lines(RunCli({"orthodoxe", "2023", "--julien"}).out);
+  ASSERT_EQ(julian.size(), 20u);
+  EXPECT_EQ(julian[4], "   Livre du Carême - Triode ...Dimanche 23 janvier 2023");
+  const auto early = Lines(RunCli({"orthodoxe", "300"}).out);
+  ASSERT_EQ(early.size(), 5u);
+  EXPECT_EQ(early[0], "Julien\tLa date n'est pas définie...\t Voir le Saint-Siège à Rome...");
+  EXPECT_EQ(early[2], "Catholique\tCalendrier julien\tImpossible à connaitre");
+  EXPECT_EQ(early[3], "Écart\t");
+
+  const auto range = Lines(RunCli({"orthodoxe", "2024..2025"}).out);
+  ASSERT_EQ(range.size(), 42u);
+  EXPECT_EQ(range[0], "== 2024");
+  EXPECT_EQ(range[4], "Écart\t35");
+  EXPECT_EQ(range[21], "== 2025");
+  EXPECT_EQ(range[25], "Écart\t0");
+}
+
+TEST(CliEaster, DistributionOfWholeCycles) {
+  const auto julian = RunCli({"repartition", "julien", "2026"});
+  ASSERT_EQ(julian.status, 0) << julian.err;
+  const auto j = Lines(julian.out);
+  ASSERT_EQ(j.size(), 36u);
+  EXPECT_EQ(j[0], "22/03\t4");
+  EXPECT_EQ(j[1], "23/03\t8");
+  EXPECT_EQ(j[3], "25/03\t12");
+  EXPECT_EQ(j[34], "25/04\t4");
+  EXPECT_EQ(j[35], "Total\t532");
+
+  const auto gregorian = RunCli({"repartition", "gregorien", "2026"});
+  ASSERT_EQ(gregorian.status, 0) << gregorian.err;
+  const auto g = Lines(gregorian.out);
+  ASSERT_EQ(g.size(), 36u);
+  EXPECT_EQ(g[0], "22/03\t27550");
+  EXPECT_EQ(g[28], "19/04\t220400");
+  EXPECT_EQ(g[34], "25/04\t42000");
+  EXPECT_EQ(g[35], "Total\t5700000");
+  // Any start year gives the same distribution.
+  EXPECT_EQ(RunCli({"repartition", "gregorien", "9999999"}).out, gregorian.out);
+
+  struct Bad { std::vector<std::string> args; const char* err; } bad[] = {
+      {{"repartition", "julien", "324"}, "orvalis-cli: Avant le concile de Nicée, Pâques est une inconnue...\n"},
+      {{"repartition", "gregorien", "10000000"}, "orvalis-cli: Valeur de départ trop élevée\n"},
+      {{"repartition", "gregorien", "-3"}, "orvalis-cli: Avant le concile de Nicée, Pâques est une inconnue...\n"},
+      {{"repartition", "lunaire", "2026"}, nullptr},
+      {{"repartition", "julien"}, nullptr},
+      {{"repartition", "julien", "2026.5"}, nullptr},
+      {{"repartition", "julien", "99999999999"}, nullptr},
+      {{"orthodoxe", "199"}, nullptr},
+      {{"orthodoxe", "2500"}, nullptr},
+      {{"orthodoxe", "2023", "--gregorien"}, nullptr}};
+  for (const Bad& b : bad) {
+    const auto res = RunCli(b.args);
+    EXPECT_EQ(res.status, 2) << b.args.back();
+    EXPECT_EQ(res.out, "") << b.args.back();
+    if (b.err) {
+      EXPECT_EQ(res.err, b.err);
+    }
+  }
+}
+
 }  // namespace

@@ -504,7 +504,7 @@ void FormPaquesTest::menus() {
   QCOMPARE(titles, (QStringList{"&Fichier", "&Bizarreries", "&Aide"}));
 
   // The entries whose windows are not part of the program yet are disabled.
-  const QStringList pending{"Mpaques_russe", "MConfig", "Mderive", "Mcycle"};
+  const QStringList pending{"MConfig", "Mderive"};
   for (QAction* a : w->findChildren<QAction*>()) {
     if (a->objectName().isEmpty() || a->menu() != nullptr) continue;
     const bool working = !pending.contains(a->objectName());
@@ -535,7 +535,7 @@ void FormPaquesTest::toolbar() {
     QVERIFY2(!b->toolTip().isEmpty(), qPrintable(name));
     QCOMPARE(b->isEnabled(), name == "Command8" || name == "Command1" || name == "Command9" ||
                                  name == "Command2" || name == "Command7" || name == "Command6" ||
-                                 name == "Command4" || name == "Command10");
+                                 name == "Command4" || name == "Command10" || name == "Command5");
   }
   QCOMPARE(Child<QToolButton>(*w, "Command10")->toolTip(),
            QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
