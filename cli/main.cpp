@@ -27,6 +27,8 @@ Commandes :
   soleil JOUR MOIS LONW LAT DECALAGE
                                     lever et coucher du soleil
   saint JOUR MOIS                   le saint du jour
+  derive ZOOM APPUIS                dérive des équinoxes de printemps sur ZOOM années, après
+                                    APPUIS appuis sur la flèche avant (négatif : arrière)
 
 Partout où ANNEE est attendue, un intervalle A..B donne chaque année précédée de « == A ».
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).
