@@ -88,6 +88,12 @@ class FormPaques : public QMainWindow {
   void ToggleSunTimes();
   // Image1: today's year and month.
   void GoToToday();
+  // "Configurer le lieu géographique": the location window, modal.
+  void ConfigurePlace();
+  // "Dérive des équinoxes de printemps...": the drift window, modal.
+  void ShowEquinoxDrift();
+  // LVILLE: "( à " + name + " )", or empty for no name.
+  void ShowTown(const QString& name);
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -125,6 +131,8 @@ class FormPaques : public QMainWindow {
   // panel when over the tile's label or picture.
   void TileHovered(int index, TilePart part);
   void ShowMoonPanel(const QString& text);
+  // The location window, modal; the place is stored when it closes.
+  void OpenPlaceWindow();
   void HideHoverPanels();
 
   int annee_ = 0;

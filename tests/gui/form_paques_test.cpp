@@ -503,10 +503,11 @@ void FormPaquesTest::menus() {
   for (QAction* a : w->menuBar()->actions()) titles << a->text();
   QCOMPARE(titles, (QStringList{"&Fichier", "&Bizarreries", "&Aide"}));
 
-  // Only quitting, the help and the about box work for now.
+  // Only the windows that exist are open to the user.
   for (QAction* a : w->findChildren<QAction*>()) {
     if (a->objectName().isEmpty() || a->menu() != nullptr) continue;
-    const bool working = QStringList{"mEnd", "Minfo", "Mabout"}.contains(a->objectName());
+    const bool working =
+        QStringList{"mEnd", "Minfo", "Mabout", "MConfig", "Mderive"}.contains(a->objectName());
     QVERIFY2(a->isEnabled() == working, qPrintable(a->objectName()));
   }
 
