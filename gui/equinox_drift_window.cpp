@@ -1,5 +1,7 @@
 #include "equinox_drift_window.h"
 
+#include <algorithm>
+
 #include <QElapsedTimer>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -47,25 +49,28 @@ void DriftPicture::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), Qt::white);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
-  // The layout is in twips; the pens keep their widths in pixels.
-  p.scale(width() / drift::kPictureWidth, height() / drift::kPictureHeight);
-  auto line = [&p](const drift::Line& l) {
+  // The layout is in twips; lines and texts keep their sizes in pixels.
+  const double sx = width() / drift::kPictureWidth;
+  const double sy = height() / drift::kPictureHeight;
+  auto at = [sx, sy](double x, double y) { return QPointF(x * sx, y * sy); };
+  auto line = [&](const drift::Line& l) {
     QPen pen(ColourOf(l.colour), l.width);
-    pen.setCosmetic(true);
     if (l.dotted) pen.setStyle(Qt::DotLine);
     p.setPen(pen);
-    p.drawLine(QPointF(l.x1, l.y1), QPointF(l.x2, l.y2));
+    p.drawLine(at(l.x1, l.y1), at(l.x2, l.y2));
   };
   QFont font = this->font();
   font.setPointSizeF(8);
-  p.setFont(font);
-  const double twipsPerPixel = drift::kPictureWidth / width();
-  const double ascent = p.fontMetrics().ascent() * twipsPerPixel;
   auto text = [&](const drift::Text& t, const QColor& colour) {
     p.setPen(colour);
-    p.drawText(QPointF(t.x, t.y + ascent), FromUtf8(t.text));
+    const QString shown = FromUtf8(t.text);
+    QPointF where = at(t.x, t.y) + QPointF(0, p.fontMetrics().ascent());
+    // A mark near the right edge keeps its whole text inside the picture.
+    where.setX(std::min(where.x(), width() - 2.0 - p.fontMetrics().horizontalAdvance(shown)));
+    p.drawText(where, shown);
   };
 
+  p.setFont(font);
   for (const drift::Line& l : drift::DayLines()) line(l);
   for (const drift::Text& t : drift::DayLabels()) text(t, QColor(0x90, 0x10, 0x10));
   QFont title = font;

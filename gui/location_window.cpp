@@ -64,6 +64,7 @@ Param::Param(QWidget* parent, const QString& cityFile)
   auto* top = new QHBoxLayout;
   label3_ = PlainLabel(kMapHint, this);
   label3_->setObjectName(QStringLiteral("Label3"));
+  label3_->setWordWrap(true);
   QFont hint = label3_->font();
   hint.setBold(true);
   label3_->setFont(hint);
@@ -200,6 +201,11 @@ QWidget* Param::createListFrame() {
   townList_->setObjectName(QStringLiteral("List4"));
   townList_->setToolTip(QStringLiteral("Villes"));
   townList_->hide();
+  for (QListWidget* list : {countries_, townList_}) {
+    // Long names end in "…" and show whole in their tool tip.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
+  }
   // A choice is a selection, by the mouse or the keys: the current row
   // alone moves when the list takes the focus, and chooses nothing.
   connect(countries_, &QListWidget::itemSelectionChanged, this, [this] { CountryChosen(SelectedRow(countries_)); });
@@ -274,7 +280,10 @@ void Param::ToggleListMode() {
   cityText_ = *text;
   {
     const QSignalBlocker quiet(countries_);
-    for (const std::string& name : CountryNames(cityText_)) countries_->addItem(FromUtf8(name));
+    for (const std::string& name : CountryNames(cityText_)) {
+      auto* item = new QListWidgetItem(FromUtf8(name), countries_);
+      item->setToolTip(item->text());
+    }
     countries_->setCurrentRow(-1);
   }
   pages_->setCurrentWidget(frame1_);
@@ -304,6 +313,7 @@ void Param::CountryChosen(int row) {
     item->setToolTip(item->text());
   }
   townList_->setCurrentRow(-1);
+  townList_->scrollToTop();
   townList_->show();
 }
 
