@@ -112,7 +112,12 @@ FormEquinoxe::FormEquinoxe(QWidget* parent) : QDialog(parent) {
   ResetSpan();
 }
 
-FormEquinoxe::~FormEquinoxe() = default;
+FormEquinoxe::~FormEquinoxe() {
+  // The length box loses its focus as the window goes, which must not call
+  // back into a window half taken down.
+  zoomBox_->disconnect(this);
+  slices_->stop();
+}
 
 QWidget* FormEquinoxe::createControls() {
   auto* bar = new QWidget(this);

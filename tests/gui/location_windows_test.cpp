@@ -308,6 +308,7 @@ void LocationWindowsTest::choosingParisFromTheMainWindow() {
   Child<QToolButton>(*w, "Command9")->click();
   QCOMPARE(w->monthGrid()->mode(), GridMode::Sun);
   QCOMPARE(w->monthGrid()->caption(26), QStringLiteral("(21)   Soleil   \r\n05:47 - 21:58"));
+  SaveShot(*w, "principale-paris");
 
   // A new start reads the town back.
   w.reset();
