@@ -41,6 +41,8 @@ Commandes :
                                     la Pâques orthodoxe et les fêtes mobiles russes (ANNEE 200 à 2499)
   repartition julien|gregorien DEBUT
                                     répartition des dates de Pâques sur un cycle complet
+  derive ZOOM APPUIS                dérive des équinoxes de printemps sur ZOOM années, après
+                                    APPUIS appuis sur la flèche avant (négatif : arrière)
 
 Partout où ANNEE est attendue, un intervalle A..B donne chaque année précédée de « == A ».
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).
