@@ -10,6 +10,7 @@ packages=(
   libicu-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()
