@@ -30,6 +30,7 @@
 #include "data_paths.h"
 #include "family_check_box.h"
 #include "help_window.h"
+#include "ical_export_dialog.h"
 #include "month_grid_view.h"
 #include "settings_store.h"
 #include "side_panel_button.h"
@@ -155,6 +156,7 @@ void FormPaques::createActions() {
       {"MSaint", "Date des Saints", false},
       {"MimprimFetes", "Fêtes de l'année", false},
       {"Mpatap", "Calendrier 'Pataphysique", false},
+      {"MExportIcal", "Exporter les fêtes (iCalendar)...", true},
       {"MConfig", "Configurer le lieu géographique", false},
       {"MANI", "Configurer les dates anniversaires", false},
       {"mEnd", "&Quitter", true},
@@ -178,6 +180,8 @@ void FormPaques::createActions() {
   connect(findChild<QAction*>(QStringLiteral("Mabout")), &QAction::triggered, this,
           &FormPaques::ShowAbout);
   mimprimFetes_ = findChild<QAction*>(QStringLiteral("MimprimFetes"));
+  connect(findChild<QAction*>(QStringLiteral("MExportIcal")), &QAction::triggered, this,
+          &FormPaques::ExportFeasts);
 }
 
 void FormPaques::createMenus() {
@@ -198,6 +202,7 @@ void FormPaques::createMenus() {
   mimp->setObjectName(QStringLiteral("Mimp"));
   mimp->addAction(act("MimprimFetes"));
   mimp->addAction(act("Mpatap"));
+  mFichiers_->addAction(act("MExportIcal"));
   mFichiers_->addSeparator();
   mFichiers_->addAction(act("MConfig"));
   mFichiers_->addAction(act("MANI"));
@@ -737,6 +742,10 @@ void FormPaques::ShowTileDetail(int index) {
 void FormPaques::HideHoverPanels() {
   frame2_->hide();
   frame4_->hide();
+}
+
+void FormPaques::ExportFeasts() {
+  ExportFeastsToICalendar(this, annee_, Families(), AnniversariesPath());
 }
 
 void FormPaques::UpdateFileMenu() {

@@ -88,6 +88,8 @@ class FormPaques : public QMainWindow {
   void ToggleSunTimes();
   // Image1: today's year and month.
   void GoToToday();
+  // The year's feasts of the checked families into an iCalendar file.
+  void ExportFeasts();
 
  protected:
   void closeEvent(QCloseEvent* event) override;

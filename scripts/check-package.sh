@@ -36,6 +36,7 @@ fail() { echo "check-package: $*" >&2; exit 1; }
 # Its dependencies were found by dpkg-shlibdeps, not written by hand.
 dpkg-deb --field "$deb" Depends | grep -q 'libqt6widgets6' || fail "Depends ne nomme pas Qt"
 dpkg-deb --field "$deb" Depends | grep -q 'libicu' || fail "Depends ne nomme pas ICU"
+dpkg-deb --field "$deb" Depends | grep -q 'libical' || fail "Depends ne nomme pas libical"
 
 was_installed=0
 dpkg-query -W -f='${Status}' orvalis 2>/dev/null | grep -q "install ok installed" && was_installed=1

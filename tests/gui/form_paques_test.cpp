@@ -484,7 +484,8 @@ void FormPaquesTest::menus() {
       {"mFichiers",
        {"&Fêtes mobiles orthodoxes russes", "-", "Correspondance des Calendriers...",
         "Calendrier &Musulman", "Calendrier &Juif (Hébreu)", "Calendrier 'Pataphysique", "-",
-        "Date des Saints", "Imprimer", "-", "Configurer le lieu géographique",
+        "Date des Saints", "Imprimer", "Exporter les fêtes (iCalendar)...", "-",
+        "Configurer le lieu géographique",
         "Configurer les dates anniversaires", "&Quitter"}},
       {"Mimp", {"Fêtes de l'année", "Calendrier 'Pataphysique"}},
       {"Mp",
@@ -503,10 +504,10 @@ void FormPaquesTest::menus() {
   for (QAction* a : w->menuBar()->actions()) titles << a->text();
   QCOMPARE(titles, (QStringList{"&Fichier", "&Bizarreries", "&Aide"}));
 
-  // Only quitting, the help and the about box work for now.
+  // Only quitting, the help, the about box and the export work for now.
   for (QAction* a : w->findChildren<QAction*>()) {
     if (a->objectName().isEmpty() || a->menu() != nullptr) continue;
-    const bool working = QStringList{"mEnd", "Minfo", "Mabout"}.contains(a->objectName());
+    const bool working = QStringList{"mEnd", "Minfo", "Mabout", "MExportIcal"}.contains(a->objectName());
     QVERIFY2(a->isEnabled() == working, qPrintable(a->objectName()));
   }
 
