@@ -34,12 +34,12 @@ QSpinBox* YearBox(int year, QWidget* parent) {
   return box;
 }
 
-// "Fêtes Chrétiennes, Fêtes juives": the checked families, as their boxes say.
+// The checked families as their boxes name them, one a line.
 QString FamilyList(const FeastFamilies& families) {
   QStringList names;
   for (const ical::Family f : ical::CheckedFamilies(families))
     names << QString::fromUtf8(ical::FamilyName(f));
-  return names.join(QStringLiteral(", "));
+  return names.join(QLatin1Char('\n'));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -75,8 +76,8 @@ void IcalExportTest::yearsDialogStartsOnTheShownYear() {
   QCOMPARE(d.LastYear(), 2027);
   QCOMPARE(d.windowTitle(), QStringLiteral("Exporter les fêtes (iCalendar)"));
   QCOMPARE(d.findChild<QLabel*>(QStringLiteral("Families"))->text(),
-           QStringLiteral("Jours fériés et événements divers en France, Fêtes Chrétiennes, "
-                          "Fêtes Orthodoxes, Fêtes juives, Fêtes Musulmane"));
+           QStringLiteral("Jours fériés et événements divers en France\nFêtes Chrétiennes\n"
+                          "Fêtes Orthodoxes\nFêtes juives\nFêtes Musulmane"));
   auto* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
   QCOMPARE(ok->text(), QStringLiteral("Exporter..."));
   QVERIFY(ok->isEnabled());
@@ -146,7 +147,7 @@ void IcalExportTest::fileMenuCommandWritesTheFile() {
   FormPaques w;
   w.StartUp();
   QTemporaryDir dir;
-  const QString path = dir.filePath(QStringLiteral("mes-fetes"));
+  const QString path = dir.filePath(QStringLiteral("mes-fetes"));  // typed without ".ics"
   bool sawYears = false, sawSave = false;
   QString suggested;
   // The two modal dialogs are answered as a user would: the years, then the name.
@@ -159,7 +160,14 @@ void IcalExportTest::fileMenuCommandWritesTheFile() {
     } else if (auto* save = qobject_cast<QFileDialog*>(modal)) {
       sawSave = true;
       suggested = save->selectedFiles().value(0);
-      save->selectFile(path);
+      save->setDirectory(dir.path());
+      // Typed in the name box, as a user does.
+      auto* name = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (name == nullptr) {
+        save->reject();  // the check on the file below then fails
+        return;
+      }
+      name->setText(QStringLiteral("mes-fetes"));
       QMetaObject::invokeMethod(save, "accept", Qt::DirectConnection);
       return;
     }
@@ -173,7 +181,7 @@ void IcalExportTest::fileMenuCommandWritesTheFile() {
            QStringLiteral("fetes-%1-%2.ics").arg(w.Annee()).arg(w.Annee() + 1));
   // The ".ics" the user left out is added.
   QFile f(path + QStringLiteral(".ics"));
-  QVERIFY(f.open(QIODevice::ReadOnly));
+  QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(QDir(dir.path()).entryList(QDir::Files).join(QLatin1Char(' '))));
   const QByteArray text = f.readAll();
   QCOMPARE(static_cast<std::size_t>(Count(text, "BEGIN:VEVENT\r\n")),
            FeastCount(w.Annee(), w.Annee() + 1, w.Families()));
