@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <cstdio>
 #include <ctime>
 #include <map>
 #include <memory>
@@ -40,6 +39,13 @@ constexpr std::array<FamilyInfo, 7> kFamilies = {{
     {Family::kJuif, "Juif", "Fêtes juives", &FeastFamilies::juif, {"(Juif)"}},
     {Family::kIslam, "Islam", "Fêtes Musulmane", &FeastFamilies::islam, {"(Musul)"}},
 }};
+
+constexpr bool InEnumOrder() {
+  for (std::size_t i = 0; i < kFamilies.size(); ++i)
+    if (static_cast<std::size_t>(kFamilies[i].family) != i) return false;
+  return true;
+}
+static_assert(InEnumOrder(), "kFamilies is indexed by Family");
 
 const FamilyInfo& InfoOf(Family f) { return kFamilies[static_cast<std::size_t>(f)]; }
 
