@@ -18,6 +18,9 @@ Commandes :
   fetes ANNEE [--familles LISTE] [--ani FICHIER] [--format liste|entrees|groupes]
                                     les fêtes de l'année (ANNEE 0 à 4000)
                                     LISTE : JF,FetNat,Ani,Catho,Ortho,Juif,Islam ou aucune
+  ical ANNEE [--familles LISTE] [--ani FICHIER]
+                                    les mêmes fêtes au format iCalendar (fichier .ics), un
+                                    seul calendrier pour un intervalle A..B
   saisons ANNEE                     équinoxes et solstices de l'année
   mois ANNEE MOIS [--familles LISTE] [--ani FICHIER] [--affichage normal|saints|soleil]
        [--lat DEG --lon DEG --decalage H] [--aujourdhui J/M/AAAA]

@@ -37,6 +37,7 @@
 #include "help_window.h"
 #include "location/place_form.h"
 #include "location_window.h"
+#include "ical_export_dialog.h"
 #include "month_grid_view.h"
 #include "print_preview.h"
 #include "printing/year_feast_printout.h"
@@ -178,6 +179,7 @@ void FormPaques::createActions() {
       {"MSaint", "Date des Saints", true},
       {"MimprimFetes", "Fêtes de l'année", true},
       {"Mpatap", "Calendrier 'Pataphysique", true},
+      {"MExportIcal", "Exporter les fêtes (iCalendar)...", true},
       {"MConfig", "Configurer le lieu géographique", true},
       {"MANI", "Configurer les dates anniversaires", true},
       {"mEnd", "&Quitter", true},
@@ -222,6 +224,8 @@ void FormPaques::createActions() {
           &FormPaques::ConfigurePlace);
   connect(findChild<QAction*>(QStringLiteral("Mderive")), &QAction::triggered, this,
           &FormPaques::ShowEquinoxDrift);
+  connect(findChild<QAction*>(QStringLiteral("MExportIcal")), &QAction::triggered, this,
+          &FormPaques::ExportFeasts);
 }
 
 void FormPaques::createMenus() {
@@ -242,6 +246,7 @@ void FormPaques::createMenus() {
   mimp->setObjectName(QStringLiteral("Mimp"));
   mimp->addAction(act("MimprimFetes"));
   mimp->addAction(act("Mpatap"));
+  mFichiers_->addAction(act("MExportIcal"));
   mFichiers_->addSeparator();
   mFichiers_->addAction(act("MConfig"));
   mFichiers_->addAction(act("MANI"));
@@ -819,6 +824,10 @@ void FormPaques::ShowTileDetail(int index) {
 void FormPaques::HideHoverPanels() {
   frame2_->hide();
   frame4_->hide();
+}
+
+void FormPaques::ExportFeasts() {
+  ExportFeastsToICalendar(this, annee_, Families(), AnniversariesPath());
 }
 
 void FormPaques::UpdateFileMenu() {

@@ -118,6 +118,8 @@ class FormPaques : public QMainWindow {
   void ShowEquinoxDrift();
   // LVILLE: "( à " + name + " )", or empty for no name.
   void ShowTown(const QString& name);
+  // The year's feasts of the checked families into an iCalendar file.
+  void ExportFeasts();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
