@@ -22,6 +22,7 @@
 #include "mainwindow/options.h"
 #include "month_grid_view.h"
 #include "mainwindow/year_view.h"
+#include "anniversary_notice.h"
 
 class QAction;
 class QCheckBox;
@@ -39,6 +40,7 @@ class AniCheckBox;
 class Apropos;
 class HelpWindow;
 class SidePanelButton;
+class TownLabel;
 
 class FormPaques : public QMainWindow {
   Q_OBJECT
@@ -69,6 +71,9 @@ class FormPaques : public QMainWindow {
   // date and whole text when the text is longer than 20 characters, hidden
   // otherwise.
   void ShowTileDetail(int index);
+
+  // LVILLE: "( à " + town + " )", or empty for no town.
+  void ShowTown(const QString& town);
 
   // Writes the seven family boxes to the settings, in their save order.
   void SaveOptions();
@@ -147,7 +152,7 @@ class FormPaques : public QMainWindow {
   QLabel* label8_ = nullptr;       // the tile's date
   QLabel* label2_ = nullptr;       // the tile's text
   QLabel* labCal_ = nullptr;
-  QLabel* lVille_ = nullptr;
+  TownLabel* lVille_ = nullptr;
   QLabel* text2_ = nullptr;
   QListWidget* list3_ = nullptr;
   SidePanelButton* command11_ = nullptr;
@@ -162,6 +167,7 @@ class FormPaques : public QMainWindow {
 
   QPointer<HelpWindow> help_;
   QPointer<Apropos> apropos_;
+  AnniversaryNotice aniNotice_;  // "Ani.txt" too large to be read
   bool quitting_ = false;
 };
 
