@@ -1,6 +1,7 @@
 // The user's anniversaries in the change of year: a realistic file of a
 // couple of thousand lines, and the reading of a very large one.
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <cstdio>
 #include <fstream>
@@ -8,6 +9,7 @@
 #include <string>
 #include <unistd.h>
 
+#include "feasts/anniversaries.h"
 #include "mainwindow/year_view.h"
 
 namespace {
@@ -45,5 +47,26 @@ void BM_ChangeOfYearWithAnniversaries(benchmark::State& state) {
   std::remove(path.c_str());
 }
 BENCHMARK(BM_ChangeOfYearWithAnniversaries)->Arg(0)->Arg(2000)->Unit(benchmark::kMicrosecond);
+
+// Reading and parsing a file of range(0) lines (about 35 bytes each), as the
+// first change of year after the file changed does. "held/file" is the memory
+// the parsed file keeps, as a multiple of the file's size.
+void BM_LoadAnniversaryFile(benchmark::State& state) {
+  const std::string path = AnniversaryFile(static_cast<int>(state.range(0)));
+  const auto fileBytes = static_cast<double>(orv::StampOf(path)->size);
+  double held = 0;
+  for (auto _ : state) {
+    orv::ForgetLoadedAnniversaries();
+    const std::size_t before = mallinfo2().uordblks;
+    const orv::LoadedAnniversaries loaded = orv::LoadAnniversaries(path);
+    held = static_cast<double>(mallinfo2().uordblks - before);
+    benchmark::DoNotOptimize(loaded.items->size());
+  }
+  orv::ForgetLoadedAnniversaries();
+  state.counters["held/file"] = held / fileBytes;
+  state.counters["file_MB"] = fileBytes / 1e6;
+  std::remove(path.c_str());
+}
+BENCHMARK(BM_LoadAnniversaryFile)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "feasts/anniversaries.h"
 
+#include <algorithm>
 #include <mutex>
 
 #include "core/day_number.h"
@@ -202,11 +203,16 @@ LoadedAnniversaries LoadAnniversaries(const std::string& path) {
   result.stamp = file.stamp;
   if (file.status == FileReadStatus::Read) {
     auto items = std::make_shared<std::vector<Anniversary>>();
+    // One record a line at most: room for them all at once, not grown step by step.
+    const std::string_view bytes = file.bytes;
+    std::size_t lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n'));
+    if (lines == 0) lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
+    items->reserve(lines + 1);
     ForEachLine(file.bytes, [&items](std::string_view line) {
       if (auto a = ParseLine(line)) items->push_back(std::move(*a));
     });
     file.bytes = std::string();  // the bytes go before the list is kept
-    items->shrink_to_fit();
+    if (items->capacity() - items->size() > items->size() / 8) items->shrink_to_fit();
     result.items = std::move(items);
   }
   if (file.status == FileReadStatus::Read || file.status == FileReadStatus::TooLarge ||
