@@ -123,7 +123,8 @@ TEST_F(AnniversaryReading, ReadOnceThenAgainOnlyWhenTheFileChanges) {
   EXPECT_EQ(second.items->size(), 2u);
   EXPECT_EQ(ComputeYearView(2024, 0, OnlyAnniversaries(), path_).list2,
             (std::vector<std::string>{" 03 15   =  Mariage (34) ", " 07 14   =  Fête "}));
-  // A rewrite that keeps the size and the time stamp is seen once forgotten.
+  // Whoever writes the file says so: it is read again even if its size and
+  // time stamp look the same (a coarse clock, a rewrite within one tick).
   const LoadedAnniversaries again = LoadAnniversaries(path_);
   EXPECT_EQ(again.items.get(), second.items.get());
   ForgetLoadedAnniversaries();
