@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
+
+#include "core/text.h"
 
 namespace orv::cli {
 
@@ -18,10 +21,10 @@ Args::Args(std::vector<std::string> args, std::vector<std::string> valueOptions,
       if (has(flagOptions, name)) {
         flags_.push_back(name);
       } else if (has(valueOptions, name)) {
-        if (i + 1 >= args.size()) throw UsageError("valeur manquante après " + a);
+        if (i + 1 >= args.size()) throw UsageError("valeur manquante après " + Quoted(a));
         options_[name] = args[++i];
       } else {
-        throw UsageError("option inconnue : " + a);
+        throw UsageError("option inconnue : " + Quoted(a));
       }
     } else {
       positional_.push_back(a);
@@ -45,7 +48,7 @@ bool Args::Flag(const std::string& name) const {
 }
 
 void Args::ExpectAtMost(std::size_t n) const {
-  if (positional_.size() > n) throw UsageError("argument en trop : " + positional_[n]);
+  if (positional_.size() > n) throw UsageError("argument en trop : " + Quoted(positional_[n]));
 }
 
 int ParseInt(const std::string& text, int min, int max, const char* what) {
@@ -53,9 +56,9 @@ int ParseInt(const std::string& text, int min, int max, const char* what) {
   const char* end = text.data() + text.size();
   const auto [p, ec] = std::from_chars(text.data(), end, v);
   if (text.empty() || ec != std::errc{} || p != end)
-    throw UsageError(std::string(what) + " invalide : " + text);
+    throw UsageError(std::string(what) + " invalide : " + Quoted(text));
   if (v < min || v > max)
-    throw UsageError(std::string(what) + " hors limites : " + text + " (de " + std::to_string(min) +
+    throw UsageError(std::string(what) + " hors limites : " + Quoted(text) + " (de " + std::to_string(min) +
                      " à " + std::to_string(max) + ")");
   return v;
 }
@@ -67,7 +70,7 @@ double ParseReal(const std::string& text, const char* what) {
   const char* end = t.data() + t.size();
   const auto [p, ec] = std::from_chars(t.data(), end, v);
   if (t.empty() || ec != std::errc{} || p != end || !std::isfinite(v))
-    throw UsageError(std::string(what) + " invalide : " + text);
+    throw UsageError(std::string(what) + " invalide : " + Quoted(text));
   return v;
 }
 
@@ -79,7 +82,7 @@ YearRange ParseYears(const std::string& text, int min, int max) {
   }
   const int a = ParseInt(text.substr(0, dots), min, max, "année");
   const int b = ParseInt(text.substr(dots + 2), min, max, "année");
-  if (a > b) throw UsageError("intervalle d'années à l'envers : " + text);
+  if (a > b) throw UsageError("intervalle d'années à l'envers : " + Quoted(text));
   return {a, b, true};
 }
 
@@ -87,12 +90,12 @@ CivilDate ParseDateArg(const std::string& text) {
   const auto s1 = text.find('/');
   const auto s2 = s1 == std::string::npos ? s1 : text.find('/', s1 + 1);
   if (s2 == std::string::npos || text.find('/', s2 + 1) != std::string::npos)
-    throw UsageError("date invalide : " + text + " (attendu J/M/AAAA)");
+    throw UsageError("date invalide : " + Quoted(text) + " (attendu J/M/AAAA)");
   const std::string d = text.substr(0, s1), m = text.substr(s1 + 1, s2 - s1 - 1), y = text.substr(s2 + 1);
   if (d.empty() || d.size() > 2 || m.empty() || m.size() > 2 || y.empty() || y.size() > 4)
-    throw UsageError("date invalide : " + text + " (attendu J/M/AAAA)");
+    throw UsageError("date invalide : " + Quoted(text) + " (attendu J/M/AAAA)");
   const CivilDate c{ParseInt(y, 100, 9999, "année"), ParseInt(m, 1, 12, "mois"), ParseInt(d, 1, 31, "jour")};
-  if (!IsValidCivil(c.year, c.month, c.day)) throw UsageError("date inexistante : " + text);
+  if (!IsValidCivil(c.year, c.month, c.day)) throw UsageError("date inexistante : " + Quoted(text));
   return c;
 }
 
@@ -106,6 +109,59 @@ void ForEachYear(const YearRange& r, std::ostream& out, const std::function<void
     if (r.isRange) out << "== " << y << '\n';
     one(y);
   }
+}
+
+std::string Quoted(std::string_view s) {
+  constexpr std::size_t kLongest = 60;  // characters shown, "…" included
+  std::string out;
+  std::size_t shown = 0;
+  std::size_t cut = std::string::npos;  // where the text stops when it is too long
+  auto escape = [](unsigned char c) {
+    switch (c) {
+      case '\n': return std::string("\\n");
+      case '\r': return std::string("\\r");
+      case '\t': return std::string("\\t");
+      default: {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02x", c);
+        return std::string(hex);
+      }
+    }
+  };
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::string unit;
+    std::size_t width = 1;
+    const std::size_t length = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
+                             : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (length == 1) {
+      if (c < 0x20 || c == 0x7F) unit = escape(c), width = unit.size();
+      else unit = static_cast<char>(c);
+      ++i;
+    } else if (length > 1 && i + length <= s.size() && IsValidUtf8(s.substr(i, length)) &&
+               !(length == 2 && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0)) {
+      unit = std::string(s.substr(i, length));  // a character (the C1 controls are escaped below)
+      i += length;
+    } else if (length == 2 && c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(s[i + 1]) < 0xA0) {
+      unit = escape(c) + escape(static_cast<unsigned char>(s[i + 1]));  // a C1 control
+      width = unit.size();
+      i += 2;
+    } else {
+      unit = escape(c);  // a byte that is no UTF-8
+      width = unit.size();
+      ++i;
+    }
+    if (cut == std::string::npos && shown + width > kLongest - 1) cut = out.size();
+    shown += width;
+    if (shown > kLongest) {
+      out.resize(cut);
+      return out + "…";
+    }
+    out += unit;
+  }
+  return out;
 }
 
 std::string Field(const std::string& text) {

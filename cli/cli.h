@@ -9,6 +9,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/date_serial.h"
@@ -65,6 +66,17 @@ std::string DefaultAnniversaryPath();
 
 // Runs `one` for each year; a range prints "== <year>" before each year.
 void ForEachYear(const YearRange& r, std::ostream& out, const std::function<void(int)>& one);
+
+// A bad argument as a reader can see it in an error line: control
+// characters and bytes that are not UTF-8 escaped ("\n", "\x1b"), cut to
+// 60 characters with "…".
+std::string Quoted(std::string_view argument);
+
+// The anniversaries file of --ani (checked: a readable regular file of a sane
+// size, else UsageError), or the user's own "Ani.txt", whose absence or
+// replacement by something else than a file means no anniversaries. Read
+// only when given or when the anniversaries are listed.
+std::string AnniversaryPathOf(const Args& args, const FeastFamilies& families);
 
 // A text printed as one field: its line breaks become the two characters "\n".
 std::string Field(const std::string& text);

@@ -25,7 +25,7 @@ void Jj(const std::vector<std::string>& argv, std::ostream& out) {
   const YearRange years = ParseYears(args.Positional(0, "année"), -32767, 32767);
   const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
   const double day = ParseReal(args.Positional(2, "jour"), "jour");
-  if (day < 0 || day >= 32) throw UsageError("jour hors limites : " + args.Positional(2, "jour"));
+  if (day < 0 || day >= 32) throw UsageError("jour hors limites : " + Quoted(args.Positional(2, "jour")));
   ForEachYear(years, out, [&](int y) {
     const JulianDate jd = JulianDay(y, month, day);
     out << FormatNumber(jd) << '\t' << WeekdayNameOfJD(jd) << '\n';

@@ -3,6 +3,7 @@
 
 #include "astro/sun.h"
 #include "cli.h"
+#include "feasts/anniversaries.h"
 #include "mainwindow/options.h"
 #include "mainwindow/year_view.h"
 
@@ -21,7 +22,7 @@ FeastFamilies ParseFamilies(const std::optional<std::string>& list) {
     for (const FamilyOption& o : kFamilyOptions)
       if (key == o.key) f.*o.member = known = true;
     if (!known)
-      throw UsageError("famille inconnue : « " + key + " » (JF, FetNat, Ani, Catho, Ortho, Juif, Islam ou aucune)");
+      throw UsageError("famille inconnue : « " + Quoted(key) + " » (JF, FetNat, Ani, Catho, Ortho, Juif, Islam ou aucune)");
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
@@ -39,6 +40,30 @@ std::string DefaultAnniversaryPath() {
   return base + "/Orvalis/Orvalis/Ani.txt";
 }
 
+std::string AnniversaryPathOf(const Args& args, const FeastFamilies& families) {
+  const std::optional<std::string> given = args.Option("ani");
+  const std::string path = given.value_or(DefaultAnniversaryPath());
+  if (path.empty() || (!given && !families.ani)) return path;
+  // Read once here; the years that follow take the parsed file as it is.
+  const LoadedAnniversaries loaded = LoadAnniversaries(path);
+  switch (loaded.status) {
+    case FileReadStatus::Read:
+      break;
+    case FileReadStatus::TooLarge:
+      throw UsageError("fichier d'anniversaires trop gros (plus de 64 Mio) : " + Quoted(path));
+    case FileReadStatus::Missing:
+      if (given) throw UsageError("fichier d'anniversaires introuvable : " + Quoted(path));
+      break;
+    case FileReadStatus::NotRegular:
+      if (given) throw UsageError("le fichier d'anniversaires n'est pas un fichier ordinaire : " + Quoted(path));
+      break;
+    case FileReadStatus::Unreadable:
+      if (given) throw UsageError("fichier d'anniversaires illisible : " + Quoted(path));
+      break;
+  }
+  return path;
+}
+
 namespace {
 
 void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
@@ -48,8 +73,8 @@ void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
   const FeastFamilies families = ParseFamilies(args.Option("familles"));
   const std::string format = args.Option("format").value_or("liste");
   if (format != "liste" && format != "entrees" && format != "groupes")
-    throw UsageError("format inconnu : " + format + " (liste, entrees ou groupes)");
-  const std::string ani = args.Option("ani").value_or(DefaultAnniversaryPath());
+    throw UsageError("format inconnu : " + Quoted(format) + " (liste, entrees ou groupes)");
+  const std::string ani = AnniversaryPathOf(args, families);
   ForEachYear(years, out, [&](int y) {
     const YearView v = ComputeYearView(y, 0, families, ani);
     const auto& lines = format == "liste" ? v.list3 : format == "entrees" ? v.list2 : v.list2b;

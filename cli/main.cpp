@@ -1,8 +1,9 @@
 // orvalis-cli: the command-line companion of Orvalis.
+#include <csignal>
 #include <iostream>
-#include <sstream>
 
 #include "cli.h"
+#include "output.h"
 
 namespace {
 
@@ -55,24 +56,30 @@ Les dates s'écrivent J/M/AAAA (années 100 à 9999).
 
 int main(int argc, char** argv) {
   using namespace orv::cli;
+  // A reader that goes away is a failed write to report, not a silent death.
+  std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
-  if (args.empty() || args[0] == "aide" || args[0] == "--help") {
-    std::cout << kUsage;
-    return 0;
-  }
-  const auto it = Commands().find(args[0]);
-  std::ostringstream out;
+  std::ostream& out = StandardOutput();
   try {
-    if (it == Commands().end()) throw UsageError("commande inconnue : " + args[0]);
-    it->second(std::vector<std::string>(args.begin() + 1, args.end()), out);
+    if (args.empty() || args[0] == "aide" || args[0] == "--help") {
+      out << kUsage;
+    } else {
+      const auto it = Commands().find(args[0]);
+      if (it == Commands().end()) throw UsageError("commande inconnue : " + Quoted(args[0]));
+      it->second(std::vector<std::string>(args.begin() + 1, args.end()), out);
+    }
+    out.flush();
+  } catch (const std::ios_base::failure&) {
+    std::cerr << "orvalis-cli: " << WriteFailure() << '\n';
+    return 1;
   } catch (const UsageError& e) {
+    DiscardPendingOutput();
     std::cerr << "orvalis-cli: " << e.what() << '\n';
     return 2;
   } catch (const std::exception& e) {
+    DiscardPendingOutput();
     std::cerr << "orvalis-cli: erreur interne : " << e.what() << '\n';
     return 2;
   }
-  std::cout << out.str();
-  std::cout.flush();
-  return std::cout ? 0 : 1;
+  return 0;
 }

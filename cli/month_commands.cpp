@@ -29,7 +29,7 @@ void Mois(const std::vector<std::string>& argv, std::ostream& out) {
   const FeastFamilies families = ParseFamilies(args.Option("familles"));
   const std::string display = args.Option("affichage").value_or("normal");
   if (display != "normal" && display != "saints" && display != "soleil")
-    throw UsageError("affichage inconnu : " + display + " (normal, saints ou soleil)");
+    throw UsageError("affichage inconnu : " + Quoted(display) + " (normal, saints ou soleil)");
   SunPlace place;
   place.clockOffset = ClockOffsetHours();
   if (const auto lat = args.Option("lat")) place.latitude = ParseReal(*lat, "latitude");
@@ -39,7 +39,7 @@ void Mois(const std::vector<std::string>& argv, std::ostream& out) {
   if (place.longitudeWest < -180 || place.longitudeWest > 180)
     throw UsageError("longitude hors limites (de -180 à 180)");
   const CivilDate today = TodayOr(args);
-  const std::string ani = args.Option("ani").value_or(DefaultAnniversaryPath());
+  const std::string ani = AnniversaryPathOf(args, families);
 
   ForEachYear(years, out, [&](int y) {
     const YearView year = ComputeYearView(y, month - 1, families, ani);
@@ -63,7 +63,7 @@ void Lune(const std::vector<std::string>& argv, std::ostream& out) {
   const int phase = ParseInt(args.Positional(0, "phase"), 0, 3, "phase");
   const CivilDate d = ParseDateArg(args.Positional(1, "date"));
   const auto p = MoonPhaseTime(phase, *SerialFromCivil(d.year, d.month, d.day));
-  if (!p) throw UsageError("date hors du calendrier : " + args.Positional(1, "date"));
+  if (!p) throw UsageError("date hors du calendrier : " + Quoted(args.Positional(1, "date")));
   out << p->text << '\n';
 }
 

@@ -269,6 +269,8 @@ void AnniversaryEditor::Save() {
                              .arg(QDir::toNativeSeparators(path_), error));
     return;
   }
+  // The parsed copy of the file kept for the feast list is stale now.
+  orv::ForgetLoadedAnniversaries();
   ClearAnniversaryFields();
   hide();
   emit saved();

@@ -46,9 +46,11 @@
 #include "repartition_window.h"
 #include "russe_window.h"
 #include "place_store.h"
+#include "plain_text.h"
 #include "settings_store.h"
 #include "side_panel_button.h"
 #include "tool_icons.h"
+#include "town_label.h"
 #include "twips.h"
 
 namespace orv::gui {
@@ -359,9 +361,10 @@ QFrame* FormPaques::createCalendarFrame() {
   labCal_ = new QLabel(fCalendrier_);
   labCal_->setObjectName(QStringLiteral("LabCal"));
   labCal_->setFont(ArialFont(12));
+  labCal_->setTextFormat(Qt::PlainText);
   SetTextColour(labCal_, QPalette::WindowText, kDarkGreen);
 
-  lVille_ = new QLabel(fCalendrier_);
+  lVille_ = new TownLabel(fCalendrier_);
   lVille_->setObjectName(QStringLiteral("LVILLE"));
   SetTextColour(lVille_, QPalette::WindowText, QColor(0x40, 0x40, 0x48));
 
@@ -381,6 +384,7 @@ QFrame* FormPaques::createCalendarFrame() {
   label1_->setObjectName(QStringLiteral("Label1"));
   label1_->setFixedWidth(grid_->sizeHint().width());
   label1_->setAlignment(Qt::AlignCenter);
+  label1_->setTextFormat(Qt::PlainText);
   label1_->setFixedHeight(Tw(330));
   SetTextColour(label1_, QPalette::WindowText, QColor(0x30, 0x38, 0x48));
 
@@ -389,9 +393,17 @@ QFrame* FormPaques::createCalendarFrame() {
   top->addWidget(combo2_);
   top->addWidget(combo1_);
   top->addWidget(image1_);
-  top->addStretch();
-  top->addWidget(labCal_, 0, Qt::AlignBottom);
-  top->addWidget(lVille_, 0, Qt::AlignBottom);
+  // The calendar's name and the town share the room left at the right end:
+  // the room, not the town's name, sets their width.
+  auto* names = new QWidget(fCalendrier_);
+  names->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto* namesRow = new QHBoxLayout(names);
+  namesRow->setContentsMargins(0, 0, 0, 0);
+  namesRow->setSpacing(Tw(90));
+  namesRow->addStretch();
+  namesRow->addWidget(labCal_, 0, Qt::AlignBottom);
+  namesRow->addWidget(lVille_, 0, Qt::AlignBottom);
+  top->addWidget(names, 1);
 
   auto* layout = new QVBoxLayout(fCalendrier_);
   // The tiles stand 200 twips from the frame's left edge.
@@ -462,6 +474,7 @@ void FormPaques::createHoverPanels() {
   label5_ = new QLabel(frame2_);
   label5_->setObjectName(QStringLiteral("Label5"));
   label5_->setAlignment(Qt::AlignCenter);
+  label5_->setTextFormat(Qt::PlainText);
   auto* moonLayout = new QHBoxLayout(frame2_);
   moonLayout->setContentsMargins(Tw(120), 0, Tw(120), 0);
   moonLayout->addWidget(label5_);
@@ -479,6 +492,7 @@ void FormPaques::createHoverPanels() {
   label8_ = new QLabel(frame4_);
   label8_->setObjectName(QStringLiteral("Label8"));
   label8_->setAlignment(Qt::AlignCenter);
+  label8_->setTextFormat(Qt::PlainText);
   QFont bold = label8_->font();
   bold.setBold(true);
   label8_->setFont(bold);
@@ -486,6 +500,7 @@ void FormPaques::createHoverPanels() {
   label2_->setObjectName(QStringLiteral("Label2"));
   label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label2_->setWordWrap(true);
+  label2_->setTextFormat(Qt::PlainText);  // an anniversary's text is the user's
   auto* tileLayout = new QVBoxLayout(frame4_);
   tileLayout->setContentsMargins(Tw(90), Tw(60), Tw(90), Tw(60));
   tileLayout->setSpacing(Tw(30));
@@ -585,8 +600,7 @@ void FormPaques::StartUp() {
   ShowMonth();
   fCalendrier_->show();
 
-  const QString town = ReadTownName();
-  if (!town.isEmpty()) lVille_->setText(QStringLiteral("( à ") + town + QStringLiteral(" )"));
+  ShowTown(ReadTownName());
 
   if (const QScreen* s = screen(); s && frameGeometry().width() < s->availableGeometry().width())
     command11_->setText(ArrowColumn(QLatin1Char('>')));
@@ -613,6 +627,8 @@ void FormPaques::ApplyFamilies(const FeastFamilies& families) {
   checkJuif_->setChecked(families.juif);
   checkIslam_->setChecked(families.islam);
 }
+
+void FormPaques::ShowTown(const QString& town) { lVille_->setTown(town); }
 
 void FormPaques::SaveOptions() { WriteFamilyOptions(Families()); }
 
@@ -645,6 +661,7 @@ void FormPaques::ComputeYear() {
                           AnniversariesPath().toStdString());
   ComputeEaster();
   FillFeastList();
+  if (Families().ani) aniNotice_.check(this, AnniversariesPath());
 }
 
 void FormPaques::ComputeEaster() {
@@ -659,6 +676,7 @@ void FormPaques::ComputeEaster() {
 void FormPaques::BuildYearFeasts() {
   RebuildYearFeasts(view_, Families(), AnniversariesPath().toStdString());
   FillFeastList();
+  if (Families().ani && CalendarReady()) aniNotice_.check(this, AnniversariesPath());
 }
 
 void FormPaques::FillFeastList() {
@@ -670,7 +688,7 @@ void FormPaques::FillFeastList() {
   list3_->addItems(lines);
   for (int i = 0; i < list3_->count(); ++i) {
     QListWidgetItem* item = list3_->item(i);
-    item->setToolTip(item->text().trimmed());
+    item->setToolTip(PlainToolTip(item->text().trimmed()));
   }
 }
 
@@ -733,10 +751,6 @@ void FormPaques::OpenPlaceWindow() {
   Param param(this);
   connect(&param, &Param::townChanged, this, &FormPaques::ShowTown);
   param.exec();
-}
-
-void FormPaques::ShowTown(const QString& name) {
-  lVille_->setText(QString::fromStdString(TownLabelText(name.toStdString())));
 }
 
 void FormPaques::ShowEquinoxDrift() {

@@ -22,6 +22,7 @@
 #include "mainwindow/options.h"
 #include "month_grid_view.h"
 #include "mainwindow/year_view.h"
+#include "anniversary_notice.h"
 
 class QAction;
 class QCheckBox;
@@ -45,6 +46,7 @@ class SaintsSearch;
 class Repartition;
 class Russe;
 class SidePanelButton;
+class TownLabel;
 
 class FormPaques : public QMainWindow {
   Q_OBJECT
@@ -77,6 +79,9 @@ class FormPaques : public QMainWindow {
   // date and whole text when the text is longer than 20 characters, hidden
   // otherwise.
   void ShowTileDetail(int index);
+
+  // LVILLE: "( à " + town + " )", or empty for no town.
+  void ShowTown(const QString& town);
 
   // Writes the seven family boxes to the settings, in their save order.
   void SaveOptions();
@@ -116,8 +121,6 @@ class FormPaques : public QMainWindow {
   void ConfigurePlace();
   // "Dérive des équinoxes de printemps...": the drift window, modal.
   void ShowEquinoxDrift();
-  // LVILLE: "( à " + name + " )", or empty for no name.
-  void ShowTown(const QString& name);
   // The year's feasts of the checked families into an iCalendar file.
   void ExportFeasts();
 
@@ -187,7 +190,7 @@ class FormPaques : public QMainWindow {
   QLabel* label8_ = nullptr;       // the tile's date
   QLabel* label2_ = nullptr;       // the tile's text
   QLabel* labCal_ = nullptr;
-  QLabel* lVille_ = nullptr;
+  TownLabel* lVille_ = nullptr;
   QLabel* text2_ = nullptr;
   QListWidget* list3_ = nullptr;
   SidePanelButton* command11_ = nullptr;
@@ -209,6 +212,7 @@ class FormPaques : public QMainWindow {
   QPointer<CalPata> calPata_;
   QPointer<Russe> russe_;
   QPointer<Repartition> repartition_;
+  AnniversaryNotice aniNotice_;  // "Ani.txt" too large to be read
   bool quitting_ = false;
 };
 

@@ -9,9 +9,14 @@ namespace orv::gui {
 namespace {
 
 // A value as the text it was stored as; a value that reads as no single text
-// (a list read from "a,b", a damaged "@Variant(...)") counts as missing.
-std::optional<std::string> StoredText(const QSettings& s, const QString& key) {
+// (a damaged "@Variant(...)") counts as missing. A text typed by hand with a
+// comma and no quotes, which the settings read as a list, is its items joined
+// by `listSeparator` (none: it counts as missing).
+std::optional<std::string> StoredText(const QSettings& s, const QString& key,
+                                      const char* listSeparator = nullptr) {
   const QVariant v = s.value(key);
+  if (v.isValid() && v.typeId() == QMetaType::QStringList && listSeparator)
+    return v.toStringList().join(QString::fromLatin1(listSeparator)).toStdString();
   if (!v.isValid() || v.typeId() == QMetaType::QStringList || !v.canConvert<QString>())
     return std::nullopt;
   return v.toString().toStdString();
@@ -42,13 +47,15 @@ void WriteFamilyOptions(const FeastFamilies& families) {
 
 QString ReadTownName() {
   QSettings s;
-  return QString::fromStdString(StoredText(s, QStringLiteral("Coord/Nom")).value_or(""));
+  // "Saint-Denis, La Réunion" typed without quotes.
+  return QString::fromStdString(StoredText(s, QStringLiteral("Coord/Nom"), ", ").value_or(""));
 }
 
 SunPlace ReadSunPlace(int clockOffset) {
   QSettings s;
-  return SunPlaceFromSettings(StoredText(s, QStringLiteral("Coord/Lat")),
-                              StoredText(s, QStringLiteral("Coord/Lon")), clockOffset);
+  // "48283,3333333333" typed without quotes is the French decimal comma.
+  return SunPlaceFromSettings(StoredText(s, QStringLiteral("Coord/Lat"), ","),
+                              StoredText(s, QStringLiteral("Coord/Lon"), ","), clockOffset);
 }
 
 }  // namespace orv::gui

@@ -2,7 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <fstream>
+
+#include "core/regular_file.h"
 
 namespace orv {
 
@@ -123,16 +124,9 @@ std::vector<std::string> SplitLines(std::string_view text) {
 }
 
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return std::nullopt;
-  std::string bytes;
-  char buf[1 << 16];
-  while (bytes.size() < maxBytes && in.read(buf, sizeof buf).gcount() > 0) {
-    const auto n = static_cast<std::size_t>(in.gcount());
-    bytes.append(buf, std::min(n, maxBytes - bytes.size()));
-  }
-  if (in.bad()) return std::nullopt;
-  return bytes;
+  FileRead r = ReadRegularFile(path, maxBytes);
+  if (r.status != FileReadStatus::Read) return std::nullopt;
+  return std::move(r.bytes);
 }
 
 double LenientNumber(std::string_view s) {

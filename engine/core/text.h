@@ -30,7 +30,8 @@ std::string DecodeTextFile(std::string_view bytes);
 // Lines split at LF, a CR before it dropped.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// The whole file, or nothing when it cannot be read. Reads at most maxBytes.
+// The whole of a regular file, or nothing when it is missing, is no regular
+// file (a pipe never blocks), cannot be read or holds more than maxBytes.
 std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t maxBytes = 64u << 20);
 
 // Leading blanks, an optional sign, digits, an optional fraction; anything

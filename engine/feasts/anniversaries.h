@@ -1,14 +1,27 @@
 // The user's anniversaries file, "Ani.txt": one anniversary a line, four
 // fields separated by ";": month (2 digits), day (2 digits), the event, and
 // the year of origin or "XXXX" when there is none.
+//
+// The file is the user's own and may have been edited by hand, in several
+// editors, or replaced by anything: only a regular file of at most
+// kMaxAnniversaryFileBytes is read (never a pipe or a device, which could
+// block), lines may end in CR LF, LF or CR alone, and each line is decoded on
+// its own (UTF-8 when it is valid UTF-8, else Windows-1252).
 #pragma once
 
+#include <cstddef>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/regular_file.h"
+
 namespace orv {
+
+// A file beyond this size is refused as a whole, never cut.
+inline constexpr std::size_t kMaxAnniversaryFileBytes = std::size_t{64} << 20;
 
 struct AnniversaryRecord {
   std::string month;  // "01".."12" as stored
@@ -21,14 +34,51 @@ struct AnniversaryRecord {
 // line with fewer than three ";".
 std::optional<AnniversaryRecord> SplitAnniversaryLine(std::string_view line);
 
-// The file's lines, decoded (UTF-8, or Windows-1252 from older installations).
-// A missing or unreadable file gives no line.
+// The lines of a file's bytes: a line ends at CR LF, LF or CR; a leading
+// byte-order mark is dropped; each line is UTF-8 as it is when it is valid
+// UTF-8, else read as Windows-1252.
+std::vector<std::string> DecodeAnniversaryLines(std::string_view bytes);
+
+struct AnniversaryLines {
+  FileReadStatus status = FileReadStatus::Missing;
+  std::vector<std::string> lines;  // empty unless Read
+};
+AnniversaryLines ReadAnniversaryFile(const std::string& path);
+
+// The file's lines, decoded. A missing, unreadable, oversized or non-regular
+// file gives no line.
 std::vector<std::string> ReadAnniversaryLines(const std::string& path);
 
-// civil year -> the feast entries of the anniversaries:
-// " 03 15   =  Mariage (34) " with the age, " 03 15   =  Mariage " without a year.
+// One anniversary of the file, checked once when the file is read.
+struct Anniversary {
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31, a day that the month has in some year
+  std::string event;
+  bool hasOrigin = false;  // false for "XXXX"
+  double origin = 0;       // the year of origin as the line reads
+};
+
 // Lines that are blank, hold fewer than three ";", or whose month and day are
-// not a month and a day of the calendar are passed over.
+// no day of any year (13;01, 02;30, 04;31) are passed over.
+std::vector<Anniversary> ParseAnniversaries(const std::vector<std::string>& lines);
+
+// civil year -> the feast entries of the anniversaries:
+// " 03 15   =  Mariage (34) " with the age, " 03 15   =  Mariage " without a
+// year. A day that the year lacks (29 February in a common year, the days
+// dropped in October 1582) is listed on the last day before it that the year
+// has: 29 February on 28 February.
+std::vector<std::string> AnniversaryEntries(int year, const std::vector<Anniversary>& anniversaries);
 std::vector<std::string> AnniversaryEntries(int year, const std::vector<std::string>& lines);
+
+// The anniversaries of a file, read and parsed once: the file is read again
+// only when it changes (another file, time or size) or after
+// ForgetLoadedAnniversaries(), which whoever writes the file calls.
+struct LoadedAnniversaries {
+  FileReadStatus status = FileReadStatus::Missing;
+  std::shared_ptr<const std::vector<Anniversary>> items;  // never null
+  FileStamp stamp;  // of the version read (Read, TooLarge, NotRegular)
+};
+LoadedAnniversaries LoadAnniversaries(const std::string& path);
+void ForgetLoadedAnniversaries();
 
 }  // namespace orv

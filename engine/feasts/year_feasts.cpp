@@ -168,6 +168,30 @@ const icu::Collator* FrenchCollator() {
 // The key of an entry: its first six characters, blanks trimmed ("03 31").
 std::string KeyOf(const std::string& entry) { return std::string(TrimBlanks(Left(entry, 6))); }
 
+// Whether two entries have the same key; without a copy when both begin with
+// six ASCII characters, as every entry of the builders does.
+bool SameKey(const std::string& a, const std::string& b) {
+  auto ascii6 = [](const std::string& s) {
+    return s.size() >= 6 && std::all_of(s.begin(), s.begin() + 6, [](char c) { return (c & 0x80) == 0; });
+  };
+  if (ascii6(a) && ascii6(b))
+    return TrimBlanks(std::string_view(a).substr(0, 6)) == TrimBlanks(std::string_view(b).substr(0, 6));
+  return KeyOf(a) == KeyOf(b);
+}
+
+}  // namespace
+
+namespace {
+
+// The day of an entry that begins with its key " mm dd" (digits), as
+// 32 × month + day; -1 for any other text.
+int DayIndexOf(const std::string& entry) {
+  auto digit = [&entry](std::size_t i) { return entry[i] >= '0' && entry[i] <= '9'; };
+  if (entry.size() < 6 || entry[0] != ' ' || entry[3] != ' ' || !digit(1) || !digit(2) || !digit(4) || !digit(5))
+    return -1;
+  return ((entry[1] - '0') * 10 + (entry[2] - '0')) * 32 + (entry[4] - '0') * 10 + (entry[5] - '0');
+}
+
 }  // namespace
 
 void SortEntries(std::vector<std::string>& entries) {
@@ -176,10 +200,35 @@ void SortEntries(std::vector<std::string>& entries) {
     std::stable_sort(entries.begin(), entries.end());
     return;
   }
-  std::stable_sort(entries.begin(), entries.end(), [collator](const std::string& a, const std::string& b) {
+  auto less = [collator](const std::string& a, const std::string& b) {
     UErrorCode status = U_ZERO_ERROR;
     return collator->compareUTF8(a, b, status) == UCOL_LESS;
-  });
+  };
+  // Two entries of different days stand in the order of their keys: the
+  // collator meets the first different digit of " mm dd" before anything
+  // else. So the entries are put in day order first (keeping their order
+  // within a day) and only the entries of one day are compared, which is the
+  // same order as comparing them all, for a fraction of the comparisons.
+  constexpr int kDays = 100 * 32;
+  std::vector<int> day(entries.size());
+  for (std::size_t i = 0; i < entries.size(); ++i) {
+    day[i] = DayIndexOf(entries[i]);
+    if (day[i] < 0) {  // a text without a key: compare them all
+      std::stable_sort(entries.begin(), entries.end(), less);
+      return;
+    }
+  }
+  std::vector<std::size_t> start(kDays + 1, 0);
+  for (int d : day) ++start[static_cast<std::size_t>(d) + 1];
+  for (std::size_t d = 1; d <= kDays; ++d) start[d] += start[d - 1];
+  std::vector<std::string> sorted(entries.size());
+  std::vector<std::size_t> next(start.begin(), start.end() - 1);
+  for (std::size_t i = 0; i < entries.size(); ++i) sorted[next[static_cast<std::size_t>(day[i])]++] = std::move(entries[i]);
+  for (std::size_t d = 0; d < kDays; ++d)
+    if (start[d + 1] - start[d] > 1)
+      std::stable_sort(sorted.begin() + static_cast<std::ptrdiff_t>(start[d]),
+                       sorted.begin() + static_cast<std::ptrdiff_t>(start[d + 1]), less);
+  entries = std::move(sorted);
 }
 
 std::vector<std::string> MergeSameDayEntries(const std::vector<std::string>& list2) {
@@ -189,8 +238,7 @@ std::vector<std::string> MergeSameDayEntries(const std::vector<std::string>& lis
   while (i < n) {
     // A day holds up to four entries per group; a fifth starts a second group.
     std::size_t run = 1;
-    const std::string key = KeyOf(list2[i]);
-    while (run < 4 && i + run < n && KeyOf(list2[i + run]) == key) ++run;
+    while (run < 4 && i + run < n && SameKey(list2[i + run], list2[i])) ++run;
     std::string group = list2[i];
     for (std::size_t k = 1; k < run; ++k) group += " + " + Mid(list2[i + k], 11);
     groups.push_back(std::move(group));
@@ -203,12 +251,28 @@ std::vector<std::string> FillFeastList(int year, const std::vector<std::string>&
   std::vector<std::string> lines;
   lines.reserve(list2b.size());
   for (const std::string& g : list2b) {
-    const std::string key = KeyOf(g);
-    const int month = static_cast<int>(LenientNumber(Mid(key, 1, 2)));
-    const int day = static_cast<int>(LenientNumber(Mid(key, 4, 2)));
+    // The usual key " mm dd" is read in place, any other through its text.
+    const int index = DayIndexOf(g);
+    int month = index / 32, day = index % 32;
+    if (index < 0) {
+      const std::string key = KeyOf(g);
+      month = static_cast<int>(LenientNumber(Mid(key, 1, 2)));
+      day = static_cast<int>(LenientNumber(Mid(key, 4, 2)));
+    }
     if (month < 1 || month > 12) continue;  // no entry of the builders has one
-    lines.push_back(WeekdayNameOfJD(JulianDay(year, month, day)) + " " + std::to_string(day) + " " +
-                    kMonthNames[static_cast<std::size_t>(month - 1)] + " = " + Mid(g, 12));
+    std::string line = WeekdayNameOfJD(JulianDay(year, month, day));
+    line += ' ';
+    line += std::to_string(day);
+    line += ' ';
+    line += kMonthNames[static_cast<std::size_t>(month - 1)];
+    line += " = ";
+    const bool asciiHead =
+        g.size() >= 11 && std::all_of(g.begin(), g.begin() + 11, [](char c) { return (c & 0x80) == 0; });
+    if (asciiHead)
+      line.append(g, 11);  // from the 12th character
+    else
+      line += Mid(g, 12);
+    lines.push_back(std::move(line));
   }
   return lines;
 }
@@ -221,6 +285,7 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
     std::vector<std::string>& list = out.list2;
     const YearDates dates(y, in.paques);
     if (f.ani) Append(list, AnniversaryEntries(y, in.anniversaryLines));
+    if (f.ani && in.anniversaries) Append(list, AnniversaryEntries(y, *in.anniversaries));
     if (in.paques.value != 0 && f.catho)
       for (const OffsetFeast& e : kEasterFeasts) Add(list, in.paques + e.offset, e.label);
     if (f.catho)

@@ -6,6 +6,7 @@
 // order of the texts is the order of the dates.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -15,12 +16,16 @@
 
 namespace orv {
 
+struct Anniversary;
+
 struct YearFeastInput {
   int year = 0;
   DateSerial paques;  // 0 when Easter is unknown (before 325)
   DateSerial springEquinox, summerSolstice, autumnEquinox, winterSolstice;  // 0 = not found
   FeastFamilies families;
   std::vector<std::string> anniversaryLines;  // the lines of "Ani.txt", read when families.ani
+  // The same, read and parsed once (LoadAnniversaries); listed after the lines.
+  std::shared_ptr<const std::vector<Anniversary>> anniversaries;
 };
 
 struct YearFeasts {

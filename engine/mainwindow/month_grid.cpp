@@ -9,6 +9,7 @@
 #include "core/julian_day.h"
 #include "core/numeric.h"
 #include "core/text.h"
+#include "location/coordinates.h"
 #include "saints/saints.h"
 
 namespace orv {
@@ -184,10 +185,13 @@ MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<std::string>& 
 SunPlace SunPlaceFromSettings(const std::optional<std::string>& lat, const std::optional<std::string>& lon,
                               int clockOffset) {
   SunPlace p;
-  // An empty latitude means no place was ever chosen: the defaults then.
-  const bool unset = !lat || TrimBlanks(*lat).empty();
-  p.latitude = (unset ? 49000 : LenientNumber(*lat)) / 1000;
-  p.longitudeWest = (unset || !lon ? -2200 : LenientNumber(*lon)) / 1000;
+  // A missing latitude means no place was ever chosen: the defaults then. A
+  // value beyond its limit, or one that is no single number, counts as missing.
+  const StoredCoordinate latitude = ReadStoredCoordinate(lat, kLatitudeLimit);
+  const StoredCoordinate longitude = ReadStoredCoordinate(lon, kLongitudeLimit);
+  const bool unset = latitude.kind == StoredCoordinate::Kind::Missing;
+  p.latitude = unset ? 49.0 : latitude.degrees;
+  p.longitudeWest = unset || longitude.kind == StoredCoordinate::Kind::Missing ? -2.2 : longitude.degrees;
   p.clockOffset = clockOffset;
   return p;
 }

@@ -80,7 +80,8 @@ MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<std::string>& 
 
 // The place read from the stored settings "Coord"/"Lat" and "Lon"
 // (thousandths of a degree); a missing or empty latitude gives the default
-// place, 49000 and -2200; a value that is no number reads as 0.
+// place, 49000 and -2200; a value that is no number reads as 0; a value
+// beyond ±90° or ±180°, or one that is no single number, counts as missing.
 SunPlace SunPlaceFromSettings(const std::optional<std::string>& lat, const std::optional<std::string>& lon,
                               int clockOffset);
 

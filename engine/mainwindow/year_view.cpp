@@ -26,7 +26,8 @@ void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::st
   in.autumnEquinox = v.seasons.autumn;
   in.winterSolstice = v.seasons.winter;
   in.families = families;
-  if (families.ani && !aniPath.empty()) in.anniversaryLines = ReadAnniversaryLines(aniPath);
+  // Read and parsed once; read again only when the file changes.
+  if (families.ani && !aniPath.empty()) in.anniversaries = LoadAnniversaries(aniPath).items;
   YearFeasts feasts = BuildYearFeasts(in);
   v.list2 = std::move(feasts.list2);
   v.list2b = std::move(feasts.list2b);

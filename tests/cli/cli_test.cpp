@@ -4,6 +4,9 @@
 #include <chrono>
 #include <fstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "cli_run.h"
 
 namespace {
@@ -122,7 +125,9 @@ TEST(CliFetes, AnniversaryFileOption) {
   std::ofstream(path, std::ios::binary) << "03;15;Mariage;1990\r\n";
   const auto r = RunCli({"fetes", "2024", "--familles", "Ani", "--ani", path});
   EXPECT_EQ(r.out, "Vendredi 15 Mars =  Mariage (34) \n");
-  EXPECT_EQ(RunCli({"fetes", "2024", "--familles", "Ani", "--ani", "/nonexistent"}).out, "");
+  const auto missing = RunCli({"fetes", "2024", "--familles", "Ani", "--ani", "/nonexistent"});
+  EXPECT_EQ(missing.out, "");
+  EXPECT_EQ(missing.status, 2);
   std::remove(path.c_str());
 }
 
@@ -437,6 +442,134 @@ TEST(CliDerive, BadLengthsAndPresses) {
   }
   // Many presses run round the allowed span without a hang.
   EXPECT_EQ(RunCli({"derive", "12000", "1000000"}).status, 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A shell command line around orvalis-cli ("$CLI" stands for it): status of
+// the program itself and its standard error.
+CliResult RunShell(const std::string& line) {
+  static int counter = 0;
+  const std::string err = "/tmp/orvalis-cli-shell-" + std::to_string(getpid()) + "-" + std::to_string(counter++);
+  const std::string script =
+      "CLI=" + ShellQuote(ORVALIS_CLI_PATH) + "; { " + line + "; exit ${PIPESTATUS[0]}; } 2>" + err;
+  const int raw = std::system(("bash -c " + ShellQuote(script)).c_str());
+  CliResult r;
+  r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+  r.err = Slurp(err);
+  std::remove(err.c_str());
+  return r;
+}
+
+bool OneFrenchLine(const std::string& err) {
+  return err.rfind("orvalis-cli: ", 0) == 0 && std::count(err.begin(), err.end(), '\n') == 1 && err.back() == '\n';
+}
+
+class CliAnniversaryFile : public ::testing::Test {
+ protected:
+  std::string dir_ = ::testing::TempDir() + "orvalis-cli-ani-" + std::to_string(getpid());
+  void SetUp() override { std::system(("mkdir -p " + ShellQuote(dir_)).c_str()); }
+  void TearDown() override { std::system(("rm -rf " + ShellQuote(dir_)).c_str()); }
+};
+
+TEST_F(CliAnniversaryFile, APipeOrAFolderIsABadArgumentAndNeverHangs) {
+  const std::string pipe = dir_ + "/pipe";
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  for (const std::string& given : {pipe, dir_, dir_ + "/absent.txt"}) {
+    for (const char* command : {"fetes", "mois"}) {
+      std::vector<std::string> args = {command, "2024"};
+      if (std::string(command) == "mois") args.push_back("3");
+      for (const char* more : {"--familles", "Ani", "--ani"}) args.push_back(more);
+      args.push_back(given);
+      const auto r = RunCli(args);
+      EXPECT_EQ(r.status, 2) << command << " " << given;
+      EXPECT_EQ(r.out, "") << given;
+      EXPECT_TRUE(OneFrenchLine(r.err)) << r.err;
+    }
+  }
+  // The user's own file replaced by a pipe is no file: no anniversaries.
+  const std::string own = dir_ + "/Orvalis/Orvalis";
+  std::system(("mkdir -p " + ShellQuote(own)).c_str());
+  ASSERT_EQ(::mkfifo((own + "/Ani.txt").c_str(), 0600), 0);
+  const auto r = RunCli({"fetes", "2024", "--familles", "Ani,JF"}, "XDG_DATA_HOME=" + ShellQuote(dir_));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_TRUE(HasLine(r.out, "Lundi 1 Janvier =  Jour de l'an "));
+}
+
+TEST_F(CliAnniversaryFile, AFileBeyond64MiBIsRefusedNotCut) {
+  const std::string big = dir_ + "/big.txt";
+  std::ofstream(big, std::ios::binary) << "03;15;Mariage;1990\r\n";
+  ASSERT_EQ(::truncate(big.c_str(), (64 << 20) + 1), 0);  // sparse: no disk used
+  const auto r = RunCli({"fetes", "2024", "--familles", "Ani", "--ani", big});
+  EXPECT_EQ(r.status, 2);
+  EXPECT_EQ(r.out, "");
+  EXPECT_TRUE(OneFrenchLine(r.err)) << r.err;
+}
+
+TEST_F(CliAnniversaryFile, ABadArgumentIsQuotedOnOneShortLine) {
+  struct Row {
+    std::vector<std::string> args;
+    std::string err;
+  } rows[] = {
+      {{"paques", "20\n24"}, "orvalis-cli: année invalide : 20\\n24\n"},
+      {{"paques", "\x1b[2J\x1b]0;titre\x07"}, "orvalis-cli: année invalide : \\x1b[2J\\x1b]0;titre\\x07\n"},
+      {{"paques", "\t\r\x7f"}, "orvalis-cli: année invalide : \\t\\r\\x7f\n"},
+      {{"paques", "\xff\xfe" "2024\xc3"}, "orvalis-cli: année invalide : \\xff\\xfe2024\\xc3\n"},
+      {{"paques", "\xc2\x9b" "31m"}, "orvalis-cli: année invalide : \\xc2\\x9b31m\n"},  // a C1 control
+      {{"paques", "Année"}, "orvalis-cli: année invalide : Année\n"},
+      {{"inconnue\n"}, "orvalis-cli: commande inconnue : inconnue\\n\n"},
+      {{"fetes", "2024", "--familles", "JF,\x1b[31m"}, "orvalis-cli: famille inconnue : « \\x1b[31m » "
+                                                          "(JF, FetNat, Ani, Catho, Ortho, Juif, Islam ou aucune)\n"},
+      {{"paques", std::string(120 << 10, '9')},  // near the longest argument a program can get
+       "orvalis-cli: année invalide : " + std::string(59, '9') + "…\n"},
+      {{"paques", std::string(60, 'x')}, "orvalis-cli: année invalide : " + std::string(60, 'x') + "\n"},
+      {{"paques", std::string(61, 'x')}, "orvalis-cli: année invalide : " + std::string(59, 'x') + "…\n"},
+      {{"paques", std::string(40, '\n')},
+       "orvalis-cli: année invalide : " + [] { std::string s; for (int i = 0; i < 29; ++i) s += "\\n"; return s; }() + "…\n"},
+  };
+  for (const Row& r : rows) {
+    const auto res = RunCli(r.args);
+    EXPECT_EQ(res.status, 2) << r.err;
+    EXPECT_EQ(res.out, "");
+    EXPECT_EQ(res.err, r.err);
+  }
+}
+
+TEST(CliOutput, AFailedWriteIsReportedAndNeverSucceeds) {
+  struct Row {
+    const char* line;
+    const char* why;
+  } rows[] = {
+      {"$CLI fetes 1971..2100 >/dev/full", "plus de place sur le disque"},
+      {"$CLI paques 2024 >/dev/full", "plus de place sur le disque"},
+      {"$CLI aide >/dev/full", "plus de place sur le disque"},
+      {"$CLI fetes 2024 >&-", "la sortie standard est fermée"},
+      {"$CLI fetes 0..4000 | head -c 10 >/dev/null", "le programme qui lisait la sortie l'a fermée"},
+  };
+  for (const Row& row : rows) {
+    const auto r = RunShell(row.line);
+    EXPECT_EQ(r.status, 1) << row.line;
+    EXPECT_TRUE(OneFrenchLine(r.err)) << row.line << ": " << r.err;
+    EXPECT_NE(r.err.find(row.why), std::string::npos) << row.line << ": " << r.err;
+  }
+  EXPECT_EQ(RunShell("$CLI fetes 2024 >/dev/null").status, 0);
+}
+
+TEST_F(CliAnniversaryFile, OutputIsWrittenAsItComesWhateverTheRange) {
+#if defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "the address sanitizer reserves more address space than the limit below";
+#else
+  // One anniversary of 2 MB: 101 years print some 200 MB, under a limit of
+  // 250 MB of address space for the whole program.
+  const std::string ani = dir_ + "/long.txt";
+  std::ofstream(ani, std::ios::binary) << "03;15;" << std::string(2 << 20, 'x') << ";XXXX\r\n";
+  const auto r = RunShell("ulimit -v 250000; $CLI fetes 2000..2100 --familles Ani --ani " + ShellQuote(ani) +
+                          " | wc -c >" + ShellQuote(dir_ + "/count"));
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_GT(std::stoll(Slurp(dir_ + "/count")), 101LL * (2 << 20));
+#endif
 }
 
 }  // namespace
