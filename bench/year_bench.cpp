@@ -46,7 +46,7 @@ void BM_ChangeOfFamily(benchmark::State& state) {
   orv::YearView view = orv::ComputeYearView(2024, 0, all, "");
   for (auto _ : state) {
     orv::RebuildYearFeasts(view, all, "");
-    benchmark::DoNotOptimize(view.list3.data());
+    benchmark::DoNotOptimize(view.lines.data());
   }
 }
 BENCHMARK(BM_ChangeOfFamily)->Unit(benchmark::kMicrosecond);
@@ -63,7 +63,7 @@ void BM_ShowMonth(benchmark::State& state) {
   const orv::YearView year = orv::ComputeYearView(2024, 6, all, "");
   int month = 1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(orv::ShowMonth(2024, month, year.list2b, orv::CivilDate{2024, 7, 14}));
+    benchmark::DoNotOptimize(orv::ShowMonth(2024, month, year.dayGroups, orv::CivilDate{2024, 7, 14}));
     month = month % 12 + 1;
   }
 }

@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "core/date_serial.h"
-#include "mainwindow/options.h"
+#include "feasts/feast_families.h"
 
 namespace orv::cli {
 

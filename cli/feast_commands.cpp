@@ -3,7 +3,8 @@
 
 #include "astro/sun.h"
 #include "cli.h"
-#include "mainwindow/options.h"
+#include "feasts/feast_families.h"
+#include "feasts/feast_text.h"
 #include "mainwindow/year_view.h"
 
 namespace orv::cli {
@@ -52,8 +53,12 @@ void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
   const std::string ani = args.Option("ani").value_or(DefaultAnniversaryPath());
   ForEachYear(years, out, [&](int y) {
     const YearView v = ComputeYearView(y, 0, families, ani);
-    const auto& lines = format == "liste" ? v.list3 : format == "entrees" ? v.list2 : v.list2b;
-    for (const std::string& line : lines) out << Field(line) << '\n';
+    if (format == "liste")
+      for (const std::string& line : v.lines) out << Field(line) << '\n';
+    else if (format == "entrees")
+      for (const FeastRecord& e : v.entries) out << Field(EntryText(e)) << '\n';
+    else
+      for (const DayGroup& g : v.dayGroups) out << Field(GroupText(g)) << '\n';
   });
 }
 

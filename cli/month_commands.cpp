@@ -43,9 +43,9 @@ void Mois(const std::vector<std::string>& argv, std::ostream& out) {
 
   ForEachYear(years, out, [&](int y) {
     const YearView year = ComputeYearView(y, month - 1, families, ani);
-    MonthGrid g = ShowMonth(y, month, year.list2b, today);
-    if (display == "saints") g = ToggleSaints(g, year.list2b, today);
-    if (display == "soleil") g = ToggleSunTimes(g, year.list2b, today, place);
+    MonthGrid g = ShowMonth(y, month, year.dayGroups, today);
+    if (display == "saints") g = ToggleSaints(g, year.dayGroups, today);
+    if (display == "soleil") g = ToggleSunTimes(g, year.dayGroups, today, place);
     out << g.calendarLabel << '\n' << Field(g.newMoonLine) << '\n';
     for (int i = 1; i < kTileCount; ++i) {
       const Tile& t = g.tiles[static_cast<std::size_t>(i)];

@@ -606,8 +606,8 @@ void FormPaques::FillFeastList() {
   const QSignalBlocker quiet(list3_);
   list3_->clear();
   QStringList lines;
-  lines.reserve(static_cast<qsizetype>(view_.list3.size()));
-  for (const std::string& line : view_.list3) lines << FromUtf8(line);
+  lines.reserve(static_cast<qsizetype>(view_.lines.size()));
+  for (const std::string& line : view_.lines) lines << FromUtf8(line);
   list3_->addItems(lines);
   for (int i = 0; i < list3_->count(); ++i) {
     QListWidgetItem* item = list3_->item(i);
@@ -634,7 +634,7 @@ void FormPaques::LayOutMonthGrid() {
 void FormPaques::ShowMonth() {
   const int monthIndex = std::max(0, combo2_->currentIndex());
   mois_ = monthIndex + 1;
-  grid_->setMonth(annee_, mois_, view_.list2b);
+  grid_->setMonth(annee_, mois_, view_.dayGroups);
   const MonthGrid& month = grid_->model();
   label1_->setText(FromUtf8(month.newMoonLine));
   // In 1582 the calendar changes with the month: Julian to October.

@@ -51,7 +51,7 @@ class MonthGridView : public QWidget {
 
   // The month in the normal display: year 0..4000, month 1..12 and the
   // year's entries grouped by day (" mm dd   =  label"). Redraws.
-  void setMonth(int year, int month, std::vector<std::string> dayGroups);
+  void setMonth(int year, int month, std::vector<orv::DayGroup> dayGroups);
   // The saints display, or back to the normal one when it is already shown.
   void toggleSaints();
   // The sunrise and sunset display at `place`, or back to the normal one.
@@ -113,7 +113,7 @@ class MonthGridView : public QWidget {
   void ReportHover(QPoint pos);
 
   MonthGrid model_;
-  std::vector<std::string> dayGroups_;
+  std::vector<orv::DayGroup> dayGroups_;
   std::array<CaptionText, kTileCount> captions_;
   int monthsShown_ = 0;
   std::pair<int, TilePart> hover_{-1, TilePart::None};

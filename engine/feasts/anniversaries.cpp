@@ -6,9 +6,8 @@
 namespace orv {
 namespace {
 
-// A month or day field: one or two digits within [1, max], written back with
-// two digits so the entry's key keeps its " mm dd" shape.
-std::optional<std::string> TwoDigitField(std::string_view field, int max) {
+// A month or day field: one or two digits within [1, max].
+std::optional<int> TwoDigitField(std::string_view field, int max) {
   field = TrimBlanks(field);
   if (field.empty() || field.size() > 2) return std::nullopt;
   int v = 0;
@@ -17,7 +16,7 @@ std::optional<std::string> TwoDigitField(std::string_view field, int max) {
     v = v * 10 + (c - '0');
   }
   if (v < 1 || v > max) return std::nullopt;
-  return std::string(v < 10 ? "0" : "") + std::to_string(v);
+  return v;
 }
 
 }  // namespace
@@ -39,8 +38,8 @@ std::vector<std::string> ReadAnniversaryLines(const std::string& path) {
   return SplitLines(DecodeTextFile(*bytes));
 }
 
-std::vector<std::string> AnniversaryEntries(int year, const std::vector<std::string>& lines) {
-  std::vector<std::string> entries;
+std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<std::string>& lines) {
+  std::vector<FeastRecord> entries;
   for (const std::string& line : lines) {
     if (TrimBlanks(line).empty()) continue;
     const auto rec = SplitAnniversaryLine(line);
@@ -50,16 +49,20 @@ std::vector<std::string> AnniversaryEntries(int year, const std::vector<std::str
     const auto month = TwoDigitField(rec->month, 12);
     const auto day = TwoDigitField(rec->day, 31);
     if (!month || !day) continue;
-    const std::string head = " " + *month + " " + *day + "   =  " + rec->event;
+    // The day as the numbers name it (31 April is 1 May), shown as written.
+    auto add = [&](std::string label) {
+      entries.push_back({DayFromCivil(year, *month, *day), {*month, *day}, std::move(label), FeastFamily::Anniversary});
+    };
+    const std::string head = "   =  " + rec->event;
     const std::string_view origin = TrimBlanks(rec->year);
     if (origin == "XXXX") {
-      entries.push_back(head + " ");
+      add(head + " ");
       continue;
     }
     const auto age = ToInt16(year - LenientNumber(origin));
     if (!age) continue;  // beyond a 16-bit age: the line is passed over
     // An event of the selected year or later has no age yet.
-    if (*age > 0) entries.push_back(head + " (" + std::to_string(*age) + ") ");
+    if (*age > 0) add(head + " (" + std::to_string(*age) + ") ");
   }
   return entries;
 }

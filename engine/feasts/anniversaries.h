@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "feasts/feast_record.h"
+
 namespace orv {
 
 struct AnniversaryRecord {
@@ -25,10 +27,10 @@ std::optional<AnniversaryRecord> SplitAnniversaryLine(std::string_view line);
 // A missing or unreadable file gives no line.
 std::vector<std::string> ReadAnniversaryLines(const std::string& path);
 
-// civil year -> the feast entries of the anniversaries:
-// " 03 15   =  Mariage (34) " with the age, " 03 15   =  Mariage " without a year.
+// civil year -> the anniversaries as feasts, labelled "   =  Mariage (34) "
+// with the age, "   =  Mariage " without a year.
 // Lines that are blank, hold fewer than three ";", or whose month and day are
 // not a month and a day of the calendar are passed over.
-std::vector<std::string> AnniversaryEntries(int year, const std::vector<std::string>& lines);
+std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<std::string>& lines);
 
 }  // namespace orv

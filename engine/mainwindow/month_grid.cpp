@@ -9,6 +9,7 @@
 #include "core/julian_day.h"
 #include "core/numeric.h"
 #include "core/text.h"
+#include "feasts/feast_text.h"
 #include "saints/saints.h"
 
 namespace orv {
@@ -97,13 +98,11 @@ void MarkToday(MonthGrid& g, CivilDate today, bool bold) {
 }  // namespace
 
 int MonthOffset(int year, int month) {
-  const JulianDate j = JulianDay(year, month, 1);
-  const int w = static_cast<int>(std::fabs(std::fmod(RoundHalfEven(j + 1.5), 7.0) + 1));  // 1 = Sunday
-  const int offset = w - 2;
+  const int offset = WeekdayOfDay(DayFromCivil(year, month, 1)) - 2;  // Sunday 1 .. Saturday 7
   return offset == -1 ? 6 : offset;
 }
 
-MonthGrid ShowMonth(int year, int month, const std::vector<std::string>& list2b, CivilDate today) {
+MonthGrid ShowMonth(int year, int month, const std::vector<DayGroup>& dayGroups, CivilDate today) {
   MonthGrid g;
   g.year = year;
   g.month = month;
@@ -117,8 +116,7 @@ MonthGrid ShowMonth(int year, int month, const std::vector<std::string>& list2b,
   for (int d = 1; d <= 37; ++d) {
     Tile* t = TileAt(g, g.offset + d);
     if (!t) continue;
-    const std::string suffix = "/" + std::to_string(month) + "/" + std::to_string(year);
-    if (ParseDateText(std::to_string(d) + suffix)) {
+    if (DayOfDateText(d, month, year)) {
       t->caption = std::to_string(d);
       t->tag = std::to_string(d) + " " + monthName + " " + std::to_string(year);
     } else {
@@ -129,13 +127,10 @@ MonthGrid ShowMonth(int year, int month, const std::vector<std::string>& list2b,
   for (int i = 1; i <= g.offset; ++i) g.tiles[static_cast<std::size_t>(i)].visible = false;
 
   // The feasts replace the day number; a day with two groups shows the later.
-  for (const std::string& item : list2b) {
-    const std::string t(TrimBlanks(item));
-    if (static_cast<int>(LenientNumber(Left(t, 2))) != month) continue;
-    const int d = static_cast<int>(LenientNumber(Mid(t, 4, 2)));
-    if (d < 1) continue;
-    if (Tile* tile = TileAt(g, g.offset + d)) {
-      tile->caption = Mid(t, 11);
+  for (const DayGroup& group : dayGroups) {
+    if (group.shown.month != month || group.shown.day < 1) continue;
+    if (Tile* tile = TileAt(g, g.offset + group.shown.day)) {
+      tile->caption = TileCaptionText(group);
       tile->colour = TileColour::Yellow;
     }
   }
@@ -145,8 +140,8 @@ MonthGrid ShowMonth(int year, int month, const std::vector<std::string>& list2b,
   return g;
 }
 
-MonthGrid ToggleSaints(const MonthGrid& grid, const std::vector<std::string>& list2b, CivilDate today) {
-  if (grid.mode == GridMode::Saints) return ShowMonth(grid.year, grid.month, list2b, today);
+MonthGrid ToggleSaints(const MonthGrid& grid, const std::vector<DayGroup>& dayGroups, CivilDate today) {
+  if (grid.mode == GridMode::Saints) return ShowMonth(grid.year, grid.month, dayGroups, today);
   MonthGrid g = grid;
   g.mode = GridMode::Saints;
   for (int i = 1; i < kTileCount; ++i) {
@@ -161,9 +156,9 @@ MonthGrid ToggleSaints(const MonthGrid& grid, const std::vector<std::string>& li
   return g;
 }
 
-MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<std::string>& list2b, CivilDate today,
+MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<DayGroup>& dayGroups, CivilDate today,
                          const SunPlace& place) {
-  if (grid.mode == GridMode::Sun) return ShowMonth(grid.year, grid.month, list2b, today);
+  if (grid.mode == GridMode::Sun) return ShowMonth(grid.year, grid.month, dayGroups, today);
   MonthGrid g = grid;
   g.mode = GridMode::Sun;
   for (Tile& t : g.tiles) t.sunPicture = true;
