@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/easter_computus.h"
+#include "astro/sun.h"
+#include "core/day_number.h"
 #include "core/julian_day.h"
 #include "feasts/year_feasts.h"
 #include "mainwindow/month_grid.h"
@@ -68,5 +70,30 @@ void BM_ShowMonth(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ShowMonth)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The day count's calendar pairs: a day to its date and back.
+void BM_GregorianDayPair(benchmark::State& state) {
+  orv::DayNumber d{2451545};
+  for (auto _ : state) {
+    const orv::YearMonthDay g = orv::GregorianFromDay(d);
+    benchmark::DoNotOptimize(orv::DayFromGregorian(g.year, g.month, g.day));
+    d += 37;
+  }
+}
+BENCHMARK(BM_GregorianDayPair);
+
+void BM_JulianDayPair(benchmark::State& state) {
+  orv::DayNumber d{2299160};
+  for (auto _ : state) {
+    const orv::YearMonthDay j = orv::JulianFromDay(d);
+    benchmark::DoNotOptimize(orv::DayFromJulian(j.year, j.month, j.day));
+    d += 37;
+  }
+}
+BENCHMARK(BM_JulianDayPair);
 
 }  // namespace

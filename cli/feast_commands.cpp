@@ -37,7 +37,7 @@ std::string DefaultAnniversaryPath() {
     if (!home || !*home) return {};
     base = std::string(home) + "/.local/share";
   }
-  return base + "/Orvalis/Orvalis/Ani.txt";
+  return base + "/Orvalis/Orvalis/" + kAnniversaryFileName;
 }
 
 namespace {
@@ -45,7 +45,7 @@ namespace {
 void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
   const Args args(argv, {"familles", "ani", "format"});
   args.ExpectAtMost(1);
-  const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
+  const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   const FeastFamilies families = ParseFamilies(args.Option("familles"));
   const std::string format = args.Option("format").value_or("liste");
   if (format != "liste" && format != "entrees" && format != "groupes")
@@ -65,7 +65,7 @@ void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
 void Saisons(const std::vector<std::string>& argv, std::ostream& out) {
   const Args args(argv, {});
   args.ExpectAtMost(1);
-  const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
+  const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   ForEachYear(years, out, [&](int y) {
     const Seasons s = ComputeSeasons(y);
     const std::pair<const char*, DateSerial> rows[] = {{"Equinoxe de printemps", s.spring},

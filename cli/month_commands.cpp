@@ -24,7 +24,7 @@ const char* ColourName(TileColour c) {
 void Mois(const std::vector<std::string>& argv, std::ostream& out) {
   const Args args(argv, {"familles", "ani", "affichage", "lat", "lon", "decalage", "aujourdhui"});
   args.ExpectAtMost(2);
-  const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
+  const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
   const FeastFamilies families = ParseFamilies(args.Option("familles"));
   const std::string display = args.Option("affichage").value_or("normal");

@@ -39,8 +39,8 @@
 namespace orv::gui {
 namespace {
 
-constexpr int kFirstYear = 0;
-constexpr int kLastYear = 4000;
+constexpr int kFirstYear = kFirstCalendarYear;
+constexpr int kLastYear = kLastCalendarYear;
 constexpr int kWindowWidthTwips = 13980;
 // The width the side panel returns to: a little wider than the window opens.
 constexpr int kNarrowWidthTwips = 14070;

@@ -24,9 +24,14 @@ std::optional<int> YearNumber(double year) {
   return static_cast<int>(RoundHalfEven(year));
 }
 
-// "d/m/y" of three numbers, read back as a date the way every date text is.
+// The date that the text "d/m/y" of three numbers names: whole numbers only
+// (a fraction or a sign makes no date text), read as DayOfDateText reads.
 std::optional<DateSerial> DateOfNumbers(double day, double month, double year) {
-  return NormaliseDate(FormatNumber(day) + "/" + FormatNumber(month) + "/" + FormatNumber(year));
+  for (double v : {day, month, year})
+    if (!(v >= 0 && v <= 1e6) || v != std::floor(v)) return std::nullopt;
+  const auto d = DayOfDateText(static_cast<int>(day), static_cast<int>(month), static_cast<int>(year));
+  if (!d) return std::nullopt;
+  return SerialOfDay(*d);
 }
 
 // 1 (Sunday) .. 7 -> "Dimanche" .. "Samedi"; nothing for any other number.

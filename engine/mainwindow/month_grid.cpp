@@ -1,6 +1,7 @@
 #include "mainwindow/month_grid.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "astro/moon_phases.h"
 #include "astro/sun.h"
@@ -22,11 +23,25 @@ Tile* TileAt(MonthGrid& g, long long index) {
 
 bool IsToday(const MonthGrid& g, CivilDate today) { return today.year == g.year && today.month == g.month; }
 
-// The month of a phase text "dd/mm/yyyy à ...", or 0.
-int MonthOfPhaseText(const std::string& s) { return static_cast<int>(LenientNumber(Mid(s, 4, 2))); }
+// The day of a Julian Day as its date text names it: the calendar of the
+// time (Julian before the reform), the two-digit window below 100.
+std::optional<DateSerial> DateOfJulianDay(JulianDate jd) {
+  if (!std::isfinite(jd) || std::fabs(jd) > 1e9) return std::nullopt;
+  const YearMonthDay c = CivilFromDay(DayNumber{static_cast<std::int64_t>(std::floor(jd + 0.5))});
+  const auto day = DayOfDateText(c.day, c.month, static_cast<int>(c.year));
+  if (!day) return std::nullopt;
+  return SerialOfDay(*day);
+}
+
+// The calendar day (Julian before the reform) of a phase's instant, the day
+// its text shows; none (month 0) when the instant has no text.
+YearMonthDay DayOfPhase(const PhaseInstant& p) {
+  if (p.text.empty() || !std::isfinite(p.jd) || std::fabs(p.jd) > 1e9) return {};
+  return CivilFromDay(DayNumber{static_cast<std::int64_t>(std::floor(p.jd + 0.5))});
+}
 
 std::optional<PhaseInstant> PhaseFromJulianDay(int phase, JulianDate jd) {
-  const auto date = NormaliseDate(JulianDayToDateText(jd));
+  const auto date = DateOfJulianDay(jd);
   if (!date) return std::nullopt;
   return MoonPhaseTime(phase, *date);
 }
@@ -34,12 +49,12 @@ std::optional<PhaseInstant> PhaseFromJulianDay(int phase, JulianDate jd) {
 // The phase of the lunation that starts near `jd`, or of the one before when
 // that lands in another month. `last` keeps the instant of the latest phase
 // computed, as the moon routine always reported it.
-std::string PhaseOfMonth(int phase, JulianDate jd, int month, std::optional<JulianDate>& last) {
-  std::string s;
-  if (const auto p = PhaseFromJulianDay(phase, jd)) s = p->text, last = p->jd;
-  if (MonthOfPhaseText(s) != month)
-    if (const auto p = PhaseFromJulianDay(phase, jd - 29)) s = p->text, last = p->jd;
-  return s;
+std::optional<PhaseInstant> PhaseOfMonth(int phase, JulianDate jd, int month, std::optional<JulianDate>& last) {
+  std::optional<PhaseInstant> p = PhaseFromJulianDay(phase, jd);
+  if (p) last = p->jd;
+  if (!p || DayOfPhase(*p).month != month)
+    if (const auto before = PhaseFromJulianDay(phase, jd - 29)) p = before, last = before->jd;
+  return p;
 }
 
 // The moon of every tile: its age pictures from the month's new moon, and
@@ -55,8 +70,8 @@ void ShowMonthMoon(MonthGrid& g) {
   const double e0 = 2415020.75933 + 29.53058868 * k0 + 0.0001178 * t * t - 0.000000155 * t * t * t;
 
   std::optional<JulianDate> newMoon;
-  const std::string s = PhaseOfMonth(kNewMoon, e0, g.month, newMoon);
-  g.newMoonLine = "La Nouvelle Lune a lieu le " + s + " (GMT)";
+  const auto s = PhaseOfMonth(kNewMoon, e0, g.month, newMoon);
+  g.newMoonLine = "La Nouvelle Lune a lieu le " + (s ? s->text : std::string()) + " (GMT)";
   if (g.year < 100 || !newMoon) return;
 
   const JulianDate n = *newMoon;
@@ -80,10 +95,9 @@ void ShowMonthMoon(MonthGrid& g) {
   static const char* const kPrefix[] = {"", "Premier quartier: le ", "Pleine Lune: le ", "Dernier quartier: le "};
   for (int phase = kFirstQuarter; phase <= kLastQuarter; ++phase) {
     std::optional<JulianDate> unused;
-    const std::string p = PhaseOfMonth(phase, n, g.month, unused);
-    if (p.empty()) continue;
-    const int day = static_cast<int>(LenientNumber(Left(p, 2)));
-    if (Tile* tile = TileAt(g, g.offset + day)) tile->tooltip = kPrefix[phase] + p + " (GMT).";
+    const auto p = PhaseOfMonth(phase, n, g.month, unused);
+    if (!p || p->text.empty()) continue;
+    if (Tile* tile = TileAt(g, g.offset + DayOfPhase(*p).day)) tile->tooltip = kPrefix[phase] + p->text + " (GMT).";
   }
 }
 

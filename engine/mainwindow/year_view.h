@@ -12,6 +12,13 @@
 
 namespace orv {
 
+// The years the main window and the command line offer.
+inline constexpr int kFirstCalendarYear = 0;
+inline constexpr int kLastCalendarYear = 4000;
+
+// The user's anniversaries file, in the program's per-user data folder.
+inline constexpr char kAnniversaryFileName[] = "Ani.txt";
+
 struct YearView {
   int year = 0;
   EasterOfYear easter;             // LabCal, Text2, Paques
