@@ -28,6 +28,7 @@
 #include "core/easter_computus.h"
 #include "core/french.h"
 #include "data_paths.h"
+#include "family_boxes.h"
 #include "family_check_box.h"
 #include "help_window.h"
 #include "month_grid_view.h"
@@ -353,46 +354,12 @@ QFrame* FormPaques::createCalendarFrame() {
 }
 
 QWidget* FormPaques::createFamilyBoxes() {
-  auto* panel = new QWidget(fCalendrier_);
-  panel->setObjectName(QStringLiteral("Familles"));
   // As wide as the grid above it, whatever the font.
-  panel->setFixedWidth(MonthGridView::kColumns * Tw(MonthGridView::kTileWidthTwips));
-  auto make = [panel](const char* name, const char* caption) {
-    auto* box = new FamilyCheckBox(QString::fromUtf8(caption), panel);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-  };
-  checkJF_ = make("CheckJF", "Jours fériés et événements divers en France");
-  checkFetNat_ = make("CheckFetNat", "Fêtes nationales Européennes");
-  chAni_ = new AniCheckBox(QStringLiteral("Anniversaires"), panel);
-  chAni_->setObjectName(QStringLiteral("ChAni"));
-  chAni_->setToolTip(QStringLiteral("Clic droit pour configurer"));
-  checkCatho_ = make("CheckCatho", "Fêtes Chrétiennes");
-  checkOrtho_ = make("CheckOrtho", "Fêtes Orthodoxes");
-  checkJuif_ = make("CheckJuif", "Fêtes juives");
-  checkIslam_ = make("CheckIslam", "Fêtes Musulmane");
-
-  // Civil days on the left, the religions' feasts on the right.
-  auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(Tw(600));
-  grid->setVerticalSpacing(Tw(75));
-  grid->addWidget(checkJF_, 0, 0);
-  grid->addWidget(checkFetNat_, 1, 0);
-  grid->addWidget(chAni_, 2, 0);
-  grid->addWidget(checkCatho_, 0, 1);
-  grid->addWidget(checkOrtho_, 1, 1);
-  grid->addWidget(checkJuif_, 2, 1);
-  grid->addWidget(checkIslam_, 3, 1);
-  grid->setColumnStretch(0, 3);
-  grid->setColumnStretch(1, 2);
-
-  for (QCheckBox* box : {checkJF_, checkFetNat_, static_cast<QCheckBox*>(chAni_), checkCatho_,
-                         checkOrtho_, checkJuif_, checkIslam_})
-    connect(box, &QCheckBox::toggled, this, &FormPaques::FamilyChanged);
+  familyBoxes_ = new FamilyBoxes(MonthGridView::kColumns * Tw(MonthGridView::kTileWidthTwips), fCalendrier_);
+  connect(familyBoxes_, &FamilyBoxes::familiesChanged, this, &FormPaques::FamilyChanged);
   // Another button than the left one will open the anniversaries editor.
-  connect(chAni_, &AniCheckBox::editorRequested, this, [] {});
-  return panel;
+  connect(familyBoxes_, &FamilyBoxes::anniversaryEditorRequested, this, [] {});
+  return familyBoxes_;
 }
 
 void FormPaques::createHoverPanels() {
@@ -521,7 +488,7 @@ void FormPaques::StartUp() {
 
   LayOutMonthGrid();
   list3_->show();
-  fCalendrierTag_ = QStringLiteral("OK");
+  calendarReady_ = true;
   BuildYearFeasts();
   ShowMonth();
   fCalendrier_->show();
@@ -533,27 +500,9 @@ void FormPaques::StartUp() {
     command11_->setText(ArrowColumn(QLatin1Char('>')));
 }
 
-FeastFamilies FormPaques::Families() const {
-  FeastFamilies f;
-  f.jf = checkJF_->isChecked();
-  f.fetNat = checkFetNat_->isChecked();
-  f.ani = chAni_->isChecked();
-  f.catho = checkCatho_->isChecked();
-  f.ortho = checkOrtho_->isChecked();
-  f.juif = checkJuif_->isChecked();
-  f.islam = checkIslam_->isChecked();
-  return f;
-}
+FeastFamilies FormPaques::Families() const { return familyBoxes_->families(); }
 
-void FormPaques::ApplyFamilies(const FeastFamilies& families) {
-  checkJF_->setChecked(families.jf);
-  checkFetNat_->setChecked(families.fetNat);
-  chAni_->setChecked(families.ani);
-  checkCatho_->setChecked(families.catho);
-  checkOrtho_->setChecked(families.ortho);
-  checkJuif_->setChecked(families.juif);
-  checkIslam_->setChecked(families.islam);
-}
+void FormPaques::ApplyFamilies(const FeastFamilies& families) { familyBoxes_->setFamilies(families); }
 
 void FormPaques::SaveOptions() { WriteFamilyOptions(Families()); }
 

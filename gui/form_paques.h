@@ -37,6 +37,7 @@ namespace orv::gui {
 
 class AniCheckBox;
 class Apropos;
+class FamilyBoxes;
 class HelpWindow;
 class SidePanelButton;
 
@@ -57,9 +58,9 @@ class FormPaques : public QMainWindow {
   const YearView& yearView() const { return view_; }
   FeastFamilies Families() const;
 
-  // True once the calendar frame has its "OK" tag: from then on the boxes
+  // True once the start-up has laid out the calendar: from then on the boxes
   // and the year redraw the month.
-  bool CalendarReady() const { return fCalendrierTag_ == QLatin1String("OK"); }
+  bool CalendarReady() const { return calendarReady_; }
 
   MonthGridView* monthGrid() const { return grid_; }
   HelpWindow* helpWindow() const;
@@ -130,7 +131,7 @@ class FormPaques : public QMainWindow {
   int annee_ = 0;
   int mois_ = 1;
   YearView view_;
-  QString fCalendrierTag_;
+  bool calendarReady_ = false;
 
   QMenu* mFichiers_ = nullptr;
   QAction* mimprimFetes_ = nullptr;
@@ -152,13 +153,7 @@ class FormPaques : public QMainWindow {
   QListWidget* list3_ = nullptr;
   SidePanelButton* command11_ = nullptr;
 
-  QCheckBox* checkJF_ = nullptr;
-  QCheckBox* checkFetNat_ = nullptr;
-  AniCheckBox* chAni_ = nullptr;
-  QCheckBox* checkCatho_ = nullptr;
-  QCheckBox* checkOrtho_ = nullptr;
-  QCheckBox* checkJuif_ = nullptr;
-  QCheckBox* checkIslam_ = nullptr;
+  FamilyBoxes* familyBoxes_ = nullptr;
 
   QPointer<HelpWindow> help_;
   QPointer<Apropos> apropos_;
