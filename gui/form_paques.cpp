@@ -30,6 +30,7 @@
 #include "data_paths.h"
 #include "family_boxes.h"
 #include "family_check_box.h"
+#include "feast_panel.h"
 #include "help_window.h"
 #include "month_grid_view.h"
 #include "settings_store.h"
@@ -48,8 +49,6 @@ constexpr int kNarrowWidthTwips = 14070;
 constexpr int kWindowHeightTwips = 9465;
 constexpr int kArrowLines = 43;  // the caption of the side panel button
 
-const QColor kNavy(0x00, 0x00, 0x80);      // Text2
-const QColor kDarkBlue(0x00, 0x00, 0x40);  // List3
 const QColor kDarkGreen(0x00, 0x40, 0x00); // LabCal
 const QColor kDarkRed(0x80, 0x00, 0x00);   // the hover panels' text
 
@@ -142,77 +141,73 @@ Apropos* FormPaques::aboutBox() const { return apropos_.data(); }
 
 void FormPaques::createActions() {
   struct Item {
+    QAction* FormPaques::*member;
     const char* name;
     const char* caption;
     bool enabled;
   };
   // The windows behind the disabled items are not part of the program yet.
   static constexpr Item kItems[] = {
-      {"Mpaques_russe", "&Fêtes mobiles orthodoxes russes", false},
-      {"MCorresp", "Correspondance des Calendriers...", false},
-      {"MMusul", "Calendrier &Musulman", false},
-      {"MJui", "Calendrier &Juif (Hébreu)", false},
-      {"Mpata", "Calendrier 'Pataphysique", false},
-      {"MSaint", "Date des Saints", false},
-      {"MimprimFetes", "Fêtes de l'année", false},
-      {"Mpatap", "Calendrier 'Pataphysique", false},
-      {"MConfig", "Configurer le lieu géographique", false},
-      {"MANI", "Configurer les dates anniversaires", false},
-      {"mEnd", "&Quitter", true},
-      {"Mderive", "Dérive des équinoxes de printemps...", false},
-      {"Mcycle", "Répartition des dates de pâques selon un cycle complet...", false},
-      {"Minfo", "Aide et Infos...", true},
-      {"Mabout", "A Propos...", true},
+      {&FormPaques::mpaquesRusse_, "Mpaques_russe", "&Fêtes mobiles orthodoxes russes", false},
+      {&FormPaques::mcorresp_, "MCorresp", "Correspondance des Calendriers...", false},
+      {&FormPaques::mmusul_, "MMusul", "Calendrier &Musulman", false},
+      {&FormPaques::mjui_, "MJui", "Calendrier &Juif (Hébreu)", false},
+      {&FormPaques::mpata_, "Mpata", "Calendrier 'Pataphysique", false},
+      {&FormPaques::msaint_, "MSaint", "Date des Saints", false},
+      {&FormPaques::mimprimFetes_, "MimprimFetes", "Fêtes de l'année", false},
+      {&FormPaques::mpatap_, "Mpatap", "Calendrier 'Pataphysique", false},
+      {&FormPaques::mconfig_, "MConfig", "Configurer le lieu géographique", false},
+      {&FormPaques::mani_, "MANI", "Configurer les dates anniversaires", false},
+      {&FormPaques::mEnd_, "mEnd", "&Quitter", true},
+      {&FormPaques::mderive_, "Mderive", "Dérive des équinoxes de printemps...", false},
+      {&FormPaques::mcycle_, "Mcycle", "Répartition des dates de pâques selon un cycle complet...", false},
+      {&FormPaques::minfo_, "Minfo", "Aide et Infos...", true},
+      {&FormPaques::mabout_, "Mabout", "A Propos...", true},
   };
   for (const Item& item : kItems) {
     auto* a = new QAction(QString::fromUtf8(item.caption), this);
     a->setObjectName(QString::fromLatin1(item.name));
     a->setEnabled(item.enabled);
+    this->*item.member = a;
   }
-  auto* mEnd = findChild<QAction*>(QStringLiteral("mEnd"));
-  connect(mEnd, &QAction::triggered, this, &QWidget::close);
-  auto* minfo = findChild<QAction*>(QStringLiteral("Minfo"));
-  minfo->setShortcut(QKeySequence(Qt::Key_F1));
-  minfo->setShortcutContext(Qt::WindowShortcut);
-  addAction(minfo);  // F1 works with the menu closed
-  connect(minfo, &QAction::triggered, this, &FormPaques::OpenHelp);
-  connect(findChild<QAction*>(QStringLiteral("Mabout")), &QAction::triggered, this,
-          &FormPaques::ShowAbout);
-  mimprimFetes_ = findChild<QAction*>(QStringLiteral("MimprimFetes"));
+  connect(mEnd_, &QAction::triggered, this, &QWidget::close);
+  minfo_->setShortcut(QKeySequence(Qt::Key_F1));
+  minfo_->setShortcutContext(Qt::WindowShortcut);
+  addAction(minfo_);  // F1 works with the menu closed
+  connect(minfo_, &QAction::triggered, this, &FormPaques::OpenHelp);
+  connect(mabout_, &QAction::triggered, this, &FormPaques::ShowAbout);
 }
 
 void FormPaques::createMenus() {
-  auto act = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
-
   mFichiers_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
   mFichiers_->setObjectName(QStringLiteral("mFichiers"));
   connect(mFichiers_, &QMenu::aboutToShow, this, &FormPaques::UpdateFileMenu);
-  mFichiers_->addAction(act("Mpaques_russe"));
+  mFichiers_->addAction(mpaquesRusse_);
   mFichiers_->addSeparator();
-  mFichiers_->addAction(act("MCorresp"));
-  mFichiers_->addAction(act("MMusul"));
-  mFichiers_->addAction(act("MJui"));
-  mFichiers_->addAction(act("Mpata"));
+  mFichiers_->addAction(mcorresp_);
+  mFichiers_->addAction(mmusul_);
+  mFichiers_->addAction(mjui_);
+  mFichiers_->addAction(mpata_);
   mFichiers_->addSeparator();
-  mFichiers_->addAction(act("MSaint"));
+  mFichiers_->addAction(msaint_);
   QMenu* mimp = mFichiers_->addMenu(QStringLiteral("Imprimer"));
   mimp->setObjectName(QStringLiteral("Mimp"));
-  mimp->addAction(act("MimprimFetes"));
-  mimp->addAction(act("Mpatap"));
+  mimp->addAction(mimprimFetes_);
+  mimp->addAction(mpatap_);
   mFichiers_->addSeparator();
-  mFichiers_->addAction(act("MConfig"));
-  mFichiers_->addAction(act("MANI"));
-  mFichiers_->addAction(act("mEnd"));
+  mFichiers_->addAction(mconfig_);
+  mFichiers_->addAction(mani_);
+  mFichiers_->addAction(mEnd_);
 
   QMenu* mp = menuBar()->addMenu(QStringLiteral("&Bizarreries"));
   mp->setObjectName(QStringLiteral("Mp"));
-  mp->addAction(act("Mderive"));
-  mp->addAction(act("Mcycle"));
+  mp->addAction(mderive_);
+  mp->addAction(mcycle_);
 
   QMenu* mhelp = menuBar()->addMenu(QStringLiteral("&Aide"));
   mhelp->setObjectName(QStringLiteral("Mhelp"));
-  mhelp->addAction(act("Minfo"));
-  mhelp->addAction(act("Mabout"));
+  mhelp->addAction(minfo_);
+  mhelp->addAction(mabout_);
 }
 
 void FormPaques::createToolBar() {
@@ -224,6 +219,7 @@ void FormPaques::createToolBar() {
   bar->setContentsMargins(Tw(60), 0, Tw(60), 0);
 
   struct Button {
+    QToolButton* FormPaques::*member;
     const char* name;
     ToolIcon icon;
     const char* tip;
@@ -231,16 +227,16 @@ void FormPaques::createToolBar() {
   };
   // Left to right as the toolbar has always been.
   static constexpr Button kButtons[] = {
-      {"Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", false},
-      {"Command4", ToolIcon::Correspondence, "Correspondance des calendriers", false},
-      {"Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", false},
-      {"Command6", ToolIcon::Muslim, "Calendrier musulman", false},
-      {"Command10", ToolIcon::Pataphysics,
+      {&FormPaques::command5_, "Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", false},
+      {&FormPaques::command4_, "Command4", ToolIcon::Correspondence, "Correspondance des calendriers", false},
+      {&FormPaques::command7_, "Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", false},
+      {&FormPaques::command6_, "Command6", ToolIcon::Muslim, "Calendrier musulman", false},
+      {&FormPaques::command10_, "Command10", ToolIcon::Pataphysics,
        "Pour l'ordre et la gloire éthernelle de la grande gidouille.", false},
-      {"Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", true},
-      {"Command2", ToolIcon::Saints, "Le saint de chaque jour", true},
-      {"Command8", ToolIcon::Help, "Aide", true},
-      {"Command1", ToolIcon::Program, "Quitter", true},
+      {&FormPaques::command9_, "Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", true},
+      {&FormPaques::command2_, "Command2", ToolIcon::Saints, "Le saint de chaque jour", true},
+      {&FormPaques::command8_, "Command8", ToolIcon::Help, "Aide", true},
+      {&FormPaques::command1_, "Command1", ToolIcon::Program, "Quitter", true},
   };
   for (const Button& b : kButtons) {
     const QString name = QString::fromLatin1(b.name);
@@ -260,15 +256,12 @@ void FormPaques::createToolBar() {
     button->setFocusPolicy(Qt::NoFocus);
     button->setEnabled(b.enabled);
     bar->addWidget(button);
+    this->*b.member = button;
   }
-  connect(findChild<QToolButton*>(QStringLiteral("Command8")), &QToolButton::clicked, this,
-          &FormPaques::OpenHelp);
-  connect(findChild<QToolButton*>(QStringLiteral("Command1")), &QToolButton::clicked, this,
-          &QWidget::close);
-  connect(findChild<QToolButton*>(QStringLiteral("Command2")), &QToolButton::clicked, this,
-          &FormPaques::ToggleSaints);
-  connect(findChild<QToolButton*>(QStringLiteral("Command9")), &QToolButton::clicked, this,
-          &FormPaques::ToggleSunTimes);
+  connect(command8_, &QToolButton::clicked, this, &FormPaques::OpenHelp);
+  connect(command1_, &QToolButton::clicked, this, &QWidget::close);
+  connect(command2_, &QToolButton::clicked, this, &FormPaques::ToggleSaints);
+  connect(command9_, &QToolButton::clicked, this, &FormPaques::ToggleSunTimes);
 }
 
 QFrame* FormPaques::createCalendarFrame() {
@@ -404,59 +397,13 @@ void FormPaques::createHoverPanels() {
 }
 
 QWidget* FormPaques::createFeastPanel() {
-  auto* panel = new QWidget(this);
-  text2_ = new QLabel(panel);
-  text2_->setObjectName(QStringLiteral("Text2"));
-  text2_->setAlignment(Qt::AlignCenter);
-  text2_->setWordWrap(true);
-  text2_->setTextFormat(Qt::PlainText);
-  text2_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  text2_->setFrameShape(QFrame::StyledPanel);
-  text2_->setFrameShadow(QFrame::Sunken);
-  text2_->setAutoFillBackground(true);
-  text2_->setMargin(Tw(60));
-  text2_->setFixedHeight(Tw(780));
-  {
-    QPalette pal = text2_->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
-    pal.setColor(QPalette::WindowText, kNavy);
-    text2_->setPalette(pal);
-  }
-
-  list3_ = new QListWidget(panel);
-  list3_->setObjectName(QStringLiteral("List3"));
-  list3_->setFont(ArialFont(9));
-  list3_->setAlternatingRowColors(true);
-  // A line too long for the list ends in "…"; its tool tip, the side panel
-  // button and a click (which copies it above) show it whole.
-  list3_->setTextElideMode(Qt::ElideRight);
-  list3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  SetTextColour(list3_, QPalette::Text, kDarkBlue);
-  {
-    QPalette pal = list3_->palette();
-    pal.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf6, 0xfb));
-    list3_->setPalette(pal);
-  }
-  QSizePolicy keep = list3_->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  list3_->setSizePolicy(keep);
-  list3_->hide();  // until the start-up has filled it
-  connect(list3_, &QListWidget::itemClicked, this, &FormPaques::FeastLineChosen);
-  connect(list3_, &QListWidget::currentItemChanged, this,
-          [this](QListWidgetItem* item) { FeastLineChosen(item); });
-
-  auto* layout = new QVBoxLayout(panel);
-  layout->setContentsMargins(0, Tw(120), 0, 0);
-  layout->setSpacing(Tw(90));
-  layout->addWidget(text2_);
-  layout->addWidget(list3_, 1);
-  return panel;
+  feastPanel_ = new FeastPanel(this);
+  return feastPanel_;
 }
 
 void FormPaques::StartUp() {
   // The quit button shows the window's icon.
-  if (auto* command1 = findChild<QToolButton*>(QStringLiteral("Command1")))
-    command1->setIcon(windowIcon());
+  command1_->setIcon(windowIcon());
 
   annee_ = std::clamp(CurrentDate().year, kFirstYear, kLastYear);
 
@@ -487,7 +434,7 @@ void FormPaques::StartUp() {
   QCoreApplication::processEvents();
 
   LayOutMonthGrid();
-  list3_->show();
+  feastPanel_->showList();
   calendarReady_ = true;
   BuildYearFeasts();
   ShowMonth();
@@ -539,11 +486,7 @@ void FormPaques::ComputeYear() {
 
 void FormPaques::ComputeEaster() {
   labCal_->setText(FromUtf8(view_.easter.calendarLabel));
-  QFont f = text2_->font();
-  f.setPointSize(10);
-  f.setBold(true);
-  text2_->setFont(f);
-  text2_->setText(FromUtf8(view_.easter.text));
+  feastPanel_->showEaster(view_.easter.text);
 }
 
 void FormPaques::BuildYearFeasts() {
@@ -551,27 +494,8 @@ void FormPaques::BuildYearFeasts() {
   FillFeastList();
 }
 
-void FormPaques::FillFeastList() {
-  const QSignalBlocker quiet(list3_);
-  list3_->clear();
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(view_.lines.size()));
-  for (const std::string& line : view_.lines) lines << FromUtf8(line);
-  list3_->addItems(lines);
-  for (int i = 0; i < list3_->count(); ++i) {
-    QListWidgetItem* item = list3_->item(i);
-    item->setToolTip(item->text().trimmed());
-  }
-}
+void FormPaques::FillFeastList() { feastPanel_->setLines(view_.lines); }
 
-void FormPaques::FeastLineChosen(QListWidgetItem* item) {
-  if (item == nullptr) return;
-  QFont f = text2_->font();
-  f.setPointSize(8);
-  f.setBold(false);
-  text2_->setFont(f);
-  text2_->setText(item->text());
-}
 
 void FormPaques::LayOutMonthGrid() {
   const int month = std::clamp(CurrentDate().month, 1, 12);

@@ -38,6 +38,7 @@ namespace orv::gui {
 class AniCheckBox;
 class Apropos;
 class FamilyBoxes;
+class FeastPanel;
 class HelpWindow;
 class SidePanelButton;
 
@@ -108,7 +109,6 @@ class FormPaques : public QMainWindow {
   void MonthChosen(int index);
   // A family box changed.
   void FamilyChanged();
-  void FeastLineChosen(QListWidgetItem* item);
   void UpdateFileMenu();
 
   // The year's view from the engine; ComputeEaster writes LabCal and Text2,
@@ -134,7 +134,32 @@ class FormPaques : public QMainWindow {
   bool calendarReady_ = false;
 
   QMenu* mFichiers_ = nullptr;
-  QAction* mimprimFetes_ = nullptr;
+  // The menu items, by their object names.
+  QAction* mpaquesRusse_ = nullptr;  // Mpaques_russe
+  QAction* mcorresp_ = nullptr;      // MCorresp
+  QAction* mmusul_ = nullptr;        // MMusul
+  QAction* mjui_ = nullptr;          // MJui
+  QAction* mpata_ = nullptr;         // Mpata
+  QAction* msaint_ = nullptr;        // MSaint
+  QAction* mimprimFetes_ = nullptr;  // MimprimFetes
+  QAction* mpatap_ = nullptr;        // Mpatap
+  QAction* mconfig_ = nullptr;       // MConfig
+  QAction* mani_ = nullptr;          // MANI
+  QAction* mEnd_ = nullptr;          // mEnd
+  QAction* mderive_ = nullptr;       // Mderive
+  QAction* mcycle_ = nullptr;        // Mcycle
+  QAction* minfo_ = nullptr;         // Minfo
+  QAction* mabout_ = nullptr;        // Mabout
+  // The toolbar buttons, by their object names.
+  QToolButton* command5_ = nullptr;   // Orthodox feasts
+  QToolButton* command4_ = nullptr;   // correspondence
+  QToolButton* command7_ = nullptr;   // Hebrew calendar
+  QToolButton* command6_ = nullptr;   // Muslim calendar
+  QToolButton* command10_ = nullptr;  // 'Pataphysics
+  QToolButton* command9_ = nullptr;   // sunrise and sunset
+  QToolButton* command2_ = nullptr;   // saints
+  QToolButton* command8_ = nullptr;   // help
+  QToolButton* command1_ = nullptr;   // quit
 
   QFrame* fCalendrier_ = nullptr;
   QComboBox* combo1_ = nullptr;
@@ -149,8 +174,7 @@ class FormPaques : public QMainWindow {
   QLabel* label2_ = nullptr;       // the tile's text
   QLabel* labCal_ = nullptr;
   QLabel* lVille_ = nullptr;
-  QLabel* text2_ = nullptr;
-  QListWidget* list3_ = nullptr;
+  FeastPanel* feastPanel_ = nullptr;  // Text2 and List3
   SidePanelButton* command11_ = nullptr;
 
   FamilyBoxes* familyBoxes_ = nullptr;

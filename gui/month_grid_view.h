@@ -35,8 +35,9 @@ class MonthGridView : public QWidget {
   // of the calendar frame, the weekday names 300 twips above their row.
   static constexpr int kColumns = 7;
   static constexpr int kRows = 6;
-  static constexpr int kTileWidthTwips = orv::kTileWidth;
-  static constexpr int kTileHeightTwips = orv::kTileHeight;
+  // Design geometry of a tile, in twips (15 twips a pixel at 100 %).
+  static constexpr int kTileWidthTwips = 1200;
+  static constexpr int kTileHeightTwips = 930;
   static constexpr int kHeaderTwips = 300;
   // The moon picture, centred at the foot of the tile (logical pixels).
   static constexpr int kPictureSide = 24;

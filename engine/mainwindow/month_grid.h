@@ -33,9 +33,6 @@ struct Tile {
 inline constexpr int kTileCount = 38;
 inline constexpr int kColumns = 7;
 
-// Design geometry, in twips (15 twips a pixel at 100 %).
-inline constexpr int kTileWidth = 1200, kTileHeight = 930;
-inline constexpr int kGridLeft = 200, kGridTop = 1000;
 inline constexpr int TileRow(int i) { return (i - 1) / kColumns; }     // 0..5
 inline constexpr int TileColumn(int i) { return (i - 1) % kColumns; }  // 0 = Monday
 
