@@ -15,6 +15,8 @@
 // too long for the tile, the whole text with the date in Frame4.
 #pragma once
 
+#include <memory>
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -40,6 +42,7 @@ class Apropos;
 class FamilyBoxes;
 class FeastPanel;
 class HelpWindow;
+class HoverPanels;
 class SidePanelButton;
 
 class FormPaques : public QMainWindow {
@@ -167,11 +170,7 @@ class FormPaques : public QMainWindow {
   MonthGridView* grid_ = nullptr;
   QLabel* label1_ = nullptr;       // the month's new moon, under the grid
   QToolButton* image1_ = nullptr;  // "Aujourd'hui"
-  QFrame* frame2_ = nullptr;       // moon panel (in the calendar frame)
-  QLabel* label5_ = nullptr;
-  QFrame* frame4_ = nullptr;       // tile panel (on the window)
-  QLabel* label8_ = nullptr;       // the tile's date
-  QLabel* label2_ = nullptr;       // the tile's text
+  std::unique_ptr<HoverPanels> hoverPanels_;  // Frame2 and Frame4
   QLabel* labCal_ = nullptr;
   QLabel* lVille_ = nullptr;
   FeastPanel* feastPanel_ = nullptr;  // Text2 and List3
