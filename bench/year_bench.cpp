@@ -2,6 +2,8 @@
 #include <benchmark/benchmark.h>
 
 #include "core/easter_computus.h"
+#include "astro/sun.h"
+#include "core/day_number.h"
 #include "core/julian_day.h"
 #include "feasts/year_feasts.h"
 #include "mainwindow/month_grid.h"
@@ -46,7 +48,7 @@ void BM_ChangeOfFamily(benchmark::State& state) {
   orv::YearView view = orv::ComputeYearView(2024, 0, all, "");
   for (auto _ : state) {
     orv::RebuildYearFeasts(view, all, "");
-    benchmark::DoNotOptimize(view.list3.data());
+    benchmark::DoNotOptimize(view.lines.data());
   }
 }
 BENCHMARK(BM_ChangeOfFamily)->Unit(benchmark::kMicrosecond);
@@ -63,10 +65,35 @@ void BM_ShowMonth(benchmark::State& state) {
   const orv::YearView year = orv::ComputeYearView(2024, 6, all, "");
   int month = 1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(orv::ShowMonth(2024, month, year.list2b, orv::CivilDate{2024, 7, 14}));
+    benchmark::DoNotOptimize(orv::ShowMonth(2024, month, year.dayGroups, orv::CivilDate{2024, 7, 14}));
     month = month % 12 + 1;
   }
 }
 BENCHMARK(BM_ShowMonth)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+namespace {
+
+// The day count's calendar pairs: a day to its date and back.
+void BM_GregorianDayPair(benchmark::State& state) {
+  orv::DayNumber d{2451545};
+  for (auto _ : state) {
+    const orv::YearMonthDay g = orv::GregorianFromDay(d);
+    benchmark::DoNotOptimize(orv::DayFromGregorian(g.year, g.month, g.day));
+    d += 37;
+  }
+}
+BENCHMARK(BM_GregorianDayPair);
+
+void BM_JulianDayPair(benchmark::State& state) {
+  orv::DayNumber d{2299160};
+  for (auto _ : state) {
+    const orv::YearMonthDay j = orv::JulianFromDay(d);
+    benchmark::DoNotOptimize(orv::DayFromJulian(j.year, j.month, j.day));
+    d += 37;
+  }
+}
+BENCHMARK(BM_JulianDayPair);
 
 }  // namespace

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/date_serial.h"
-#include "mainwindow/options.h"
+#include "feasts/feast_families.h"
 
 namespace orv::cli {
 

@@ -3,6 +3,7 @@
 #include "core/easter_computus.h"
 #include "core/french.h"
 #include "core/julian_day.h"
+#include "mainwindow/year_view.h"
 
 namespace orv::cli {
 namespace {
@@ -10,7 +11,7 @@ namespace {
 void Paques(const std::vector<std::string>& argv, std::ostream& out) {
   const Args args(argv, {});
   args.ExpectAtMost(2);
-  const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
+  const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   const int month = args.PositionalCount() > 1 ? ParseInt(args.Positional(1, "mois"), 1, 12, "mois") : 1;
   ForEachYear(years, out, [&](int y) {
     const EasterOfYear e = ComputeEaster(y, month - 1);

@@ -5,6 +5,8 @@
 #include "cli.h"
 #include "feasts/anniversaries.h"
 #include "mainwindow/options.h"
+#include "feasts/feast_families.h"
+#include "feasts/feast_text.h"
 #include "mainwindow/year_view.h"
 
 namespace orv::cli {
@@ -37,7 +39,7 @@ std::string DefaultAnniversaryPath() {
     if (!home || !*home) return {};
     base = std::string(home) + "/.local/share";
   }
-  return base + "/Orvalis/Orvalis/Ani.txt";
+  return base + "/Orvalis/Orvalis/" + kAnniversaryFileName;
 }
 
 std::string AnniversaryPathOf(const Args& args, const FeastFamilies& families) {
@@ -69,7 +71,7 @@ namespace {
 void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
   const Args args(argv, {"familles", "ani", "format"});
   args.ExpectAtMost(1);
-  const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
+  const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   const FeastFamilies families = ParseFamilies(args.Option("familles"));
   const std::string format = args.Option("format").value_or("liste");
   if (format != "liste" && format != "entrees" && format != "groupes")
@@ -77,15 +79,19 @@ void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
   const std::string ani = AnniversaryPathOf(args, families);
   ForEachYear(years, out, [&](int y) {
     const YearView v = ComputeYearView(y, 0, families, ani);
-    const auto& lines = format == "liste" ? v.list3 : format == "entrees" ? v.list2 : v.list2b;
-    for (const std::string& line : lines) out << Field(line) << '\n';
+    if (format == "liste")
+      for (const std::string& line : v.lines) out << Field(line) << '\n';
+    else if (format == "entrees")
+      for (const FeastRecord& e : v.entries) out << Field(EntryText(e)) << '\n';
+    else
+      for (const DayGroup& g : v.dayGroups) out << Field(GroupText(g)) << '\n';
   });
 }
 
 void Saisons(const std::vector<std::string>& argv, std::ostream& out) {
   const Args args(argv, {});
   args.ExpectAtMost(1);
-  const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
+  const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   ForEachYear(years, out, [&](int y) {
     const Seasons s = ComputeSeasons(y);
     const std::pair<const char*, DateSerial> rows[] = {{"Equinoxe de printemps", s.spring},

@@ -24,7 +24,7 @@ const char* ColourName(TileColour c) {
 void Mois(const std::vector<std::string>& argv, std::ostream& out) {
   const Args args(argv, {"familles", "ani", "affichage", "lat", "lon", "decalage", "aujourdhui"});
   args.ExpectAtMost(2);
-  const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
+  const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
   const FeastFamilies families = ParseFamilies(args.Option("familles"));
   const std::string display = args.Option("affichage").value_or("normal");
@@ -43,9 +43,9 @@ void Mois(const std::vector<std::string>& argv, std::ostream& out) {
 
   ForEachYear(years, out, [&](int y) {
     const YearView year = ComputeYearView(y, month - 1, families, ani);
-    MonthGrid g = ShowMonth(y, month, year.list2b, today);
-    if (display == "saints") g = ToggleSaints(g, year.list2b, today);
-    if (display == "soleil") g = ToggleSunTimes(g, year.list2b, today, place);
+    MonthGrid g = ShowMonth(y, month, year.dayGroups, today);
+    if (display == "saints") g = ToggleSaints(g, year.dayGroups, today);
+    if (display == "soleil") g = ToggleSunTimes(g, year.dayGroups, today, place);
     out << g.calendarLabel << '\n' << Field(g.newMoonLine) << '\n';
     for (int i = 1; i < kTileCount; ++i) {
       const Tile& t = g.tiles[static_cast<std::size_t>(i)];

@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "mainwindow/year_view.h"
+
 namespace orv::gui {
 
 QString FindDataFile(const QString& relative) {
@@ -23,7 +25,7 @@ QString FindDataFile(const QString& relative) {
 
 QString AnniversariesPath() {
   const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-  return dir.isEmpty() ? QString() : dir + QStringLiteral("/Ani.txt");
+  return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + QLatin1String(kAnniversaryFileName);
 }
 
 }  // namespace orv::gui

@@ -33,11 +33,14 @@
 #include "core/french.h"
 #include "data_paths.h"
 #include "equinox_drift_window.h"
+#include "family_boxes.h"
 #include "family_check_box.h"
+#include "feast_panel.h"
 #include "help_window.h"
+#include "hover_panels.h"
+#include "ical_export_dialog.h"
 #include "location/place_form.h"
 #include "location_window.h"
-#include "ical_export_dialog.h"
 #include "month_grid_view.h"
 #include "print_preview.h"
 #include "printing/year_feast_printout.h"
@@ -56,16 +59,14 @@
 namespace orv::gui {
 namespace {
 
-constexpr int kFirstYear = 0;
-constexpr int kLastYear = 4000;
+constexpr int kFirstYear = kFirstCalendarYear;
+constexpr int kLastYear = kLastCalendarYear;
 constexpr int kWindowWidthTwips = 13980;
 // The width the side panel returns to: a little wider than the window opens.
 constexpr int kNarrowWidthTwips = 14070;
 constexpr int kWindowHeightTwips = 9465;
 constexpr int kArrowLines = 43;  // the caption of the side panel button
 
-const QColor kNavy(0x00, 0x00, 0x80);      // Text2
-const QColor kDarkBlue(0x00, 0x00, 0x40);  // List3
 const QColor kDarkGreen(0x00, 0x40, 0x00); // LabCal
 const QColor kDarkRed(0x80, 0x00, 0x00);   // the hover panels' text
 
@@ -89,28 +90,6 @@ void SetTextColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
 }
 
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-// The hover panels: dark red text on a light yellow rounded shape.
-QFrame* HoverPanel(QWidget* parent, const char* name) {
-  auto* frame = new QFrame(parent);
-  frame->setObjectName(QString::fromLatin1(name));
-  frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: #fffbd6; border: 1px solid #cdb96a;"
-                                      " border-radius: 7px; }"
-                                      "QLabel { background: transparent; border: none; color: #800000; }")
-                           .arg(QString::fromLatin1(name)));
-  // The grid below keeps the mouse: a panel never takes its moves.
-  frame->setAttribute(Qt::WA_TransparentForMouseEvents);
-  frame->hide();
-  return frame;
-}
-
-// A caption as a panel shows it: one line per line break, blanks made single.
-QString PanelText(const QString& caption) {
-  QStringList lines;
-  for (const QString& line : caption.split(QRegularExpression(QStringLiteral("\r\n|\n|\r"))))
-    if (!line.simplified().isEmpty()) lines << line.simplified();
-  return lines.join(QLatin1Char('\n'));
-}
 
 }  // namespace
 
@@ -167,102 +146,88 @@ Repartition* FormPaques::distributionWindow() const { return repartition_.data()
 
 void FormPaques::createActions() {
   struct Item {
+    QAction* FormPaques::*member;
     const char* name;
     const char* caption;
     bool enabled;
   };
   // The windows behind the disabled items are not part of the program yet.
   static constexpr Item kItems[] = {
-      {"Mpaques_russe", "&Fêtes mobiles orthodoxes russes", true},
-      {"MCorresp", "Correspondance des Calendriers...", true},
-      {"MMusul", "Calendrier &Musulman", true},
-      {"MJui", "Calendrier &Juif (Hébreu)", true},
-      {"Mpata", "Calendrier 'Pataphysique", true},
-      {"MSaint", "Date des Saints", true},
-      {"MimprimFetes", "Fêtes de l'année", true},
-      {"Mpatap", "Calendrier 'Pataphysique", true},
-      {"MExportIcal", "Exporter les fêtes (iCalendar)...", true},
-      {"MConfig", "Configurer le lieu géographique", true},
-      {"MANI", "Configurer les dates anniversaires", true},
-      {"mEnd", "&Quitter", true},
-      {"Mderive", "Dérive des équinoxes de printemps...", true},
-      {"Mcycle", "Répartition des dates de pâques selon un cycle complet...", true},
-      {"Minfo", "Aide et Infos...", true},
-      {"Mabout", "A Propos...", true},
+      {&FormPaques::mpaquesRusse_, "Mpaques_russe", "&Fêtes mobiles orthodoxes russes", true},
+      {&FormPaques::mcorresp_, "MCorresp", "Correspondance des Calendriers...", true},
+      {&FormPaques::mmusul_, "MMusul", "Calendrier &Musulman", true},
+      {&FormPaques::mjui_, "MJui", "Calendrier &Juif (Hébreu)", true},
+      {&FormPaques::mpata_, "Mpata", "Calendrier 'Pataphysique", true},
+      {&FormPaques::msaint_, "MSaint", "Date des Saints", true},
+      {&FormPaques::mimprimFetes_, "MimprimFetes", "Fêtes de l'année", true},
+      {&FormPaques::mpatap_, "Mpatap", "Calendrier 'Pataphysique", true},
+      {&FormPaques::mexportIcal_, "MExportIcal", "Exporter les fêtes (iCalendar)...", true},
+      {&FormPaques::mconfig_, "MConfig", "Configurer le lieu géographique", true},
+      {&FormPaques::mani_, "MANI", "Configurer les dates anniversaires", true},
+      {&FormPaques::mEnd_, "mEnd", "&Quitter", true},
+      {&FormPaques::mderive_, "Mderive", "Dérive des équinoxes de printemps...", true},
+      {&FormPaques::mcycle_, "Mcycle", "Répartition des dates de pâques selon un cycle complet...", true},
+      {&FormPaques::minfo_, "Minfo", "Aide et Infos...", true},
+      {&FormPaques::mabout_, "Mabout", "A Propos...", true},
   };
   for (const Item& item : kItems) {
     auto* a = new QAction(QString::fromUtf8(item.caption), this);
     a->setObjectName(QString::fromLatin1(item.name));
     a->setEnabled(item.enabled);
+    this->*item.member = a;
   }
-  auto* mEnd = findChild<QAction*>(QStringLiteral("mEnd"));
-  connect(mEnd, &QAction::triggered, this, &QWidget::close);
-  auto* minfo = findChild<QAction*>(QStringLiteral("Minfo"));
-  minfo->setShortcut(QKeySequence(Qt::Key_F1));
-  minfo->setShortcutContext(Qt::WindowShortcut);
-  addAction(minfo);  // F1 works with the menu closed
-  connect(minfo, &QAction::triggered, this, &FormPaques::OpenHelp);
-  connect(findChild<QAction*>(QStringLiteral("Mabout")), &QAction::triggered, this,
-          &FormPaques::ShowAbout);
-  mimprimFetes_ = findChild<QAction*>(QStringLiteral("MimprimFetes"));
+  connect(mEnd_, &QAction::triggered, this, &QWidget::close);
+  minfo_->setShortcut(QKeySequence(Qt::Key_F1));
+  minfo_->setShortcutContext(Qt::WindowShortcut);
+  addAction(minfo_);  // F1 works with the menu closed
+  connect(minfo_, &QAction::triggered, this, &FormPaques::OpenHelp);
+  connect(mabout_, &QAction::triggered, this, &FormPaques::ShowAbout);
   connect(mimprimFetes_, &QAction::triggered, this, &FormPaques::PrintYearFeasts);
-  connect(findChild<QAction*>(QStringLiteral("MSaint")), &QAction::triggered, this,
-          &FormPaques::ToggleSaintsSearch);
-  connect(findChild<QAction*>(QStringLiteral("MANI")), &QAction::triggered, this,
-          &FormPaques::OpenAnniversaryEditor);
-  connect(findChild<QAction*>(QStringLiteral("MJui")), &QAction::triggered, this, [this] { CalJuif::Open(this); });
-  connect(findChild<QAction*>(QStringLiteral("MMusul")), &QAction::triggered, this, [this] { CalArab::Open(this); });
-  connect(findChild<QAction*>(QStringLiteral("MCorresp")), &QAction::triggered, this,
-          &FormPaques::ShowCorrespondence);
-  connect(findChild<QAction*>(QStringLiteral("Mpata")), &QAction::triggered, this,
-          &FormPaques::ShowPataphysicalYear);
-  connect(findChild<QAction*>(QStringLiteral("Mpatap")), &QAction::triggered, this,
-          &FormPaques::PrintPataphysicalYear);
-  connect(findChild<QAction*>(QStringLiteral("Mpaques_russe")), &QAction::triggered, this,
-          &FormPaques::ShowOrthodoxEaster);
-  connect(findChild<QAction*>(QStringLiteral("Mcycle")), &QAction::triggered, this,
-          &FormPaques::ShowEasterDistribution);
-  connect(findChild<QAction*>(QStringLiteral("MConfig")), &QAction::triggered, this,
-          &FormPaques::ConfigurePlace);
-  connect(findChild<QAction*>(QStringLiteral("Mderive")), &QAction::triggered, this,
-          &FormPaques::ShowEquinoxDrift);
-  connect(findChild<QAction*>(QStringLiteral("MExportIcal")), &QAction::triggered, this,
-          &FormPaques::ExportFeasts);
+  connect(msaint_, &QAction::triggered, this, &FormPaques::ToggleSaintsSearch);
+  connect(mani_, &QAction::triggered, this, &FormPaques::OpenAnniversaryEditor);
+  connect(mjui_, &QAction::triggered, this, [this] { CalJuif::Open(this); });
+  connect(mmusul_, &QAction::triggered, this, [this] { CalArab::Open(this); });
+  connect(mcorresp_, &QAction::triggered, this, &FormPaques::ShowCorrespondence);
+  connect(mpata_, &QAction::triggered, this, &FormPaques::ShowPataphysicalYear);
+  connect(mpatap_, &QAction::triggered, this, &FormPaques::PrintPataphysicalYear);
+  connect(mpaquesRusse_, &QAction::triggered, this, &FormPaques::ShowOrthodoxEaster);
+  connect(mcycle_, &QAction::triggered, this, &FormPaques::ShowEasterDistribution);
+  connect(mconfig_, &QAction::triggered, this, &FormPaques::ConfigurePlace);
+  connect(mderive_, &QAction::triggered, this, &FormPaques::ShowEquinoxDrift);
+  connect(mexportIcal_, &QAction::triggered, this, &FormPaques::ExportFeasts);
 }
 
 void FormPaques::createMenus() {
-  auto act = [this](const char* name) { return findChild<QAction*>(QString::fromLatin1(name)); };
-
   mFichiers_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
   mFichiers_->setObjectName(QStringLiteral("mFichiers"));
   connect(mFichiers_, &QMenu::aboutToShow, this, &FormPaques::UpdateFileMenu);
-  mFichiers_->addAction(act("Mpaques_russe"));
+  mFichiers_->addAction(mpaquesRusse_);
   mFichiers_->addSeparator();
-  mFichiers_->addAction(act("MCorresp"));
-  mFichiers_->addAction(act("MMusul"));
-  mFichiers_->addAction(act("MJui"));
-  mFichiers_->addAction(act("Mpata"));
+  mFichiers_->addAction(mcorresp_);
+  mFichiers_->addAction(mmusul_);
+  mFichiers_->addAction(mjui_);
+  mFichiers_->addAction(mpata_);
   mFichiers_->addSeparator();
-  mFichiers_->addAction(act("MSaint"));
+  mFichiers_->addAction(msaint_);
   QMenu* mimp = mFichiers_->addMenu(QStringLiteral("Imprimer"));
   mimp->setObjectName(QStringLiteral("Mimp"));
-  mimp->addAction(act("MimprimFetes"));
-  mimp->addAction(act("Mpatap"));
-  mFichiers_->addAction(act("MExportIcal"));
+  mimp->addAction(mimprimFetes_);
+  mimp->addAction(mpatap_);
+  mFichiers_->addAction(mexportIcal_);
   mFichiers_->addSeparator();
-  mFichiers_->addAction(act("MConfig"));
-  mFichiers_->addAction(act("MANI"));
-  mFichiers_->addAction(act("mEnd"));
+  mFichiers_->addAction(mconfig_);
+  mFichiers_->addAction(mani_);
+  mFichiers_->addAction(mEnd_);
 
   QMenu* mp = menuBar()->addMenu(QStringLiteral("&Bizarreries"));
   mp->setObjectName(QStringLiteral("Mp"));
-  mp->addAction(act("Mderive"));
-  mp->addAction(act("Mcycle"));
+  mp->addAction(mderive_);
+  mp->addAction(mcycle_);
 
   QMenu* mhelp = menuBar()->addMenu(QStringLiteral("&Aide"));
   mhelp->setObjectName(QStringLiteral("Mhelp"));
-  mhelp->addAction(act("Minfo"));
-  mhelp->addAction(act("Mabout"));
+  mhelp->addAction(minfo_);
+  mhelp->addAction(mabout_);
 }
 
 void FormPaques::createToolBar() {
@@ -274,6 +239,7 @@ void FormPaques::createToolBar() {
   bar->setContentsMargins(Tw(60), 0, Tw(60), 0);
 
   struct Button {
+    QToolButton* FormPaques::*member;
     const char* name;
     ToolIcon icon;
     const char* tip;
@@ -281,16 +247,16 @@ void FormPaques::createToolBar() {
   };
   // Left to right as the toolbar has always been.
   static constexpr Button kButtons[] = {
-      {"Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", true},
-      {"Command4", ToolIcon::Correspondence, "Correspondance des calendriers", true},
-      {"Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", true},
-      {"Command6", ToolIcon::Muslim, "Calendrier musulman", true},
-      {"Command10", ToolIcon::Pataphysics,
+      {&FormPaques::command5_, "Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", true},
+      {&FormPaques::command4_, "Command4", ToolIcon::Correspondence, "Correspondance des calendriers", true},
+      {&FormPaques::command7_, "Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", true},
+      {&FormPaques::command6_, "Command6", ToolIcon::Muslim, "Calendrier musulman", true},
+      {&FormPaques::command10_, "Command10", ToolIcon::Pataphysics,
        "Pour l'ordre et la gloire éthernelle de la grande gidouille.", true},
-      {"Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", true},
-      {"Command2", ToolIcon::Saints, "Le saint de chaque jour", true},
-      {"Command8", ToolIcon::Help, "Aide", true},
-      {"Command1", ToolIcon::Program, "Quitter", true},
+      {&FormPaques::command9_, "Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", true},
+      {&FormPaques::command2_, "Command2", ToolIcon::Saints, "Le saint de chaque jour", true},
+      {&FormPaques::command8_, "Command8", ToolIcon::Help, "Aide", true},
+      {&FormPaques::command1_, "Command1", ToolIcon::Program, "Quitter", true},
   };
   for (const Button& b : kButtons) {
     const QString name = QString::fromLatin1(b.name);
@@ -310,25 +276,17 @@ void FormPaques::createToolBar() {
     button->setFocusPolicy(Qt::NoFocus);
     button->setEnabled(b.enabled);
     bar->addWidget(button);
+    this->*b.member = button;
   }
-  connect(findChild<QToolButton*>(QStringLiteral("Command8")), &QToolButton::clicked, this,
-          &FormPaques::OpenHelp);
-  connect(findChild<QToolButton*>(QStringLiteral("Command5")), &QToolButton::clicked, this,
-          &FormPaques::ShowOrthodoxEaster);
-  connect(findChild<QToolButton*>(QStringLiteral("Command1")), &QToolButton::clicked, this,
-          &QWidget::close);
-  connect(findChild<QToolButton*>(QStringLiteral("Command2")), &QToolButton::clicked, this,
-          &FormPaques::ToggleSaints);
-  connect(findChild<QToolButton*>(QStringLiteral("Command9")), &QToolButton::clicked, this,
-          &FormPaques::ToggleSunTimes);
-  connect(findChild<QToolButton*>(QStringLiteral("Command7")), &QToolButton::clicked, this,
-          [this] { CalJuif::Open(this); });
-  connect(findChild<QToolButton*>(QStringLiteral("Command6")), &QToolButton::clicked, this,
-          [this] { CalArab::Open(this); });
-  connect(findChild<QToolButton*>(QStringLiteral("Command4")), &QToolButton::clicked, this,
-          &FormPaques::ShowCorrespondence);
-  connect(findChild<QToolButton*>(QStringLiteral("Command10")), &QToolButton::clicked, this,
-          &FormPaques::ShowPataphysicalYear);
+  connect(command8_, &QToolButton::clicked, this, &FormPaques::OpenHelp);
+  connect(command1_, &QToolButton::clicked, this, &QWidget::close);
+  connect(command2_, &QToolButton::clicked, this, &FormPaques::ToggleSaints);
+  connect(command9_, &QToolButton::clicked, this, &FormPaques::ToggleSunTimes);
+  connect(command5_, &QToolButton::clicked, this, &FormPaques::ShowOrthodoxEaster);
+  connect(command7_, &QToolButton::clicked, this, [this] { CalJuif::Open(this); });
+  connect(command6_, &QToolButton::clicked, this, [this] { CalArab::Open(this); });
+  connect(command4_, &QToolButton::clicked, this, &FormPaques::ShowCorrespondence);
+  connect(command10_, &QToolButton::clicked, this, &FormPaques::ShowPataphysicalYear);
 }
 
 QFrame* FormPaques::createCalendarFrame() {
@@ -424,146 +382,24 @@ QFrame* FormPaques::createCalendarFrame() {
 }
 
 QWidget* FormPaques::createFamilyBoxes() {
-  auto* panel = new QWidget(fCalendrier_);
-  panel->setObjectName(QStringLiteral("Familles"));
   // As wide as the grid above it, whatever the font.
-  panel->setFixedWidth(MonthGridView::kColumns * Tw(MonthGridView::kTileWidthTwips));
-  auto make = [panel](const char* name, const char* caption) {
-    auto* box = new FamilyCheckBox(QString::fromUtf8(caption), panel);
-    box->setObjectName(QString::fromLatin1(name));
-    return box;
-  };
-  checkJF_ = make("CheckJF", "Jours fériés et événements divers en France");
-  checkFetNat_ = make("CheckFetNat", "Fêtes nationales Européennes");
-  chAni_ = new AniCheckBox(QStringLiteral("Anniversaires"), panel);
-  chAni_->setObjectName(QStringLiteral("ChAni"));
-  chAni_->setToolTip(QStringLiteral("Clic droit pour configurer"));
-  checkCatho_ = make("CheckCatho", "Fêtes Chrétiennes");
-  checkOrtho_ = make("CheckOrtho", "Fêtes Orthodoxes");
-  checkJuif_ = make("CheckJuif", "Fêtes juives");
-  checkIslam_ = make("CheckIslam", "Fêtes Musulmane");
-
-  // Civil days on the left, the religions' feasts on the right.
-  auto* grid = new QGridLayout(panel);
-  grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(Tw(600));
-  grid->setVerticalSpacing(Tw(75));
-  grid->addWidget(checkJF_, 0, 0);
-  grid->addWidget(checkFetNat_, 1, 0);
-  grid->addWidget(chAni_, 2, 0);
-  grid->addWidget(checkCatho_, 0, 1);
-  grid->addWidget(checkOrtho_, 1, 1);
-  grid->addWidget(checkJuif_, 2, 1);
-  grid->addWidget(checkIslam_, 3, 1);
-  grid->setColumnStretch(0, 3);
-  grid->setColumnStretch(1, 2);
-
-  for (QCheckBox* box : {checkJF_, checkFetNat_, static_cast<QCheckBox*>(chAni_), checkCatho_,
-                         checkOrtho_, checkJuif_, checkIslam_})
-    connect(box, &QCheckBox::toggled, this, &FormPaques::FamilyChanged);
+  familyBoxes_ = new FamilyBoxes(MonthGridView::kColumns * Tw(MonthGridView::kTileWidthTwips), fCalendrier_);
+  connect(familyBoxes_, &FamilyBoxes::familiesChanged, this, &FormPaques::FamilyChanged);
   // Another button than the left one will open the anniversaries editor.
-  connect(chAni_, &AniCheckBox::editorRequested, this, &FormPaques::OpenAnniversaryEditor);
-  return panel;
+  connect(familyBoxes_, &FamilyBoxes::anniversaryEditorRequested, this, &FormPaques::OpenAnniversaryEditor);
+  return familyBoxes_;
 }
 
-void FormPaques::createHoverPanels() {
-  // Frame2, the moon panel, lies over the new-moon line while the mouse is
-  // on a tile with a phase: the instant of that phase where the month's new
-  // moon is written.
-  frame2_ = HoverPanel(fCalendrier_, "Frame2");
-  label5_ = new QLabel(frame2_);
-  label5_->setObjectName(QStringLiteral("Label5"));
-  label5_->setAlignment(Qt::AlignCenter);
-  label5_->setTextFormat(Qt::PlainText);
-  auto* moonLayout = new QHBoxLayout(frame2_);
-  moonLayout->setContentsMargins(Tw(120), 0, Tw(120), 0);
-  moonLayout->addWidget(label5_);
-
-  // Frame4, the tile panel, on the window itself so that it may spread over
-  // the feast list beside the grid.
-  frame4_ = HoverPanel(this, "Frame4");
-  frame4_->setFixedSize(Tw(2070), Tw(1230));
-  // It floats over the tiles: a soft shadow lifts it off them.
-  auto* shadow = new QGraphicsDropShadowEffect(frame4_);
-  shadow->setBlurRadius(14);
-  shadow->setOffset(0, 2);
-  shadow->setColor(QColor(0, 0, 0, 110));
-  frame4_->setGraphicsEffect(shadow);
-  label8_ = new QLabel(frame4_);
-  label8_->setObjectName(QStringLiteral("Label8"));
-  label8_->setAlignment(Qt::AlignCenter);
-  label8_->setTextFormat(Qt::PlainText);
-  QFont bold = label8_->font();
-  bold.setBold(true);
-  label8_->setFont(bold);
-  label2_ = new QLabel(frame4_);
-  label2_->setObjectName(QStringLiteral("Label2"));
-  label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  label2_->setWordWrap(true);
-  label2_->setTextFormat(Qt::PlainText);  // an anniversary's text is the user's
-  auto* tileLayout = new QVBoxLayout(frame4_);
-  tileLayout->setContentsMargins(Tw(90), Tw(60), Tw(90), Tw(60));
-  tileLayout->setSpacing(Tw(30));
-  tileLayout->addStretch();
-  tileLayout->addWidget(label8_);
-  tileLayout->addWidget(label2_);
-  tileLayout->addStretch();
-}
+void FormPaques::createHoverPanels() { hoverPanels_ = std::make_unique<HoverPanels>(fCalendrier_, this); }
 
 QWidget* FormPaques::createFeastPanel() {
-  auto* panel = new QWidget(this);
-  text2_ = new QLabel(panel);
-  text2_->setObjectName(QStringLiteral("Text2"));
-  text2_->setAlignment(Qt::AlignCenter);
-  text2_->setWordWrap(true);
-  text2_->setTextFormat(Qt::PlainText);
-  text2_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  text2_->setFrameShape(QFrame::StyledPanel);
-  text2_->setFrameShadow(QFrame::Sunken);
-  text2_->setAutoFillBackground(true);
-  text2_->setMargin(Tw(60));
-  text2_->setFixedHeight(Tw(780));
-  {
-    QPalette pal = text2_->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
-    pal.setColor(QPalette::WindowText, kNavy);
-    text2_->setPalette(pal);
-  }
-
-  list3_ = new QListWidget(panel);
-  list3_->setObjectName(QStringLiteral("List3"));
-  list3_->setFont(ArialFont(9));
-  list3_->setAlternatingRowColors(true);
-  // A line too long for the list ends in "…"; its tool tip, the side panel
-  // button and a click (which copies it above) show it whole.
-  list3_->setTextElideMode(Qt::ElideRight);
-  list3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  SetTextColour(list3_, QPalette::Text, kDarkBlue);
-  {
-    QPalette pal = list3_->palette();
-    pal.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf6, 0xfb));
-    list3_->setPalette(pal);
-  }
-  QSizePolicy keep = list3_->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  list3_->setSizePolicy(keep);
-  list3_->hide();  // until the start-up has filled it
-  connect(list3_, &QListWidget::itemClicked, this, &FormPaques::FeastLineChosen);
-  connect(list3_, &QListWidget::currentItemChanged, this,
-          [this](QListWidgetItem* item) { FeastLineChosen(item); });
-
-  auto* layout = new QVBoxLayout(panel);
-  layout->setContentsMargins(0, Tw(120), 0, 0);
-  layout->setSpacing(Tw(90));
-  layout->addWidget(text2_);
-  layout->addWidget(list3_, 1);
-  return panel;
+  feastPanel_ = new FeastPanel(this);
+  return feastPanel_;
 }
 
 void FormPaques::StartUp() {
   // The quit button shows the window's icon.
-  if (auto* command1 = findChild<QToolButton*>(QStringLiteral("Command1")))
-    command1->setIcon(windowIcon());
+  command1_->setIcon(windowIcon());
 
   annee_ = std::clamp(CurrentDate().year, kFirstYear, kLastYear);
 
@@ -594,8 +430,8 @@ void FormPaques::StartUp() {
   QCoreApplication::processEvents();
 
   LayOutMonthGrid();
-  list3_->show();
-  fCalendrierTag_ = QStringLiteral("OK");
+  feastPanel_->showList();
+  calendarReady_ = true;
   BuildYearFeasts();
   ShowMonth();
   fCalendrier_->show();
@@ -606,27 +442,9 @@ void FormPaques::StartUp() {
     command11_->setText(ArrowColumn(QLatin1Char('>')));
 }
 
-FeastFamilies FormPaques::Families() const {
-  FeastFamilies f;
-  f.jf = checkJF_->isChecked();
-  f.fetNat = checkFetNat_->isChecked();
-  f.ani = chAni_->isChecked();
-  f.catho = checkCatho_->isChecked();
-  f.ortho = checkOrtho_->isChecked();
-  f.juif = checkJuif_->isChecked();
-  f.islam = checkIslam_->isChecked();
-  return f;
-}
+FeastFamilies FormPaques::Families() const { return familyBoxes_->families(); }
 
-void FormPaques::ApplyFamilies(const FeastFamilies& families) {
-  checkJF_->setChecked(families.jf);
-  checkFetNat_->setChecked(families.fetNat);
-  chAni_->setChecked(families.ani);
-  checkCatho_->setChecked(families.catho);
-  checkOrtho_->setChecked(families.ortho);
-  checkJuif_->setChecked(families.juif);
-  checkIslam_->setChecked(families.islam);
-}
+void FormPaques::ApplyFamilies(const FeastFamilies& families) { familyBoxes_->setFamilies(families); }
 
 void FormPaques::ShowTown(const QString& town) { lVille_->setTown(town); }
 
@@ -666,11 +484,7 @@ void FormPaques::ComputeYear() {
 
 void FormPaques::ComputeEaster() {
   labCal_->setText(FromUtf8(view_.easter.calendarLabel));
-  QFont f = text2_->font();
-  f.setPointSize(10);
-  f.setBold(true);
-  text2_->setFont(f);
-  text2_->setText(FromUtf8(view_.easter.text));
+  feastPanel_->showEaster(view_.easter.text);
 }
 
 void FormPaques::BuildYearFeasts() {
@@ -679,27 +493,8 @@ void FormPaques::BuildYearFeasts() {
   if (Families().ani && CalendarReady()) aniNotice_.check(this, AnniversariesPath());
 }
 
-void FormPaques::FillFeastList() {
-  const QSignalBlocker quiet(list3_);
-  list3_->clear();
-  QStringList lines;
-  lines.reserve(static_cast<qsizetype>(view_.list3.size()));
-  for (const std::string& line : view_.list3) lines << FromUtf8(line);
-  list3_->addItems(lines);
-  for (int i = 0; i < list3_->count(); ++i) {
-    QListWidgetItem* item = list3_->item(i);
-    item->setToolTip(PlainToolTip(item->text().trimmed()));
-  }
-}
+void FormPaques::FillFeastList() { feastPanel_->setLines(view_.lines); }
 
-void FormPaques::FeastLineChosen(QListWidgetItem* item) {
-  if (item == nullptr) return;
-  QFont f = text2_->font();
-  f.setPointSize(8);
-  f.setBold(false);
-  text2_->setFont(f);
-  text2_->setText(item->text());
-}
 
 void FormPaques::LayOutMonthGrid() {
   const int month = std::clamp(CurrentDate().month, 1, 12);
@@ -711,7 +506,7 @@ void FormPaques::LayOutMonthGrid() {
 void FormPaques::ShowMonth() {
   const int monthIndex = std::max(0, combo2_->currentIndex());
   mois_ = monthIndex + 1;
-  grid_->setMonth(annee_, mois_, view_.list2b);
+  grid_->setMonth(annee_, mois_, view_.dayGroups);
   const MonthGrid& month = grid_->model();
   label1_->setText(FromUtf8(month.newMoonLine));
   // In 1582 the calendar changes with the month: Julian to October.
@@ -791,53 +586,29 @@ void FormPaques::TileHovered(int index, TilePart part) {
   }
   const QString tip = grid_->moonToolTip(index);
   if (tip.isEmpty())
-    frame2_->hide();
+    hoverPanels_->hideMoon();
   else
     ShowMoonPanel(tip);
   // Around the label and the picture, the tile panel stays as it was.
   if (part == TilePart::Label || part == TilePart::Image) ShowTileDetail(index);
 }
 
-void FormPaques::ShowMoonPanel(const QString& text) {
-  label5_->setText(text);
-  const QRect line = label1_->geometry();
-  frame2_->setGeometry(line.left(), line.top() - Tw(30), line.width(), line.height() + Tw(60));
-  frame2_->show();
-  frame2_->raise();
-}
+void FormPaques::ShowMoonPanel(const QString& text) { hoverPanels_->showMoon(text, label1_->geometry()); }
 
 void FormPaques::ShowTileDetail(int index) {
   const QString caption = grid_->caption(index);
   if (caption.toUcs4().size() <= MonthGridView::kLongCaption) {  // characters, not UTF-16 units
-    frame4_->hide();
+    hoverPanels_->hideTile();
     return;
   }
   // Beside the tile, 1500 twips from its left edge, level with its top.
   const QPoint tile = grid_->mapTo(this, grid_->tileRect(index).topLeft());
-  frame4_->move(tile.x() + Tw(1500), tile.y());
-  label8_->setText(grid_->tag(index));
-  const QString text = PanelText(caption);
-  // The longest texts (two feasts and a national day: some 110 characters)
-  // take a smaller font to stay inside the panel.
-  const QSize room(frame4_->width() - 2 * Tw(90),
-                   frame4_->height() - 2 * Tw(60) - Tw(30) - label8_->sizeHint().height());
-  QFont font = label8_->font();
-  font.setBold(false);
-  for (const qreal size : {9.0, 8.5, 8.0, 7.5, 7.0}) {
-    font.setPointSizeF(size);
-    const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, room.width(), 10 * room.height()),
-                                                         Qt::TextWordWrap | Qt::AlignHCenter, text);
-    if (needed.height() <= room.height() && needed.width() <= room.width()) break;
-  }
-  label2_->setFont(font);
-  label2_->setText(text);
-  frame4_->show();
-  frame4_->raise();
+  hoverPanels_->showTile(QPoint(tile.x() + Tw(1500), tile.y()), grid_->tag(index), caption);
 }
 
 void FormPaques::HideHoverPanels() {
-  frame2_->hide();
-  frame4_->hide();
+  hoverPanels_->hideMoon();
+  hoverPanels_->hideTile();
 }
 
 void FormPaques::ExportFeasts() {

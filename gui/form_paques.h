@@ -15,6 +15,8 @@
 // too long for the tile, the whole text with the date in Frame4.
 #pragma once
 
+#include <memory>
+
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
@@ -41,10 +43,13 @@ class AnniversaryEditor;
 class Apropos;
 class CalPata;
 class Calendriers;
+class FamilyBoxes;
+class FeastPanel;
 class HelpWindow;
-class SaintsSearch;
+class HoverPanels;
 class Repartition;
 class Russe;
+class SaintsSearch;
 class SidePanelButton;
 class TownLabel;
 
@@ -65,9 +70,9 @@ class FormPaques : public QMainWindow {
   const YearView& yearView() const { return view_; }
   FeastFamilies Families() const;
 
-  // True once the calendar frame has its "OK" tag: from then on the boxes
+  // True once the start-up has laid out the calendar: from then on the boxes
   // and the year redraw the month.
-  bool CalendarReady() const { return fCalendrierTag_ == QLatin1String("OK"); }
+  bool CalendarReady() const { return calendarReady_; }
 
   MonthGridView* monthGrid() const { return grid_; }
   HelpWindow* helpWindow() const;
@@ -142,7 +147,6 @@ class FormPaques : public QMainWindow {
   void MonthChosen(int index);
   // A family box changed.
   void FamilyChanged();
-  void FeastLineChosen(QListWidgetItem* item);
   void UpdateFileMenu();
 
   // The year's view from the engine; ComputeEaster writes LabCal and Text2,
@@ -173,10 +177,36 @@ class FormPaques : public QMainWindow {
   int annee_ = 0;
   int mois_ = 1;
   YearView view_;
-  QString fCalendrierTag_;
+  bool calendarReady_ = false;
 
   QMenu* mFichiers_ = nullptr;
-  QAction* mimprimFetes_ = nullptr;
+  // The menu items, by their object names.
+  QAction* mpaquesRusse_ = nullptr;  // Mpaques_russe
+  QAction* mcorresp_ = nullptr;      // MCorresp
+  QAction* mmusul_ = nullptr;        // MMusul
+  QAction* mjui_ = nullptr;          // MJui
+  QAction* mpata_ = nullptr;         // Mpata
+  QAction* msaint_ = nullptr;        // MSaint
+  QAction* mimprimFetes_ = nullptr;  // MimprimFetes
+  QAction* mpatap_ = nullptr;        // Mpatap
+  QAction* mexportIcal_ = nullptr;   // MExportIcal
+  QAction* mconfig_ = nullptr;       // MConfig
+  QAction* mani_ = nullptr;          // MANI
+  QAction* mEnd_ = nullptr;          // mEnd
+  QAction* mderive_ = nullptr;       // Mderive
+  QAction* mcycle_ = nullptr;        // Mcycle
+  QAction* minfo_ = nullptr;         // Minfo
+  QAction* mabout_ = nullptr;        // Mabout
+  // The toolbar buttons, by their object names.
+  QToolButton* command5_ = nullptr;   // Orthodox feasts
+  QToolButton* command4_ = nullptr;   // correspondence
+  QToolButton* command7_ = nullptr;   // Hebrew calendar
+  QToolButton* command6_ = nullptr;   // Muslim calendar
+  QToolButton* command10_ = nullptr;  // 'Pataphysics
+  QToolButton* command9_ = nullptr;   // sunrise and sunset
+  QToolButton* command2_ = nullptr;   // saints
+  QToolButton* command8_ = nullptr;   // help
+  QToolButton* command1_ = nullptr;   // quit
 
   QFrame* fCalendrier_ = nullptr;
   QComboBox* combo1_ = nullptr;
@@ -184,24 +214,13 @@ class FormPaques : public QMainWindow {
   MonthGridView* grid_ = nullptr;
   QLabel* label1_ = nullptr;       // the month's new moon, under the grid
   QToolButton* image1_ = nullptr;  // "Aujourd'hui"
-  QFrame* frame2_ = nullptr;       // moon panel (in the calendar frame)
-  QLabel* label5_ = nullptr;
-  QFrame* frame4_ = nullptr;       // tile panel (on the window)
-  QLabel* label8_ = nullptr;       // the tile's date
-  QLabel* label2_ = nullptr;       // the tile's text
+  std::unique_ptr<HoverPanels> hoverPanels_;  // Frame2 and Frame4
   QLabel* labCal_ = nullptr;
   TownLabel* lVille_ = nullptr;
-  QLabel* text2_ = nullptr;
-  QListWidget* list3_ = nullptr;
+  FeastPanel* feastPanel_ = nullptr;  // Text2 and List3
   SidePanelButton* command11_ = nullptr;
 
-  QCheckBox* checkJF_ = nullptr;
-  QCheckBox* checkFetNat_ = nullptr;
-  AniCheckBox* chAni_ = nullptr;
-  QCheckBox* checkCatho_ = nullptr;
-  QCheckBox* checkOrtho_ = nullptr;
-  QCheckBox* checkJuif_ = nullptr;
-  QCheckBox* checkIslam_ = nullptr;
+  FamilyBoxes* familyBoxes_ = nullptr;
 
   SaintsSearch* saintsSearch_ = nullptr;  // Frame1
   AnniversaryEditor* anniversaryEditor_ = nullptr;  // Frame3

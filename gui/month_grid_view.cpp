@@ -186,7 +186,7 @@ QColor MonthGridView::ColourOf(TileColour c) {
   return Qt::white;
 }
 
-void MonthGridView::setMonth(int year, int month, std::vector<std::string> dayGroups) {
+void MonthGridView::setMonth(int year, int month, std::vector<orv::DayGroup> dayGroups) {
   dayGroups_ = std::move(dayGroups);
   ++monthsShown_;
   ShowModel(orv::ShowMonth(year, month, dayGroups_, CurrentDate()));

@@ -35,8 +35,9 @@ class MonthGridView : public QWidget {
   // of the calendar frame, the weekday names 300 twips above their row.
   static constexpr int kColumns = 7;
   static constexpr int kRows = 6;
-  static constexpr int kTileWidthTwips = orv::kTileWidth;
-  static constexpr int kTileHeightTwips = orv::kTileHeight;
+  // Design geometry of a tile, in twips (15 twips a pixel at 100 %).
+  static constexpr int kTileWidthTwips = 1200;
+  static constexpr int kTileHeightTwips = 930;
   static constexpr int kHeaderTwips = 300;
   // The moon picture, centred at the foot of the tile (logical pixels).
   static constexpr int kPictureSide = 24;
@@ -51,7 +52,7 @@ class MonthGridView : public QWidget {
 
   // The month in the normal display: year 0..4000, month 1..12 and the
   // year's entries grouped by day (" mm dd   =  label"). Redraws.
-  void setMonth(int year, int month, std::vector<std::string> dayGroups);
+  void setMonth(int year, int month, std::vector<orv::DayGroup> dayGroups);
   // The saints display, or back to the normal one when it is already shown.
   void toggleSaints();
   // The sunrise and sunset display at `place`, or back to the normal one.
@@ -113,7 +114,7 @@ class MonthGridView : public QWidget {
   void ReportHover(QPoint pos);
 
   MonthGrid model_;
-  std::vector<std::string> dayGroups_;
+  std::vector<orv::DayGroup> dayGroups_;
   std::array<CaptionText, kTileCount> captions_;
   int monthsShown_ = 0;
   std::pair<int, TilePart> hover_{-1, TilePart::None};

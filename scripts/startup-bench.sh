@@ -23,7 +23,8 @@ while [ $# -gt 0 ]; do
   esac
 done
 root=$(cd "$(dirname "$0")/.." && pwd)
-[ -n "$bin" ] || bin="$root/build-gui/gui/orvalis"
+# The program scripts/build.sh builds (its ORVALIS_BUILD_DIR, default build).
+[ -n "$bin" ] || bin="$root/${ORVALIS_BUILD_DIR:-build}/gui/orvalis"
 [ -x "$bin" ] || { echo "no program at $bin (build it, or pass its path)" >&2; exit 1; }
 if [ "$mode" = auto ]; then
   if command -v xvfb-run >/dev/null 2>&1; then mode=xvfb; else mode=offscreen; fi

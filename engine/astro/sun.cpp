@@ -3,6 +3,9 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <cstdint>
+#include <optional>
+#include <vector>
 #include <ctime>
 
 #include "astro/moon_phases.h"
@@ -29,25 +32,92 @@ double SunApparentLongitude(JulianDate jd) {
   return trueLongitude - 0.00569 - 0.00479 * std::sin(DegToRad(omega));
 }
 
-Seasons ComputeSeasons(int year) {
+namespace {
+
+// The day of a step, as its date text "d/m/y" (Julian before the reform)
+// names it: the numbers carried as the serial, years below 100 through the
+// two-digit window.
+std::optional<DateSerial> SeasonDay(JulianDate j) {
+  const YearMonthDay c = CivilFromDay(DayNumber{static_cast<std::int64_t>(std::floor(j + 0.5))});
+  if (c.year < -100000 || c.year > 100000) return std::nullopt;
+  const auto day = DayOfDateText(c.day, c.month, static_cast<int>(c.year));
+  if (!day) return std::nullopt;
+  return SerialOfDay(*day);
+}
+
+// The search as it reads: every tenth of a day from 0 h on 1 March, the
+// Sun's longitude at each. Kept for the years the quick search does not take.
+Seasons ScanSeasons(const std::vector<JulianDate>& steps) {
   static constexpr std::array<double, 4> kTargets{0, 90, 180, 270};
   Seasons s{};
   std::array<DateSerial*, 4> found{&s.spring, &s.summer, &s.autumn, &s.winter};
-  JulianDate j = JulianDay(year, 3, 1);
-  const JulianDate end = j + 366;
-  // 3661 or 3662 steps: the tenths are accumulated, so the last one lands
-  // just below or above the end. A tenth stays well above the spacing of
-  // doubles for every int year, so the loop always ends.
-  while (j <= end) {
+  for (const JulianDate j : steps) {
     const double degree = Int(SunApparentLongitude(j));
-    for (std::size_t i = 0; i < kTargets.size(); ++i) {
-      if (degree == kTargets[i] && found[i]->value == 0) {
-        // A day whose text does not parse is left at 0 and tried again at
-        // the next step.
-        if (const auto day = NormaliseDate(JulianDayToDateText(j))) *found[i] = *day;
+    for (std::size_t i = 0; i < kTargets.size(); ++i)
+      if (degree == kTargets[i] && found[i]->value == 0)
+        if (const auto day = SeasonDay(j)) *found[i] = *day;
+  }
+  return s;
+}
+
+}  // namespace
+
+Seasons ComputeSeasons(int year) {
+  // The steps: 3661 or 3662 of them, since the tenths are accumulated and
+  // the last one lands just below or above the end. A tenth stays well above
+  // the spacing of doubles for every int year, so the list always ends.
+  std::vector<JulianDate> steps;
+  steps.reserve(3663);
+  {
+    JulianDate j = JulianDay(year, 3, 1);
+    const JulianDate end = j + 366;
+    for (; j <= end; j += 0.1) steps.push_back(j);
+  }
+  const auto n = static_cast<std::ptrdiff_t>(steps.size());
+  auto longitude = [&](std::ptrdiff_t k) { return SunApparentLongitude(steps[static_cast<std::size_t>(k)]); };
+
+  // The Sun gains 0.95 to 1.05 degrees a day, so the longitude climbs by
+  // about 0.1 degree a step, and a season is the first step whose whole
+  // degree is its target. On 1 March the Sun stands near 340 degrees: the
+  // spring target is met after the longitude wraps past 360, the others
+  // after it. Sampling every 50 steps (about 5 degrees) and unwrapping finds
+  // the stretch where each target is crossed; a scan of that stretch, step
+  // by step, finds the step itself. Any other start goes through the scan.
+  const double start = longitude(0);
+  if (!(start > 300 && start < 355)) return ScanSeasons(steps);
+  constexpr std::ptrdiff_t kStride = 50;
+  std::vector<std::pair<std::ptrdiff_t, double>> samples;  // step, unwrapped longitude
+  double previous = start, turns = 0;
+  for (std::ptrdiff_t k = 0; k < n; k += kStride) {
+    const double l = k == 0 ? start : longitude(k);
+    if (l < previous - 180) turns += 360;
+    previous = l;
+    samples.push_back({k, l + turns});
+  }
+  static constexpr std::array<double, 4> kTargets{0, 90, 180, 270};
+  Seasons s{};
+  std::array<DateSerial*, 4> found{&s.spring, &s.summer, &s.autumn, &s.winter};
+  for (std::size_t i = 0; i < kTargets.size(); ++i) {
+    const double target = kTargets[i] + 360;
+    // The last sample below the target opens the stretch.
+    std::ptrdiff_t from = -1;
+    for (const auto& [k, u] : samples)
+      if (u < target) from = k;
+    if (from < 0) return ScanSeasons(steps);
+    // The first step in the target's whole degree whose day can be named;
+    // once the longitude has left that degree it never comes back this year.
+    bool entered = false;
+    for (std::ptrdiff_t k = from + 1; k < n; ++k) {
+      if (Int(longitude(k)) != kTargets[i]) {
+        if (entered) break;
+        continue;
+      }
+      entered = true;
+      if (const auto day = SeasonDay(steps[static_cast<std::size_t>(k)])) {
+        *found[i] = *day;
+        break;
       }
     }
-    j += 0.1;
   }
   return s;
 }

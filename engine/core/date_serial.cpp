@@ -154,6 +154,23 @@ std::optional<std::string> FormatDate(DateSerial s, std::string_view pattern) {
 
 std::optional<std::string> ShortDateText(DateSerial s) { return FormatDate(s, "dd/mm/yyyy"); }
 
+std::optional<DayNumber> DayOfSerial(DateSerial s) {
+  if (!CivilOf(s)) return std::nullopt;
+  return DayNumber{static_cast<std::int64_t>(std::floor(s.value)) + kSerialEpochDay};
+}
+
+std::optional<int> WindowedYear(int year) {
+  if (year < 0) return std::nullopt;
+  if (year <= 99) return year + (year < 30 ? 2000 : 1900);
+  return year;
+}
+
+std::optional<DayNumber> DayOfDateText(int day, int month, int year) {
+  const auto y = WindowedYear(year);
+  if (!y || *y < kFirstSerialYear || *y > kLastSerialYear || !IsValidCivil(*y, month, day)) return std::nullopt;
+  return DayFromGregorian(*y, month, day);
+}
+
 CivilDate Today() {
   const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
   std::tm local{};

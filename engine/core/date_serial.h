@@ -12,6 +12,8 @@
 #include <string>
 #include <string_view>
 
+#include "core/day_number.h"
+
 namespace orv {
 
 struct DateSerial {
@@ -63,6 +65,21 @@ std::optional<std::string> FormatDate(DateSerial s, std::string_view pattern);
 
 // The short date text of the French locale, "dd/mm/yyyy".
 std::optional<std::string> ShortDateText(DateSerial s);
+
+// The serial and the day count. DayOfSerial is empty exactly where CivilOf
+// is (not a day of the years 100..9999); the time of day is dropped.
+std::optional<DayNumber> DayOfSerial(DateSerial s);
+constexpr DateSerial SerialOfDay(DayNumber d) { return {static_cast<double>(d.value - kSerialEpochDay)}; }
+
+// The year a date written "d/m/y" names: one or two digits are read through
+// the two-digit window (0..29 -> 2000..2029, 30..99 -> 1930..1999), so that
+// the feasts, seasons and tiles of the years below 100 stay those of their
+// window years as they always were; a negative year names none.
+std::optional<int> WindowedYear(int year);
+
+// The day that the text "d/m/y" names: the year as WindowedYear reads it,
+// the day in the proleptic Gregorian calendar, years 100..9999 only.
+std::optional<DayNumber> DayOfDateText(int day, int month, int year);
 
 // Today's date of the system clock, in local time.
 CivilDate Today();

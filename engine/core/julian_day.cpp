@@ -49,11 +49,4 @@ double ReduceAngle(double x) {
   return (q - Int(q)) * 360 + (x - a);
 }
 
-std::string GmtHourText() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm utc{};
-  gmtime_r(&now, &utc);
-  return std::to_string(utc.tm_hour);
-}
-
 }  // namespace orv

@@ -27,7 +27,4 @@ double JulianCenturies(JulianDate jd);
 // angle in degrees -> the same angle in 0..360 (360 itself stays 360).
 double ReduceAngle(double degrees);
 
-// the hour of the present UTC time, "0" .. "23".
-std::string GmtHourText();
-
 }  // namespace orv

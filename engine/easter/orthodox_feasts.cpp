@@ -24,9 +24,14 @@ std::optional<int> YearNumber(double year) {
   return static_cast<int>(RoundHalfEven(year));
 }
 
-// "d/m/y" of three numbers, read back as a date the way every date text is.
+// The date that the text "d/m/y" of three numbers names: whole numbers only
+// (a fraction or a sign makes no date text), read as DayOfDateText reads.
 std::optional<DateSerial> DateOfNumbers(double day, double month, double year) {
-  return NormaliseDate(FormatNumber(day) + "/" + FormatNumber(month) + "/" + FormatNumber(year));
+  for (double v : {day, month, year})
+    if (!(v >= 0 && v <= 1e6) || v != std::floor(v)) return std::nullopt;
+  const auto d = DayOfDateText(static_cast<int>(day), static_cast<int>(month), static_cast<int>(year));
+  if (!d) return std::nullopt;
+  return SerialOfDay(*d);
 }
 
 // 1 (Sunday) .. 7 -> "Dimanche" .. "Samedi"; nothing for any other number.
@@ -151,6 +156,7 @@ void ListMovableFeasts(Window& w) {
   OrthodoxView& v = w.v;
   const OrthodoxEasterValues& x = v.values;
   v.list1.clear();
+  v.feastDays.clear();
   const bool julianDates = (w.annee >= 325 && w.annee <= 1582) || (w.annee >= 1583 && v.option1Selected);
   const bool gregorianDates = w.annee >= 1583 && !v.option1Selected && v.option2Selected;
   for (const auto& feast : kOrthodoxFeasts) {
@@ -159,10 +165,16 @@ void ListMovableFeasts(Window& w) {
       const double jdn = x.datPaqJj + feast.offset;
       const auto name = WeekdayName(WeekdayOfJdn(jdn));
       const auto date = x.datPaqJj != 0 ? JulianCalendarText(jdn) : std::nullopt;
-      if (name && date) v.list1.push_back(head + *name + " " + *date);
+      if (name && date) {
+        v.list1.push_back(head + *name + " " + *date);
+        v.feastDays.push_back({feast.name, DayNumber{static_cast<std::int64_t>(jdn)}, true});
+      }
     } else if (gregorianDates && x.paquesg) {
-      if (const auto date = FormatDate(*x.paquesg + feast.offset, "dddd dd mmmm yyyy"))
+      const DateSerial day = *x.paquesg + feast.offset;
+      if (const auto date = FormatDate(day, "dddd dd mmmm yyyy")) {
         v.list1.push_back(head + *date);
+        v.feastDays.push_back({feast.name, *DayOfSerial(day), false});
+      }
     }
   }
   // The two columns beside each other: names on the left, dates on the right.

@@ -4,11 +4,12 @@
 // Easter of the same year for comparison; and a footer with today's Julian Day.
 //
 // The window carries its own Easter formulas (they are not those of the main
-// window's computus). The main window's year feast list also reads `list1`:
-// each line is "  " + feast name + "..." + date text, where the date text is
+// window's computus). Each line of `list1` is "  " + feast name + "..." +
+// date text, where the date text is
 //   Julian:    "Dimanche 03 avril 2023"   (weekday capitalised)
 //   Gregorian: "dimanche 16 avril 2023"   (weekday in lower case)
-// and the list reader drops the weekday word and parses "dd mmmm yyyy".
+// and `feastDays` holds the day of each line, which the main window's year
+// feast list takes.
 #pragma once
 
 #include <array>
@@ -18,6 +19,7 @@
 #include <vector>
 
 #include "core/date_serial.h"
+#include "core/day_number.h"
 
 namespace orv {
 
@@ -57,6 +59,13 @@ struct OrthodoxEasterValues {
   std::optional<DateSerial> paques;   // Catholic Easter (Julian numbers up to 1582)
 };
 
+// The day of one line of the list.
+struct OrthodoxFeastDay {
+  std::string_view name;  // as in kOrthodoxFeasts, spaces included
+  DayNumber day;
+  bool julianDates = false;  // the line shows the day's Julian-calendar date
+};
+
 // The texts and states of the window's controls, named after them.
 struct OrthodoxView {
   std::string labelJulien;     // Labeljulien: the note on the Julian calendar
@@ -74,6 +83,7 @@ struct OrthodoxView {
   bool option1Selected = false; // Option1 "Calendrier Julien"
   bool option2Selected = true;
   std::vector<std::string> list1;  // List1: the feast lines (hidden list)
+  std::vector<OrthodoxFeastDay> feastDays;  // the day of each line of list1
   std::string text5Names;          // Text5(0): names column, lines opened by "\r\n"
   std::string text5Dates;          // Text5(1): dates column, likewise
 
@@ -90,7 +100,7 @@ struct OrthodoxView {
 // window passes back on its next computation. today: the footer's date.
 //
 // The main window's feast list asks for ComputeOrthodoxView(Y, Y >= 1583, ...)
-// and reads list1.
+// and reads feastDays.
 OrthodoxView ComputeOrthodoxView(double annee, bool gregorianOption, CivilDate today);
 
 }  // namespace orv

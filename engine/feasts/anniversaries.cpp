@@ -133,8 +133,8 @@ std::vector<Anniversary> ParseAnniversaries(const std::vector<std::string>& line
   return items;
 }
 
-std::vector<std::string> AnniversaryEntries(int year, const std::vector<Anniversary>& anniversaries) {
-  std::vector<std::string> entries;
+std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<Anniversary>& anniversaries) {
+  std::vector<FeastRecord> entries;
   entries.reserve(anniversaries.size());
   for (const Anniversary& a : anniversaries) {
     std::optional<Year16> age;
@@ -144,12 +144,9 @@ std::vector<std::string> AnniversaryEntries(int year, const std::vector<Annivers
       // An event of the selected year or later has no age yet.
       if (*age <= 0) continue;
     }
+    const int day = DayListed(year, a.month, a.day);
     std::string e;
-    e.reserve(a.event.size() + 22);
-    e += ' ';
-    AppendTwoDigits(e, a.month);
-    e += ' ';
-    AppendTwoDigits(e, DayListed(year, a.month, a.day));
+    e.reserve(a.event.size() + 16);
     e += "   =  ";
     e += a.event;
     if (age) {
@@ -158,12 +155,12 @@ std::vector<std::string> AnniversaryEntries(int year, const std::vector<Annivers
       e += ')';
     }
     e += ' ';
-    entries.push_back(std::move(e));
+    entries.push_back({DayFromCivil(year, a.month, day), {a.month, day}, std::move(e), FeastFamily::Anniversary});
   }
   return entries;
 }
 
-std::vector<std::string> AnniversaryEntries(int year, const std::vector<std::string>& lines) {
+std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<std::string>& lines) {
   return AnniversaryEntries(year, ParseAnniversaries(lines));
 }
 

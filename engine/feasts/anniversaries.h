@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/regular_file.h"
+#include "feasts/feast_record.h"
 
 namespace orv {
 
@@ -62,13 +63,12 @@ struct Anniversary {
 // no day of any year (13;01, 02;30, 04;31) are passed over.
 std::vector<Anniversary> ParseAnniversaries(const std::vector<std::string>& lines);
 
-// civil year -> the feast entries of the anniversaries:
-// " 03 15   =  Mariage (34) " with the age, " 03 15   =  Mariage " without a
-// year. A day that the year lacks (29 February in a common year, the days
+// civil year -> the anniversaries as feasts, labelled "   =  Mariage (34) "
+// with the age, "   =  Mariage " without a year. A day that the year lacks (29 February in a common year, the days
 // dropped in October 1582) is listed on the last day before it that the year
 // has: 29 February on 28 February.
-std::vector<std::string> AnniversaryEntries(int year, const std::vector<Anniversary>& anniversaries);
-std::vector<std::string> AnniversaryEntries(int year, const std::vector<std::string>& lines);
+std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<Anniversary>& anniversaries);
+std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<std::string>& lines);
 
 // The anniversaries of a file, read and parsed once: the file is read again
 // only when it changes (another file, time or size) or after

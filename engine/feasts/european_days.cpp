@@ -4,15 +4,12 @@
 
 namespace orv {
 
-std::vector<std::string> EuropeanDayEntries(int year) {
-  std::vector<std::string> entries;
+std::vector<FeastRecord> EuropeanDayEntries(int year) {
+  std::vector<FeastRecord> entries;
   for (const EuropeanDay& row : kEuropeanDays) {
     if (year <= row.listedAfter) continue;
-    // The date goes through the same day/month/year text as every fixed feast.
-    const auto serial = NormaliseDate(std::to_string(row.day) + "/" + std::to_string(row.month) +
-                                      "/" + std::to_string(year));
-    if (!serial) continue;
-    if (const auto key = FormatDate(*serial, " mm dd")) entries.push_back(*key + row.label);
+    if (const auto day = DayOfDateText(row.day, row.month, year))
+      entries.push_back(FeastOn(*day, row.label, FeastFamily::European));
   }
   return entries;
 }

@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "feasts/feast_record.h"
+
 namespace orv {
 
 struct EuropeanDay {
@@ -57,7 +59,7 @@ inline constexpr std::array<EuropeanDay, 38> kEuropeanDays = {{
     {19, 11, 1856, "  =  Fête Nationale Monégasque : Jour de la Saint Rainier (1857)"},
 }};
 
-// year -> the feast entries " mm dd  =  ..." of the European days listed that year.
-std::vector<std::string> EuropeanDayEntries(int year);
+// year -> the European days listed that year.
+std::vector<FeastRecord> EuropeanDayEntries(int year);
 
 }  // namespace orv

@@ -55,35 +55,36 @@ constexpr std::array<MuslimFeast, 12> kMuslimFeasts = {{
     {10, 12, "   =  Aïd el Kebir / Fête du sacrifice (Musul)"},
 }};
 
-void Add(std::vector<std::string>& list, DateSerial date, const char* label) {
-  if (const auto key = FormatDate(date, " mm dd")) list.push_back(*key + label);
+void Add(std::vector<FeastRecord>& list, DateSerial date, const char* label, FeastFamily family) {
+  if (const auto day = DayOfSerial(date)) list.push_back(FeastOn(*day, label, family));
 }
 
 }  // namespace
 
-std::vector<std::string> JewishFeastEntries(int year) {
-  std::vector<std::string> entries;
-  for (const JewishFeastDay& f : JewishFeastsOfYear(year)) Add(entries, f.date, JewishLabel(f.feast, year));
+std::vector<FeastRecord> JewishFeastEntries(int year) {
+  std::vector<FeastRecord> entries;
+  for (const JewishFeastDay& f : JewishFeastsOfYear(year))
+    Add(entries, f.date, JewishLabel(f.feast, year), FeastFamily::Jewish);
   return entries;
 }
 
-std::vector<std::string> AddMuslimYearFeasts(int year, int islamicYear) {
-  std::vector<std::string> entries;
+std::vector<FeastRecord> AddMuslimYearFeasts(int year, int islamicYear) {
+  std::vector<FeastRecord> entries;
   for (const MuslimFeast& f : kMuslimFeasts) {
     const auto civil = IslamicToCivil(f.day, f.month, islamicYear);
     if (!civil || !civil->serial) continue;
-    const auto c = CivilOf(*civil->serial);
-    if (c && c->year == year) Add(entries, *civil->serial, f.label);
+    const auto day = DayOfSerial(*civil->serial);
+    if (day && GregorianFromDay(*day).year == year) entries.push_back(FeastOn(*day, f.label, FeastFamily::Muslim));
   }
   return entries;
 }
 
-std::vector<std::string> MuslimFeastEntries(int year) {
+std::vector<FeastRecord> MuslimFeastEntries(int year) {
   // Three Islamic years from the one in progress a year before fall a few
   // days short of 31 December in some years (1878, 2171, 2464 ...); a fourth
   // closes the gap.
   const auto h = IslamicYearOf(1, 1, year - 1);
-  std::vector<std::string> entries;
+  std::vector<FeastRecord> entries;
   if (!h) return entries;
   for (int k = 0; k < 4; ++k) {
     // No Muslim feast before the Hegira: the tabular years start at 1.

@@ -7,7 +7,7 @@
 #include <memory>
 
 #include "core/french.h"
-#include "core/julian_day.h"
+#include "feasts/feast_text.h"
 #include "core/text.h"
 #include "easter/orthodox_feasts.h"
 #include "feasts/anniversaries.h"
@@ -76,29 +76,29 @@ constexpr std::array<YearFeast, 11> kFrenchFeasts = {{
     {When::Fixed, 25, 12, 375, "   =  Noël "},
 }};
 
-// The movable dates of one year, from the same day/month/year texts as the
-// fixed feasts (so years 32..99 read through the two-digit window, as ever).
+// The movable dates of one year. A fixed date is the day its text "d/m/y"
+// names (so the years 32..99 keep the dates of their two-digit window years),
+// while the weekdays that place Advent, Epiphany and Joan of Arc's day are
+// those of the year itself, Julian before the reform.
 class YearDates {
  public:
-  YearDates(int year, DateSerial paques) : year_(year), paques_(paques) {}
+  YearDates(int year, std::optional<DayNumber> paques) : year_(year), paques_(paques) {}
 
-  std::optional<DateSerial> D(int day, int month) const {
-    return NormaliseDate(std::to_string(day) + "/" + std::to_string(month) + "/" + std::to_string(year_));
-  }
+  std::optional<DayNumber> D(int day, int month) const { return DayOfDateText(day, month, year_); }
 
-  std::optional<DateSerial> Of(const YearFeast& f) const {
+  std::optional<DayNumber> Of(const YearFeast& f) const {
     switch (f.when) {
       case When::Fixed:
         return D(f.day, f.month);
       case When::Advent:  // the Sunday from 27 November to 3 December
-        return Shift(D(26, 11), -WeekdayNumber(26, 11, year_) + 8);
+        return Shift(D(26, 11), -Weekday(26, 11) + 8);
       case When::Epiphany:  // the Sunday from 2 to 8 January
-        return NormaliseDate(std::to_string(9 - WeekdayNumber(1, 1, year_)) + "/01/" + std::to_string(year_));
+        return D(9 - Weekday(1, 1), 1);
       case When::JoanOfArc:  // second Sunday of May
-        return Shift(D(30, 4), -WeekdayNumber(30, 4, year_) + 15);
+        return Shift(D(30, 4), -Weekday(30, 4) + 15);
       case When::MothersDay: {  // last Sunday of May, a week later when it is Pentecost
         auto m = LastSundayOf(31, 5);
-        if (m && paques_.value != 0 && *m == paques_ + 49) *m = *m + 7;
+        if (m && paques_ && *m == *paques_ + 49) *m += 7;
         return m;
       }
       case When::FathersDay:  // third Sunday of June, whatever Mothers' day did
@@ -109,47 +109,49 @@ class YearDates {
         return LastSundayOf(31, 10);
       case When::Beaujolais: {  // third Thursday of November
         const auto d = D(31, 10);
-        return d ? std::optional(*d - WeekdayOf(*d, 5) + 22) : std::nullopt;
+        if (!d) return std::nullopt;
+        const int fromThursday = (WeekdayOfDay(*d) - 5 + 7) % 7 + 1;  // Thursday 1 .. Wednesday 7
+        return *d - fromThursday + 22;
       }
     }
     return std::nullopt;
   }
 
  private:
-  static std::optional<DateSerial> Shift(std::optional<DateSerial> d, int days) {
+  static std::optional<DayNumber> Shift(std::optional<DayNumber> d, int days) {
     return d ? std::optional(*d + days) : std::nullopt;
   }
-  std::optional<DateSerial> LastSundayOf(int day, int month) const {
+  int Weekday(int day, int month) const { return WeekdayOfDay(DayFromCivil(year_, month, day)); }
+  std::optional<DayNumber> LastSundayOf(int day, int month) const {
     const auto d = D(day, month);
-    return d ? std::optional(*d - WeekdayOf(*d) + 1) : std::nullopt;
+    return d ? std::optional(*d - WeekdayOfDay(*d) + 1) : std::nullopt;
   }
 
   int year_;
-  DateSerial paques_;
+  std::optional<DayNumber> paques_;
 };
 
-void Add(std::vector<std::string>& list, std::optional<DateSerial> date, const char* label) {
-  if (!date) return;
-  if (const auto key = FormatDate(*date, " mm dd")) list.push_back(*key + label);
+void Add(std::vector<FeastRecord>& list, std::optional<DayNumber> day, const char* label, FeastFamily family) {
+  if (day) list.push_back(FeastOn(*day, label, family));
 }
 
-void Append(std::vector<std::string>& list, std::vector<std::string>&& more) {
+void Append(std::vector<FeastRecord>& list, std::vector<FeastRecord>&& more) {
   list.insert(list.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
-// Lines of the Orthodox window: "  <name>...<weekday> <dd mmmm yyyy>" (Julian
-// numbers up to 1582, Gregorian dates after) -> entries "<key>   =  <name> (Ortho)".
-std::vector<std::string> OrthodoxEntries(int year) {
-  std::vector<std::string> entries;
+// The Orthodox window's own days: its Julian dates up to 1582, Gregorian after.
+std::vector<FeastRecord> OrthodoxEntries(int year) {
+  std::vector<FeastRecord> entries;
   const OrthodoxView view = ComputeOrthodoxView(year, year >= 1583, Today());
-  for (const std::string& line : view.list1) {
-    const auto p = line.find("...");
-    if (p == std::string::npos) continue;
-    const std::string name(TrimBlanks(std::string_view(line).substr(0, p)));
-    const std::string_view rest = TrimBlanks(std::string_view(line).substr(p + 3));
-    const auto space = rest.find(' ');
-    if (space == std::string_view::npos) continue;
-    Add(entries, ParseFrenchLongDate(TrimBlanks(rest.substr(space + 1))), ("   =  " + name + " (Ortho)").c_str());
+  for (const OrthodoxFeastDay& f : view.feastDays) {
+    const std::optional<DayNumber> shown = f.julianDates ? ShownDay(f.day) : f.day;
+    if (!shown) continue;
+    const DayNumber day = *shown;
+    // Only the days of the date serial's years are listed.
+    const auto y = GregorianFromDay(day).year;
+    if (y < kFirstSerialYear || y > kLastSerialYear) continue;
+    entries.push_back(
+        FeastOn(day, "   =  " + std::string(TrimBlanks(f.name)) + " (Ortho)", FeastFamily::Orthodox));
   }
   return entries;
 }
@@ -165,115 +167,39 @@ const icu::Collator* FrenchCollator() {
   return collator.get();
 }
 
-// The key of an entry: its first six characters, blanks trimmed ("03 31").
-std::string KeyOf(const std::string& entry) { return std::string(TrimBlanks(Left(entry, 6))); }
-
-// Whether two entries have the same key; without a copy when both begin with
-// six ASCII characters, as every entry of the builders does.
-bool SameKey(const std::string& a, const std::string& b) {
-  auto ascii6 = [](const std::string& s) {
-    return s.size() >= 6 && std::all_of(s.begin(), s.begin() + 6, [](char c) { return (c & 0x80) == 0; });
-  };
-  if (ascii6(a) && ascii6(b))
-    return TrimBlanks(std::string_view(a).substr(0, 6)) == TrimBlanks(std::string_view(b).substr(0, 6));
-  return KeyOf(a) == KeyOf(b);
-}
-
 }  // namespace
 
-namespace {
-
-// The day of an entry that begins with its key " mm dd" (digits), as
-// 32 × month + day; -1 for any other text.
-int DayIndexOf(const std::string& entry) {
-  auto digit = [&entry](std::size_t i) { return entry[i] >= '0' && entry[i] <= '9'; };
-  if (entry.size() < 6 || entry[0] != ' ' || entry[3] != ' ' || !digit(1) || !digit(2) || !digit(4) || !digit(5))
-    return -1;
-  return ((entry[1] - '0') * 10 + (entry[2] - '0')) * 32 + (entry[4] - '0') * 10 + (entry[5] - '0');
-}
-
-}  // namespace
-
-void SortEntries(std::vector<std::string>& entries) {
+void SortEntries(std::vector<FeastRecord>& entries) {
   const icu::Collator* collator = FrenchCollator();
-  if (!collator) {
-    std::stable_sort(entries.begin(), entries.end());
-    return;
-  }
-  auto less = [collator](const std::string& a, const std::string& b) {
+  std::stable_sort(entries.begin(), entries.end(), [collator](const FeastRecord& a, const FeastRecord& b) {
+    if (a.shown != b.shown) return a.shown < b.shown;
+    if (!collator) return a.label < b.label;
     UErrorCode status = U_ZERO_ERROR;
-    return collator->compareUTF8(a, b, status) == UCOL_LESS;
-  };
-  // Two entries of different days stand in the order of their keys: the
-  // collator meets the first different digit of " mm dd" before anything
-  // else. So the entries are put in day order first (keeping their order
-  // within a day) and only the entries of one day are compared, which is the
-  // same order as comparing them all, for a fraction of the comparisons.
-  constexpr int kDays = 100 * 32;
-  std::vector<int> day(entries.size());
-  for (std::size_t i = 0; i < entries.size(); ++i) {
-    day[i] = DayIndexOf(entries[i]);
-    if (day[i] < 0) {  // a text without a key: compare them all
-      std::stable_sort(entries.begin(), entries.end(), less);
-      return;
-    }
-  }
-  std::vector<std::size_t> start(kDays + 1, 0);
-  for (int d : day) ++start[static_cast<std::size_t>(d) + 1];
-  for (std::size_t d = 1; d <= kDays; ++d) start[d] += start[d - 1];
-  std::vector<std::string> sorted(entries.size());
-  std::vector<std::size_t> next(start.begin(), start.end() - 1);
-  for (std::size_t i = 0; i < entries.size(); ++i) sorted[next[static_cast<std::size_t>(day[i])]++] = std::move(entries[i]);
-  for (std::size_t d = 0; d < kDays; ++d)
-    if (start[d + 1] - start[d] > 1)
-      std::stable_sort(sorted.begin() + static_cast<std::ptrdiff_t>(start[d]),
-                       sorted.begin() + static_cast<std::ptrdiff_t>(start[d + 1]), less);
-  entries = std::move(sorted);
+    return collator->compareUTF8(a.label, b.label, status) == UCOL_LESS;
+  });
 }
 
-std::vector<std::string> MergeSameDayEntries(const std::vector<std::string>& list2) {
-  std::vector<std::string> groups;
-  const std::size_t n = list2.size();
+std::vector<DayGroup> MergeSameDayEntries(const std::vector<FeastRecord>& entries) {
+  std::vector<DayGroup> groups;
+  const std::size_t n = entries.size();
   std::size_t i = 0;
   while (i < n) {
     // A day holds up to four entries per group; a fifth starts a second group.
     std::size_t run = 1;
-    while (run < 4 && i + run < n && SameKey(list2[i + run], list2[i])) ++run;
-    std::string group = list2[i];
-    for (std::size_t k = 1; k < run; ++k) group += " + " + Mid(list2[i + k], 11);
+    while (run < 4 && i + run < n && entries[i + run].shown == entries[i].shown) ++run;
+    DayGroup group{entries[i].shown, entries[i].label};
+    for (std::size_t k = 1; k < run; ++k) group.labels += " + " + JoinedLabel(entries[i + k].label);
     groups.push_back(std::move(group));
     i += run;
   }
   return groups;
 }
 
-std::vector<std::string> FillFeastList(int year, const std::vector<std::string>& list2b) {
+std::vector<std::string> FillFeastList(int year, const std::vector<DayGroup>& dayGroups) {
   std::vector<std::string> lines;
-  lines.reserve(list2b.size());
-  for (const std::string& g : list2b) {
-    // The usual key " mm dd" is read in place, any other through its text.
-    const int index = DayIndexOf(g);
-    int month = index / 32, day = index % 32;
-    if (index < 0) {
-      const std::string key = KeyOf(g);
-      month = static_cast<int>(LenientNumber(Mid(key, 1, 2)));
-      day = static_cast<int>(LenientNumber(Mid(key, 4, 2)));
-    }
-    if (month < 1 || month > 12) continue;  // no entry of the builders has one
-    std::string line = WeekdayNameOfJD(JulianDay(year, month, day));
-    line += ' ';
-    line += std::to_string(day);
-    line += ' ';
-    line += kMonthNames[static_cast<std::size_t>(month - 1)];
-    line += " = ";
-    const bool asciiHead =
-        g.size() >= 11 && std::all_of(g.begin(), g.begin() + 11, [](char c) { return (c & 0x80) == 0; });
-    if (asciiHead)
-      line.append(g, 11);  // from the 12th character
-    else
-      line += Mid(g, 12);
-    lines.push_back(std::move(line));
-  }
+  lines.reserve(dayGroups.size());
+  for (const DayGroup& g : dayGroups)
+    if (g.shown.month >= 1 && g.shown.month <= 12) lines.push_back(FeastLineText(year, g));
   return lines;
 }
 
@@ -282,25 +208,26 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
   const int y = in.year;
   const FeastFamilies& f = in.families;
   if (y >= 32) {
-    std::vector<std::string>& list = out.list2;
-    const YearDates dates(y, in.paques);
+    std::vector<FeastRecord>& list = out.entries;
+    const std::optional<DayNumber> paques = in.paques.value != 0 ? DayOfSerial(in.paques) : std::nullopt;
+    const YearDates dates(y, paques);
     if (f.ani) Append(list, AnniversaryEntries(y, in.anniversaryLines));
     if (f.ani && in.anniversaries) Append(list, AnniversaryEntries(y, *in.anniversaries));
-    if (in.paques.value != 0 && f.catho)
-      for (const OffsetFeast& e : kEasterFeasts) Add(list, in.paques + e.offset, e.label);
+    if (paques && f.catho)
+      for (const OffsetFeast& e : kEasterFeasts) Add(list, *paques + e.offset, e.label, FeastFamily::Christian);
     if (f.catho)
       for (const YearFeast& e : kChristianFeasts)
-        if (y > e.listedAfter) Add(list, dates.Of(e), e.label);
+        if (y > e.listedAfter) Add(list, dates.Of(e), e.label, FeastFamily::Christian);
     if (f.jf) {
       for (const YearFeast& e : kFrenchFeasts)
-        if (y > e.listedAfter) Add(list, dates.Of(e), e.label);
+        if (y > e.listedAfter) Add(list, dates.Of(e), e.label, FeastFamily::French);
       const std::pair<DateSerial, const char*> seasons[] = {
           {in.springEquinox, "   =  Equinoxe de printemps "},
           {in.summerSolstice, "   =  Solstice d'été "},
           {in.autumnEquinox, "   =  Equinoxe d'automne "},
           {in.winterSolstice, "   =  Solstice d'hiver "}};
       for (const auto& [date, label] : seasons)
-        if (date.value != 0) Add(list, date, label);  // 0: the season was not found
+        if (date.value != 0) Add(list, DayOfSerial(date), label, FeastFamily::Seasons);  // 0: not found
     }
     if (f.juif && y > 325) Append(list, JewishFeastEntries(y));
     if (f.ortho) Append(list, OrthodoxEntries(y));
@@ -308,8 +235,8 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
     if (f.fetNat) Append(list, EuropeanDayEntries(y));
     SortEntries(list);
   }
-  out.list2b = MergeSameDayEntries(out.list2);
-  out.list3 = FillFeastList(y, out.list2b);
+  out.dayGroups = MergeSameDayEntries(out.entries);
+  out.lines = FillFeastList(y, out.dayGroups);
   return out;
 }
 

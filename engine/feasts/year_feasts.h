@@ -1,9 +1,5 @@
-// The feasts of one civil year, family by family, sorted, joined by day and
-// turned into the lines of the main window's feast list.
-//
-// An entry is the text " mm dd" of its date followed by a fixed label, most
-// labels beginning "   =  " (" 03 31   =  Pâques (Chrétien) "), so that the
-// order of the texts is the order of the dates.
+// The feasts of one civil year, family by family, as records: sorted by day,
+// joined by day and turned into the lines of the main window's feast list.
 #pragma once
 
 #include <memory>
@@ -12,7 +8,8 @@
 #include <vector>
 
 #include "core/date_serial.h"
-#include "mainwindow/options.h"
+#include "feasts/feast_families.h"
+#include "feasts/feast_record.h"
 
 namespace orv {
 
@@ -29,20 +26,22 @@ struct YearFeastInput {
 };
 
 struct YearFeasts {
-  std::vector<std::string> list2;   // every entry, in French case-insensitive order
-  std::vector<std::string> list2b;  // one item per day group, in date order
-  std::vector<std::string> list3;   // "Dimanche 31 Mars =  Heure d'été  +   Pâques (Chrétien) "
+  std::vector<FeastRecord> entries;  // every feast, by day, then by label in French order
+  std::vector<DayGroup> dayGroups;   // the feasts of each day, up to four a group, by day
+  std::vector<std::string> lines;    // "Dimanche 31 Mars =  Heure d'été  +   Pâques (Chrétien) "
 };
 
 YearFeasts BuildYearFeasts(const YearFeastInput& input);
 
-// Entries sorted as the feast list keeps them: French collation, case ignored.
-void SortEntries(std::vector<std::string>& entries);
+// Records in the order of the list: by the day shown, and the feasts of one
+// day by their labels in French collation, case ignored (the order the list
+// has always had, when it sorted its " mm dd   =  label" texts).
+void SortEntries(std::vector<FeastRecord>& entries);
 
-// Sorted entries -> day groups: up to four entries of one day joined by " + ".
-std::vector<std::string> MergeSameDayEntries(const std::vector<std::string>& list2);
+// Sorted records -> day groups: up to four feasts of one day in a group.
+std::vector<DayGroup> MergeSameDayEntries(const std::vector<FeastRecord>& entries);
 
 // Day groups -> the visible lines, weekday and day of `year` in front.
-std::vector<std::string> FillFeastList(int year, const std::vector<std::string>& list2b);
+std::vector<std::string> FillFeastList(int year, const std::vector<DayGroup>& dayGroups);
 
 }  // namespace orv

@@ -79,7 +79,15 @@ std::optional<DateSerial> SearchBeforePessah(int q, DaysBeforePessah daysBefore)
 
 }  // namespace
 
-std::string PessahDate(int civilYear) {
+namespace {
+
+struct PessahDay {
+  long long day;  // 1..31 up to 9999
+  int month;
+};
+
+// civil year -> the day and month of its first day of Pessah.
+PessahDay PessahDayOf(int civilYear) {
   const double y = civilYear;
   // s: days the Gregorian calendar has dropped from the Julian one by century
   // c, 0 while the year is reckoned in the Julian calendar.
@@ -113,11 +121,25 @@ std::string PessahDate(int civilYear) {
     day -= kDaysFromMarch[i];
     ++month;
   }
-  return std::to_string(day) + (month < 10 ? "/0" : "/") + std::to_string(month) + "/" +
+  return {day, month};
+}
+
+}  // namespace
+
+std::string PessahDate(int civilYear) {
+  const PessahDay p = PessahDayOf(civilYear);
+  return std::to_string(p.day) + (p.month < 10 ? "/0" : "/") + std::to_string(p.month) + "/" +
          std::to_string(civilYear);
 }
 
-std::optional<DateSerial> PessahSerial(int civilYear) { return NormaliseDate(PessahDate(civilYear)); }
+std::optional<DateSerial> PessahSerial(int civilYear) {
+  // The day its text names, two-digit window included.
+  const PessahDay p = PessahDayOf(civilYear);
+  if (p.day < 1 || p.day > 31) return std::nullopt;
+  const auto day = DayOfDateText(static_cast<int>(p.day), p.month, civilYear);
+  if (!day) return std::nullopt;
+  return SerialOfDay(*day);
+}
 
 std::optional<DateSerial> TevetFastDate(int civilYear) {
   return SearchBeforePessah(civilYear, TevetBeforePessah);

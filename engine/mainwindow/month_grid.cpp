@@ -1,6 +1,7 @@
 #include "mainwindow/month_grid.h"
 
 #include <cmath>
+#include <cstdint>
 
 #include "astro/moon_phases.h"
 #include "astro/sun.h"
@@ -10,6 +11,7 @@
 #include "core/numeric.h"
 #include "core/text.h"
 #include "location/coordinates.h"
+#include "feasts/feast_text.h"
 #include "saints/saints.h"
 
 namespace orv {
@@ -22,11 +24,25 @@ Tile* TileAt(MonthGrid& g, long long index) {
 
 bool IsToday(const MonthGrid& g, CivilDate today) { return today.year == g.year && today.month == g.month; }
 
-// The month of a phase text "dd/mm/yyyy à ...", or 0.
-int MonthOfPhaseText(const std::string& s) { return static_cast<int>(LenientNumber(Mid(s, 4, 2))); }
+// The day of a Julian Day as its date text names it: the calendar of the
+// time (Julian before the reform), the two-digit window below 100.
+std::optional<DateSerial> DateOfJulianDay(JulianDate jd) {
+  if (!std::isfinite(jd) || std::fabs(jd) > 1e9) return std::nullopt;
+  const YearMonthDay c = CivilFromDay(DayNumber{static_cast<std::int64_t>(std::floor(jd + 0.5))});
+  const auto day = DayOfDateText(c.day, c.month, static_cast<int>(c.year));
+  if (!day) return std::nullopt;
+  return SerialOfDay(*day);
+}
+
+// The calendar day (Julian before the reform) of a phase's instant, the day
+// its text shows; none (month 0) when the instant has no text.
+YearMonthDay DayOfPhase(const PhaseInstant& p) {
+  if (p.text.empty() || !std::isfinite(p.jd) || std::fabs(p.jd) > 1e9) return {};
+  return CivilFromDay(DayNumber{static_cast<std::int64_t>(std::floor(p.jd + 0.5))});
+}
 
 std::optional<PhaseInstant> PhaseFromJulianDay(int phase, JulianDate jd) {
-  const auto date = NormaliseDate(JulianDayToDateText(jd));
+  const auto date = DateOfJulianDay(jd);
   if (!date) return std::nullopt;
   return MoonPhaseTime(phase, *date);
 }
@@ -34,12 +50,12 @@ std::optional<PhaseInstant> PhaseFromJulianDay(int phase, JulianDate jd) {
 // The phase of the lunation that starts near `jd`, or of the one before when
 // that lands in another month. `last` keeps the instant of the latest phase
 // computed, as the moon routine always reported it.
-std::string PhaseOfMonth(int phase, JulianDate jd, int month, std::optional<JulianDate>& last) {
-  std::string s;
-  if (const auto p = PhaseFromJulianDay(phase, jd)) s = p->text, last = p->jd;
-  if (MonthOfPhaseText(s) != month)
-    if (const auto p = PhaseFromJulianDay(phase, jd - 29)) s = p->text, last = p->jd;
-  return s;
+std::optional<PhaseInstant> PhaseOfMonth(int phase, JulianDate jd, int month, std::optional<JulianDate>& last) {
+  std::optional<PhaseInstant> p = PhaseFromJulianDay(phase, jd);
+  if (p) last = p->jd;
+  if (!p || DayOfPhase(*p).month != month)
+    if (const auto before = PhaseFromJulianDay(phase, jd - 29)) p = before, last = before->jd;
+  return p;
 }
 
 // The moon of every tile: its age pictures from the month's new moon, and
@@ -55,8 +71,8 @@ void ShowMonthMoon(MonthGrid& g) {
   const double e0 = 2415020.75933 + 29.53058868 * k0 + 0.0001178 * t * t - 0.000000155 * t * t * t;
 
   std::optional<JulianDate> newMoon;
-  const std::string s = PhaseOfMonth(kNewMoon, e0, g.month, newMoon);
-  g.newMoonLine = "La Nouvelle Lune a lieu le " + s + " (GMT)";
+  const auto s = PhaseOfMonth(kNewMoon, e0, g.month, newMoon);
+  g.newMoonLine = "La Nouvelle Lune a lieu le " + (s ? s->text : std::string()) + " (GMT)";
   if (g.year < 100 || !newMoon) return;
 
   const JulianDate n = *newMoon;
@@ -80,10 +96,9 @@ void ShowMonthMoon(MonthGrid& g) {
   static const char* const kPrefix[] = {"", "Premier quartier: le ", "Pleine Lune: le ", "Dernier quartier: le "};
   for (int phase = kFirstQuarter; phase <= kLastQuarter; ++phase) {
     std::optional<JulianDate> unused;
-    const std::string p = PhaseOfMonth(phase, n, g.month, unused);
-    if (p.empty()) continue;
-    const int day = static_cast<int>(LenientNumber(Left(p, 2)));
-    if (Tile* tile = TileAt(g, g.offset + day)) tile->tooltip = kPrefix[phase] + p + " (GMT).";
+    const auto p = PhaseOfMonth(phase, n, g.month, unused);
+    if (!p || p->text.empty()) continue;
+    if (Tile* tile = TileAt(g, g.offset + DayOfPhase(*p).day)) tile->tooltip = kPrefix[phase] + p->text + " (GMT).";
   }
 }
 
@@ -98,13 +113,11 @@ void MarkToday(MonthGrid& g, CivilDate today, bool bold) {
 }  // namespace
 
 int MonthOffset(int year, int month) {
-  const JulianDate j = JulianDay(year, month, 1);
-  const int w = static_cast<int>(std::fabs(std::fmod(RoundHalfEven(j + 1.5), 7.0) + 1));  // 1 = Sunday
-  const int offset = w - 2;
+  const int offset = WeekdayOfDay(DayFromCivil(year, month, 1)) - 2;  // Sunday 1 .. Saturday 7
   return offset == -1 ? 6 : offset;
 }
 
-MonthGrid ShowMonth(int year, int month, const std::vector<std::string>& list2b, CivilDate today) {
+MonthGrid ShowMonth(int year, int month, const std::vector<DayGroup>& dayGroups, CivilDate today) {
   MonthGrid g;
   g.year = year;
   g.month = month;
@@ -118,8 +131,7 @@ MonthGrid ShowMonth(int year, int month, const std::vector<std::string>& list2b,
   for (int d = 1; d <= 37; ++d) {
     Tile* t = TileAt(g, g.offset + d);
     if (!t) continue;
-    const std::string suffix = "/" + std::to_string(month) + "/" + std::to_string(year);
-    if (ParseDateText(std::to_string(d) + suffix)) {
+    if (DayOfDateText(d, month, year)) {
       t->caption = std::to_string(d);
       t->tag = std::to_string(d) + " " + monthName + " " + std::to_string(year);
     } else {
@@ -130,13 +142,10 @@ MonthGrid ShowMonth(int year, int month, const std::vector<std::string>& list2b,
   for (int i = 1; i <= g.offset; ++i) g.tiles[static_cast<std::size_t>(i)].visible = false;
 
   // The feasts replace the day number; a day with two groups shows the later.
-  for (const std::string& item : list2b) {
-    const std::string t(TrimBlanks(item));
-    if (static_cast<int>(LenientNumber(Left(t, 2))) != month) continue;
-    const int d = static_cast<int>(LenientNumber(Mid(t, 4, 2)));
-    if (d < 1) continue;
-    if (Tile* tile = TileAt(g, g.offset + d)) {
-      tile->caption = Mid(t, 11);
+  for (const DayGroup& group : dayGroups) {
+    if (group.shown.month != month || group.shown.day < 1) continue;
+    if (Tile* tile = TileAt(g, g.offset + group.shown.day)) {
+      tile->caption = TileCaptionText(group);
       tile->colour = TileColour::Yellow;
     }
   }
@@ -146,8 +155,8 @@ MonthGrid ShowMonth(int year, int month, const std::vector<std::string>& list2b,
   return g;
 }
 
-MonthGrid ToggleSaints(const MonthGrid& grid, const std::vector<std::string>& list2b, CivilDate today) {
-  if (grid.mode == GridMode::Saints) return ShowMonth(grid.year, grid.month, list2b, today);
+MonthGrid ToggleSaints(const MonthGrid& grid, const std::vector<DayGroup>& dayGroups, CivilDate today) {
+  if (grid.mode == GridMode::Saints) return ShowMonth(grid.year, grid.month, dayGroups, today);
   MonthGrid g = grid;
   g.mode = GridMode::Saints;
   for (int i = 1; i < kTileCount; ++i) {
@@ -162,9 +171,9 @@ MonthGrid ToggleSaints(const MonthGrid& grid, const std::vector<std::string>& li
   return g;
 }
 
-MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<std::string>& list2b, CivilDate today,
+MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<DayGroup>& dayGroups, CivilDate today,
                          const SunPlace& place) {
-  if (grid.mode == GridMode::Sun) return ShowMonth(grid.year, grid.month, list2b, today);
+  if (grid.mode == GridMode::Sun) return ShowMonth(grid.year, grid.month, dayGroups, today);
   MonthGrid g = grid;
   g.mode = GridMode::Sun;
   for (Tile& t : g.tiles) t.sunPicture = true;

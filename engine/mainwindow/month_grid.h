@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/date_serial.h"
+#include "feasts/feast_record.h"
 
 namespace orv {
 
@@ -32,9 +33,6 @@ struct Tile {
 inline constexpr int kTileCount = 38;
 inline constexpr int kColumns = 7;
 
-// Design geometry, in twips (15 twips a pixel at 100 %).
-inline constexpr int kTileWidth = 1200, kTileHeight = 930;
-inline constexpr int kGridLeft = 200, kGridTop = 1000;
 inline constexpr int TileRow(int i) { return (i - 1) / kColumns; }     // 0..5
 inline constexpr int TileColumn(int i) { return (i - 1) % kColumns; }  // 0 = Monday
 
@@ -57,13 +55,13 @@ struct MonthGrid {
 // Sunday, from the Julian Day (so in the Julian calendar up to October 1582).
 int MonthOffset(int year, int month);
 
-// year 0..4000, month 1..12, the day groups of the year's feast list (list2b)
+// year 0..4000, month 1..12, the day groups of the year's feast list
 // and today -> the month in the normal display, moon included.
-MonthGrid ShowMonth(int year, int month, const std::vector<std::string>& list2b, CivilDate today);
+MonthGrid ShowMonth(int year, int month, const std::vector<DayGroup>& dayGroups, CivilDate today);
 
 // The saints display over a grid that ShowMonth drew; a grid already in it
 // goes back to the normal display (ShowMonth again).
-MonthGrid ToggleSaints(const MonthGrid& grid, const std::vector<std::string>& list2b, CivilDate today);
+MonthGrid ToggleSaints(const MonthGrid& grid, const std::vector<DayGroup>& dayGroups, CivilDate today);
 
 // The place of the sun display: latitude north positive, longitude WEST
 // positive, in degrees, and the clock's offset from universal time in hours.
@@ -75,7 +73,7 @@ struct SunPlace {
 
 // The sunrise and sunset display over a grid that ShowMonth drew; a grid
 // already in it goes back to the normal display.
-MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<std::string>& list2b, CivilDate today,
+MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<DayGroup>& dayGroups, CivilDate today,
                          const SunPlace& place);
 
 // The place read from the stored settings "Coord"/"Lat" and "Lon"

@@ -29,9 +29,9 @@ void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::st
   // Read and parsed once; read again only when the file changes.
   if (families.ani && !aniPath.empty()) in.anniversaries = LoadAnniversaries(aniPath).items;
   YearFeasts feasts = BuildYearFeasts(in);
-  v.list2 = std::move(feasts.list2);
-  v.list2b = std::move(feasts.list2b);
-  v.list3 = std::move(feasts.list3);
+  v.entries = std::move(feasts.entries);
+  v.dayGroups = std::move(feasts.dayGroups);
+  v.lines = std::move(feasts.lines);
 }
 
 }  // namespace orv

@@ -7,17 +7,25 @@
 
 #include "astro/sun.h"
 #include "core/easter_computus.h"
-#include "mainwindow/options.h"
+#include "feasts/feast_families.h"
+#include "feasts/feast_record.h"
 
 namespace orv {
+
+// The years the main window and the command line offer.
+inline constexpr int kFirstCalendarYear = 0;
+inline constexpr int kLastCalendarYear = 4000;
+
+// The user's anniversaries file, in the program's per-user data folder.
+inline constexpr char kAnniversaryFileName[] = "Ani.txt";
 
 struct YearView {
   int year = 0;
   EasterOfYear easter;             // LabCal, Text2, Paques
   Seasons seasons;                  // the equinoxes and solstices the list shows
-  std::vector<std::string> list2;   // every entry " mm dd   =  label", sorted
-  std::vector<std::string> list2b;  // the same, joined by day
-  std::vector<std::string> list3;   // the visible feast list
+  std::vector<FeastRecord> entries;  // every feast of the year, by day
+  std::vector<DayGroup> dayGroups;   // the same, joined by day
+  std::vector<std::string> lines;    // the visible feast list
 };
 
 // year 0..4000, monthIndex 0..11 (names the calendar of 1582), the checked

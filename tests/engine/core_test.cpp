@@ -106,6 +106,33 @@ TEST(DateSerial, ParsingAndTwoDigitWindow) {
   EXPECT_FALSE(CivilOf(DateSerial{-657435}));
 }
 
+// The day a date text names, without the text: the two-digit window, the
+// serial's years, impossible days; and the bridges to the day count at the
+// ends of the serial's range.
+TEST(DateSerial, DayOfDateTextReadsAsTheTextWould) {
+  for (int y : {-1, 0, 1, 29, 30, 50, 99, 100, 1582, 2024, 4000, 9999, 10000, 32767})
+    for (int m : {0, 1, 2, 12, 13})
+      for (int d : {0, 1, 28, 29, 30, 31, 32}) {
+        const std::string text = std::to_string(d) + "/" + std::to_string(m) + "/" + std::to_string(y);
+        const auto serial = NormaliseDate(text);
+        const auto day = DayOfDateText(d, m, y);
+        ASSERT_EQ(serial.has_value(), day.has_value()) << text;
+        if (serial) {
+          ASSERT_EQ(SerialOfDay(*day), *serial) << text;
+          ASSERT_EQ(DayOfSerial(*serial), day) << text;
+        }
+      }
+  EXPECT_EQ(WindowedYear(29), 2029);
+  EXPECT_EQ(WindowedYear(30), 1930);
+  EXPECT_EQ(WindowedYear(100), 100);
+  EXPECT_FALSE(WindowedYear(-1));
+  EXPECT_EQ(DayOfSerial(DateSerial{0}), DayNumber{kSerialEpochDay});
+  EXPECT_EQ(DayOfSerial(DateSerial{0.75}), DayNumber{kSerialEpochDay});
+  EXPECT_EQ(DayOfSerial(DateSerial{-657434}), DayFromGregorian(100, 1, 1));
+  EXPECT_EQ(DayOfSerial(DateSerial{2958465}), DayFromGregorian(9999, 12, 31));
+  for (double bad : {-657435.0, 2958466.0, 1e300, -1e300, std::nan("")}) EXPECT_FALSE(DayOfSerial(DateSerial{bad})) << bad;
+}
+
 TEST(DateSerial, RoundTripsEveryDayOfItsRange) {
   const double first = SerialFromCivil(100, 1, 1)->value, last = SerialFromCivil(9999, 12, 31)->value;
   for (double v = first; v <= last; v += 1) {

@@ -8,6 +8,7 @@
 #include "core/date_serial.h"
 #include "feasts/anniversaries.h"
 #include "feasts/european_days.h"
+#include "feasts/feast_text.h"
 #include "feasts/jewish_muslim_feasts.h"
 #include "feasts/year_feasts.h"
 #include "islamic/islamic_calendar.h"
@@ -38,6 +39,10 @@ std::size_t Count(const std::vector<std::string>& v, const std::string& part) {
       std::count_if(v.begin(), v.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; }));
 }
 
+bool Has(const std::vector<FeastRecord>& v, const std::string& s) { return Has(EntryTexts(v), s); }
+bool Has(const std::vector<DayGroup>& v, const std::string& s) { return Has(GroupTexts(v), s); }
+std::size_t Count(const std::vector<FeastRecord>& v, const std::string& part) { return Count(EntryTexts(v), part); }
+
 YearView View(int year, const FeastFamilies& f, const std::string& ani = "") {
   return ComputeYearView(year, 0, f, ani);
 }
@@ -49,48 +54,51 @@ TEST(YearFeasts, FrenchAndChristianFamiliesOf2024) {
                         " 12 01   =  Premier dimanche d'Avent (Chrétien)", " 01 07   =  Epiphanie (Chrétien) ",
                         " 03 20   =  Equinoxe de printemps ", " 12 21   =  Solstice d'hiver ",
                         " 05 12   =  Fête de Jeanne d'Arc (Chrétien)", " 10 27   =  Heure d'hiver "})
-    EXPECT_TRUE(Has(v.list2, e)) << e;
-  EXPECT_TRUE(Has(v.list2b, " 03 31   =  Heure d'été  +   Pâques (Chrétien) "));
-  EXPECT_TRUE(Has(v.list3, "Dimanche 31 Mars =  Heure d'été  +   Pâques (Chrétien) "));
-  EXPECT_TRUE(Has(v.list2b, " 05 26   =  Fête des Mères  +   Trinité (Chrétien) "));
-  EXPECT_TRUE(std::is_sorted(v.list2b.begin(), v.list2b.end()));
+    EXPECT_TRUE(Has(v.entries, e)) << e;
+  EXPECT_TRUE(Has(v.dayGroups, " 03 31   =  Heure d'été  +   Pâques (Chrétien) "));
+  EXPECT_TRUE(Has(v.lines, "Dimanche 31 Mars =  Heure d'été  +   Pâques (Chrétien) "));
+  EXPECT_TRUE(Has(v.dayGroups, " 05 26   =  Fête des Mères  +   Trinité (Chrétien) "));
+  const auto groups = GroupTexts(v.dayGroups);
+  EXPECT_TRUE(std::is_sorted(groups.begin(), groups.end()));
 }
 
 TEST(YearFeasts, MovableDatesAndThresholds) {
   const auto f = Only({&FeastFamilies::jf, &FeastFamilies::catho});
   // Pentecost on the last Sunday of May moves Mothers' day, not Fathers' day.
   const YearView y1998 = View(1998, f);
-  EXPECT_TRUE(Has(y1998.list2, " 06 07   =  Fête des Mères "));
-  EXPECT_TRUE(Has(y1998.list2, " 06 21   =  Fête des Pères "));
+  EXPECT_TRUE(Has(y1998.entries, " 06 07   =  Fête des Mères "));
+  EXPECT_TRUE(Has(y1998.entries, " 06 21   =  Fête des Pères "));
   struct Row { int before; const char* label; } rows[] = {
       {1946, "Fête du travail"}, {1583, "Premier dimanche d'Avent"}, {1789, "Fête nationale "},
       {1516, "Réformation"},     {1970, "Beaujolais"},              {1940, "Heure d'été"},
       {375, "Noël"},             {1951, "Fête des Pères"}};
   for (const auto& r : rows) {
-    EXPECT_EQ(Count(View(r.before, f).list2, r.label), 0u) << r.label << " " << r.before;
-    EXPECT_EQ(Count(View(r.before + 1, f).list2, r.label), 1u) << r.label << " " << r.before + 1;
+    EXPECT_EQ(Count(View(r.before, f).entries, r.label), 0u) << r.label << " " << r.before;
+    EXPECT_EQ(Count(View(r.before + 1, f).entries, r.label), 1u) << r.label << " " << r.before + 1;
   }
   // Before 325 Easter is unknown: nothing counted from it.
-  EXPECT_EQ(Count(View(324, f).list2, "Pâques"), 0u);
-  EXPECT_EQ(Count(View(325, f).list2, "=  Pâques (Chrétien)"), 1u);
+  EXPECT_EQ(Count(View(324, f).entries, "Pâques"), 0u);
+  EXPECT_EQ(Count(View(325, f).entries, "=  Pâques (Chrétien)"), 1u);
 }
 
 TEST(YearFeasts, EmptyListsBelow32AndWithNoFamily) {
-  EXPECT_TRUE(View(31, All()).list3.empty());
-  EXPECT_TRUE(View(0, All()).list2.empty());
+  EXPECT_TRUE(View(31, All()).lines.empty());
+  EXPECT_TRUE(View(0, All()).entries.empty());
   const YearView none = View(2024, Only({}));
-  EXPECT_TRUE(none.list2.empty() && none.list2b.empty() && none.list3.empty());
+  EXPECT_TRUE(none.entries.empty() && none.dayGroups.empty() && none.lines.empty());
   // Years 32..99 are written with two digits and read as 1932..1999.
-  EXPECT_TRUE(Has(View(50, Only({&FeastFamilies::jf})).list2, " 01 01   =  Jour de l'an "));
+  EXPECT_TRUE(Has(View(50, Only({&FeastFamilies::jf})).entries, " 01 01   =  Jour de l'an "));
 }
 
 TEST(YearFeasts, FiveEntriesOfOneDayMakeTwoGroups) {
-  const std::vector<std::string> list2 = {" 01 05   =  a ", " 01 05   =  b ", " 01 05   =  c ",
-                                          " 01 05   =  d ", " 01 05   =  e ", " 01 06   =  f "};
-  const auto groups = MergeSameDayEntries(list2);
+  std::vector<FeastRecord> entries;
+  for (const char* label : {"   =  a ", "   =  b ", "   =  c ", "   =  d ", "   =  e "})
+    entries.push_back(FeastOn(DayFromGregorian(2024, 1, 5), label, FeastFamily::French));
+  entries.push_back(FeastOn(DayFromGregorian(2024, 1, 6), "   =  f ", FeastFamily::French));
+  const auto groups = MergeSameDayEntries(entries);
   ASSERT_EQ(groups.size(), 3u);
-  EXPECT_EQ(groups[0], " 01 05   =  a  +   b  +   c  +   d ");
-  EXPECT_EQ(groups[1], " 01 05   =  e ");
+  EXPECT_EQ(GroupText(groups[0]), " 01 05   =  a  +   b  +   c  +   d ");
+  EXPECT_EQ(GroupText(groups[1]), " 01 05   =  e ");
   const auto lines = FillFeastList(2024, groups);
   EXPECT_EQ(lines[0], "Vendredi 5 Janvier =  a  +   b  +   c  +   d ");
   EXPECT_EQ(lines[1], "Vendredi 5 Janvier =  e ");
@@ -98,17 +106,18 @@ TEST(YearFeasts, FiveEntriesOfOneDayMakeTwoGroups) {
 }
 
 TEST(YearFeasts, SameDayEntriesInFrenchCaseInsensitiveOrder) {
-  std::vector<std::string> v = {" 01 05   =  élan", " 01 05   =  Zèbre", " 01 05   =  abeille",
-                                " 01 05   =  Eléphant", " 01 04   =  zut"};
+  std::vector<FeastRecord> v;
+  for (const char* label : {"   =  élan", "   =  Zèbre", "   =  abeille", "   =  Eléphant"})
+    v.push_back(FeastOn(DayFromGregorian(2024, 1, 5), label, FeastFamily::Anniversary));
+  v.push_back(FeastOn(DayFromGregorian(2024, 1, 4), "   =  zut", FeastFamily::Anniversary));
   SortEntries(v);
-  EXPECT_EQ(v, (std::vector<std::string>{" 01 04   =  zut", " 01 05   =  abeille", " 01 05   =  élan",
+  EXPECT_EQ(EntryTexts(v), (std::vector<std::string>{" 01 04   =  zut", " 01 05   =  abeille", " 01 05   =  élan",
                                          " 01 05   =  Eléphant", " 01 05   =  Zèbre"}));
 }
 
 TEST(EuropeanDays, ThresholdsAndJoining) {
   const auto has = [](int y, const char* part) {
-    const auto e = EuropeanDayEntries(y);
-    return std::any_of(e.begin(), e.end(), [&](const std::string& s) { return s.find(part) != std::string::npos; });
+    return Count(EuropeanDayEntries(y), part) > 0;
   };
   EXPECT_FALSE(has(2005, "Vaticane"));
   EXPECT_TRUE(has(2006, "Vaticane"));
@@ -116,14 +125,14 @@ TEST(EuropeanDays, ThresholdsAndJoining) {
   EXPECT_TRUE(has(2001, "Fête Nationale Européenne"));
   EXPECT_TRUE(EuropeanDayEntries(301).empty());
   ASSERT_EQ(EuropeanDayEntries(302).size(), 1u);
-  EXPECT_NE(EuropeanDayEntries(302)[0].find("Saint Marin"), std::string::npos);
+  EXPECT_NE(EuropeanDayEntries(302)[0].label.find("Saint Marin"), std::string::npos);
   EXPECT_EQ(EuropeanDayEntries(4000).size(), 38u);
   EXPECT_TRUE(Has(EuropeanDayEntries(2024), " 07 14  =  Fête Nationale Française\u00a0: Prise de la Bastille (1789)"));
 
   const YearView alone = View(2024, Only({&FeastFamilies::fetNat}));
-  EXPECT_TRUE(Has(alone.list3, "Dimanche 14 Juillet = Fête Nationale Française\u00a0: Prise de la Bastille (1789)"));
+  EXPECT_TRUE(Has(alone.lines, "Dimanche 14 Juillet = Fête Nationale Française\u00a0: Prise de la Bastille (1789)"));
   const YearView both = View(2024, Only({&FeastFamilies::fetNat, &FeastFamilies::jf}));
-  EXPECT_TRUE(Has(both.list2b,
+  EXPECT_TRUE(Has(both.dayGroups,
                   " 07 14   =  Fête nationale  +  Fête Nationale Française\u00a0: Prise de la Bastille (1789)"));
 }
 
@@ -141,8 +150,8 @@ TEST(JewishFeasts, Year2024AndTheYomHaatzmaoutRules) {
   EXPECT_EQ(Count(JewishFeastEntries(1953), "Yom Haatzmaout (indépendance) (Juif)"), 1u);
   EXPECT_EQ(Count(JewishFeastEntries(1947), "Yom Haatzmaout"), 0u);
   const auto juif = Only({&FeastFamilies::juif});
-  EXPECT_TRUE(View(325, juif).list2.empty());
-  EXPECT_FALSE(View(326, juif).list2.empty());
+  EXPECT_TRUE(View(325, juif).entries.empty());
+  EXPECT_FALSE(View(326, juif).entries.empty());
 }
 
 TEST(MuslimFeasts, EveryFeastOfTheCivilYearIsListedOnceItFalls) {
@@ -172,12 +181,12 @@ TEST(MuslimFeasts, EveryFeastOfTheCivilYearIsListedOnceItFalls) {
 
 TEST(OrthodoxFeastsInTheList, ReadFromTheOrthodoxModel) {
   const YearView v = View(2024, Only({&FeastFamilies::ortho}));
-  EXPECT_TRUE(Has(v.list2, " 05 05   =  Pâques (Ortho)"));
-  EXPECT_TRUE(Has(v.list2, " 02 25   =  Livre du Carême - Triode (Ortho)"));
-  EXPECT_EQ(v.list2.size(), 15u);
+  EXPECT_TRUE(Has(v.entries, " 05 05   =  Pâques (Ortho)"));
+  EXPECT_TRUE(Has(v.entries, " 02 25   =  Livre du Carême - Triode (Ortho)"));
+  EXPECT_EQ(v.entries.size(), 15u);
   // Up to 1582 the list carries Julian numbers.
-  EXPECT_TRUE(Has(View(1500, Only({&FeastFamilies::ortho})).list2, " 04 19   =  Pâques (Ortho)"));
-  EXPECT_TRUE(View(324, Only({&FeastFamilies::ortho})).list2.empty());
+  EXPECT_TRUE(Has(View(1500, Only({&FeastFamilies::ortho})).entries, " 04 19   =  Pâques (Ortho)"));
+  EXPECT_TRUE(View(324, Only({&FeastFamilies::ortho})).entries.empty());
 }
 
 class AnniversaryFile : public ::testing::Test {
@@ -185,7 +194,7 @@ class AnniversaryFile : public ::testing::Test {
   std::string path_ = ::testing::TempDir() + "orvalis-ani-" + std::to_string(::getpid()) + ".txt";
   void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary) << bytes; }
   void TearDown() override { std::remove(path_.c_str()); }
-  std::vector<std::string> Entries(int year) { return AnniversaryEntries(year, ReadAnniversaryLines(path_)); }
+  std::vector<std::string> Entries(int year) { return EntryTexts(AnniversaryEntries(year, ReadAnniversaryLines(path_))); }
 };
 
 TEST_F(AnniversaryFile, AgesAndYearlessEvents) {
@@ -194,8 +203,8 @@ TEST_F(AnniversaryFile, AgesAndYearlessEvents) {
   EXPECT_EQ(Entries(1990), (std::vector<std::string>{" 03 05   =  Anniversaire de Paul "}));
   EXPECT_EQ(Entries(1989).size(), 1u);
   const YearView v = View(2024, Only({&FeastFamilies::ani}), path_);
-  EXPECT_EQ(v.list3, (std::vector<std::string>{"Mardi 5 Mars =  Anniversaire de Paul ", "Vendredi 15 Mars =  Mariage (34) "}));
-  EXPECT_TRUE(View(2024, Only({}), path_).list2.empty());
+  EXPECT_EQ(v.lines, (std::vector<std::string>{"Mardi 5 Mars =  Anniversaire de Paul ", "Vendredi 15 Mars =  Mariage (34) "}));
+  EXPECT_TRUE(View(2024, Only({}), path_).entries.empty());
 }
 
 TEST_F(AnniversaryFile, OldWindowsAndUtf8FilesBothRead) {
@@ -219,7 +228,7 @@ TEST_F(AnniversaryFile, MissingGarbageAndHugeFilesGiveNoCrash) {
   Write(garbage);
   (void)Entries(2024);
   const YearView v = View(2024, All(), path_);
-  EXPECT_FALSE(v.list3.empty());
+  EXPECT_FALSE(v.lines.empty());
   std::string big;
   while (big.size() < (10u << 20)) big += "07;14;x;1789\r\n";
   Write(big);
@@ -230,12 +239,12 @@ TEST(YearFeasts, EveryYearWithEveryFamily) {
   for (int y = 0; y <= 4000; ++y) {
     const YearView v = View(y, All());
     if (y >= 326) {
-      ASSERT_EQ(Count(v.list2, "Pessah (Juif)"), 1u) << y;
+      ASSERT_EQ(Count(v.entries, "Pessah (Juif)"), 1u) << y;
     }
     if (y >= 325) {
-      ASSERT_EQ(Count(v.list2, "   =  Pâques (Chrétien) "), 1u) << y;
+      ASSERT_EQ(Count(v.entries, "   =  Pâques (Chrétien) "), 1u) << y;
     }
-    ASSERT_EQ(v.list3.size(), v.list2b.size()) << y;
+    ASSERT_EQ(v.lines.size(), v.dayGroups.size()) << y;
   }
 }
 

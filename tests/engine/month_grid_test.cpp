@@ -53,7 +53,7 @@ TEST(MonthGrid, FeastsInYellowAndTodayInRed) {
   for (const auto& o : kFamilyOptions) jf.*o.member = false;
   jf.jf = true;
   const YearView y = ComputeYearView(2024, 6, jf, "");
-  const MonthGrid g = ShowMonth(2024, 7, y.list2b, CivilDate{2024, 7, 3});
+  const MonthGrid g = ShowMonth(2024, 7, y.dayGroups, CivilDate{2024, 7, 3});
   EXPECT_EQ(T(g, 14).caption, " Fête nationale");
   EXPECT_EQ(T(g, 14).colour, TileColour::Yellow);
   EXPECT_EQ(T(g, 13).caption, "13");
@@ -61,7 +61,7 @@ TEST(MonthGrid, FeastsInYellowAndTodayInRed) {
   EXPECT_EQ(T(g, 3).colour, TileColour::Red);
   EXPECT_TRUE(T(g, 3).bold);
   // Today in another month of the same year marks nothing.
-  const MonthGrid june = ShowMonth(2024, 6, y.list2b, CivilDate{2024, 7, 3});
+  const MonthGrid june = ShowMonth(2024, 6, y.dayGroups, CivilDate{2024, 7, 3});
   for (const Tile& t : june.tiles) EXPECT_NE(t.colour, TileColour::Red);
 }
 

@@ -290,6 +290,32 @@ TEST(OrthodoxView, EveryJulianYearMatchesTheCatholicEaster) {
   }
 }
 
+// The day under each line is the day the line names: its Julian-calendar
+// date up to 1582 (and with the Julian option), its Gregorian date after.
+TEST(OrthodoxView, FeastDaysAreTheDaysOfTheLines) {
+  const auto Lower = [](std::string w) {
+    for (char& c : w) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    return w;
+  };
+  for (int y = 300; y <= 4000; ++y) {
+    for (bool gregorian : {true, false}) {
+      const OrthodoxView v = ComputeOrthodoxView(y, gregorian, CivilDate{2024, 1, 1});
+      ASSERT_EQ(v.feastDays.size(), v.list1.size()) << y;
+      for (std::size_t i = 0; i < v.list1.size(); ++i) {
+        const OrthodoxFeastDay& f = v.feastDays[i];
+        const YearMonthDay c = f.julianDates ? JulianFromDay(f.day) : GregorianFromDay(f.day);
+        const std::string date = (c.day < 10 ? "0" : "") + std::to_string(c.day) + " " +
+                                 kMonthNamesLower[static_cast<std::size_t>(c.month - 1)] + " " + std::to_string(c.year);
+        const std::string weekday = kWeekdayNames[static_cast<std::size_t>(WeekdayOfDay(f.day) - 1)];
+        ASSERT_EQ(v.list1[i].find("  " + std::string(f.name) + "..."), 0u) << y;
+        const std::string tail = v.list1[i].substr(v.list1[i].find("...") + 3);
+        ASSERT_EQ(tail.substr(tail.find(' ') + 1), date) << y << " " << v.list1[i];
+        ASSERT_EQ(Lower(tail.substr(0, tail.find(' '))), Lower(weekday)) << y << " " << v.list1[i];
+      }
+    }
+  }
+}
+
 TEST(OrthodoxView, AnyYearOrOddInputIsHarmless) {
   for (int year = 0; year <= 4000; ++year) {
     const auto v = ComputeOrthodoxView(year, year % 2 == 0, kSomeDay);

@@ -8,6 +8,7 @@
 #include "astro/sun.h"
 #include "core/date_serial.h"
 #include "core/julian_day.h"
+#include "astro/moon_phases.h"
 
 namespace orv {
 namespace {
@@ -79,6 +80,32 @@ TEST(Seasons, EveryYearFrom0To4000) {
       ASSERT_EQ(c->year, expectedYear);
     }
   }
+}
+
+// The search as first written: every tenth of a day, the Sun's longitude at
+// each, the day of the first step in each season's degree read back from its
+// date text. The quick search must find the very same days.
+Seasons SeasonsByEveryStep(int year) {
+  static constexpr double kTargets[] = {0, 90, 180, 270};
+  Seasons s{};
+  DateSerial* found[] = {&s.spring, &s.summer, &s.autumn, &s.winter};
+  JulianDate j = JulianDay(year, 3, 1);
+  const JulianDate end = j + 366;
+  while (j <= end) {
+    const double degree = std::floor(SunApparentLongitude(j));
+    for (int i = 0; i < 4; ++i)
+      if (degree == kTargets[i] && found[i]->value == 0)
+        if (const auto day = NormaliseDate(JulianDayToDateText(j))) *found[i] = *day;
+    j += 0.1;
+  }
+  return s;
+}
+
+TEST(Seasons, QuickSearchFindsTheDaysOfTheStepByStepOne) {
+  std::vector<int> years = {-5000, -1, 10000, 123456, 2000000};
+  for (int y = 0; y <= 4000; y += 7) years.push_back(y);  // every weekday of the steps' start
+  for (int y : {29, 30, 99, 100, 1581, 1582, 1583, 1584, 1900, 2000, 2100, 3999, 4000}) years.push_back(y);
+  for (int y : years) EXPECT_EQ(ComputeSeasons(y), SeasonsByEveryStep(y)) << y;
 }
 
 TEST(Seasons, FarYearsEndWithoutDates) {

@@ -274,7 +274,7 @@ void FormPaquesTest::familyChangeRedrawsOnceReady() {
     Child<QCheckBox>(*w, name)->click();
   QCOMPARE(w->monthGrid()->monthsShown(), shown + 4);
   QVERIFY(list3->count() < allFamilies);
-  QCOMPARE(static_cast<int>(w->yearView().list3.size()), list3->count());
+  QCOMPARE(static_cast<int>(w->yearView().lines.size()), list3->count());
 
   // A year change redraws once too.
   Child<QComboBox>(*w, "Combo1")->setCurrentIndex(2000);

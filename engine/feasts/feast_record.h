@@ -1,0 +1,49 @@
+// A feast of the year list as data: the day it falls on, its label and its
+// family. The texts of the list, the day groups and the tiles are made from
+// these records by feasts/feast_text.h, and nowhere else.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/day_number.h"
+
+namespace orv {
+
+enum class FeastFamily { French, Seasons, Christian, Orthodox, Jewish, Muslim, European, Anniversary };
+
+// The month and day numbers the list shows for a feast.
+struct MonthDay {
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31 (an anniversary may name 31 April)
+  friend constexpr auto operator<=>(const MonthDay&, const MonthDay&) = default;
+};
+
+struct FeastRecord {
+  // The day, on the count of the numbers the list shows: before 1583 the
+  // Julian-calendar numbers of Easter, the seasons and the Orthodox feasts are
+  // carried as the proleptic Gregorian day with the same numbers (ShownDay).
+  DayNumber day;
+  MonthDay shown;
+  std::string label;  // as listed after the date: "   =  Pâques (Chrétien) "
+  FeastFamily family = FeastFamily::French;
+};
+
+// The feasts of one day, up to four, their labels joined as the list joins
+// them: "   =  Heure d'été  +   Pâques (Chrétien) ".
+struct DayGroup {
+  MonthDay shown;
+  std::string labels;
+};
+
+// A record on `day`, shown with the day's proleptic Gregorian numbers.
+FeastRecord FeastOn(DayNumber day, std::string label, FeastFamily family);
+
+// The Julian-calendar numbers of a day carried as the Gregorian day with the
+// same numbers: how the list has always shown the days reckoned in the Julian
+// calendar before the reform. A 29 February that only the Julian calendar
+// has (1500, 1300 ...) names no such day and is not listed: empty.
+std::optional<DayNumber> ShownDay(DayNumber julianReckoned);
+
+}  // namespace orv

@@ -1,0 +1,101 @@
+#include "feast_panel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "plain_text.h"
+#include "twips.h"
+
+namespace orv::gui {
+namespace {
+
+const QColor kNavy(0x00, 0x00, 0x80);      // Text2
+const QColor kDarkBlue(0x00, 0x00, 0x40);  // List3
+
+QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
+
+}  // namespace
+
+FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
+  easterText_ = new QLabel(this);
+  easterText_->setObjectName(QStringLiteral("Text2"));
+  easterText_->setAlignment(Qt::AlignCenter);
+  easterText_->setWordWrap(true);
+  easterText_->setTextFormat(Qt::PlainText);
+  easterText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  easterText_->setFrameShape(QFrame::StyledPanel);
+  easterText_->setFrameShadow(QFrame::Sunken);
+  easterText_->setAutoFillBackground(true);
+  easterText_->setMargin(Tw(60));
+  easterText_->setFixedHeight(Tw(780));
+  {
+    QPalette pal = easterText_->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+    pal.setColor(QPalette::WindowText, kNavy);
+    easterText_->setPalette(pal);
+  }
+
+  feastList_ = new QListWidget(this);
+  feastList_->setObjectName(QStringLiteral("List3"));
+  QFont arial(QStringLiteral("Arial"), 9);
+  arial.setStyleHint(QFont::SansSerif);  // Liberation Sans or any sans where Arial is missing
+  feastList_->setFont(arial);
+  feastList_->setAlternatingRowColors(true);
+  // A line too long for the list ends in "…"; its tool tip, the side panel
+  // button and a click (which copies it above) show it whole.
+  feastList_->setTextElideMode(Qt::ElideRight);
+  feastList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  {
+    QPalette pal = feastList_->palette();
+    pal.setColor(QPalette::Text, kDarkBlue);
+    pal.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf6, 0xfb));
+    feastList_->setPalette(pal);
+  }
+  QSizePolicy keep = feastList_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  feastList_->setSizePolicy(keep);
+  feastList_->hide();
+  connect(feastList_, &QListWidget::itemClicked, this, &FeastPanel::LineChosen);
+  connect(feastList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) { LineChosen(item); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, Tw(120), 0, 0);
+  layout->setSpacing(Tw(90));
+  layout->addWidget(easterText_);
+  layout->addWidget(feastList_, 1);
+}
+
+void FeastPanel::showEaster(const std::string& text) {
+  QFont f = easterText_->font();
+  f.setPointSize(10);
+  f.setBold(true);
+  easterText_->setFont(f);
+  easterText_->setText(FromUtf8(text));
+}
+
+void FeastPanel::setLines(const std::vector<std::string>& lines) {
+  const QSignalBlocker quiet(feastList_);
+  feastList_->clear();
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) texts << FromUtf8(line);
+  feastList_->addItems(texts);
+  for (int i = 0; i < feastList_->count(); ++i) {
+    QListWidgetItem* item = feastList_->item(i);
+    item->setToolTip(PlainToolTip(item->text().trimmed()));
+  }
+}
+
+void FeastPanel::showList() { feastList_->show(); }
+
+void FeastPanel::LineChosen(QListWidgetItem* item) {
+  if (item == nullptr) return;
+  QFont f = easterText_->font();
+  f.setPointSize(8);
+  f.setBold(false);
+  easterText_->setFont(f);
+  easterText_->setText(item->text());
+}
+
+}  // namespace orv::gui

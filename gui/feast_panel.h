@@ -1,0 +1,40 @@
+// The feast panel beside the month: the Easter text (Text2) above the year's
+// feast list (List3). A line clicked or chosen with the keys is copied into
+// the text, in a smaller font, so that a long line can be read whole.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <QWidget>
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+
+namespace orv::gui {
+
+class FeastPanel : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FeastPanel(QWidget* parent = nullptr);
+
+  // The Easter text of the year, in the panel's bold font.
+  void showEaster(const std::string& text);
+  // The visible lines of the year's feast list.
+  void setLines(const std::vector<std::string>& lines);
+  // The list stays hidden, its room kept, until the start-up has filled it.
+  void showList();
+
+  QLabel* easterText() const { return easterText_; }
+  QListWidget* feastList() const { return feastList_; }
+
+ private:
+  void LineChosen(QListWidgetItem* item);
+
+  QLabel* easterText_ = nullptr;     // Text2
+  QListWidget* feastList_ = nullptr;  // List3
+};
+
+}  // namespace orv::gui

@@ -1,0 +1,37 @@
+// The two panels that follow the mouse over the month's tiles: the moon panel
+// Frame2, laid over the new-moon line with the instant of a tile's phase, and
+// the tile panel Frame4, beside a tile whose text is too long for it, with
+// its date and whole text. Both let the mouse through to the grid.
+#pragma once
+
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+class QFrame;
+class QLabel;
+class QWidget;
+
+namespace orv::gui {
+
+class HoverPanels {
+ public:
+  // moonParent: the calendar frame, where the new-moon line is;
+  // tileParent: the window, so that the tile panel may spread over the list.
+  HoverPanels(QWidget* moonParent, QWidget* tileParent);
+
+  void showMoon(const QString& text, const QRect& newMoonLine);
+  void hideMoon();
+  // topLeft in the tile panel's parent; caption as the tile holds it.
+  void showTile(const QPoint& topLeft, const QString& tag, const QString& caption);
+  void hideTile();
+
+ private:
+  QFrame* frame2_ = nullptr;  // moon panel
+  QLabel* label5_ = nullptr;
+  QFrame* frame4_ = nullptr;  // tile panel
+  QLabel* label8_ = nullptr;  // the tile's date
+  QLabel* label2_ = nullptr;  // the tile's text
+};
+
+}  // namespace orv::gui
