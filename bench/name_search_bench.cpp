@@ -22,7 +22,7 @@ BENCHMARK(BM_SearchNames);
 void BM_YearFeastPrintout(benchmark::State& state) {
   const orv::YearView view = orv::ComputeYearView(2024, 0, orv::FeastFamilies{}, "");
   for (auto _ : state)
-    benchmark::DoNotOptimize(orv::print::LayOutYearFeasts(2024, view.list3, orv::print::PageSize{}));
+    benchmark::DoNotOptimize(orv::print::LayOutYearFeasts(2024, view.lines, orv::print::PageSize{}));
 }
 BENCHMARK(BM_YearFeastPrintout);
 

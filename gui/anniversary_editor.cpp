@@ -44,6 +44,7 @@ AnniversaryEditor::AnniversaryEditor(QString path, QWidget* parent)
 
 void AnniversaryEditor::createFields() {
   auto* title = new QLabel(QStringLiteral("Anniversaires"), this);
+  title->setTextFormat(Qt::PlainText);
   QFont titleFont = title->font();
   titleFont.setBold(true);
   titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
@@ -79,6 +80,7 @@ void AnniversaryEditor::createFields() {
   auto label = [this](const char* name, const char* caption, QLineEdit* buddy) {
     auto* l = new QLabel(QString::fromUtf8(caption), this);
     l->setObjectName(QString::fromLatin1(name));
+    l->setTextFormat(Qt::PlainText);
     l->setBuddy(buddy);
     return l;
   };
@@ -104,6 +106,7 @@ void AnniversaryEditor::createFields() {
 
   help_ = new QLabel(QString::fromUtf8(kHelpText), this);
   help_->setObjectName(QStringLiteral("Label7"));
+  help_->setTextFormat(Qt::PlainText);
   help_->setWordWrap(true);
   QPalette pal = help_->palette();
   pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));

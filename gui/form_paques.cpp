@@ -655,7 +655,7 @@ void FormPaques::AnniversariesSaved() {
 
 void FormPaques::PrintYearFeasts() {
   const int year = annee_;
-  const std::vector<std::string> lines = view_.list3;  // the lines List3 shows
+  const std::vector<std::string> lines = view_.lines;  // the lines List3 shows
   ShowPrintPreview(this, FromUtf8(print::YearFeastTitle(year)),
                    [year, lines](const print::PageSize& size) {
                      return print::LayOutYearFeasts(year, lines, size);

@@ -45,6 +45,7 @@ HoverPanels::HoverPanels(QWidget* moonParent, QWidget* tileParent) {
   label5_ = new QLabel(frame2_);
   label5_->setObjectName(QStringLiteral("Label5"));
   label5_->setAlignment(Qt::AlignCenter);
+  label5_->setTextFormat(Qt::PlainText);
   auto* moonLayout = new QHBoxLayout(frame2_);
   moonLayout->setContentsMargins(Tw(120), 0, Tw(120), 0);
   moonLayout->addWidget(label5_);
@@ -62,6 +63,7 @@ HoverPanels::HoverPanels(QWidget* moonParent, QWidget* tileParent) {
   label8_ = new QLabel(frame4_);
   label8_->setObjectName(QStringLiteral("Label8"));
   label8_->setAlignment(Qt::AlignCenter);
+  label8_->setTextFormat(Qt::PlainText);
   QFont bold = label8_->font();
   bold.setBold(true);
   label8_->setFont(bold);
@@ -69,6 +71,7 @@ HoverPanels::HoverPanels(QWidget* moonParent, QWidget* tileParent) {
   label2_->setObjectName(QStringLiteral("Label2"));
   label2_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   label2_->setWordWrap(true);
+  label2_->setTextFormat(Qt::PlainText);  // an anniversary's text is the user's
   auto* tileLayout = new QVBoxLayout(frame4_);
   tileLayout->setContentsMargins(Tw(90), Tw(60), Tw(90), Tw(60));
   tileLayout->setSpacing(Tw(30));

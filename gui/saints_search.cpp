@@ -22,6 +22,7 @@ SaintsSearch::SaintsSearch(QWidget* parent) : QFrame(parent) {
 
   label3_ = new QLabel(QStringLiteral("Entrez le terme de recherche"), this);
   label3_->setObjectName(QStringLiteral("Label3"));
+  label3_->setTextFormat(Qt::PlainText);
 
   term_ = new QLineEdit(this);
   term_->setObjectName(QStringLiteral("Text1"));
@@ -43,6 +44,7 @@ SaintsSearch::SaintsSearch(QWidget* parent) : QFrame(parent) {
 
   count_ = new QLabel(this);
   count_->setObjectName(QStringLiteral("Label4"));
+  count_->setTextFormat(Qt::PlainText);
   count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
   ok_ = new QPushButton(QStringLiteral("Ok"), this);

@@ -53,36 +53,6 @@ bool EndsWith(std::string_view s, std::string_view end) {
   return s.size() >= end.size() && s.substr(s.size() - end.size()) == end;
 }
 
-// One entry of a family's list, " 03 31   =  Pâques (Chrétien) ", read back
-// into a record of `year`; `withAge`: the label ends with the age " (34) ".
-std::optional<Feast> FeastOfEntry(int year, const FamilyInfo& f, std::string_view entry, bool withAge) {
-  if (entry.size() < 6) return std::nullopt;
-  const auto digit = [&](std::size_t i) { return entry[i] >= '0' && entry[i] <= '9' ? entry[i] - '0' : -1; };
-  const int month = digit(1) * 10 + digit(2);
-  const int day = digit(4) * 10 + digit(5);
-  if (digit(1) < 0 || digit(2) < 0 || digit(4) < 0 || digit(5) < 0) return std::nullopt;
-  Feast feast{DayFromCivil(year, month, day), "", f.family, std::nullopt};
-  // A month and day that the year does not hold is no date: left out.
-  if (CivilFromDay(feast.day) != YearMonthDay{year, month, day}) return std::nullopt;
-
-  std::string_view label = TrimBlanks(entry.substr(6));
-  if (!label.empty() && label.front() == '=') label = TrimBlanks(label.substr(1));
-  if (withAge && EndsWith(label, ")")) {
-    const auto open = label.rfind(" (");
-    if (open != std::string_view::npos) {
-      feast.age = static_cast<int>(LenientNumber(label.substr(open + 2)));
-      label = TrimBlanks(label.substr(0, open));
-    }
-  }
-  for (const char* tag : f.tags)
-    if (tag && EndsWith(label, tag)) {
-      label = TrimBlanks(label.substr(0, label.size() - std::string_view(tag).size()));
-      break;
-    }
-  feast.label = std::string(label);
-  return feast;
-}
-
 // Text for a TEXT value: valid UTF-8 without control characters (a tab
 // stays), whatever a hand-edited file held.
 std::string CleanText(std::string text) {
@@ -157,10 +127,53 @@ std::vector<Family> CheckedFamilies(const FeastFamilies& families) {
   return checked;
 }
 
-// The bridge from the year list as the main window builds it: each checked
-// family's entries " mm dd   =  label (Tag) " are built on their own and read
-// back into records (an anniversary line at a time, so that an age is only
-// taken from a line that has a year).
+namespace {
+
+// The family of the export that a feast of the year list belongs to: the
+// seasons come with the French days, under the same box.
+Family ExportFamily(FeastFamily f) {
+  switch (f) {
+    case FeastFamily::French:
+    case FeastFamily::Seasons: return Family::kJF;
+    case FeastFamily::Christian: return Family::kCatho;
+    case FeastFamily::Orthodox: return Family::kOrtho;
+    case FeastFamily::Jewish: return Family::kJuif;
+    case FeastFamily::Muslim: return Family::kIslam;
+    case FeastFamily::European: return Family::kFetNat;
+    case FeastFamily::Anniversary: return Family::kAni;
+  }
+  return Family::kJF;
+}
+
+// A record of the year list as an event of `year`; `withAge`: its label ends
+// with the age " (34)". A month and day that the year does not hold (the days
+// dropped in October 1582) is no date: left out.
+std::optional<Feast> FeastOfRecord(int year, const FeastRecord& r, bool withAge) {
+  const FamilyInfo& f = InfoOf(ExportFamily(r.family));
+  Feast feast{DayFromCivil(year, r.shown.month, r.shown.day), "", f.family, std::nullopt};
+  if (CivilFromDay(feast.day) != YearMonthDay{year, r.shown.month, r.shown.day}) return std::nullopt;
+  std::string_view label = TrimBlanks(r.label);
+  if (!label.empty() && label.front() == '=') label = TrimBlanks(label.substr(1));
+  if (withAge && EndsWith(label, ")")) {
+    const auto open = label.rfind(" (");
+    if (open != std::string_view::npos) {
+      feast.age = static_cast<int>(LenientNumber(label.substr(open + 2)));
+      label = TrimBlanks(label.substr(0, open));
+    }
+  }
+  for (const char* tag : f.tags)
+    if (tag && EndsWith(label, tag)) {
+      label = TrimBlanks(label.substr(0, label.size() - std::string_view(tag).size()));
+      break;
+    }
+  feast.label = std::string(label);
+  return feast;
+}
+
+}  // namespace
+
+// The year list's records of the checked families, as events; within a day
+// the families keep the order of their boxes.
 std::vector<Feast> FeastsOfYear(int year, const FeastFamilies& families,
                                 const std::vector<std::string>& anniversaryLines) {
   std::vector<Feast> feasts;
@@ -174,27 +187,17 @@ std::vector<Feast> FeastsOfYear(int year, const FeastFamilies& families,
     in.autumnEquinox = s.autumn;
     in.winterSolstice = s.winter;
   }
-  FeastFamilies none;
-  for (const FamilyOption& o : kFamilyOptions) none.*o.member = false;
-  const auto take = [&](const FamilyInfo& f, bool withAge) {
-    for (const std::string& entry : BuildYearFeasts(in).list2)
-      if (auto feast = FeastOfEntry(year, f, entry, withAge)) feasts.push_back(std::move(*feast));
-  };
-  for (const FamilyInfo& f : kFamilies) {
-    if (!(families.*f.member)) continue;
-    in.families = none;
-    in.families.*f.member = true;
-    if (f.family != Family::kAni) {
-      take(f, false);
-      continue;
-    }
-    for (const std::string& line : anniversaryLines) {
-      const auto record = SplitAnniversaryLine(line);
-      in.anniversaryLines = {line};
-      take(f, record && TrimBlanks(record->year) != "XXXX");
-    }
-  }
-  std::stable_sort(feasts.begin(), feasts.end(), [](const Feast& a, const Feast& b) { return a.day < b.day; });
+  in.families = families;
+  in.families.ani = false;  // below, a line at a time, to know which carry an age
+  for (const FeastRecord& r : BuildYearFeasts(in).entries)
+    if (auto feast = FeastOfRecord(year, r, false)) feasts.push_back(std::move(*feast));
+  if (families.ani && year >= 32)  // the year list has no feast before 32
+    for (const Anniversary& a : ParseAnniversaries(anniversaryLines))
+      for (const FeastRecord& r : AnniversaryEntries(year, std::vector<Anniversary>{a}))
+        if (auto feast = FeastOfRecord(year, r, a.hasOrigin)) feasts.push_back(std::move(*feast));
+  std::stable_sort(feasts.begin(), feasts.end(), [](const Feast& a, const Feast& b) {
+    return a.day != b.day ? a.day < b.day : a.family < b.family;
+  });
   return feasts;
 }
 

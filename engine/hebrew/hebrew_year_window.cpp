@@ -13,7 +13,7 @@ namespace {
 
 // A date serial of the Hebrew routines as a day: its day, month and year
 // numbers, which name a Julian date before the reform.
-std::optional<DayNumber> DayOfSerial(DateSerial s) {
+std::optional<DayNumber> DayOfHebrewRoutineSerial(DateSerial s) {
   const auto c = CivilOf(s);
   if (!c) return std::nullopt;
   return DayFromCivil(c->year, c->month, c->day);
@@ -143,7 +143,7 @@ HebrewYearView ComputeHebrewYear(int civilYear, DayNumber today, std::string kep
         const bool fromTable = f.feast != JewishFeast::kTevetFast && f.feast != JewishFeast::kHannouka;
         const auto day = fromTable && pessahSerial
                              ? std::optional<DayNumber>(PessahDay(year) + static_cast<std::int64_t>(f.date - *pessahSerial))
-                             : DayOfSerial(f.date);
+                             : DayOfHebrewRoutineSerial(f.date);
         if (!day) continue;
         const auto it = slotOfDay.find(day->value);
         if (it == slotOfDay.end()) continue;

@@ -16,6 +16,7 @@
 #include <random>
 
 #include "feasts/anniversaries.h"
+#include "feasts/feast_text.h"
 #include "feasts/year_feasts.h"
 #include "mainwindow/year_view.h"
 
@@ -41,7 +42,7 @@ class AnniversaryReading : public ::testing::Test {
     ::rmdir(dir_.c_str());
   }
   void Write(const std::string& bytes) { std::ofstream(path_, std::ios::binary | std::ios::trunc) << bytes; }
-  std::vector<std::string> Entries(int year) { return AnniversaryEntries(year, ReadAnniversaryLines(path_)); }
+  std::vector<std::string> Entries(int year) { return EntryTexts(AnniversaryEntries(year, ReadAnniversaryLines(path_))); }
 };
 
 TEST_F(AnniversaryReading, APipeOrAFolderIsNoFileAndNeverBlocks) {
@@ -51,7 +52,7 @@ TEST_F(AnniversaryReading, APipeOrAFolderIsNoFileAndNeverBlocks) {
   EXPECT_TRUE(ReadAnniversaryLines(path_).empty());
   EXPECT_EQ(LoadAnniversaries(path_).status, FileReadStatus::NotRegular);
   const YearView v = ComputeYearView(2024, 0, OnlyAnniversaries(), path_);
-  EXPECT_TRUE(v.list3.empty());
+  EXPECT_TRUE(v.lines.empty());
   std::remove(path_.c_str());
 
   ASSERT_EQ(::mkdir(path_.c_str(), 0700), 0);
@@ -93,20 +94,20 @@ TEST(AnniversaryDays, NeverOnADayTheYearLacks) {
       {1500, {}},
       {1582, {" 10 04   =  Réforme (82) "}},
   };
-  for (const Row& r : rows) EXPECT_EQ(AnniversaryEntries(r.year, lines), r.entries) << r.year;
+  for (const Row& r : rows) EXPECT_EQ(EntryTexts(AnniversaryEntries(r.year, lines)), r.entries) << r.year;
   const std::vector<std::string> yearless = {"02;29;Bissextile;XXXX"};
-  EXPECT_EQ(AnniversaryEntries(1500, yearless), (std::vector<std::string>{" 02 29   =  Bissextile "}));
-  EXPECT_EQ(AnniversaryEntries(1700, yearless), (std::vector<std::string>{" 02 28   =  Bissextile "}));
+  EXPECT_EQ(EntryTexts(AnniversaryEntries(1500, yearless)), (std::vector<std::string>{" 02 29   =  Bissextile "}));
+  EXPECT_EQ(EntryTexts(AnniversaryEntries(1700, yearless)), (std::vector<std::string>{" 02 28   =  Bissextile "}));
 
   // The visible line names a day that exists.
   YearFeastInput in;
   in.families = OnlyAnniversaries();
   in.anniversaryLines = lines;
   in.year = 2026;
-  EXPECT_EQ(BuildYearFeasts(in).list3,
+  EXPECT_EQ(BuildYearFeasts(in).lines,
             (std::vector<std::string>{"Samedi 28 Février =  Bissextile (26) ", "Samedi 10 Octobre =  Réforme (526) "}));
   in.year = 2028;
-  EXPECT_EQ(BuildYearFeasts(in).list3.front(), "Mardi 29 Février =  Bissextile (28) ");
+  EXPECT_EQ(BuildYearFeasts(in).lines.front(), "Mardi 29 Février =  Bissextile (28) ");
 }
 
 TEST_F(AnniversaryReading, ReadOnceThenAgainOnlyWhenTheFileChanges) {
@@ -121,7 +122,7 @@ TEST_F(AnniversaryReading, ReadOnceThenAgainOnlyWhenTheFileChanges) {
   Write("03;15;Mariage;1990\r\n07;14;Fête;XXXX\r\n");  // the editor saved a longer file
   const LoadedAnniversaries second = LoadAnniversaries(path_);
   EXPECT_EQ(second.items->size(), 2u);
-  EXPECT_EQ(ComputeYearView(2024, 0, OnlyAnniversaries(), path_).list2,
+  EXPECT_EQ(EntryTexts(ComputeYearView(2024, 0, OnlyAnniversaries(), path_).entries),
             (std::vector<std::string>{" 03 15   =  Mariage (34) ", " 07 14   =  Fête "}));
   // Whoever writes the file says so: it is read again even if its size and
   // time stamp look the same (a coarse clock, a rewrite within one tick).
@@ -132,7 +133,7 @@ TEST_F(AnniversaryReading, ReadOnceThenAgainOnlyWhenTheFileChanges) {
 
   std::remove(path_.c_str());
   EXPECT_EQ(LoadAnniversaries(path_).status, FileReadStatus::Missing);
-  EXPECT_TRUE(ComputeYearView(2024, 0, OnlyAnniversaries(), path_).list2.empty());
+  EXPECT_TRUE(EntryTexts(ComputeYearView(2024, 0, OnlyAnniversaries(), path_).entries).empty());
 }
 
 TEST_F(AnniversaryReading, AFileBeyondTheBoundIsRefusedWhole) {
@@ -142,7 +143,7 @@ TEST_F(AnniversaryReading, AFileBeyondTheBoundIsRefusedWhole) {
   EXPECT_EQ(loaded.status, FileReadStatus::TooLarge);
   EXPECT_TRUE(loaded.items->empty());  // not its first lines
   EXPECT_TRUE(ReadAnniversaryLines(path_).empty());
-  EXPECT_TRUE(ComputeYearView(2024, 0, OnlyAnniversaries(), path_).list2.empty());
+  EXPECT_TRUE(EntryTexts(ComputeYearView(2024, 0, OnlyAnniversaries(), path_).entries).empty());
 
   Write("0123456789");
   EXPECT_EQ(ReadRegularFile(path_, 10).status, FileReadStatus::Read);
@@ -172,8 +173,12 @@ TEST(YearFeastOrder, DayByDayIsTheCollatorsOrder) {
       UErrorCode s = U_ZERO_ERROR;
       return collator->compareUTF8(a, b, s) == UCOL_LESS;
     });
-    SortEntries(entries);
-    ASSERT_EQ(entries, expected) << round;
+    std::vector<FeastRecord> records;
+    for (const std::string& e : entries)
+      records.push_back({DayNumber{}, {std::stoi(e.substr(1, 2)), std::stoi(e.substr(4, 2))}, e.substr(6),
+                         FeastFamily::Anniversary});
+    SortEntries(records);
+    ASSERT_EQ(EntryTexts(records), expected) << round;
   }
 }
 

@@ -70,7 +70,7 @@ TEST(IcalExport, EveryFeastOfAYearWithEveryFamilyComesBack) {
   // As many events as the year list holds entries, every family present.
   const YearView view = ComputeYearView(year, 0, AllFamilies(), "");
   const std::size_t anniversariesListed = 4;  // Mariage, voisins, Club, Bissextile
-  ASSERT_EQ(feasts.size(), view.list2.size() + anniversariesListed);
+  ASSERT_EQ(feasts.size(), view.entries.size() + anniversariesListed);
   std::set<Family> families;
   for (const Feast& f : feasts) families.insert(f.family);
   EXPECT_EQ(families.size(), 7u);
@@ -132,12 +132,19 @@ TEST(IcalExport, RecordsTakeTheirDayLabelFamilyAndAge) {
 }
 
 TEST(IcalExport, ADayTheYearDoesNotHoldIsLeftOut) {
-  // The anniversary of 29 February has no day in 2023; the year list would
-  // still carry it, the calendar must not put it on another day.
+  // The anniversary of 29 February is listed on 28 February in a common
+  // year, as the year list shows it: the event is on that real day.
   const std::vector<Feast> feasts = FeastsOfYear(2023, FeastFamilies{false, false, true, false, false, false, false},
                                                  kAnniversaries);
-  for (const Feast& f : feasts) EXPECT_NE(f.label, "Bissextile");
-  EXPECT_EQ(feasts.size(), 3u);
+  const auto leap = std::find_if(feasts.begin(), feasts.end(), [](const Feast& f) { return f.label == "Bissextile"; });
+  ASSERT_NE(leap, feasts.end());
+  EXPECT_EQ(GregorianFromDay(leap->day), (YearMonthDay{2023, 2, 28}));
+  EXPECT_EQ(feasts.size(), 4u);
+  // The days dropped by the reform of 1582 hold no feast.
+  for (const Feast& f : FeastsOfYear(1582, AllFamilies(), kAnniversaries)) {
+    const YearMonthDay d = CivilFromDay(f.day);
+    EXPECT_FALSE(d.year == 1582 && d.month == 10 && d.day >= 5 && d.day <= 14) << f.label;
+  }
   // No feasts before 32, and no crash at either end of the range.
   EXPECT_TRUE(FeastsOfYear(0, AllFamilies(), kAnniversaries).empty());
   EXPECT_TRUE(FeastsOfYear(31, AllFamilies(), kAnniversaries).empty());
