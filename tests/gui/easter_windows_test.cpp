@@ -331,7 +331,11 @@ void EasterWindowsTest::stopEndsTheCountAndKeepsTheChart() {
   r.SetStepsPerPassForTesting(1);  // 50,000 years a pass
   QTest::mouseClick(Child<QPushButton>(r, "Command3"), Qt::LeftButton);
   QVERIFY(r.Counting());
-  QTRY_VERIFY(Sum(BarCounts(r)) >= 150000);
+  // A pass at a time, so that STOP comes in the middle however fast the
+  // machine counts.
+  for (int i = 0; i < 100000 && r.Counting() && Sum(BarCounts(r)) < 150000; ++i)
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+  QVERIFY(r.Counting());
   QTest::mouseClick(Child<QPushButton>(r, "Command1"), Qt::LeftButton);
   QVERIFY(!r.Counting());
   const QList<qint64> stopped = BarCounts(r);
