@@ -48,11 +48,11 @@ Les dates s'écrivent J/M/AAAA (années 100 à 9999).
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int orv::cli::RunCommandLine(int argc, char** argv, std::ostream& stdOut, std::ostream& stdErr) {
   using namespace orv::cli;
   std::vector<std::string> args(argv + 1, argv + argc);
   if (args.empty() || args[0] == "aide" || args[0] == "--help") {
-    std::cout << kUsage;
+    stdOut << kUsage;
     return 0;
   }
   const auto it = Commands().find(args[0]);
@@ -61,13 +61,13 @@ int main(int argc, char** argv) {
     if (it == Commands().end()) throw UsageError("commande inconnue : " + args[0]);
     it->second(std::vector<std::string>(args.begin() + 1, args.end()), out);
   } catch (const UsageError& e) {
-    std::cerr << "orvalis-cli: " << e.what() << '\n';
+    stdErr << "orvalis-cli: " << e.what() << '\n';
     return 2;
   } catch (const std::exception& e) {
-    std::cerr << "orvalis-cli: erreur interne : " << e.what() << '\n';
+    stdErr << "orvalis-cli: erreur interne : " << e.what() << '\n';
     return 2;
   }
-  std::cout << out.str();
-  std::cout.flush();
-  return std::cout ? 0 : 1;
+  stdOut << out.str();
+  stdOut.flush();
+  return stdOut ? 0 : 1;
 }
