@@ -15,6 +15,7 @@
 
 #include "feasts/anniversaries.h"
 #include "feasts/anniversary_editing.h"
+#include "save_failure.h"
 #include "twips.h"
 
 namespace orv::gui {
@@ -257,7 +258,7 @@ void AnniversaryEditor::Save() {
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !file.commit())
-      error = file.errorString();
+      error = SaveFailureReason(path_, file.errorString());
   }
   QApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {
