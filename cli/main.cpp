@@ -18,6 +18,9 @@ Commandes :
   fetes ANNEE [--familles LISTE] [--ani FICHIER] [--format liste|entrees|groupes]
                                     les fêtes de l'année (ANNEE 0 à 4000)
                                     LISTE : JF,FetNat,Ani,Catho,Ortho,Juif,Islam ou aucune
+  ical ANNEE [--familles LISTE] [--ani FICHIER]
+                                    les mêmes fêtes au format iCalendar (fichier .ics), un
+                                    seul calendrier pour un intervalle A..B
   saisons ANNEE                     équinoxes et solstices de l'année
   mois ANNEE MOIS [--familles LISTE] [--ani FICHIER] [--affichage normal|saints|soleil]
        [--lat DEG --lon DEG --decalage H] [--aujourdhui J/M/AAAA]
@@ -41,6 +44,8 @@ Commandes :
                                     la Pâques orthodoxe et les fêtes mobiles russes (ANNEE 200 à 2499)
   repartition julien|gregorien DEBUT
                                     répartition des dates de Pâques sur un cycle complet
+  derive ZOOM APPUIS                dérive des équinoxes de printemps sur ZOOM années, après
+                                    APPUIS appuis sur la flèche avant (négatif : arrière)
 
 Partout où ANNEE est attendue, un intervalle A..B donne chaque année précédée de « == A ».
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).

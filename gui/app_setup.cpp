@@ -23,6 +23,8 @@ void SetUpApplication(QApplication& app) {
     QCoreApplication::installTranslator(qtFrench);
 
   QApplication::setWindowIcon(MakeToolIcon(ToolIcon::Program));
+  // Ties the windows to the installed menu entry (its name and icon).
+  QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvalis.Orvalis"));
 }
 
 }  // namespace orv::gui

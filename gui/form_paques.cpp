@@ -33,8 +33,12 @@
 #include "core/easter_computus.h"
 #include "core/french.h"
 #include "data_paths.h"
+#include "equinox_drift_window.h"
 #include "family_check_box.h"
 #include "help_window.h"
+#include "location/place_form.h"
+#include "location_window.h"
+#include "ical_export_dialog.h"
 #include "month_grid_view.h"
 #include "print_preview.h"
 #include "printing/year_feast_printout.h"
@@ -42,6 +46,7 @@
 #include "saints_search.h"
 #include "repartition_window.h"
 #include "russe_window.h"
+#include "place_store.h"
 #include "settings_store.h"
 #include "side_panel_button.h"
 #include "tool_icons.h"
@@ -175,10 +180,11 @@ void FormPaques::createActions() {
       {"MSaint", "Date des Saints", true},
       {"MimprimFetes", "Fêtes de l'année", true},
       {"Mpatap", "Calendrier 'Pataphysique", true},
-      {"MConfig", "Configurer le lieu géographique", false},
+      {"MExportIcal", "Exporter les fêtes (iCalendar)...", true},
+      {"MConfig", "Configurer le lieu géographique", true},
       {"MANI", "Configurer les dates anniversaires", true},
       {"mEnd", "&Quitter", true},
-      {"Mderive", "Dérive des équinoxes de printemps...", false},
+      {"Mderive", "Dérive des équinoxes de printemps...", true},
       {"Mcycle", "Répartition des dates de pâques selon un cycle complet...", true},
       {"Minfo", "Aide et Infos...", true},
       {"Mabout", "A Propos...", true},
@@ -215,6 +221,12 @@ void FormPaques::createActions() {
           &FormPaques::ShowOrthodoxEaster);
   connect(findChild<QAction*>(QStringLiteral("Mcycle")), &QAction::triggered, this,
           &FormPaques::ShowEasterDistribution);
+  connect(findChild<QAction*>(QStringLiteral("MConfig")), &QAction::triggered, this,
+          &FormPaques::ConfigurePlace);
+  connect(findChild<QAction*>(QStringLiteral("Mderive")), &QAction::triggered, this,
+          &FormPaques::ShowEquinoxDrift);
+  connect(findChild<QAction*>(QStringLiteral("MExportIcal")), &QAction::triggered, this,
+          &FormPaques::ExportFeasts);
 }
 
 void FormPaques::createMenus() {
@@ -235,6 +247,7 @@ void FormPaques::createMenus() {
   mimp->setObjectName(QStringLiteral("Mimp"));
   mimp->addAction(act("MimprimFetes"));
   mimp->addAction(act("Mpatap"));
+  mFichiers_->addAction(act("MExportIcal"));
   mFichiers_->addSeparator();
   mFichiers_->addAction(act("MConfig"));
   mFichiers_->addAction(act("MANI"));
@@ -708,9 +721,37 @@ void FormPaques::ToggleSunTimes() {
     ShowMonth();
     return;
   }
-  // Until a place is chosen in the location window, the default place.
+  // The first use, with no place stored yet, asks for it.
+  if (!HasStoredLatitude()) OpenPlaceWindow();
   grid_->toggleSunTimes(ReadSunPlace(CurrentClockOffset()));
   HideHoverPanels();
+}
+
+void FormPaques::ConfigurePlace() {
+  // The tiles leave the sun times first: they would show the old place.
+  if (grid_->mode() == GridMode::Sun) ToggleSunTimes();
+  OpenPlaceWindow();
+}
+
+void FormPaques::OpenPlaceWindow() {
+  Param param(this);
+  connect(&param, &Param::townChanged, this, &FormPaques::ShowTown);
+  param.exec();
+}
+
+void FormPaques::ShowTown(const QString& name) {
+  lVille_->setText(QString::fromStdString(TownLabelText(name.toStdString())));
+}
+
+void FormPaques::ShowEquinoxDrift() {
+  FormEquinoxe drift(this);
+  connect(&drift, &FormEquinoxe::helpRequested, this, [this] {
+    if (!help_) help_ = new HelpWindow;
+    help_->showPage(QStringLiteral("lieu-et-equinoxes.html"));
+  });
+  // Modal to the main window only, so that the help can be read beside it.
+  drift.setWindowModality(Qt::WindowModal);
+  drift.exec();
 }
 
 void FormPaques::GoToToday() {
@@ -787,6 +828,10 @@ void FormPaques::ShowTileDetail(int index) {
 void FormPaques::HideHoverPanels() {
   frame2_->hide();
   frame4_->hide();
+}
+
+void FormPaques::ExportFeasts() {
+  ExportFeastsToICalendar(this, annee_, Families(), AnniversariesPath());
 }
 
 void FormPaques::UpdateFileMenu() {

@@ -112,6 +112,14 @@ class FormPaques : public QMainWindow {
   // The year of 'Pataphysics, beside this window, and its printout.
   void ShowPataphysicalYear();
   void PrintPataphysicalYear();
+  // "Configurer le lieu géographique": the location window, modal.
+  void ConfigurePlace();
+  // "Dérive des équinoxes de printemps...": the drift window, modal.
+  void ShowEquinoxDrift();
+  // LVILLE: "( à " + name + " )", or empty for no name.
+  void ShowTown(const QString& name);
+  // The year's feasts of the checked families into an iCalendar file.
+  void ExportFeasts();
 
  protected:
   void closeEvent(QCloseEvent* event) override;
@@ -149,6 +157,8 @@ class FormPaques : public QMainWindow {
   // panel when over the tile's label or picture.
   void TileHovered(int index, TilePart part);
   void ShowMoonPanel(const QString& text);
+  // The location window, modal; the place is stored when it closes.
+  void OpenPlaceWindow();
   void HideHoverPanels();
   // A panel laid over the calendar part, 120 twips from the window's left.
   void PlaceOverCalendar(QWidget* panel);

@@ -26,6 +26,7 @@ void DrawProgram(QPainter& p) {
   p.setBrush(QColor(0xfb, 0xf6, 0xe9));
   p.drawRoundedRect(page, 3, 3);
   QPainterPath band;
+  band.setFillRule(Qt::WindingFill);  // the overlap of the two shapes is filled, not a hole
   band.addRoundedRect(QRectF(3.5, 5.5, 25, 7.5), 3, 3);
   band.addRect(QRectF(3.5, 9.5, 25, 3.5));
   p.setPen(Qt::NoPen);
@@ -73,6 +74,7 @@ void DrawLeaf(QPainter& p, const QRectF& r, const QColor& head) {
   p.setPen(Qt::NoPen);
   p.setBrush(head);
   QPainterPath band;
+  band.setFillRule(Qt::WindingFill);
   band.addRoundedRect(QRectF(r.left() + 0.5, r.top() + 0.5, r.width() - 1, 5), 1.6, 1.6);
   band.addRect(QRectF(r.left() + 0.5, r.top() + 3, r.width() - 1, 2.5));
   p.drawPath(band.simplified());
@@ -232,6 +234,7 @@ void DrawToday(QPainter& p) {
   p.setBrush(QColor(0xfd, 0xfd, 0xfa));
   p.drawRoundedRect(leaf, 3, 3);
   QPainterPath band;
+  band.setFillRule(Qt::WindingFill);
   band.addRoundedRect(QRectF(3.6, 4.6, 24.8, 7), 2.4, 2.4);
   band.addRect(QRectF(3.6, 8.6, 24.8, 3));
   p.setPen(Qt::NoPen);

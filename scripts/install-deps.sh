@@ -7,9 +7,10 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-  libicu-dev
+  libicu-dev libical-dev python3-icalendar
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation
+  desktop-file-utils appstream dpkg-dev file
 )
 
 missing=()

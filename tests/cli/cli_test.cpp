@@ -386,3 +386,57 @@ TEST(CliEaster, DistributionOfWholeCycles) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(CliDerive, FirstDrawingAndPresses) {
+  const auto r = RunCli({"derive", "500", "0"});
+  ASSERT_EQ(r.status, 0) << r.err;
+  const std::vector<std::string> lines = Lines(r.out);
+  ASSERT_FALSE(lines.empty());
+  EXPECT_EQ(lines[0], "De -44 à 456");
+  EXPECT_EQ(lines[1], "point\t-44\t23");
+  EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.rfind("point\t", 0) == 0; }),
+            501);
+  // Marks follow the point of their step.
+  const auto nicaea = std::find(lines.begin(), lines.end(), "evenement\tConcile de Nicée");
+  ASSERT_NE(nicaea, lines.end());
+  EXPECT_EQ(nicaea[-1].rfind("point\t325\t", 0), 0u);
+  const auto century = std::find(lines.begin(), lines.end(), "siecle\t100");
+  ASSERT_NE(century, lines.end());
+  EXPECT_EQ(century[-1].rfind("point\t100\t", 0), 0u);
+  EXPECT_NE(std::find(lines.begin(), lines.end(), "annee\t450"), lines.end());
+
+  const auto three = RunCli({"derive", "500", "3"});
+  ASSERT_EQ(three.status, 0);
+  EXPECT_EQ(Lines(three.out)[0], "De 1456 à 1956");
+  EXPECT_EQ(Lines(three.out)[1], "point\t1456\t11");
+
+  // A refused span gives its message, then the drawing from 45 BC again.
+  const auto back = RunCli({"derive", "500", "-2"});
+  ASSERT_EQ(back.status, 0);
+  EXPECT_EQ(Lines(back.out)[0], "Le calendrier Julien commence en -44 avant JC...");
+  EXPECT_EQ(Lines(back.out)[1], "point\t-44\t23");
+  EXPECT_EQ(Lines(RunCli({"derive", "500", "-1"}).out)[0], "De -544 à -44");
+  // A year or so: no year marks below a length of 10.
+  const auto small = RunCli({"derive", "9", "0"});
+  EXPECT_EQ(small.out.find("annee\t"), std::string::npos);
+  EXPECT_EQ(Lines(small.out).size(), 11u);
+}
+
+TEST(CliDerive, BadLengthsAndPresses) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"derive"}, {"derive", "500"}, {"derive", "0", "0"}, {"derive", "", "0"}, {"derive", "abc", "0"},
+           {"derive", "-5", "0"}, {"derive", "99999", "0"}, {"derive", "500", "x"},
+           {"derive", "500", "2000000"}, {"derive", "500", "1", "2"}}) {
+    const auto r = RunCli(args);
+    EXPECT_EQ(r.status, 2) << args.size();
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err.rfind("orvalis-cli: ", 0), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1);
+  }
+  // Many presses run round the allowed span without a hang.
+  EXPECT_EQ(RunCli({"derive", "12000", "1000000"}).status, 0);
+}
+
+}  // namespace

@@ -484,7 +484,8 @@ void FormPaquesTest::menus() {
       {"mFichiers",
        {"&Fêtes mobiles orthodoxes russes", "-", "Correspondance des Calendriers...",
         "Calendrier &Musulman", "Calendrier &Juif (Hébreu)", "Calendrier 'Pataphysique", "-",
-        "Date des Saints", "Imprimer", "-", "Configurer le lieu géographique",
+        "Date des Saints", "Imprimer", "Exporter les fêtes (iCalendar)...", "-",
+        "Configurer le lieu géographique",
         "Configurer les dates anniversaires", "&Quitter"}},
       {"Mimp", {"Fêtes de l'année", "Calendrier 'Pataphysique"}},
       {"Mp",
@@ -503,12 +504,10 @@ void FormPaquesTest::menus() {
   for (QAction* a : w->menuBar()->actions()) titles << a->text();
   QCOMPARE(titles, (QStringList{"&Fichier", "&Bizarreries", "&Aide"}));
 
-  // The entries whose windows are not part of the program yet are disabled.
-  const QStringList pending{"MConfig", "Mderive"};
+  // Every entry of the menus opens its window.
   for (QAction* a : w->findChildren<QAction*>()) {
     if (a->objectName().isEmpty() || a->menu() != nullptr) continue;
-    const bool working = !pending.contains(a->objectName());
-    QVERIFY2(a->isEnabled() == working, qPrintable(a->objectName()));
+    QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
   }
 
   auto* file = Child<QMenu>(*w, "mFichiers");

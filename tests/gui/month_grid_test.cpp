@@ -14,11 +14,14 @@
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 #include <QToolTip>
 
@@ -423,11 +426,31 @@ void MonthGridTest::sunDisplayAtStoredPlace() {
 }
 
 void MonthGridTest::sunDisplayAtDefaultPlace() {
-  // No place stored: 49° N, 2.2° E; the clock one hour ahead of UT.
+  // No place stored: the first use asks for it, and the user types the
+  // default place, 49° N, 2°12' E; the clock one hour ahead of UT.
   orv::gui::SetClockForTesting(orv::CivilDate{2023, 2, 10}, 1);
   auto w = StartWindow();
   ShowMonthOf(*w, 2024, 12);  // 1 December 2024 is a Sunday: offset 6
+  bool asked = false;
+  QTimer poll;
+  poll.setInterval(10);
+  QObject::connect(&poll, &QTimer::timeout, [&asked, &poll] {
+    QWidget* param = QApplication::activeModalWidget();
+    if (param == nullptr || param->objectName() != QLatin1String("Param")) return;
+    poll.stop();
+    asked = true;
+    Child<QLineEdit>(*param, "TDL")->setText("49");
+    Child<QLineEdit>(*param, "TML")->setText("00");
+    Child<QLineEdit>(*param, "TDG")->setText("2");
+    Child<QLineEdit>(*param, "TMG")->setText("12");
+    Child<QRadioButton>(*param, "OptE0")->setChecked(true);
+    param->close();
+  });
+  poll.start();
   Child<QToolButton>(*w, "Command9")->click();
+  QVERIFY(asked);
+  QCOMPARE(QSettings().value("Coord/Lat").toString(), QStringLiteral("49000"));
+  QCOMPARE(QSettings().value("Coord/Lon").toString(), QStringLiteral("-2200"));
   QCOMPARE(w->monthGrid()->caption(27), QStringLiteral("(21)   Soleil   \r\n08:43 - 16:56"));
   // The saints from the sun display, and back.
   Child<QToolButton>(*w, "Command2")->click();

@@ -1,0 +1,262 @@
+#include <gtest/gtest.h>
+
+#include <libical/ical.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "core/text.h"
+#include "export/ical_export.h"
+#include "mainwindow/year_view.h"
+
+namespace orv::ical {
+namespace {
+
+FeastFamilies AllFamilies() {
+  FeastFamilies f;
+  for (const FamilyOption& o : kFamilyOptions) f.*o.member = true;
+  return f;
+}
+
+const std::vector<std::string> kAnniversaries = {
+    "03;15;Mariage;1990",           // an age: 34 in 2024
+    "07;01;Fête des voisins;XXXX",  // no year, no age
+    "09;09;Club (fondé);XXXX",      // parentheses that are no age
+    "11;20;Naissance de Léa;2030",  // not born yet: not listed
+    "02;29;Bissextile;2000",        // only in leap years
+};
+
+// What libical reads back from one event.
+struct ReadEvent {
+  std::string uid, summary, categories, description;
+  icaltimetype start{}, end{};
+};
+
+std::vector<ReadEvent> ParseEvents(const std::string& text) {
+  std::vector<ReadEvent> events;
+  icalcomponent* cal = icalparser_parse_string(text.c_str());
+  EXPECT_NE(cal, nullptr);
+  if (!cal) return events;
+  EXPECT_EQ(icalcomponent_isa(cal), ICAL_VCALENDAR_COMPONENT);
+  for (icalcomponent* e = icalcomponent_get_first_component(cal, ICAL_VEVENT_COMPONENT); e;
+       e = icalcomponent_get_next_component(cal, ICAL_VEVENT_COMPONENT)) {
+    ReadEvent r;
+    r.uid = icalcomponent_get_uid(e) ? icalcomponent_get_uid(e) : "";
+    r.summary = icalcomponent_get_summary(e) ? icalcomponent_get_summary(e) : "";
+    r.description = icalcomponent_get_description(e) ? icalcomponent_get_description(e) : "";
+    if (icalproperty* p = icalcomponent_get_first_property(e, ICAL_CATEGORIES_PROPERTY))
+      r.categories = icalproperty_get_categories(p);
+    r.start = icalcomponent_get_dtstart(e);
+    r.end = icalcomponent_get_dtend(e);
+    // Every event is complete: libical finds no missing or malformed property.
+    EXPECT_EQ(icalcomponent_count_errors(e), 0) << r.summary;
+    EXPECT_NE(icalcomponent_get_first_property(e, ICAL_DTSTAMP_PROPERTY), nullptr);
+    events.push_back(r);
+  }
+  EXPECT_NE(icalcomponent_get_first_property(cal, ICAL_PRODID_PROPERTY), nullptr);
+  EXPECT_STREQ(icalproperty_get_version(icalcomponent_get_first_property(cal, ICAL_VERSION_PROPERTY)), "2.0");
+  icalcomponent_free(cal);
+  return events;
+}
+
+YearMonthDay DateOf(const icaltimetype& t) { return {t.year, t.month, t.day}; }
+
+constexpr UtcTime kStamp{2026, 12, 15, 10, 30, 0};
+
+TEST(IcalExport, EveryFeastOfAYearWithEveryFamilyComesBack) {
+  const int year = 2024;
+  const std::vector<Feast> feasts = FeastsOfYear(year, AllFamilies(), kAnniversaries);
+  // As many events as the year list holds entries, every family present.
+  const YearView view = ComputeYearView(year, 0, AllFamilies(), "");
+  const std::size_t anniversariesListed = 4;  // Mariage, voisins, Club, Bissextile
+  ASSERT_EQ(feasts.size(), view.list2.size() + anniversariesListed);
+  std::set<Family> families;
+  for (const Feast& f : feasts) families.insert(f.family);
+  EXPECT_EQ(families.size(), 7u);
+
+  const std::string text = CalendarText(feasts, kStamp, CalendarName(year, year));
+  const std::vector<ReadEvent> events = ParseEvents(text);
+  ASSERT_EQ(events.size(), feasts.size());
+  for (std::size_t i = 0; i < feasts.size(); ++i) {
+    const Feast& f = feasts[i];
+    const ReadEvent& e = events[i];
+    SCOPED_TRACE(f.label);
+    EXPECT_EQ(e.uid, FeastUid(f));
+    EXPECT_EQ(e.summary, f.label);
+    EXPECT_EQ(e.categories, FamilyKey(f.family));
+    EXPECT_TRUE(e.start.is_date);
+    EXPECT_TRUE(e.end.is_date);
+    EXPECT_EQ(DateOf(e.start), GregorianFromDay(f.day));
+    EXPECT_EQ(DateOf(e.end), GregorianFromDay(f.day + 1));
+    EXPECT_EQ(e.start.year, year);
+    // The family tag has left the summary, and the family is told instead.
+    EXPECT_EQ(e.summary.find("(Chrétien)"), std::string::npos);
+    EXPECT_EQ(e.summary.find("(Musul)"), std::string::npos);
+    EXPECT_EQ(e.description.rfind(FamilyName(f.family), 0), 0u);
+  }
+}
+
+TEST(IcalExport, RecordsTakeTheirDayLabelFamilyAndAge) {
+  struct Row {
+    const char* label;
+    Family family;
+    YearMonthDay date;
+    std::optional<int> age;
+  } rows[] = {
+      {"Pâques", Family::kCatho, {2024, 3, 31}, std::nullopt},
+      {"Mardi Gras", Family::kCatho, {2024, 2, 13}, std::nullopt},
+      {"Fête de la Réformation", Family::kCatho, {2024, 10, 31}, std::nullopt},
+      {"Heure d'été", Family::kJF, {2024, 3, 31}, std::nullopt},
+      {"Armistice 1918", Family::kJF, {2024, 11, 11}, std::nullopt},
+      {"Shavou'ot", Family::kJuif, {2024, 6, 12}, std::nullopt},
+      {"Yom Haatzmaout (indépendance)", Family::kJuif, {2024, 5, 13}, std::nullopt},
+      {"Mariage", Family::kAni, {2024, 3, 15}, 34},
+      {"Fête des voisins", Family::kAni, {2024, 7, 1}, std::nullopt},
+      {"Club (fondé)", Family::kAni, {2024, 9, 9}, std::nullopt},
+      {"Bissextile", Family::kAni, {2024, 2, 29}, 24},
+      {"Fête Nationale Européenne", Family::kFetNat, {2024, 5, 9}, std::nullopt},
+  };
+  const std::vector<Feast> feasts = FeastsOfYear(2024, AllFamilies(), kAnniversaries);
+  for (const Row& r : rows) {
+    const auto it = std::find_if(feasts.begin(), feasts.end(),
+                                 [&](const Feast& f) { return f.label == r.label && f.family == r.family; });
+    ASSERT_NE(it, feasts.end()) << r.label;
+    EXPECT_EQ(GregorianFromDay(it->day), r.date) << r.label;
+    EXPECT_EQ(it->age, r.age) << r.label;
+  }
+  // Same-day feasts stay separate: Easter and summer time on 31 March.
+  EXPECT_EQ(std::count_if(feasts.begin(), feasts.end(),
+                          [](const Feast& f) { return f.day == DayFromGregorian(2024, 3, 31); }),
+            2);
+}
+
+TEST(IcalExport, ADayTheYearDoesNotHoldIsLeftOut) {
+  // The anniversary of 29 February has no day in 2023; the year list would
+  // still carry it, the calendar must not put it on another day.
+  const std::vector<Feast> feasts = FeastsOfYear(2023, FeastFamilies{false, false, true, false, false, false, false},
+                                                 kAnniversaries);
+  for (const Feast& f : feasts) EXPECT_NE(f.label, "Bissextile");
+  EXPECT_EQ(feasts.size(), 3u);
+  // No feasts before 32, and no crash at either end of the range.
+  EXPECT_TRUE(FeastsOfYear(0, AllFamilies(), kAnniversaries).empty());
+  EXPECT_TRUE(FeastsOfYear(31, AllFamilies(), kAnniversaries).empty());
+  EXPECT_FALSE(FeastsOfYear(4000, AllFamilies(), kAnniversaries).empty());
+}
+
+TEST(IcalExport, DaysOfTheJulianCalendarAreWrittenAsGregorianDates) {
+  // Up to 1582 the list counts in the Julian calendar; an iCalendar date is
+  // Gregorian, so the same day is written with its Gregorian numbers.
+  const FeastFamilies catho{false, false, false, true, false, false, false};
+  struct Row { int year; const char* label; YearMonthDay gregorian; } rows[] = {
+      {1500, "Pâques", {1500, 4, 29}},  // 19 April 1500, Julian
+      {1500, "Toussaint", {1500, 11, 11}},
+      {1582, "Toussaint", {1582, 11, 1}},  // after the reform: as listed
+      {1000, "Chandeleur", {1000, 2, 7}},
+  };
+  for (const Row& r : rows) {
+    const auto feasts = FeastsOfYear(r.year, catho, {});
+    const auto it = std::find_if(feasts.begin(), feasts.end(), [&](const Feast& f) { return f.label == r.label; });
+    ASSERT_NE(it, feasts.end()) << r.year << " " << r.label;
+    const auto events = ParseEvents(CalendarText({*it}, kStamp, "x"));
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(DateOf(events[0].start), r.gregorian) << r.year << " " << r.label;
+  }
+}
+
+TEST(IcalExport, UidsAreStableAndDistinct) {
+  const auto uids = [](int year, UtcTime stamp) {
+    std::vector<std::string> out;
+    for (const auto& e : ParseEvents(CalendarText(FeastsOfYear(year, AllFamilies(), kAnniversaries), stamp, "x")))
+      out.push_back(e.uid);
+    return out;
+  };
+  const auto first = uids(2027, kStamp);
+  const auto again = uids(2027, UtcTime{2031, 1, 2, 3, 4, 5});
+  EXPECT_EQ(first, again);
+  EXPECT_EQ(std::set<std::string>(first.begin(), first.end()).size(), first.size());
+  // Next year's Easter is another event.
+  const auto next = uids(2028, kStamp);
+  const std::set<std::string> a(first.begin(), first.end()), b(next.begin(), next.end());
+  std::vector<std::string> common;
+  std::set_intersection(a.begin(), a.end(), b.begin(), b.end(), std::back_inserter(common));
+  EXPECT_TRUE(common.empty());
+
+  // Equal feasts of one day (a line written twice) stay two events.
+  const Feast twice{DayFromGregorian(2027, 5, 1), "Fête", Family::kAni, std::nullopt};
+  const auto events = ParseEvents(CalendarText({twice, twice}, kStamp, "x"));
+  ASSERT_EQ(events.size(), 2u);
+  EXPECT_NE(events[0].uid, events[1].uid);
+  // The UID follows the feast, its family and its date.
+  Feast other = twice;
+  other.family = Family::kJF;
+  EXPECT_NE(FeastUid(other), FeastUid(twice));
+  other = twice;
+  other.day += 1;
+  EXPECT_NE(FeastUid(other), FeastUid(twice));
+}
+
+TEST(IcalExport, LabelsSurviveEscapingFoldingAndUtf8) {
+  const std::string nbsp = "\u00a0";
+  const std::vector<std::string> labels = {
+      "Fête, dite « du village »; suite",
+      "Saint" + nbsp + ": Éloi, Noël; Œuvre à l’Aïd",
+      // Longer than a line: folded, never inside a character.
+      "Révélations du Coran / Nuit du destin, été comme hiver; à l'ère des étoiles — ô combien élevées",
+      "Barre \\ oblique",
+  };
+  std::vector<Feast> feasts;
+  for (const std::string& l : labels) feasts.push_back({DayFromGregorian(2027, 6, 1), l, Family::kAni, std::nullopt});
+  feasts.push_back({DayFromGregorian(2027, 6, 2), "Tab\there\x01" "fin", Family::kAni, 3});
+  const std::string text = CalendarText(feasts, kStamp, CalendarName(2027, 2028));
+
+  const auto events = ParseEvents(text);
+  ASSERT_EQ(events.size(), feasts.size());
+  for (std::size_t i = 0; i < labels.size(); ++i) EXPECT_EQ(events[i].summary, labels[i]);
+  EXPECT_EQ(events.back().summary, "Tab\there fin");  // a control character is no text
+  EXPECT_EQ(events.back().description, "Anniversaires (3)");
+  EXPECT_NE(text.find("SUMMARY:Fête\\, dite « du village »\\; suite\r\n"), std::string::npos);
+
+  // Every line ends with CRLF, holds at most 75 octets and is UTF-8 on its own.
+  ASSERT_GE(text.size(), 2u);
+  EXPECT_EQ(text.substr(text.size() - 2), "\r\n");
+  EXPECT_EQ(text.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+  EXPECT_EQ(text.substr(text.size() - 15), "END:VCALENDAR\r\n");
+  std::size_t begin = 0, folded = 0;
+  while (begin < text.size()) {
+    const std::size_t end = text.find("\r\n", begin);
+    ASSERT_NE(end, std::string::npos);
+    const std::string line = text.substr(begin, end - begin);
+    EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+    EXPECT_LE(line.size(), 75u) << line;
+    EXPECT_TRUE(IsValidUtf8(line)) << line;
+    if (!line.empty() && line[0] == ' ') ++folded;
+    begin = end + 2;
+  }
+  EXPECT_GT(folded, 0u);
+  EXPECT_NE(text.find("X-WR-CALNAME:Fêtes 2027-2028\r\n"), std::string::npos);
+  EXPECT_NE(text.find("DTSTAMP:20261215T103000Z\r\n"), std::string::npos);
+  EXPECT_NE(text.find("DTSTART;VALUE=DATE:20270601\r\n"), std::string::npos);
+}
+
+TEST(IcalExport, WriterStreamsOneCalendarForManyYears) {
+  std::ostringstream out;
+  CalendarWriter writer(out, kStamp, CalendarName(2027, 2029));
+  std::size_t expected = 0;
+  for (int y = 2027; y <= 2029; ++y) {
+    const auto feasts = FeastsOfYear(y, FeastFamilies{}, {});
+    expected += feasts.size();
+    writer.Add(feasts);
+  }
+  writer.Finish();
+  EXPECT_EQ(writer.EventCount(), expected);
+  const std::string text = out.str();
+  EXPECT_EQ(ParseEvents(text).size(), expected);
+  std::size_t calendars = 0;
+  for (std::size_t p = text.find("BEGIN:VCALENDAR"); p != std::string::npos; p = text.find("BEGIN:VCALENDAR", p + 1))
+    ++calendars;
+  EXPECT_EQ(calendars, 1u);
+}
+
+}  // namespace
+}  // namespace orv::ical

@@ -1,0 +1,191 @@
+// The export of the year's feasts to an iCalendar file: the years dialog, the
+// file written whole or not at all, and the File menu command end to end.
+#include <functional>
+
+#include <QAction>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QFileDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSettings>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app_setup.h"
+#include "export/ical_export.h"
+#include "form_paques.h"
+#include "ical_export_dialog.h"
+
+using namespace orv::gui;
+
+namespace {
+
+orv::FeastFamilies NoFamily() {
+  orv::FeastFamilies f;
+  for (const orv::FamilyOption& o : orv::kFamilyOptions) f.*o.member = false;
+  return f;
+}
+
+int Count(const QByteArray& text, const QByteArray& part) { return static_cast<int>(text.count(part)); }
+
+std::size_t FeastCount(int first, int last, const orv::FeastFamilies& f) {
+  std::size_t n = 0;
+  for (int y = first; y <= last; ++y) n += orv::ical::FeastsOfYear(y, f, {}).size();
+  return n;
+}
+
+}  // namespace
+
+class IcalExportTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase();
+  void yearsDialogStartsOnTheShownYear();
+  void yearsStayOrdered();
+  void noFamilyNothingToExport();
+  void suggestedFileNames();
+  void writesTheWholeCalendar();
+  void aFailureSaysWhyAndKeepsTheOldFile();
+  void fileMenuCommandWritesTheFile();
+
+ private:
+  QTemporaryDir configDir_;
+};
+
+void IcalExportTest::initTestCase() {
+  QVERIFY(configDir_.isValid());
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+}
+
+void IcalExportTest::yearsDialogStartsOnTheShownYear() {
+  IcalExportDialog d(2027, orv::FeastFamilies{});
+  QCOMPARE(d.FirstYear(), 2027);
+  QCOMPARE(d.LastYear(), 2027);
+  QCOMPARE(d.windowTitle(), QStringLiteral("Exporter les fêtes (iCalendar)"));
+  QCOMPARE(d.findChild<QLabel*>(QStringLiteral("Families"))->text(),
+           QStringLiteral("Jours fériés et événements divers en France\nFêtes Chrétiennes\n"
+                          "Fêtes Orthodoxes\nFêtes juives\nFêtes Musulmane"));
+  auto* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  QCOMPARE(ok->text(), QStringLiteral("Exporter..."));
+  QVERIFY(ok->isEnabled());
+  auto* first = d.findChild<QSpinBox*>(QStringLiteral("FirstYear"));
+  QCOMPARE(first->minimum(), 0);
+  QCOMPARE(first->maximum(), 4000);
+}
+
+void IcalExportTest::yearsStayOrdered() {
+  IcalExportDialog d(2027, orv::FeastFamilies{});
+  auto* first = d.findChild<QSpinBox*>(QStringLiteral("FirstYear"));
+  auto* last = d.findChild<QSpinBox*>(QStringLiteral("LastYear"));
+  last->setValue(2030);
+  QCOMPARE(d.FirstYear(), 2027);
+  first->setValue(2035);  // past the end: the end follows
+  QCOMPARE(d.LastYear(), 2035);
+  last->setValue(2000);  // before the start: the start follows
+  QCOMPARE(d.FirstYear(), 2000);
+  QCOMPARE(d.LastYear(), 2000);
+}
+
+void IcalExportTest::noFamilyNothingToExport() {
+  IcalExportDialog d(2027, NoFamily());
+  QVERIFY(!d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
+  QCOMPARE(d.findChild<QLabel*>(QStringLiteral("Families"))->text(),
+           QStringLiteral("Aucune famille de fêtes n'est cochée."));
+}
+
+void IcalExportTest::suggestedFileNames() {
+  QCOMPARE(IcalExportDialog::SuggestedFileName(2027, 2027), QStringLiteral("fetes-2027.ics"));
+  QCOMPARE(IcalExportDialog::SuggestedFileName(2027, 2030), QStringLiteral("fetes-2027-2030.ics"));
+  QCOMPARE(IcalExportDialog::SuggestedFileName(0, 0), QStringLiteral("fetes-0.ics"));
+}
+
+void IcalExportTest::writesTheWholeCalendar() {
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("fetes-2027-2028.ics"));
+  QCOMPARE(WriteFeastCalendar(path, 2027, 2028, orv::FeastFamilies{}, QString()), QString());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  const QByteArray text = f.readAll();
+  QVERIFY(text.startsWith("BEGIN:VCALENDAR\r\n"));
+  QVERIFY(text.endsWith("END:VCALENDAR\r\n"));
+  QCOMPARE(Count(text, "BEGIN:VCALENDAR"), 1);
+  QCOMPARE(static_cast<std::size_t>(Count(text, "BEGIN:VEVENT\r\n")), FeastCount(2027, 2028, orv::FeastFamilies{}));
+  QVERIFY(text.contains("X-WR-CALNAME:F\xc3\xaates 2027-2028\r\n"));
+}
+
+void IcalExportTest::aFailureSaysWhyAndKeepsTheOldFile() {
+  QTemporaryDir dir;
+  // A folder where the file should go cannot be replaced by it.
+  const QString folder = dir.filePath(QStringLiteral("fetes-2027.ics"));
+  QVERIFY(QDir().mkdir(folder));
+  QString error = WriteFeastCalendar(folder, 2027, 2027, orv::FeastFamilies{}, QString());
+  QVERIFY2(error.startsWith(QStringLiteral("Le fichier « ")), qPrintable(error));
+  QVERIFY2(error.contains(QStringLiteral("fetes-2027.ics » n'a pas pu être enregistré.")), qPrintable(error));
+  QVERIFY(QFileInfo(folder).isDir());
+  // A folder that does not exist.
+  error = WriteFeastCalendar(dir.filePath(QStringLiteral("absent/fetes.ics")), 2027, 2027,
+                             orv::FeastFamilies{}, QString());
+  QVERIFY(!error.isEmpty());
+  QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("absent"))));
+}
+
+void IcalExportTest::fileMenuCommandWritesTheFile() {
+  QSettings().clear();
+  FormPaques w;
+  w.StartUp();
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("mes-fetes"));  // typed without ".ics"
+  bool sawYears = false, sawSave = false;
+  QString suggested;
+  // The two modal dialogs are answered as a user would: the years, then the name.
+  std::function<void()> answer = [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* years = qobject_cast<IcalExportDialog*>(modal)) {
+      sawYears = true;
+      years->findChild<QSpinBox*>(QStringLiteral("LastYear"))->setValue(w.Annee() + 1);
+      years->accept();
+    } else if (auto* save = qobject_cast<QFileDialog*>(modal)) {
+      sawSave = true;
+      suggested = save->selectedFiles().value(0);
+      save->setDirectory(dir.path());
+      // Typed in the name box, as a user does.
+      auto* name = save->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+      if (name == nullptr) {
+        save->reject();  // the check on the file below then fails
+        return;
+      }
+      name->setText(QStringLiteral("mes-fetes"));
+      QMetaObject::invokeMethod(save, "accept", Qt::DirectConnection);
+      return;
+    }
+    QTimer::singleShot(20, answer);
+  };
+  QTimer::singleShot(20, answer);
+  w.findChild<QAction*>(QStringLiteral("MExportIcal"))->trigger();
+  QVERIFY(sawYears);
+  QVERIFY(sawSave);
+  QCOMPARE(QFileInfo(suggested).fileName(),
+           QStringLiteral("fetes-%1-%2.ics").arg(w.Annee()).arg(w.Annee() + 1));
+  // The ".ics" the user left out is added.
+  QFile f(path + QStringLiteral(".ics"));
+  QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(QDir(dir.path()).entryList(QDir::Files).join(QLatin1Char(' '))));
+  const QByteArray text = f.readAll();
+  QCOMPARE(static_cast<std::size_t>(Count(text, "BEGIN:VEVENT\r\n")),
+           FeastCount(w.Annee(), w.Annee() + 1, w.Families()));
+}
+
+QTEST_MAIN(IcalExportTest)
+#include "ical_export_test.moc"

@@ -1,0 +1,502 @@
+// The location window (Param) and the equinox drift window (FormEquinoxe),
+// alone and as the main window opens them: the fields and the stored place,
+// the map, the city list, the first use of the sun button, the drift's
+// drawing, arrows and length box.
+//
+// With ORVALIS_SCREENSHOTS set to a folder, the windows are also saved
+// there as PNG pictures, to be looked at.
+#include <functional>
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include "app_setup.h"
+#include "clock.h"
+#include "equinox_drift_window.h"
+#include "form_paques.h"
+#include "location_window.h"
+#include "month_grid_view.h"
+#include "world_map_view.h"
+
+using orv::GridMode;
+using orv::gui::FormEquinoxe;
+using orv::gui::FormPaques;
+using orv::gui::Param;
+using orv::gui::WorldMapView;
+
+namespace {
+
+template <class T>
+T* Child(const QObject& parent, const char* name) {
+  T* child = parent.findChild<T*>(QString::fromLatin1(name));
+  if (child == nullptr) qWarning("no child %s", name);
+  return child;
+}
+
+QString Stored(const char* key) { return QSettings().value(QStringLiteral("Coord/") + key).toString(); }
+
+void SaveShot(QWidget& w, const QString& name) {
+  const QString dir = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  if (dir.isEmpty()) return;
+  w.show();
+  QTest::qWait(50);
+  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+}
+
+// Runs `act` on the modal window named `name` as soon as it is shown (the
+// caller then opens it and blocks until `act` closes it).
+class WhenModal : public QObject {
+ public:
+  WhenModal(const char* name, std::function<void(QWidget&)> act) : name_(name), act_(std::move(act)) {
+    timer_.setInterval(10);
+    connect(&timer_, &QTimer::timeout, this, [this] {
+      QWidget* w = QApplication::activeModalWidget();
+      if (w == nullptr || w->objectName() != QLatin1String(name_)) return;
+      timer_.stop();
+      done_ = true;
+      act_(*w);
+    });
+    timer_.start();
+  }
+  bool done() const { return done_; }
+
+ private:
+  const char* name_;
+  std::function<void(QWidget&)> act_;
+  QTimer timer_;
+  bool done_ = false;
+};
+
+// The location window with the message of a missing city list recorded.
+class QuietParam : public Param {
+ public:
+  using Param::Param;
+  int messages = 0;
+
+ protected:
+  void ShowMissingFileMessage() override { ++messages; }
+};
+
+class QuietDrift : public FormEquinoxe {
+ public:
+  using FormEquinoxe::FormEquinoxe;
+  QStringList messages;
+
+ protected:
+  void ShowMessage(const QString& text) override { messages << text; }
+};
+
+// Chooses `country` then `town` in the lists of an open location window.
+void ChooseTown(Param& param, const QString& country, const QString& town) {
+  if (!param.listMode()) param.ToggleListMode();
+  auto* countries = Child<QListWidget>(param, "List1");
+  const auto c = countries->findItems(country, Qt::MatchExactly);
+  QVERIFY(!c.isEmpty());
+  countries->setCurrentItem(c.first());
+  auto* towns = Child<QListWidget>(param, "List4");
+  QVERIFY(towns->isVisible() || !param.isVisible());
+  const auto t = towns->findItems(town, Qt::MatchExactly);
+  QVERIFY(!t.isEmpty());
+  towns->setCurrentItem(t.first());
+}
+
+int NonWhitePixels(const QImage& img, const QRect& r) {
+  int n = 0;
+  for (int y = r.top(); y <= r.bottom(); ++y)
+    for (int x = r.left(); x <= r.right(); ++x) n += img.pixelColor(x, y) != Qt::white;
+  return n;
+}
+
+}  // namespace
+
+class LocationWindowsTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase();
+  void init();
+  void cleanup();
+
+  void fieldsFromStoredPlace_data();
+  void fieldsFromStoredPlace();
+  void typedPlaceIsStoredOnClose();
+  void mapClicks();
+  void choosingParisFromTheMainWindow();
+  void townListOrderAndMissingFile();
+  void sunButtonFirstUseAndMenu();
+  void driftFirstDrawingAndArrows();
+  void driftRefusalsResetTheSpan();
+  void driftLengthBox();
+  void driftPictureIsPainted();
+
+ private:
+  QTemporaryDir configDir_;
+};
+
+void LocationWindowsTest::initTestCase() {
+  QVERIFY(configDir_.isValid());
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+}
+
+void LocationWindowsTest::init() {
+  QSettings s;
+  s.clear();
+  s.sync();
+  orv::gui::SetClockForTesting(orv::CivilDate{2024, 6, 21}, 2);
+}
+
+void LocationWindowsTest::cleanup() { orv::gui::SetClockForTesting(std::nullopt, std::nullopt); }
+
+void LocationWindowsTest::fieldsFromStoredPlace_data() {
+  QTest::addColumn<QVariant>("lat");
+  QTest::addColumn<QVariant>("lon");
+  QTest::addColumn<QStringList>("fields");  // TDL TML Nord/Sud TDG TMG Est/Ouest
+  QTest::newRow("Paris") << QVariant("48850") << QVariant("-2350")
+                         << QStringList{"48", "51", "Nord", "2", "21", "Est"};
+  QTest::newRow("Rio, typed minutes") << QVariant("-22900") << QVariant("43200")
+                                      << QStringList{"22", "54", "Sud", "43", "12", "Ouest"};
+  QTest::newRow("a decimal comma") << QVariant("48283,3333333333") << QVariant("0")
+                                   << QStringList{"48", "17", "Nord", "0", "00", "Ouest"};
+  QTest::newRow("not numbers") << QVariant("abc") << QVariant("12x")
+                               << QStringList{"0", "00", "Nord", "0", "00", "Ouest"};
+  QTest::newRow("nothing stored") << QVariant() << QVariant()
+                                  << QStringList{"0", "00", "Nord", "0", "00", "Ouest"};
+  QTest::newRow("a list") << QVariant(QStringList{"1", "2"}) << QVariant("-2350")
+                          << QStringList{"0", "00", "Nord", "2", "21", "Est"};
+}
+
+void LocationWindowsTest::fieldsFromStoredPlace() {
+  QFETCH(QVariant, lat);
+  QFETCH(QVariant, lon);
+  QFETCH(QStringList, fields);
+  {
+    QSettings s;
+    if (lat.isValid()) s.setValue("Coord/Lat", lat);
+    if (lon.isValid()) s.setValue("Coord/Lon", lon);
+  }
+  Param param;
+  QCOMPARE(Child<QLineEdit>(param, "TDL")->text(), fields[0]);
+  QCOMPARE(Child<QLineEdit>(param, "TML")->text(), fields[1]);
+  QCOMPARE(Child<QRadioButton>(param, fields[2] == "Nord" ? "OptN0" : "OptN1")->isChecked(), true);
+  QCOMPARE(Child<QLineEdit>(param, "TDG")->text(), fields[3]);
+  QCOMPARE(Child<QLineEdit>(param, "TMG")->text(), fields[4]);
+  QCOMPARE(Child<QRadioButton>(param, fields[5] == "Est" ? "OptE0" : "OptE1")->isChecked(), true);
+  QCOMPARE(param.windowTitle(), QStringLiteral("Paramètrage Lever Coucher du Soleil."));
+  QVERIFY(Child<QLabel>(param, "Label2")->text().startsWith("L'horloge de votre système est "));
+  QVERIFY(Child<QLabel>(param, "Label2")->text().endsWith(" heure(s) en avance sur GMT"));
+  QVERIFY(!param.listMode());
+}
+
+void LocationWindowsTest::typedPlaceIsStoredOnClose() {
+  // Closed by the window's cross as by "OK !": the fields are stored.
+  for (const bool byButton : {true, false}) {
+    QSettings().clear();
+    Param param;
+    param.show();
+    Child<QLineEdit>(param, "TDL")->clear();
+    QTest::keyClicks(Child<QLineEdit>(param, "TDL"), "48");
+    Child<QLineEdit>(param, "TML")->clear();
+    QTest::keyClicks(Child<QLineEdit>(param, "TML"), "17");
+    // Letters do not get into the fields.
+    QTest::keyClicks(Child<QLineEdit>(param, "TDG"), "x");
+    QCOMPARE(Child<QLineEdit>(param, "TDG")->text(), QStringLiteral("0"));
+    Child<QRadioButton>(param, "OptN1")->click();
+    Child<QRadioButton>(param, "OptE0")->click();
+    if (byButton)
+      Child<QPushButton>(param, "Command1")->click();
+    else
+      param.close();
+    QVERIFY(!param.isVisible());
+    QCOMPARE(Stored("Lat"), QStringLiteral("-48283,3333333333"));
+    QCOMPARE(Stored("Lon"), QStringLiteral("0"));
+    // Closing does not touch the town.
+    QVERIFY(!QSettings().contains("Coord/Nom"));
+  }
+}
+
+void LocationWindowsTest::mapClicks() {
+  QSettings().setValue("Coord/Nom", "Lyon");
+  Param param;
+  param.show();
+  QSignalSpy town(&param, &Param::townChanged);
+  auto* map = Child<WorldMapView>(param, "Image4");
+  QVERIFY(map->hasPicture());
+  QCOMPARE(map->size(), QSize(573, 282));
+
+  struct Click {
+    QPoint at;
+    const char* lat;
+    const char* latSide;
+    const char* lon;
+    const char* lonSide;
+  } clicks[] = {
+      {{0, 141}, "0", "OptN0", "180", "OptE1"},  // left edge, halfway down: 0.5° N
+      {{286, 0}, "85", "OptN0", "0", "OptE1"},   // top edge, just west of the middle
+      {{429, 141}, "0", "OptN0", "89", "OptE0"}, // 89.5° E
+      {{100, 281}, "83", "OptN1", "117", "OptE1"},  // bottom row: 83.4° S
+  };
+  for (const Click& c : clicks) {
+    QTest::mouseClick(map, Qt::LeftButton, {}, c.at);
+    QCOMPARE(Child<QLineEdit>(param, "TDL")->text(), QString(c.lat));
+    QVERIFY(Child<QRadioButton>(param, c.latSide)->isChecked());
+    QCOMPARE(Child<QLineEdit>(param, "TDG")->text(), QString(c.lon));
+    QVERIFY(Child<QRadioButton>(param, c.lonSide)->isChecked());
+  }
+  // Each click clears the town, in the settings and in the main window.
+  QCOMPARE(town.count(), 4);
+  QCOMPARE(town.last().first().toString(), QString());
+  QCOMPARE(Stored("Nom"), QString());
+  // The mark follows the place.
+  QVERIFY(map->marker());
+  QCOMPARE(qRound(map->marker()->y()), -117);
+  SaveShot(param, "param-carte");
+}
+
+void LocationWindowsTest::choosingParisFromTheMainWindow() {
+  auto w = std::make_unique<FormPaques>();
+  w->StartUp();
+  auto* mconfig = Child<QAction>(*w, "MConfig");
+  QVERIFY(mconfig->isEnabled());
+  bool shot = false;
+  // The checks run in the window; it is closed whatever they find.
+  auto checks = [&](Param& param) {
+    ChooseTown(param, "France", "Paris");
+    // The name is stored and shown at once, before the window closes.
+    QCOMPARE(Stored("Nom"), QStringLiteral("Paris"));
+    QCOMPARE(Child<QLabel>(*w, "LVILLE")->text(), QStringLiteral("( à Paris )"));
+    QCOMPARE(Child<QLineEdit>(param, "TDL")->text(), QStringLiteral("48"));
+    QCOMPARE(Child<QLineEdit>(param, "TML")->text(), QStringLiteral("51"));
+    QCOMPARE(Child<QLineEdit>(param, "TMG")->text(), QStringLiteral("21"));
+    QVERIFY(Child<QRadioButton>(param, "OptE0")->isChecked());
+    if (!qEnvironmentVariableIsEmpty("ORVALIS_SCREENSHOTS")) {
+      param.grab().save(qEnvironmentVariable("ORVALIS_SCREENSHOTS") + "/param-liste.png");
+      shot = true;
+    }
+  };
+  WhenModal choose("Param", [&](QWidget& window) {
+    checks(static_cast<Param&>(window));
+    Child<QPushButton>(window, "Command1")->click();
+  });
+  mconfig->trigger();
+  QVERIFY(choose.done());
+  QCOMPARE(Stored("Lat"), QStringLiteral("48850"));
+  QCOMPARE(Stored("Lon"), QStringLiteral("-2350"));
+  QCOMPARE(Child<QLabel>(*w, "LVILLE")->text(), QStringLiteral("( à Paris )"));
+
+  // The sun display then shows Paris: 21 June, the clock 2 hours ahead.
+  Child<QComboBox>(*w, "Combo1")->setCurrentIndex(2024);
+  Child<QComboBox>(*w, "Combo2")->setCurrentIndex(5);
+  Child<QToolButton>(*w, "Command9")->click();
+  QCOMPARE(w->monthGrid()->mode(), GridMode::Sun);
+  QCOMPARE(w->monthGrid()->caption(26), QStringLiteral("(21)   Soleil   \r\n05:47 - 21:58"));
+  SaveShot(*w, "principale-paris");
+
+  // A new start reads the town back.
+  w.reset();
+  auto again = std::make_unique<FormPaques>();
+  again->StartUp();
+  QCOMPARE(Child<QLabel>(*again, "LVILLE")->text(), QStringLiteral("( à Paris )"));
+  Q_UNUSED(shot);
+}
+
+void LocationWindowsTest::townListOrderAndMissingFile() {
+  Param param;
+  param.show();
+  QCOMPARE(Child<QPushButton>(param, "Command2")->text(), QStringLiteral("Choisir sa position dans une liste de villes"));
+  QCOMPARE(Child<QLabel>(param, "Label3")->text(), QStringLiteral("Cliquez sur la carte pour configurer votre position"));
+  param.ToggleListMode();
+  QVERIFY(param.listMode());
+  QCOMPARE(Child<QPushButton>(param, "Command2")->text(), QStringLiteral("Choisir sa position sur la carte"));
+  QCOMPARE(Child<QLabel>(param, "Label3")->text(),
+           QStringLiteral("Choisissez un pays puis une ville pour configurer votre position"));
+  auto* countries = Child<QListWidget>(param, "List1");
+  QVERIFY(countries->count() > 200);
+  QCOMPARE(countries->item(0)->text(), QStringLiteral("Afghanistan"));
+  QVERIFY(!Child<QListWidget>(param, "List4")->isVisible());
+  // Windows-1252 names read right.
+  QVERIFY(!countries->findItems(QStringLiteral("Åland"), Qt::MatchExactly).isEmpty());
+  ChooseTown(param, "France", "Paris");
+  auto* towns = Child<QListWidget>(param, "List4");
+  QVERIFY(towns->isVisible());
+  for (int i = 1; i < towns->count(); ++i)
+    QVERIFY2(QString::localeAwareCompare(towns->item(i - 1)->text(), towns->item(i)->text()) <= 0,
+             qPrintable(towns->item(i)->text()));
+  param.ToggleListMode();
+  QVERIFY(!param.listMode());
+
+  // No city list: the message, the captions of the lists, the map stays.
+  QuietParam lost(nullptr, configDir_.path() + "/Villes-absent.txt");
+  lost.show();
+  lost.ToggleListMode();
+  QCOMPARE(lost.messages, 1);
+  QVERIFY(!lost.listMode());
+  QCOMPARE(Child<QPushButton>(lost, "Command2")->text(), QStringLiteral("Choisir sa position sur la carte"));
+  SaveShot(param, "param-carte-2");
+}
+
+void LocationWindowsTest::sunButtonFirstUseAndMenu() {
+  auto w = std::make_unique<FormPaques>();
+  w->StartUp();
+  auto* command9 = Child<QToolButton>(*w, "Command9");
+
+  // No latitude yet: the first press asks for the place.
+  WhenModal first("Param", [](QWidget& window) { window.close(); });
+  command9->click();
+  QVERIFY(first.done());
+  QCOMPARE(w->monthGrid()->mode(), GridMode::Sun);
+  QCOMPARE(Stored("Lat"), QStringLiteral("0"));
+
+  // The menu leaves the sun display first, then asks again.
+  GridMode during = GridMode::Sun;
+  WhenModal menu("Param", [&](QWidget& window) {
+    during = w->monthGrid()->mode();
+    window.close();
+  });
+  Child<QAction>(*w, "MConfig")->trigger();
+  QVERIFY(menu.done());
+  QCOMPARE(during, GridMode::Normal);
+
+  // With a latitude stored, even an unreadable one, the button just shows the times.
+  QSettings().setValue("Coord/Lat", "abc");
+  command9->click();
+  QCOMPARE(w->monthGrid()->mode(), GridMode::Sun);
+  QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void LocationWindowsTest::driftFirstDrawingAndArrows() {
+  QuietDrift drift;
+  drift.show();
+  QCOMPARE(drift.windowTitle(), QStringLiteral("Dérive des équinoxes de printemps"));
+  QCOMPARE(Child<QLineEdit>(drift, "zoom")->text(), QStringLiteral("500"));
+  drift.finishDrawing();
+  QCOMPARE(Child<QLabel>(drift, "Label2")->text(), QStringLiteral("De -44 à 456"));
+  QCOMPARE(drift.drawing().points.size(), std::size_t{501});
+  auto* forward = Child<QPushButton>(drift, "Command2");
+  auto* back = Child<QPushButton>(drift, "Command3");
+  QVERIFY(forward->isEnabled() && back->isEnabled());
+
+  // A long span is drawn in slices; the arrows wait for the end.
+  Child<QLineEdit>(drift, "zoom")->setText("6000");
+  forward->click();
+  QVERIFY(drift.isDrawing());
+  QVERIFY(!forward->isEnabled() && !back->isEnabled());
+  const orv::drift::Span during = drift.span();
+  forward->click();  // ignored while drawing
+  QCOMPARE(drift.span(), during);
+  QTRY_VERIFY_WITH_TIMEOUT(!drift.isDrawing(), 60000);
+  QVERIFY(forward->isEnabled() && back->isEnabled());
+
+  // Back to 500 years, three presses forward from 45 BC.
+  drift.close();
+  QuietDrift again;
+  again.show();
+  for (int i = 0; i < 3; ++i) {
+    again.finishDrawing();
+    Child<QPushButton>(again, "Command2")->click();
+  }
+  again.finishDrawing();
+  QCOMPARE(Child<QLabel>(again, "Label2")->text(), QStringLiteral("De 1456 à 1956"));
+  QVERIFY(again.messages.isEmpty());
+  SaveShot(again, "equinoxe-1456");
+}
+
+void LocationWindowsTest::driftRefusalsResetTheSpan() {
+  QuietDrift drift;
+  drift.show();
+  drift.finishDrawing();
+  drift.MoveBack();
+  drift.finishDrawing();
+  QCOMPARE(Child<QLabel>(drift, "Label2")->text(), QStringLiteral("De -544 à -44"));
+  drift.MoveBack();
+  drift.finishDrawing();
+  QCOMPARE(drift.messages, QStringList{"Le calendrier Julien commence en -44 avant JC..."});
+  QCOMPARE(Child<QLabel>(drift, "Label2")->text(), QStringLiteral("De -44 à 456"));
+  QCOMPARE(drift.span(), orv::drift::ResetSpan(500));
+
+  Child<QLineEdit>(drift, "zoom")->setText("5000");
+  for (int i = 0; i < 2; ++i) {
+    drift.MoveForward();
+    drift.finishDrawing();
+  }
+  QCOMPARE(drift.messages.size(), 2);
+  QCOMPARE(drift.messages.last(),
+           QStringLiteral("Le calcul n'est pas précis pour de telles dates... Je ne le ferai pas !"));
+  QCOMPARE(drift.span(), orv::drift::ResetSpan(5000));
+}
+
+void LocationWindowsTest::driftLengthBox() {
+  QuietDrift drift;
+  drift.show();
+  drift.finishDrawing();
+  auto* zoom = Child<QLineEdit>(drift, "zoom");
+  const orv::drift::Span start = drift.span();
+  // Lengths the box cannot take leave the span as it was, whatever is pressed.
+  for (const char* text : {"0", "", "abc", "-20", "0,0", "99999"}) {
+    const orv::drift::Span before = drift.span();
+    zoom->setText(QString::fromLatin1(text));
+    QCOMPARE(drift.span(), before);
+    QCOMPARE(drift.zoom(), 500.0);
+    QVERIFY(!zoom->styleSheet().isEmpty());
+    drift.MoveForward();
+    drift.finishDrawing();
+    QCOMPARE(Child<QLabel>(drift, "Label2")->text(), QStringLiteral("De 456 à 956"));
+    drift.MoveBack();
+    drift.finishDrawing();
+  }
+  // Leaving the box brings the last length back.
+  zoom->setText("0");
+  Q_EMIT zoom->editingFinished();
+  QCOMPARE(zoom->text(), QStringLiteral("500"));
+  QVERIFY(zoom->styleSheet().isEmpty());
+
+  // A new length sets the next drawing's length, not its start.
+  zoom->setText("100");
+  QCOMPARE(drift.span().org, start.org);
+  QCOMPARE(Child<QLabel>(drift, "Label2")->text(), QStringLiteral("De -44 à 456"));
+  drift.MoveForward();
+  drift.finishDrawing();
+  QCOMPARE(Child<QLabel>(drift, "Label2")->text(), QStringLiteral("De 56 à 156"));
+  QVERIFY(drift.messages.isEmpty());
+}
+
+void LocationWindowsTest::driftPictureIsPainted() {
+  QuietDrift drift;
+  drift.show();
+  drift.finishDrawing();
+  QWidget* picture = Child<QWidget>(drift, "Picture1");
+  const QImage img = picture->grab().toImage();
+  // The black curve crosses the middle of the picture, between the lines of
+  // the 24th and the 9th (the grid is red, the marks blue, grey or magenta).
+  const int x = img.width() / 2;
+  int dark = 0;
+  for (int y = img.height() * 1070 / 8670; y <= img.height() * 7070 / 8670; ++y) {
+    const QColor c = img.pixelColor(x, y);
+    dark += c.red() < 90 && c.green() < 90 && c.blue() < 90;
+  }
+  QVERIFY(dark > 0);
+  // The top-right corner is above every line of the grid and the curve.
+  QCOMPARE(NonWhitePixels(img, QRect(img.width() - 60, img.height() / 10, 30, 8)), 0);
+  SaveShot(drift, "equinoxe");
+}
+
+QTEST_MAIN(LocationWindowsTest)
+#include "location_windows_test.moc"
