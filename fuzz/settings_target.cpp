@@ -2,8 +2,11 @@
 // hand-edited settings file may hold them (cut at NUL bytes): the feast
 // families' "0"/"1", the place's latitude and longitude, and the clock
 // offset they are shown with.
+#include <cmath>
+
 #include "astro/sun.h"
 #include "fuzz_input.h"
+#include "location/place_settings.h"
 #include "mainwindow/month_grid.h"
 #include "mainwindow/options.h"
 
@@ -17,6 +20,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   };
   const bool family = orv::ReadOptionValue(part(0), true);
   if (part(0) != "0" && part(0) != "1" && !family) __builtin_trap();  // anything else keeps the default
+  // "Coord" as the place windows read it, and as they write it back.
+  for (std::size_t i = 1; i <= 2; ++i) {
+    const std::optional<double> value = orv::ReadCoordValue(part(i));
+    if (!value) continue;
+    const std::optional<double> again = orv::ReadCoordValue(orv::CoordValueText(*value));
+    if (!again || (std::isfinite(*value) && std::fabs(*again - *value) > 1e-9 * std::fmax(1.0, std::fabs(*value))))
+      __builtin_trap();  // what is written reads back as the same place
+  }
   const orv::SunPlace place = orv::SunPlaceFromSettings(part(1), part(2), clockOffset);
   // The place as the month grid shows its sunrise and sunset.
   (void)orv::SunTimesText(21, 6, place.longitudeWest, place.latitude, place.clockOffset);
