@@ -31,7 +31,7 @@ for t in "${targets[@]}"; do
   echo "== $t: ${seconds} s"
   log="$build_dir/findings/$t.log"
   set +e
-  "$build_dir/fuzz_$t" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -max_len=4096 \
+  "$build_dir/fuzz/fuzz_$t" -max_total_time="$seconds" -timeout=1 -rss_limit_mb=2048 -max_len=4096 \
     -print_final_stats=1 -artifact_prefix="$build_dir/findings/$t/" \
     "$build_dir/corpus/$t" "fuzz/corpus/$t" >"$log" 2>&1
   status=$?
