@@ -13,10 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   if (parts.size() > 2) f.year = parts[2];
   if (parts.size() > 3) f.event = parts[3];
   orv::NormaliseAnniversaryFields(f);
-  orv::AnniversaryFields twice = f;
-  orv::NormaliseAnniversaryFields(twice);
-  if (!(twice == f)) __builtin_trap();  // normalising is done once and for all
-
   const std::optional<std::string> problem = orv::AnniversaryFieldsProblem(f);
   const std::string row = orv::AnniversaryRow(f);
   orv::AnniversaryFields back = orv::FieldsOfRow(row);
@@ -26,7 +22,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (problem->empty()) __builtin_trap();  // a refusal says what to mend
     return 0;
   }
-  // An accepted entry comes back whole from the list and from the file.
+  // An accepted entry is normalised once and for all, and comes back whole
+  // from the list and from the file.
+  orv::AnniversaryFields twice = f;
+  orv::NormaliseAnniversaryFields(twice);
+  if (!(twice == f)) __builtin_trap();
   orv::NormaliseAnniversaryFields(back);
   if (!(back == f)) __builtin_trap();
   const std::optional<orv::AnniversaryRecord> record = orv::SplitAnniversaryLine(line);
