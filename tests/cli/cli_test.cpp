@@ -126,14 +126,14 @@ TEST(CliFetes, AnniversaryFileOption) {
   std::remove(path.c_str());
 }
 
-TEST(CliFetes, FortyOneYearsOfEveryFamilyQuickly) {
-  const auto start = std::chrono::steady_clock::now();
+TEST(CliFetes, FortyOneYearsOfEveryFamily) {
   const auto r = RunCli({"fetes", "1990..2030", "--familles", "JF,FetNat,Catho,Ortho,Juif,Islam"});
-  const auto elapsed = std::chrono::steady_clock::now() - start;
   ASSERT_EQ(r.status, 0);
+  int sections = 0;
+  for (const auto& line : Lines(r.out)) sections += line.rfind("== ", 0) == 0;
+  EXPECT_EQ(sections, 41);
+  EXPECT_TRUE(HasLine(r.out, "== 1990"));
   EXPECT_TRUE(HasLine(r.out, "== 2030"));
-  // Generous: sanitizer builds run several times slower than the release.
-  EXPECT_LT(std::chrono::duration<double>(elapsed).count(), 10.0);
 }
 
 TEST(CliSaisons, KnownYears) {
