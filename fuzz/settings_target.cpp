@@ -24,12 +24,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (std::size_t i = 1; i <= 2; ++i) {
     const std::optional<double> value = orv::ReadCoordValue(part(i));
     if (!value) continue;
-    // What is written reads back as the same place (to far below a
-    // millionth of a thousandth of a degree), and never as "-0".
+    // What is written reads back as the same place, and never as "-0":
+    // values below 1e-4 thousandths of a degree (a centimetre on the
+    // ground) are written as 0.
     const std::string written = orv::CoordValueText(*value);
     const std::optional<double> again = orv::ReadCoordValue(written);
     if (!again || written == "-0" ||
-        (std::isfinite(*value) && std::fabs(*again - *value) > 1e-6 + 1e-12 * std::fabs(*value)))
+        (std::isfinite(*value) && std::fabs(*again - *value) > 1e-4 + 1e-12 * std::fabs(*value)))
       __builtin_trap();
   }
   const orv::SunPlace place = orv::SunPlaceFromSettings(part(1), part(2), clockOffset);
