@@ -15,7 +15,7 @@ bool LongRange(const std::string& arg) {
   if (dots == std::string::npos) return false;
   const long long first = std::strtoll(arg.c_str(), nullptr, 10);
   const long long last = std::strtoll(arg.c_str() + dots + 2, nullptr, 10);
-  return last - first > 8;
+  return static_cast<long double>(last) - static_cast<long double>(first) > 8;
 }
 
 }  // namespace
