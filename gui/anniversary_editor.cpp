@@ -255,7 +255,9 @@ void AnniversaryEditor::Save() {
   } else {
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) ||
+    // Unbuffered, so that a write the disk refuses (full) is seen here and
+    // the former file is kept, rather than reported at commit time or not at all.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !file.commit())
       error = SaveFailureReason(path_, file.errorString());

@@ -264,7 +264,7 @@ void SaveFaultsTest::anniversariesKeptOnFaults() {
     ++ran;
     const auto seen = CloseNextMessageBox();
     QTest::mouseClick(Child<QPushButton>(*w, "Command12"), Qt::LeftButton);
-    QVERIFY2(seen->text.contains(QStringLiteral("Les anniversaires n'ont pas pu être enregistrés")), fault.name);
+    QVERIFY2(seen->text.contains(QStringLiteral("Les anniversaires n'ont pas pu être enregistrés")), qPrintable(QString::fromLatin1(fault.name) + QStringLiteral(": ") + seen->text + QStringLiteral(" / ") + FileBytes(aniPath_).left(40)));
     QVERIFY2(seen->text.contains(QString::fromUtf8(fault.reason)), qPrintable(seen->text));
     QVERIFY2(Child<QFrame>(*w, "Frame3")->isVisible(), fault.name);
     QStringList after;
