@@ -41,7 +41,8 @@ std::optional<QString> WriteFamilyOptions(const FeastFamilies& families) {
     s.setValue(QString::fromLatin1(option.key), QString::fromLatin1(OptionText(families.*option.member)));
   s.endGroup();
   s.sync();  // an unwritable store is left as it is
-  if (s.status() == QSettings::NoError) return std::nullopt;
+  // A damaged file read before (FormatError) is written over all the same.
+  if (s.status() != QSettings::AccessError) return std::nullopt;
   return QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier « %1 » : %2.")
       .arg(QDir::toNativeSeparators(s.fileName()), SaveFailureReason(s.fileName(), QStringLiteral("erreur d'écriture")));
 }
