@@ -88,4 +88,8 @@ struct RegisterCommand {
   RegisterCommand(const std::string& name, Command c) { Commands()[name] = std::move(c); }
 };
 
+// The whole command line (argv[0] the program's name): what it prints goes to
+// `stdOut`, its messages to `stdErr`; returns the exit status.
+int RunCommandLine(int argc, char** argv, std::ostream& stdOut, std::ostream& stdErr);
+
 }  // namespace orv::cli

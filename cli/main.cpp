@@ -54,12 +54,12 @@ Les dates s'écrivent J/M/AAAA (années 100 à 9999).
 
 }  // namespace
 
-int main(int argc, char** argv) {
+int orv::cli::RunCommandLine(int argc, char** argv, std::ostream& stdOut, std::ostream& stdErr) {
   using namespace orv::cli;
   // A reader that goes away is a failed write to report, not a silent death.
   std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
-  std::ostream& out = StandardOutput();
+  std::ostream& out = stdOut;
   try {
     if (args.empty() || args[0] == "aide" || args[0] == "--help") {
       out << kUsage;
@@ -70,15 +70,15 @@ int main(int argc, char** argv) {
     }
     out.flush();
   } catch (const std::ios_base::failure&) {
-    std::cerr << "orvalis-cli: " << WriteFailure() << '\n';
+    stdErr << "orvalis-cli: " << WriteFailure() << '\n';
     return 1;
   } catch (const UsageError& e) {
     DiscardPendingOutput();
-    std::cerr << "orvalis-cli: " << e.what() << '\n';
+    stdErr << "orvalis-cli: " << e.what() << '\n';
     return 2;
   } catch (const std::exception& e) {
     DiscardPendingOutput();
-    std::cerr << "orvalis-cli: erreur interne : " << e.what() << '\n';
+    stdErr << "orvalis-cli: erreur interne : " << e.what() << '\n';
     return 2;
   }
   return 0;

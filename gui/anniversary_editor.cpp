@@ -15,6 +15,7 @@
 
 #include "feasts/anniversaries.h"
 #include "feasts/anniversary_editing.h"
+#include "save_failure.h"
 #include "twips.h"
 
 namespace orv::gui {
@@ -257,10 +258,12 @@ void AnniversaryEditor::Save() {
   } else {
     QDir().mkpath(QFileInfo(path_).absolutePath());
     QSaveFile file(path_);
-    if (!file.open(QIODevice::WriteOnly) ||
+    // Unbuffered, so that a write the disk refuses (full) is seen here and
+    // the former file is kept, rather than reported at commit time or not at all.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
         !file.commit())
-      error = file.errorString();
+      error = SaveFailureReason(path_, file.errorString());
   }
   QApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QToolBar>
@@ -448,7 +449,10 @@ void FormPaques::ApplyFamilies(const FeastFamilies& families) { familyBoxes_->se
 
 void FormPaques::ShowTown(const QString& town) { lVille_->setTown(town); }
 
-void FormPaques::SaveOptions() { WriteFamilyOptions(Families()); }
+void FormPaques::SaveOptions() {
+  if (const auto problem = WriteFamilyOptions(Families()))
+    QMessageBox::warning(this, QStringLiteral("Orvalis"), *problem);
+}
 
 void FormPaques::YearChosen(int index) {
   if (index < 0) return;

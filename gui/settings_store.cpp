@@ -3,7 +3,10 @@
 #include <optional>
 #include <string>
 
+#include <QDir>
 #include <QSettings>
+
+#include "save_failure.h"
 
 namespace orv::gui {
 namespace {
@@ -36,13 +39,17 @@ FeastFamilies ReadFamilyOptions() {
   return families;
 }
 
-void WriteFamilyOptions(const FeastFamilies& families) {
+std::optional<QString> WriteFamilyOptions(const FeastFamilies& families) {
   QSettings s;
   s.beginGroup(QStringLiteral("Options"));
   for (const FamilyOption& option : kFamilyOptions)
     s.setValue(QString::fromLatin1(option.key), QString::fromLatin1(OptionText(families.*option.member)));
   s.endGroup();
   s.sync();  // an unwritable store is left as it is
+  // A damaged file read before (FormatError) is written over all the same.
+  if (s.status() != QSettings::AccessError) return std::nullopt;
+  return QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier « %1 » : %2.")
+      .arg(QDir::toNativeSeparators(s.fileName()), SaveFailureReason(s.fileName(), QStringLiteral("erreur d'écriture")));
 }
 
 QString ReadTownName() {

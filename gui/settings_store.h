@@ -3,6 +3,8 @@
 // seven feast families as "0"/"1", section "Coord" the user's place.
 #pragma once
 
+#include <optional>
+
 #include <QString>
 
 #include "mainwindow/month_grid.h"
@@ -14,8 +16,9 @@ namespace orv::gui {
 // default of its box. Never fails, whatever the file holds.
 FeastFamilies ReadFamilyOptions();
 
-// Writes the seven "Options" keys, in their save order.
-void WriteFamilyOptions(const FeastFamilies& families);
+// Writes the seven "Options" keys, in their save order. A store that cannot
+// be written is left as it was, and the French reason is returned.
+std::optional<QString> WriteFamilyOptions(const FeastFamilies& families);
 
 // "Coord"/"Nom": the user's town, empty when none was chosen.
 QString ReadTownName();

@@ -47,6 +47,7 @@ std::string CoordValueText(double thousandths) {
     // Beyond 15 digits before the point: written out whole instead.
     std::snprintf(buffer, sizeof buffer, "%.0f", thousandths);
     text = buffer;
+    if (text == "-0") return "0";  // a tiny negative value rounds to nothing
   }
   for (char& c : text)
     if (c == '.') c = ',';

@@ -49,6 +49,7 @@ TEST(PlaceSettings, WritesFrenchNumbers) {
   EXPECT_EQ(CoordValueText(1000 * (51.0 / 60 + 48)), "48850");
   EXPECT_EQ(CoordValueText(-1000 * (21.0 / 60 + 2)), "-2350");
   EXPECT_EQ(CoordValueText(-0.0), "0");
+  EXPECT_EQ(CoordValueText(-1e-7), "0");  // rounds to nothing, without its sign
   EXPECT_EQ(CoordValueText(0.5), "0,5");
   // Written texts read back to the same value.
   for (double v : {48283.3333333333, -179999.5, 0.001, 90000.0})
