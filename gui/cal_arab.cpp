@@ -62,17 +62,7 @@ CalArab::CalArab(QWidget* owner) : QWidget(owner, Qt::Window) {
   ShowYear();
 }
 
-CalArab* CalArab::Open(QWidget* owner) {
-  CalArab* w = owner ? owner->findChild<CalArab*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-  if (!w) {
-    w = new CalArab(owner);
-    CentreOnScreen(*w);
-  }
-  w->show();
-  w->raise();
-  w->activateWindow();
-  return w;
-}
+CalArab* CalArab::Open(QWidget* owner) { return OpenYearWindow<CalArab>(owner); }
 
 void CalArab::createGrid() {
   grid_ = new YearGridView(MuslimGrid(), this);

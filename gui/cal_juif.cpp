@@ -76,17 +76,7 @@ CalJuif::CalJuif(QWidget* owner) : QWidget(owner, Qt::Window) {
   ShowYear();
 }
 
-CalJuif* CalJuif::Open(QWidget* owner) {
-  CalJuif* w = owner ? owner->findChild<CalJuif*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
-  if (!w) {
-    w = new CalJuif(owner);
-    CentreOnScreen(*w);
-  }
-  w->show();
-  w->raise();
-  w->activateWindow();
-  return w;
-}
+CalJuif* CalJuif::Open(QWidget* owner) { return OpenYearWindow<CalJuif>(owner); }
 
 void CalJuif::createGrid() {
   grid_ = new YearGridView(HebrewGrid(), this);

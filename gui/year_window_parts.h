@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QFont>
 #include <QString>
+#include <QWidget>
 
 #include "core/day_number.h"
 
@@ -28,6 +29,21 @@ QToolButton* PictureButton(QWidget* parent, const char* name, const QString& tex
 
 // Moves a window to the middle of its screen's free area.
 void CentreOnScreen(QWidget& window);
+
+// The year window of type W that `owner` holds, raised; a new one, centred on
+// the screen, when it holds none.
+template <class W>
+W* OpenYearWindow(QWidget* owner) {
+  W* w = owner ? owner->template findChild<W*>(QString(), Qt::FindDirectChildrenOnly) : nullptr;
+  if (!w) {
+    w = new W(owner);
+    CentreOnScreen(*w);
+  }
+  w->show();
+  w->raise();
+  w->activateWindow();
+  return w;
+}
 
 // Today from the program's clock.
 DayNumber TodayDay();
