@@ -1,4 +1,5 @@
 // orvalis-cli: the command-line companion of Orvalis.
+#include <algorithm>
 #include <iostream>
 #include <sstream>
 
@@ -20,8 +21,9 @@ Commandes :
                                     LISTE : JF,FetNat,Ani,Catho,Ortho,Juif,Islam ou aucune
   saisons ANNEE                     équinoxes et solstices de l'année
   mois ANNEE MOIS [--familles LISTE] [--ani FICHIER] [--affichage normal|saints|soleil]
-       [--lat DEG --lon DEG --decalage H] [--aujourdhui J/M/AAAA]
-                                    la grille du mois (longitude : OUEST positive)
+       [--lat DEG --lon DEG --decalage H] [--aujourdhui J/M/AAAA] [--semaines]
+                                    la grille du mois (longitude : OUEST positive) ;
+                                    --semaines ajoute le numéro de semaine ISO de chaque rangée
   lune PHASE J/M/AAAA               instant d'une phase (0 nouvelle lune, 1 premier quartier,
                                     2 pleine lune, 3 dernier quartier)
   soleil JOUR MOIS LONW LAT DECALAGE
@@ -31,6 +33,27 @@ Commandes :
 Partout où ANNEE est attendue, un intervalle A..B donne chaque année précédée de « == A ».
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).
 )";
+
+// The usage of one command: its lines of the general usage (the line that
+// names it and the indented lines under it), then the notes at the end.
+std::string CommandUsage(const std::string& name) {
+  std::istringstream in(kUsage);
+  std::string line, block, notes;
+  bool inBlock = false, pastCommands = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("Partout", 0) == 0) pastCommands = true;
+    if (pastCommands) {
+      notes += line + '\n';
+      continue;
+    }
+    const bool commandLine = line.size() > 2 && line.rfind("  ", 0) == 0 && line[2] != ' ';
+    if (commandLine) inBlock = line.rfind("  " + name + " ", 0) == 0 || line == "  " + name;
+    else if (line.rfind("    ", 0) != 0) inBlock = false;
+    if (inBlock) block += line + '\n';
+  }
+  if (block.empty()) return {};
+  return "Usage : orvalis-cli " + name + "\n\n" + block + '\n' + notes;
+}
 
 }  // namespace
 
@@ -42,9 +65,15 @@ int main(int argc, char** argv) {
     return 0;
   }
   const auto it = Commands().find(args[0]);
+  if (it != Commands().end() && std::find(args.begin() + 1, args.end(), "--help") != args.end()) {
+    const std::string usage = CommandUsage(args[0]);
+    std::cout << (usage.empty() ? std::string(kUsage) : usage);
+    std::cout.flush();
+    return std::cout ? 0 : 1;
+  }
   std::ostringstream out;
   try {
-    if (it == Commands().end()) throw UsageError("commande inconnue : " + args[0]);
+    if (it == Commands().end()) throw UsageError("commande inconnue : " + args[0] + " (la liste : orvalis-cli aide)");
     it->second(std::vector<std::string>(args.begin() + 1, args.end()), out);
   } catch (const UsageError& e) {
     std::cerr << "orvalis-cli: " << e.what() << '\n';
