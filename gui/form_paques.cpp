@@ -130,6 +130,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   row->addWidget(command11_);
   setCentralWidget(central);
   createHoverPanels();
+  createShortcuts();
 }
 
 FormPaques::~FormPaques() {
@@ -454,9 +455,6 @@ QWidget* FormPaques::createFeastPanel() {
 }
 
 void FormPaques::StartUp() {
-  // The quit button shows the window's icon.
-  if (auto* command1 = findChild<QToolButton*>(QStringLiteral("Command1")))
-    command1->setIcon(windowIcon());
 
   annee_ = std::clamp(CurrentDate().year, kFirstYear, kLastYear);
 
@@ -504,7 +502,10 @@ FeastFamilies FormPaques::Families() const { return familyBoxes_->families(); }
 
 void FormPaques::ApplyFamilies(const FeastFamilies& families) { familyBoxes_->setFamilies(families); }
 
-void FormPaques::SaveOptions() { WriteFamilyOptions(Families()); }
+void FormPaques::SaveOptions() {
+  WriteFamilyOptions(Families());
+  WriteWeekNumbersOption(weekNumbers_->isChecked());
+}
 
 void FormPaques::YearChosen(int index) {
   if (index < 0) return;

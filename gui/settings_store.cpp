@@ -40,6 +40,17 @@ void WriteFamilyOptions(const FeastFamilies& families) {
   s.sync();  // an unwritable store is left as it is
 }
 
+bool ReadWeekNumbersOption() {
+  QSettings s;
+  return ReadOptionValue(StoredText(s, QStringLiteral("Options/Semaines")), false);
+}
+
+void WriteWeekNumbersOption(bool shown) {
+  QSettings s;
+  s.setValue(QStringLiteral("Options/Semaines"), QString::fromLatin1(OptionText(shown)));
+  s.sync();
+}
+
 QString ReadTownName() {
   QSettings s;
   return QString::fromStdString(StoredText(s, QStringLiteral("Coord/Nom")).value_or(""));

@@ -17,6 +17,11 @@ FeastFamilies ReadFamilyOptions();
 // Writes the seven "Options" keys, in their save order.
 void WriteFamilyOptions(const FeastFamilies& families);
 
+// "Options"/"Semaines": the week numbers beside the grid, "0" or "1"; off
+// when missing or unreadable.
+bool ReadWeekNumbersOption();
+void WriteWeekNumbersOption(bool shown);
+
 // "Coord"/"Nom": the user's town, empty when none was chosen.
 QString ReadTownName();
 

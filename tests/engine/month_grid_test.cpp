@@ -229,3 +229,24 @@ TEST(MonthGrid, EachDayTileKnowsItsDay) {
   EXPECT_EQ(g.tiles[31].day, 31);
   EXPECT_EQ(g.tiles[32].day, 0);
 }
+
+TEST(YearViewLines, MonthOfEachLineAndFirstLineOfAMonth) {
+  orv::FeastFamilies french{};
+  french.jf = true;
+  const orv::YearView v = orv::ComputeYearView(2024, 0, french, "");
+  ASSERT_FALSE(v.lines.empty());
+  // The lines run through the year in order, each line of its month.
+  int previous = 1;
+  for (int i = 0; i < static_cast<int>(v.lines.size()); ++i) {
+    const int m = orv::MonthOfFeastLine(v, i);
+    EXPECT_GE(m, previous);
+    previous = m;
+  }
+  const int july = orv::FirstFeastLineOfMonth(v, 7);
+  EXPECT_EQ(orv::MonthOfFeastLine(v, july), 7);
+  EXPECT_LT(orv::MonthOfFeastLine(v, july - 1), 7);
+  EXPECT_NE(v.lines[static_cast<std::size_t>(july)].find("Juillet"), std::string::npos) << v.lines[july];
+  EXPECT_EQ(orv::MonthOfFeastLine(v, -1), 0);
+  EXPECT_EQ(orv::MonthOfFeastLine(v, static_cast<int>(v.lines.size())), 0);
+  EXPECT_EQ(orv::FirstFeastLineOfMonth(orv::YearView{}, 3), -1);
+}

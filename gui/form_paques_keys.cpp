@@ -1,0 +1,165 @@
+// FormPaques: the keys and the mouse wheel that move through the months, the
+// shortcuts of the toolbar, the week numbers beside the grid, and what follows
+// each drawing of the month (pressed buttons, today's picture, the feast list
+// brought to the month).
+#include <algorithm>
+
+#include <QAbstractItemModel>
+#include <QAction>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QListWidget>
+#include <QMenu>
+#include <QToolButton>
+
+#include "clock.h"
+#include "form_paques.h"
+#include "month_grid_view.h"
+#include "settings_store.h"
+#include "tool_icons.h"
+
+namespace orv::gui {
+namespace {
+
+constexpr int kFirstMonth = kFirstCalendarYear * 12;     // January of the first year
+constexpr int kLastMonth = kLastCalendarYear * 12 + 11;  // December of the last
+
+QAction* AddShortcut(QWidget* window, const QKeySequence& keys, const QString& name) {
+  auto* a = new QAction(window);
+  a->setObjectName(name);
+  a->setShortcut(keys);
+  a->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(a);
+  return a;
+}
+
+}  // namespace
+
+void FormPaques::createShortcuts() {
+  const struct {
+    QKeySequence keys;
+    const char* name;
+    int months;
+  } kSteps[] = {
+      {QKeySequence(Qt::Key_PageUp), "MoisPrecedent", -1},
+      {QKeySequence(Qt::Key_PageDown), "MoisSuivant", 1},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageUp), "AnneePrecedente", -12},
+      {QKeySequence(Qt::CTRL | Qt::Key_PageDown), "AnneeSuivante", 12},
+  };
+  for (const auto& step : kSteps) {
+    const int months = step.months;
+    connect(AddShortcut(this, step.keys, QString::fromLatin1(step.name)), &QAction::triggered, this,
+            [this, months] { StepMonths(months); });
+  }
+  QAction* today = AddShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_T), QStringLiteral("Aujourdhui"));
+  today->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_T), QKeySequence(Qt::Key_Home)});
+  connect(today, &QAction::triggered, this, &FormPaques::GoToToday);
+  connect(AddShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_S), QStringLiteral("Saints")), &QAction::triggered,
+          this, &FormPaques::ToggleSaints);
+  connect(AddShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_L), QStringLiteral("Soleil")), &QAction::triggered,
+          this, &FormPaques::ToggleSunTimes);
+
+  // Ctrl+Q is the quit entry's own key: it saves the options as it does.
+  if (auto* mEnd = findChild<QAction*>(QStringLiteral("mEnd"))) {
+    mEnd->setShortcut(QKeySequence::Quit);
+    mEnd->setShortcutContext(Qt::WindowShortcut);
+    addAction(mEnd);
+  }
+
+  // Each toolbar tool tip names its key.
+  const struct {
+    const char* name;
+    const char* tip;
+  } kTips[] = {
+      {"Command9", "Lever et coucher du soleil sur chaque jour (Ctrl+L)"},
+      {"Command2", "Le saint de chaque jour (Ctrl+S)"},
+      {"Command8", "Aide (F1)"},
+      {"Command1", "Quitter (Ctrl+Q)"},
+  };
+  for (const auto& tip : kTips)
+    if (auto* b = findChild<QToolButton*>(QString::fromLatin1(tip.name))) b->setToolTip(QString::fromUtf8(tip.tip));
+  for (const char* name : {"Command2", "Command9"})
+    if (auto* b = findChild<QToolButton*>(QString::fromLatin1(name))) b->setCheckable(true);
+  if (auto* quit = findChild<QToolButton*>(QStringLiteral("Command1"))) quit->setIcon(MakeToolIcon(ToolIcon::Quit));
+
+  // "Numéros de semaine", a choice kept with the options.
+  weekNumbers_ = new QAction(QStringLiteral("Numéros de semaine"), this);
+  weekNumbers_->setObjectName(QStringLiteral("MSemaines"));
+  weekNumbers_->setCheckable(true);
+  weekNumbers_->setChecked(ReadWeekNumbersOption());
+  grid_->setWeekNumbersShown(weekNumbers_->isChecked());
+  connect(weekNumbers_, &QAction::toggled, this, &FormPaques::ShowWeekNumbers);
+  if (auto* mEnd = findChild<QAction*>(QStringLiteral("mEnd"))) {
+    mFichiers_->insertAction(mEnd, weekNumbers_);
+    mFichiers_->insertSeparator(mEnd);
+  }
+
+  connect(grid_, &MonthGridView::monthStepRequested, this, &FormPaques::StepMonths);
+  connect(grid_, &MonthGridView::monthDrawn, this, &FormPaques::MonthDrawn);
+  connect(list3_, &QListWidget::itemDoubleClicked, this, &FormPaques::FeastLineOpened);
+  // A list filled anew starts at its top: the next drawing moves it again.
+  connect(list3_->model(), &QAbstractItemModel::modelReset, this, [this] { listScrolledTo_ = -1; });
+  connect(list3_->model(), &QAbstractItemModel::rowsInserted, this, [this] { listScrolledTo_ = -1; });
+
+  // Home keeps its own meaning in the lists; elsewhere it goes to today.
+  for (QWidget* w : std::initializer_list<QWidget*>{list3_, combo1_, combo2_}) w->installEventFilter(this);
+}
+
+bool FormPaques::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::ShortcutOverride) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (key->key() == Qt::Key_Home && key->modifiers() == Qt::NoModifier) {
+      event->accept();  // the list gets the key, not the window's shortcut
+      return false;
+    }
+  }
+  return QMainWindow::eventFilter(watched, event);
+}
+
+void FormPaques::StepMonths(int count) {
+  const int now = annee_ * 12 + (mois_ - 1);
+  const int next = std::clamp(now + count, kFirstMonth, kLastMonth);
+  if (next == now) return;
+  const int yearIndex = next / 12 - kFirstCalendarYear;
+  const int monthIndex = next % 12;
+  if (combo1_->currentIndex() != yearIndex) {
+    // The year's change draws the month, once.
+    const QSignalBlocker quiet(combo2_);
+    combo2_->setCurrentIndex(monthIndex);
+    combo1_->setCurrentIndex(yearIndex);
+  } else {
+    combo2_->setCurrentIndex(monthIndex);
+  }
+}
+
+void FormPaques::ShowWeekNumbers(bool shown) {
+  grid_->setWeekNumbersShown(shown);
+  if (weekNumbers_->isChecked() != shown) weekNumbers_->setChecked(shown);
+}
+
+void FormPaques::MonthDrawn() {
+  if (auto* b = findChild<QToolButton*>(QStringLiteral("Command2"))) b->setChecked(grid_->mode() == GridMode::Saints);
+  if (auto* b = findChild<QToolButton*>(QStringLiteral("Command9"))) b->setChecked(grid_->mode() == GridMode::Sun);
+
+  const int day = CurrentDate().day;
+  if (day != todayPictureDay_) {
+    todayPictureDay_ = day;
+    image1_->setIcon(MakeTodayIcon(day));
+  }
+
+  // The feast list shows the month's first feast at its top, once per month.
+  const int shown = grid_->year() * 12 + grid_->month() - 1;
+  if (shown == listScrolledTo_ || list3_->count() == 0) return;
+  listScrolledTo_ = shown;
+  const int line = FirstFeastLineOfMonth(view_, grid_->month());
+  if (QListWidgetItem* item = list3_->item(line)) list3_->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+void FormPaques::FeastLineOpened(QListWidgetItem* item) {
+  if (item == nullptr) return;
+  const int month = MonthOfFeastLine(view_, list3_->row(item));
+  if (month >= 1 && month <= 12) combo2_->setCurrentIndex(month - 1);
+}
+
+}  // namespace orv::gui
