@@ -131,6 +131,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   setCentralWidget(central);
   createHoverPanels();
   createShortcuts();
+  GrowForSixRows();
 }
 
 FormPaques::~FormPaques() {

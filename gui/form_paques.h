@@ -109,6 +109,7 @@ class FormPaques : public QMainWindow {
   QWidget* createFamilyBoxes();
   void createHoverPanels();
   void createShortcuts();
+  void GrowForSixRows();
   // After each drawing of the month: the toolbar's pressed buttons, today's
   // picture and the feast list at the month's first feast.
   void MonthDrawn();

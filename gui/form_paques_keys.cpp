@@ -9,6 +9,7 @@
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QListWidget>
 #include <QMenu>
 #include <QToolButton>
@@ -36,6 +37,13 @@ QAction* AddShortcut(QWidget* window, const QKeySequence& keys, const QString& n
 
 }  // namespace
 
+void FormPaques::GrowForSixRows() {
+  // The window's design height leaves the sixth row of tiles short by a few
+  // pixels: it grows by what its content needs, never shrinks.
+  const int needed = layout() ? layout()->totalMinimumSize().height() : height();
+  if (needed > height()) setFixedHeight(needed);
+}
+
 void FormPaques::createShortcuts() {
   const struct {
     QKeySequence keys;
@@ -62,7 +70,9 @@ void FormPaques::createShortcuts() {
 
   // Ctrl+Q is the quit entry's own key: it saves the options as it does.
   if (auto* mEnd = findChild<QAction*>(QStringLiteral("mEnd"))) {
-    mEnd->setShortcut(QKeySequence::Quit);
+    QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
+    if (quit.isEmpty()) quit << QKeySequence(Qt::CTRL | Qt::Key_Q);  // platforms without a binding of their own
+    mEnd->setShortcuts(quit);
     mEnd->setShortcutContext(Qt::WindowShortcut);
     addAction(mEnd);
   }

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QScrollBar>
 #include <QMenu>
 #include <QSettings>
 #include <QStandardPaths>
@@ -192,7 +193,7 @@ class MainWindowKeysTest : public QObject {
     auto w = StartWindow();
     QVERIFY(QTest::qWaitForWindowActive(w.get()));
     Child<QCheckBox>(*w, "CheckJuif")->click();
-    QCOMPARE(Child<QAction>(*w, "mEnd")->shortcut(), QKeySequence(QKeySequence::Quit));
+    QCOMPARE(Child<QAction>(*w, "mEnd")->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Q));
     QTest::keyClick(w.get(), Qt::Key_Q, Qt::ControlModifier);
     QVERIFY(!w->isVisible());
     QCOMPARE(QSettings().value("Options/Juif").toString(), QStringLiteral("0"));
@@ -252,11 +253,17 @@ class MainWindowKeysTest : public QObject {
   void feastListFollowsTheMonth() {
     auto w = StartWindow();
     auto* list = Child<QListWidget>(*w, "List3");
-    ShowMonth(*w, 2024, 12);
+    ShowMonth(*w, 2024, 4);
     QListWidgetItem* top = list->itemAt(QPoint(2, 2));
     QVERIFY(top);
-    QVERIFY2(top->text().contains(QLatin1String("Décembre")), qPrintable(top->text()));
-    QVERIFY(!list->item(list->row(top) - 1)->text().contains(QLatin1String("Décembre")));
+    QVERIFY2(top->text().contains(QLatin1String("Avril")), qPrintable(top->text()));
+    QVERIFY(list->item(list->row(top) - 1)->text().contains(QLatin1String("Mars")));
+    // December's first line is in view even where the list can scroll no further.
+    ShowMonth(*w, 2024, 12);
+    QListWidgetItem* december = list->item(orv::FirstFeastLineOfMonth(w->yearView(), 12));
+    QVERIFY(december);
+    QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(december)),
+             qPrintable(QStringLiteral("%1 top %2 count %3 vp %4 sb %5/%6").arg(list->row(december)).arg(list->row(list->itemAt(QPoint(2, 2)))).arg(list->count()).arg(list->viewport()->height()).arg(list->verticalScrollBar()->value()).arg(list->verticalScrollBar()->maximum())));
     QVERIFY(list->count() > 40);  // the whole year still
     QVERIFY(list->item(0)->text().contains(QLatin1String("Janvier")));
 
