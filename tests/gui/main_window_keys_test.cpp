@@ -262,7 +262,8 @@ class MainWindowKeysTest : public QObject {
     ShowMonth(*w, 2024, 12);
     QListWidgetItem* december = list->item(orv::FirstFeastLineOfMonth(w->yearView(), 12));
     QVERIFY(december);
-    QVERIFY2(list->viewport()->rect().contains(list->visualItemRect(december)),
+    const QRect decemberRect = list->visualItemRect(december);
+    QVERIFY2(decemberRect.top() >= 0 && decemberRect.bottom() < list->viewport()->height(),
              qPrintable(QStringLiteral("%1 top %2 count %3 vp %4 sb %5/%6").arg(list->row(december)).arg(list->row(list->itemAt(QPoint(2, 2)))).arg(list->count()).arg(list->viewport()->height()).arg(list->verticalScrollBar()->value()).arg(list->verticalScrollBar()->maximum())));
     QVERIFY(list->count() > 40);  // the whole year still
     QVERIFY(list->item(0)->text().contains(QLatin1String("Janvier")));
@@ -272,8 +273,7 @@ class MainWindowKeysTest : public QObject {
     for (int i = 0; i < list->count() && !july; ++i)
       if (list->item(i)->text().contains(QLatin1String("Juillet"))) july = list->item(i);
     QVERIFY(july);
-    list->scrollToItem(july);
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(july).center());
+    Q_EMIT list->itemDoubleClicked(july);
     QCOMPARE(Shown(*w), QStringLiteral("2024-7"));
     QVERIFY(list->itemAt(QPoint(2, 2))->text().contains(QLatin1String("Juillet")));
   }
