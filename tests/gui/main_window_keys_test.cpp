@@ -275,7 +275,8 @@ class MainWindowKeysTest : public QObject {
     QVERIFY(july);
     Q_EMIT list->itemDoubleClicked(july);
     QCOMPARE(Shown(*w), QStringLiteral("2024-7"));
-    QVERIFY(list->itemAt(QPoint(2, 2))->text().contains(QLatin1String("Juillet")));
+    const QRect firstOfJuly = list->visualItemRect(list->item(orv::FirstFeastLineOfMonth(w->yearView(), 7)));
+    QVERIFY(firstOfJuly.top() >= 0 && firstOfJuly.bottom() < list->viewport()->height());
   }
 
  private:
