@@ -45,6 +45,13 @@ QFont NumberFont(bool bold) {
   return f;
 }
 
+// The quiet day number in the corner of a tile that shows a text.
+QFont DayNumberFont() {
+  QFont f = NumberFont(false);
+  f.setPointSizeF(6.5);
+  return f;
+}
+
 // A narrow face gets the feasts' long words onto the 80-pixel tiles.
 QFont TextFont(qreal size, bool bold) {
   QFont f;
@@ -71,15 +78,19 @@ QStringList Paragraphs(const QString& caption) {
 
 // Greedy wrapping in whole words. `fits` is false when a word is wider than
 // the line or more than maxLines lines are needed.
-QStringList Wrap(const QStringList& paragraphs, const QFontMetricsF& fm, qreal width, int maxLines, bool& fits) {
+// `firstIndent` keeps both ends of the first line clear (of the corner's
+// day number), so that line stays centred.
+QStringList Wrap(const QStringList& paragraphs, const QFontMetricsF& fm, qreal width, int maxLines, bool& fits,
+                 qreal firstIndent = 0) {
   fits = true;
   QStringList lines;
   for (const QString& para : paragraphs) {
     QString line;
     for (const QString& word : para.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      if (fm.horizontalAdvance(word) > width) fits = false;
+      const qreal room = lines.isEmpty() ? width - 2 * firstIndent : width;
+      if (fm.horizontalAdvance(word) > room) fits = false;
       const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-      if (line.isEmpty() || fm.horizontalAdvance(longer) <= width) {
+      if (line.isEmpty() || fm.horizontalAdvance(longer) <= room) {
         line = longer;
       } else {
         lines << line;
@@ -217,7 +228,7 @@ QRect MonthGridView::labelRect(int i) const {
 QRect MonthGridView::dayNumberRect(int i) const {
   const QRect t = tileRect(i);
   if (t.isNull()) return {};
-  return {t.left() + 5, t.top() + 3, Tw(300), Tw(195)};
+  return {t.left() + 4, t.top() + 3, Tw(300), Tw(195)};
 }
 
 QRect MonthGridView::headerRect(int column) const {
@@ -319,12 +330,26 @@ MonthGridView::CaptionText MonthGridView::LayOutCaption(int i) const {
     return out;
   }
   const QStringList paragraphs = Paragraphs(text);
+  // The day number in the corner (see paintEvent): the first line keeps clear of it.
+  const qreal indent = tile.day > 0 && model_.mode != GridMode::Saints
+                           ? QFontMetricsF(DayNumberFont()).horizontalAdvance(QString::number(tile.day)) + 3
+                           : 0;
   for (const qreal size : kTextSizes) {
     const QFont font = TextFont(size, tile.bold);
     const QFontMetricsF fm(font);
     const int maxLines = std::max(1, static_cast<int>(room.height() / fm.height()));
     bool fits = false;
-    const QStringList lines = Wrap(paragraphs, fm, room.width(), maxLines, fits);
+    QStringList lines = Wrap(paragraphs, fm, room.width(), maxLines, fits, indent);
+    // Clear of the number only where that costs the caption no line and no
+    // size: otherwise it is laid out as it always was.
+    if (indent > 0) {
+      bool fitsWhole = false;
+      const QStringList whole = Wrap(paragraphs, fm, room.width(), maxLines, fitsWhole);
+      if (fitsWhole && (!fits || whole.size() < lines.size())) {
+        lines = whole;
+        fits = true;
+      }
+    }
     out.font = font;
     out.lineHeight = fm.height();
     out.lines = lines;
@@ -415,9 +440,7 @@ void MonthGridView::paintEvent(QPaintEvent*) {
     // A tile whose caption is a text keeps its day, small and quiet, in its
     // top-left corner, under the caption.
     if (tile.day > 0 && model_.mode != GridMode::Saints && !IsDayNumber(FromUtf8(tile.caption).trimmed())) {
-      QFont small = NumberFont(false);
-      small.setPointSizeF(6.5);
-      p.setFont(small);
+      p.setFont(DayNumberFont());
       p.setPen(QColor(0xb4, 0xb8, 0xc0, 0xb0));
       p.drawText(dayNumberRect(i), Qt::AlignLeft | Qt::AlignTop, QString::number(tile.day));
     }
