@@ -21,6 +21,7 @@
 #include "clock.h"
 #include "form_paques.h"
 #include "month_grid_view.h"
+#include "screen_fit.h"
 
 using orv::gui::FormPaques;
 
@@ -277,6 +278,18 @@ class MainWindowKeysTest : public QObject {
     QCOMPARE(Shown(*w), QStringLiteral("2024-7"));
     const QRect firstOfJuly = list->visualItemRect(list->item(orv::FirstFeastLineOfMonth(w->yearView(), 7)));
     QVERIFY(firstOfJuly.top() >= 0 && firstOfJuly.bottom() < list->viewport()->height());
+  }
+
+  void smallScreensShrinkTheScale() {
+    using orv::gui::ShrinkToFit;
+    QCOMPARE(ShrinkToFit({948, 685}, {1600, 1000}), 1.0);  // a large screen: as designed
+    QCOMPARE(ShrinkToFit({948, 685}, {948, 685}), 1.0);
+    // 1600 x 1000 at double scale is 800 x 500 logical pixels: the height decides.
+    const double s = ShrinkToFit({948, 685}, {800, 476});
+    QVERIFY(s < 1.0);
+    QVERIFY(948 * s <= 800 && 685 * s <= 476.0001);
+    QCOMPARE(ShrinkToFit({948, 685}, {600, 2000}), 600.0 / 948);
+    QCOMPARE(ShrinkToFit({948, 685}, {}), 1.0);
   }
 
  private:
