@@ -280,6 +280,28 @@ class MainWindowKeysTest : public QObject {
     QVERIFY(firstOfJuly.top() >= 0 && firstOfJuly.bottom() < list->viewport()->height());
   }
 
+  void feastTilesKeepTheirDayNumberInTheCorner() {
+    auto w = StartWindow();
+    ShowMonth(*w, 2024, 7);  // the 1st a Monday: day d on tile d
+    orv::gui::MonthGridView* grid = w->monthGrid();
+    QVERIFY(!grid->caption(14).trimmed().startsWith(QLatin1String("14")));  // a feast's text
+    const QRect corner = grid->dayNumberRect(14);
+    QVERIFY(grid->tileRect(14).contains(corner));
+    QVERIFY(!corner.intersects(grid->pictureRect(14)));
+    // Something is written in the corner of the feast tile, nothing in that of
+    // a tile that shows its number as its caption.
+    const QImage image = grid->grab().toImage();
+    auto litPixels = [&](const QRect& r) {
+      int lit = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) lit += qGray(image.pixel(x, y)) > 60 ? 1 : 0;
+      return lit;
+    };
+    const QRect probe(corner.topLeft(), QSize(8, 8));
+    QVERIFY(litPixels(probe) > 0);
+    QCOMPARE(litPixels(QRect(grid->dayNumberRect(16).topLeft(), QSize(8, 8))), 0);
+  }
+
   void smallScreensShrinkTheScale() {
     using orv::gui::ShrinkToFit;
     QCOMPARE(ShrinkToFit({948, 685}, {1600, 1000}), 1.0);  // a large screen: as designed
