@@ -1,6 +1,8 @@
 // orvalis-cli: the command-line companion of Orvalis.
+#include <algorithm>
 #include <csignal>
 #include <iostream>
+#include <sstream>
 
 #include "cli.h"
 #include "output.h"
@@ -24,8 +26,9 @@ Commandes :
                                     seul calendrier pour un intervalle A..B
   saisons ANNEE                     équinoxes et solstices de l'année
   mois ANNEE MOIS [--familles LISTE] [--ani FICHIER] [--affichage normal|saints|soleil]
-       [--lat DEG --lon DEG --decalage H] [--aujourdhui J/M/AAAA]
-                                    la grille du mois (longitude : OUEST positive)
+       [--lat DEG --lon DEG --decalage H] [--aujourdhui J/M/AAAA] [--semaines]
+                                    la grille du mois (longitude : OUEST positive) ;
+                                    --semaines ajoute le numéro de semaine ISO de chaque rangée
   lune PHASE J/M/AAAA               instant d'une phase (0 nouvelle lune, 1 premier quartier,
                                     2 pleine lune, 3 dernier quartier)
   soleil JOUR MOIS LONW LAT DECALAGE
@@ -52,6 +55,27 @@ Partout où ANNEE est attendue, un intervalle A..B donne chaque année précéd�
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).
 )";
 
+// The usage of one command: its lines of the general usage (the line that
+// names it and the indented lines under it), then the notes at the end.
+std::string CommandUsage(const std::string& name) {
+  std::istringstream in(kUsage);
+  std::string line, block, notes;
+  bool inBlock = false, pastCommands = false;
+  while (std::getline(in, line)) {
+    if (line.rfind("Partout", 0) == 0) pastCommands = true;
+    if (pastCommands) {
+      notes += line + '\n';
+      continue;
+    }
+    const bool commandLine = line.size() > 2 && line.rfind("  ", 0) == 0 && line[2] != ' ';
+    if (commandLine) inBlock = line.rfind("  " + name + " ", 0) == 0 || line == "  " + name;
+    else if (line.rfind("    ", 0) != 0) inBlock = false;
+    if (inBlock) block += line + '\n';
+  }
+  if (block.empty()) return {};
+  return "Usage : orvalis-cli " + name + "\n\n" + block + '\n' + notes;
+}
+
 }  // namespace
 
 int orv::cli::RunCommandLine(int argc, char** argv, std::ostream& stdOut, std::ostream& stdErr) {
@@ -65,8 +89,14 @@ int orv::cli::RunCommandLine(int argc, char** argv, std::ostream& stdOut, std::o
       out << kUsage;
     } else {
       const auto it = Commands().find(args[0]);
-      if (it == Commands().end()) throw UsageError("commande inconnue : " + Quoted(args[0]));
-      it->second(std::vector<std::string>(args.begin() + 1, args.end()), out);
+      if (it == Commands().end())
+        throw UsageError("commande inconnue : " + Quoted(args[0]) + " (la liste : orvalis-cli aide)");
+      if (std::find(args.begin() + 1, args.end(), "--help") != args.end()) {
+        const std::string usage = CommandUsage(args[0]);
+        out << (usage.empty() ? std::string(kUsage) : usage);
+      } else {
+        it->second(std::vector<std::string>(args.begin() + 1, args.end()), out);
+      }
     }
     out.flush();
   } catch (const std::ios_base::failure&) {

@@ -22,7 +22,7 @@ const char* ColourName(TileColour c) {
 }
 
 void Mois(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"familles", "ani", "affichage", "lat", "lon", "decalage", "aujourdhui"});
+  const Args args(argv, {"familles", "ani", "affichage", "lat", "lon", "decalage", "aujourdhui"}, {"semaines"});
   args.ExpectAtMost(2);
   const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
@@ -54,6 +54,10 @@ void Mois(const std::vector<std::string>& argv, std::ostream& out) {
       out << i << '\t' << Field(t.caption) << '\t' << Field(t.tag) << '\t' << ColourName(t.colour) << '\t'
           << (t.bold ? 1 : 0) << '\t' << moon << '\t' << Field(t.tooltip) << '\n';
     }
+    if (args.Flag("semaines"))
+      for (int row = 0; row < 6; ++row)
+        if (const int week = g.weekNumbers[static_cast<std::size_t>(row)])
+          out << "semaine\t" << row + 1 << '\t' << week << '\n';
   });
 }
 

@@ -58,6 +58,8 @@ FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
   feastList_->hide();
   connect(feastList_, &QListWidget::itemClicked, this, &FeastPanel::LineChosen);
   connect(feastList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) { LineChosen(item); });
+  connect(feastList_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { Q_EMIT lineOpened(feastList_->row(item)); });
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(0, Tw(120), 0, 0);
@@ -72,6 +74,10 @@ void FeastPanel::showEaster(const std::string& text) {
   f.setBold(true);
   easterText_->setFont(f);
   easterText_->setText(FromUtf8(text));
+}
+
+void FeastPanel::scrollToLine(int line) {
+  if (QListWidgetItem* item = feastList_->item(line)) feastList_->scrollToItem(item, QAbstractItemView::PositionAtTop);
 }
 
 void FeastPanel::setLines(const std::vector<std::string>& lines) {

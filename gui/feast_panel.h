@@ -27,8 +27,15 @@ class FeastPanel : public QWidget {
   // The list stays hidden, its room kept, until the start-up has filled it.
   void showList();
 
+  // Brings `line` to the top of the list (the list still holds the year).
+  void scrollToLine(int line);
+
   QLabel* easterText() const { return easterText_; }
   QListWidget* feastList() const { return feastList_; }
+
+ Q_SIGNALS:
+  // A double click on a line.
+  void lineOpened(int line);
 
  private:
   void LineChosen(QListWidgetItem* item);

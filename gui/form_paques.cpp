@@ -129,6 +129,8 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   saintsSearch_ = new SaintsSearch(central);
   anniversaryEditor_ = new AnniversaryEditor(AnniversariesPath(), central);
   connect(anniversaryEditor_, &AnniversaryEditor::saved, this, &FormPaques::AnniversariesSaved);
+  createShortcuts();
+  GrowForSixRows();
 }
 
 FormPaques::~FormPaques() {
@@ -254,10 +256,11 @@ void FormPaques::createToolBar() {
       {&FormPaques::command6_, "Command6", ToolIcon::Muslim, "Calendrier musulman", true},
       {&FormPaques::command10_, "Command10", ToolIcon::Pataphysics,
        "Pour l'ordre et la gloire éthernelle de la grande gidouille.", true},
-      {&FormPaques::command9_, "Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", true},
-      {&FormPaques::command2_, "Command2", ToolIcon::Saints, "Le saint de chaque jour", true},
-      {&FormPaques::command8_, "Command8", ToolIcon::Help, "Aide", true},
-      {&FormPaques::command1_, "Command1", ToolIcon::Program, "Quitter", true},
+      // Each tip names the button's key; saints and sun stay pressed while shown.
+      {&FormPaques::command9_, "Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour (Ctrl+L)", true},
+      {&FormPaques::command2_, "Command2", ToolIcon::Saints, "Le saint de chaque jour (Ctrl+S)", true},
+      {&FormPaques::command8_, "Command8", ToolIcon::Help, "Aide (F1)", true},
+      {&FormPaques::command1_, "Command1", ToolIcon::Quit, "Quitter (Ctrl+Q)", true},
   };
   for (const Button& b : kButtons) {
     const QString name = QString::fromLatin1(b.name);
@@ -279,6 +282,8 @@ void FormPaques::createToolBar() {
     bar->addWidget(button);
     this->*b.member = button;
   }
+  command2_->setCheckable(true);
+  command9_->setCheckable(true);
   connect(command8_, &QToolButton::clicked, this, &FormPaques::OpenHelp);
   connect(command1_, &QToolButton::clicked, this, &QWidget::close);
   connect(command2_, &QToolButton::clicked, this, &FormPaques::ToggleSaints);
@@ -399,8 +404,6 @@ QWidget* FormPaques::createFeastPanel() {
 }
 
 void FormPaques::StartUp() {
-  // The quit button shows the window's icon.
-  command1_->setIcon(windowIcon());
 
   annee_ = std::clamp(CurrentDate().year, kFirstYear, kLastYear);
 
@@ -450,6 +453,8 @@ void FormPaques::ApplyFamilies(const FeastFamilies& families) { familyBoxes_->se
 void FormPaques::ShowTown(const QString& town) { lVille_->setTown(town); }
 
 void FormPaques::SaveOptions() {
+  WriteWeekNumbersOption(weekNumbers_->isChecked());
+  // Both options go to the same store: its one failure is reported here.
   if (const auto problem = WriteFamilyOptions(Families()))
     QMessageBox::warning(this, QStringLiteral("Orvalis"), *problem);
 }
@@ -497,7 +502,10 @@ void FormPaques::BuildYearFeasts() {
   if (Families().ani && CalendarReady()) aniNotice_.check(this, AnniversariesPath());
 }
 
-void FormPaques::FillFeastList() { feastPanel_->setLines(view_.lines); }
+void FormPaques::FillFeastList() {
+  feastPanel_->setLines(view_.lines);
+  listScrolledTo_ = -1;  // a list filled anew starts at its top: the next drawing moves it
+}
 
 
 void FormPaques::LayOutMonthGrid() {
@@ -637,8 +645,7 @@ void FormPaques::ToggleSaintsSearch() {
     saintsSearch_->hide();
     return;
   }
-  if (auto* command2 = findChild<QToolButton*>(QStringLiteral("Command2")))
-    saintsSearch_->setButtonIcon(command2->icon());
+  saintsSearch_->setButtonIcon(command2_->icon());
   PlaceOverCalendar(saintsSearch_);
   saintsSearch_->show();
   saintsSearch_->setFocus();
@@ -716,10 +723,8 @@ void FormPaques::ShowCorrespondence() {
     });
     connect(calendriers_, &Calendriers::openPataphysicalYear, this, &FormPaques::ShowPataphysicalYear);
     // The Hebrew and Muslim year windows open as the menu opens them.
-    connect(calendriers_, &Calendriers::openHebrewYear, findChild<QAction*>(QStringLiteral("MJui")),
-            &QAction::trigger);
-    connect(calendriers_, &Calendriers::openMuslimYear, findChild<QAction*>(QStringLiteral("MMusul")),
-            &QAction::trigger);
+    connect(calendriers_, &Calendriers::openHebrewYear, mjui_, &QAction::trigger);
+    connect(calendriers_, &Calendriers::openMuslimYear, mmusul_, &QAction::trigger);
   }
   calendriers_->show();
   calendriers_->raise();

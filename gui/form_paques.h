@@ -129,6 +129,13 @@ class FormPaques : public QMainWindow {
   // The year's feasts of the checked families into an iCalendar file.
   void ExportFeasts();
 
+  // Keys, wheel and the week numbers (form_paques_keys.cpp).
+  // `count` months forward (negative: back), across years; stops at January
+  // of year 0 and December of 4000.
+  void StepMonths(int count);
+  // The ISO week numbers beside the grid's rows ("Numéros de semaine").
+  void ShowWeekNumbers(bool shown);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
 
@@ -140,6 +147,14 @@ class FormPaques : public QMainWindow {
   QWidget* createFeastPanel();
   QWidget* createFamilyBoxes();
   void createHoverPanels();
+  void createShortcuts();
+  void GrowForSixRows();
+  // After each drawing of the month: the toolbar's pressed buttons, today's
+  // picture and the feast list at the month's first feast.
+  void MonthDrawn();
+  // A double click on a feast line shows its month.
+  void FeastLineOpened(int line);
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
   // Year change: the year's seasons, Easter and feasts, then the month.
   void YearChosen(int index);
@@ -233,6 +248,10 @@ class FormPaques : public QMainWindow {
   QPointer<Repartition> repartition_;
   AnniversaryNotice aniNotice_;  // "Ani.txt" too large to be read
   bool quitting_ = false;
+
+  QAction* weekNumbers_ = nullptr;  // "Numéros de semaine"
+  int listScrolledTo_ = -1;         // year * 12 + month - 1 the feast list was last moved to
+  int todayPictureDay_ = 0;         // the day written on Image1's picture
 };
 
 }  // namespace orv::gui

@@ -3,9 +3,11 @@
 
 #include "app_setup.h"
 #include "form_paques.h"
+#include "screen_fit.h"
 #include "startup_probe.h"
 
 int main(int argc, char* argv[]) {
+  orv::gui::FitScaleToScreen(argc, argv);
   QApplication app(argc, argv);
   orv::gui::SetUpApplication(app);
 

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QRegularExpression>
 #include <QToolTip>
+#include <QWheelEvent>
 
 #include "clock.h"
 #include "moon_pictures.h"
@@ -44,6 +45,13 @@ QFont NumberFont(bool bold) {
   return f;
 }
 
+// The quiet day number in the corner of a tile that shows a text.
+QFont DayNumberFont() {
+  QFont f = NumberFont(false);
+  f.setPointSizeF(6.5);
+  return f;
+}
+
 // A narrow face gets the feasts' long words onto the 80-pixel tiles.
 QFont TextFont(qreal size, bool bold) {
   QFont f;
@@ -70,15 +78,19 @@ QStringList Paragraphs(const QString& caption) {
 
 // Greedy wrapping in whole words. `fits` is false when a word is wider than
 // the line or more than maxLines lines are needed.
-QStringList Wrap(const QStringList& paragraphs, const QFontMetricsF& fm, qreal width, int maxLines, bool& fits) {
+// `firstIndent` keeps both ends of the first line clear (of the corner's
+// day number), so that line stays centred.
+QStringList Wrap(const QStringList& paragraphs, const QFontMetricsF& fm, qreal width, int maxLines, bool& fits,
+                 qreal firstIndent = 0) {
   fits = true;
   QStringList lines;
   for (const QString& para : paragraphs) {
     QString line;
     for (const QString& word : para.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      if (fm.horizontalAdvance(word) > width) fits = false;
+      const qreal room = lines.isEmpty() ? width - 2 * firstIndent : width;
+      if (fm.horizontalAdvance(word) > room) fits = false;
       const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-      if (line.isEmpty() || fm.horizontalAdvance(longer) <= width) {
+      if (line.isEmpty() || fm.horizontalAdvance(longer) <= room) {
         line = longer;
       } else {
         lines << line;
@@ -91,7 +103,92 @@ QStringList Wrap(const QStringList& paragraphs, const QFontMetricsF& fm, qreal w
   return lines;
 }
 
+// The week numbers beside the rows: small, grey, right-aligned against the
+// tiles; the grid tells it what to draw.
+class WeekColumn final : public QWidget {
+ public:
+  WeekColumn(const MonthGridView* grid, QWidget* parent) : QWidget(parent), grid_(grid) {
+    setObjectName(QStringLiteral("WeekNumbers"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    QFont f = NumberFont(false);
+    f.setPointSizeF(6.5);
+    p.setFont(f);
+    p.setPen(QColor(0x80, 0x86, 0x92));
+    for (int row = 0; row < MonthGridView::kRows; ++row) {
+      const int week = grid_->model().weekNumbers[static_cast<std::size_t>(row)];
+      if (week <= 0) continue;
+      const QRect r = grid_->weekNumberRect(row).translated(grid_->pos() - pos());
+      p.drawText(r, Qt::AlignRight | Qt::AlignTop, QString::number(week));
+    }
+  }
+
+ private:
+  const MonthGridView* grid_;
+};
+
 }  // namespace
+
+int MonthGridView::WeekColumnWidth() { return Tw(195); }
+
+QRect MonthGridView::weekNumberRect(int row) const {
+  if (row < 0 || row >= kRows) return {};
+  const QRect first = tileRect(row * kColumns + 1 < kTileCount ? row * kColumns + 1 : 1);
+  const int top = tileArea().top() + row * Tw(kTileHeightTwips);
+  return {first.left() - WeekColumnWidth(), top + 4, WeekColumnWidth() - 2, Tw(kTileHeightTwips) - 8};
+}
+
+void MonthGridView::setWeekNumbersShown(bool shown) {
+  weekNumbersShown_ = shown;
+  if (shown && !weekColumn_ && parentWidget()) weekColumn_ = new WeekColumn(this, parentWidget());
+  PlaceWeekColumn();
+}
+
+bool MonthGridView::weekNumbersShown() const { return weekNumbersShown_; }
+
+void MonthGridView::PlaceWeekColumn() {
+  if (!weekColumn_) return;
+  weekColumn_->setGeometry(x() - WeekColumnWidth(), y(), WeekColumnWidth(), height());
+  weekColumn_->setVisible(weekNumbersShown_ && isVisible());
+  weekColumn_->update();
+}
+
+void MonthGridView::moveEvent(QMoveEvent* e) {
+  PlaceWeekColumn();
+  QWidget::moveEvent(e);
+}
+
+void MonthGridView::resizeEvent(QResizeEvent* e) {
+  PlaceWeekColumn();
+  QWidget::resizeEvent(e);
+}
+
+void MonthGridView::showEvent(QShowEvent* e) {
+  PlaceWeekColumn();
+  QWidget::showEvent(e);
+}
+
+void MonthGridView::hideEvent(QHideEvent* e) {
+  if (weekColumn_) weekColumn_->hide();
+  QWidget::hideEvent(e);
+}
+
+void MonthGridView::wheelEvent(QWheelEvent* e) {
+  // A notch (120) is a month; wheels that turn finer add up to one. Turning
+  // away from the user (up) goes back in time, as a list scrolls up.
+  const QPoint delta = e->angleDelta();
+  wheelAngle_ += std::abs(delta.y()) >= std::abs(delta.x()) ? delta.y() : delta.x();
+  const int steps = wheelAngle_ / 120;
+  if (steps != 0) {
+    wheelAngle_ -= steps * 120;
+    emit monthStepRequested(-steps);
+  }
+  e->accept();
+}
 
 MonthGridView::MonthGridView(QWidget* parent) : QWidget(parent) {
   qRegisterMetaType<orv::gui::TilePart>();
@@ -126,6 +223,12 @@ QRect MonthGridView::labelRect(int i) const {
   const QRect t = tileRect(i);
   if (t.isNull()) return {};
   return QRect(QPoint(t.left() + 3, t.top() + 2), QPoint(t.right() - 3, pictureRect(i).top() - 1));
+}
+
+QRect MonthGridView::dayNumberRect(int i) const {
+  const QRect t = tileRect(i);
+  if (t.isNull()) return {};
+  return {t.left() + 4, t.top() + 3, Tw(300), Tw(195)};
 }
 
 QRect MonthGridView::headerRect(int column) const {
@@ -204,6 +307,8 @@ void MonthGridView::ShowModel(MonthGrid grid) {
   // The next move of the mouse reports its tile again, from the new texts.
   hover_ = {-1, TilePart::None};
   update();
+  if (weekColumn_) weekColumn_->update();
+  emit monthDrawn();
 }
 
 void MonthGridView::LayOutCaptions() {
@@ -225,12 +330,26 @@ MonthGridView::CaptionText MonthGridView::LayOutCaption(int i) const {
     return out;
   }
   const QStringList paragraphs = Paragraphs(text);
+  // The day number in the corner (see paintEvent): the first line keeps clear of it.
+  const qreal indent = tile.day > 0 && model_.mode != GridMode::Saints
+                           ? QFontMetricsF(DayNumberFont()).horizontalAdvance(QString::number(tile.day)) + 3
+                           : 0;
   for (const qreal size : kTextSizes) {
     const QFont font = TextFont(size, tile.bold);
     const QFontMetricsF fm(font);
     const int maxLines = std::max(1, static_cast<int>(room.height() / fm.height()));
     bool fits = false;
-    const QStringList lines = Wrap(paragraphs, fm, room.width(), maxLines, fits);
+    QStringList lines = Wrap(paragraphs, fm, room.width(), maxLines, fits, indent);
+    // Clear of the number only where that costs the caption no line and no
+    // size: otherwise it is laid out as it always was.
+    if (indent > 0) {
+      bool fitsWhole = false;
+      const QStringList whole = Wrap(paragraphs, fm, room.width(), maxLines, fitsWhole);
+      if (fitsWhole && (!fits || whole.size() < lines.size())) {
+        lines = whole;
+        fits = true;
+      }
+    }
     out.font = font;
     out.lineHeight = fm.height();
     out.lines = lines;
@@ -318,6 +437,13 @@ void MonthGridView::paintEvent(QPaintEvent*) {
       p.drawPixmap(pictureRect(i), Picture(*tile.moon, false, dpr));
 
     const CaptionText& text = captions_[static_cast<std::size_t>(i)];
+    // A tile whose caption is a text keeps its day, small and quiet, in its
+    // top-left corner, under the caption.
+    if (tile.day > 0 && model_.mode != GridMode::Saints && !IsDayNumber(FromUtf8(tile.caption).trimmed())) {
+      p.setFont(DayNumberFont());
+      p.setPen(QColor(0xb4, 0xb8, 0xc0, 0xb0));
+      p.drawText(dayNumberRect(i), Qt::AlignLeft | Qt::AlignTop, QString::number(tile.day));
+    }
     if (text.lines.isEmpty()) continue;
     p.setFont(text.font);
     p.setPen(text.colour);

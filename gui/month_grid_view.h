@@ -81,12 +81,28 @@ class MonthGridView : public QWidget {
   QRect tileRect(int i) const;            // tile i, visible or not
   QRect labelRect(int i) const;           // the caption's room, the tile's upper part
   QRect pictureRect(int i) const;         // the moon (or sun) picture
-  QRect headerRect(int column) const;     // the weekday name of column 0 (Monday) .. 6
+  QRect headerRect(int column) const;
+  QRect dayNumberRect(int i) const;        // the small day number of a text tile     // the weekday name of column 0 (Monday) .. 6
   std::pair<int, TilePart> hitTest(QPoint pos) const;  // {-1, None} off the tiles
 
   static QColor ColourOf(TileColour c);
 
+  // The ISO week number of each row, small in a column left of the tiles
+  // (in the frame's margin, so no tile moves). Off at first.
+  void setWeekNumbersShown(bool shown);
+  bool weekNumbersShown() const;
+  // The column's room left of the tiles, in logical pixels.
+  static int WeekColumnWidth();
+  // Where row `row` (0..5)'s week number is drawn, in the grid's coordinates
+  // (left of the tiles, so with a negative x).
+  QRect weekNumberRect(int row) const;
+
  signals:
+  // The wheel turned over the grid: `steps` months forward (negative: back).
+  void monthStepRequested(int steps);
+  // A month or another display was laid on the tiles.
+  void monthDrawn();
+
   // The mouse moved onto another tile or part of a tile; index -1 when it
   // is over no shown tile or has left the grid.
   void tileHovered(int index, orv::gui::TilePart part);
@@ -96,6 +112,11 @@ class MonthGridView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   struct CaptionText {
@@ -124,6 +145,11 @@ class MonthGridView : public QWidget {
   std::array<QPixmap, 32> pictures_;
   QPixmap tileGround_;
   qreal picturesDpr_ = 0;
+
+  void PlaceWeekColumn();
+  QWidget* weekColumn_ = nullptr;  // a sibling in the frame's margin
+  bool weekNumbersShown_ = false;
+  int wheelAngle_ = 0;             // eighths of a degree not yet stepped
 };
 
 }  // namespace orv::gui

@@ -52,6 +52,17 @@ std::optional<QString> WriteFamilyOptions(const FeastFamilies& families) {
       .arg(QDir::toNativeSeparators(s.fileName()), SaveFailureReason(s.fileName(), QStringLiteral("erreur d'écriture")));
 }
 
+bool ReadWeekNumbersOption() {
+  QSettings s;
+  return ReadOptionValue(StoredText(s, QStringLiteral("Options/Semaines")), false);
+}
+
+void WriteWeekNumbersOption(bool shown) {
+  QSettings s;
+  s.setValue(QStringLiteral("Options/Semaines"), QString::fromLatin1(OptionText(shown)));
+  s.sync();
+}
+
 QString ReadTownName() {
   QSettings s;
   // "Saint-Denis, La Réunion" typed without quotes.

@@ -20,6 +20,11 @@ FeastFamilies ReadFamilyOptions();
 // be written is left as it was, and the French reason is returned.
 std::optional<QString> WriteFamilyOptions(const FeastFamilies& families);
 
+// "Options"/"Semaines": the week numbers beside the grid, "0" or "1"; off
+// when missing or unreadable.
+bool ReadWeekNumbersOption();
+void WriteWeekNumbersOption(bool shown);
+
 // "Coord"/"Nom": the user's town, empty when none was chosen.
 QString ReadTownName();
 

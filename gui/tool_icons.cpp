@@ -269,6 +269,57 @@ void DrawPrint(QPainter& p) {
   for (int i = 0; i < 3; ++i) p.drawLine(QPointF(11, 22.5 + i * 2.4), QPointF(21, 22.5 + i * 2.4));
 }
 
+void DrawTodayNumber(QPainter& p, int day) {
+  // The leaf of DrawToday, its grid replaced by the day's number in red.
+  const QRectF leaf(3, 4, 26, 25);
+  p.setPen(QPen(QColor(0x4a, 0x50, 0x5c), 1.2));
+  p.setBrush(QColor(0xfd, 0xfd, 0xfa));
+  p.drawRoundedRect(leaf, 3, 3);
+  QPainterPath band;
+  band.addRoundedRect(QRectF(3.6, 4.6, 24.8, 7), 2.4, 2.4);
+  band.addRect(QRectF(3.6, 8.6, 24.8, 3));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x2f, 0x5f, 0xb0));
+  p.drawPath(band.simplified());
+  QFont f(QStringLiteral("Liberation Sans"));
+  f.setStyleHint(QFont::SansSerif);
+  f.setBold(true);
+  f.setPixelSize(day >= 10 ? 14 : 15);
+  p.setFont(f);
+  p.setPen(QColor(0xc0, 0x18, 0x18));
+  p.drawText(QRectF(3, 11.5, 26, 17.5), Qt::AlignCenter, QString::number(day));
+}
+
+void DrawQuit(QPainter& p) {
+  // An open door in its frame, and an arrow leaving through it to the right.
+  p.setPen(QPen(QColor(0x4a, 0x3a, 0x2c), 1.4));
+  p.setBrush(QColor(0x3a, 0x30, 0x2a));
+  p.drawRect(QRectF(4, 3.5, 15, 25.5));  // the dark doorway
+  QPainterPath door;  // the leaf, swung open towards the viewer
+  door.moveTo(4, 3.5);
+  door.lineTo(12.5, 6.5);
+  door.lineTo(12.5, 31);
+  door.lineTo(4, 29);
+  door.closeSubpath();
+  p.setBrush(QColor(0xb8, 0x7a, 0x3e));
+  p.drawPath(door);
+  p.setBrush(QColor(0xf0, 0xd0, 0x60));
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPointF(10.8, 18), 1.1, 1.1);  // the knob
+  QPainterPath arrow;
+  arrow.moveTo(14, 14.5);
+  arrow.lineTo(22.5, 14.5);
+  arrow.lineTo(22.5, 10);
+  arrow.lineTo(30.5, 17);
+  arrow.lineTo(22.5, 24);
+  arrow.lineTo(22.5, 19.5);
+  arrow.lineTo(14, 19.5);
+  arrow.closeSubpath();
+  p.setPen(QPen(QColor(0x1d, 0x6b, 0x2a), 1.0));
+  p.setBrush(QColor(0x3c, 0xb0, 0x4e));
+  p.drawPath(arrow);
+}
+
 void Draw(QPainter& p, ToolIcon kind) {
   switch (kind) {
     case ToolIcon::Program: DrawProgram(p); break;
@@ -282,12 +333,13 @@ void Draw(QPainter& p, ToolIcon kind) {
     case ToolIcon::Help: DrawHelp(p); break;
     case ToolIcon::Today: DrawToday(p); break;
     case ToolIcon::Print: DrawPrint(p); break;
+    case ToolIcon::Quit: DrawQuit(p); break;
   }
 }
 
 class DrawnIconEngine final : public QIconEngine {
  public:
-  explicit DrawnIconEngine(ToolIcon kind) : kind_(kind) {}
+  explicit DrawnIconEngine(ToolIcon kind, int day = 0) : kind_(kind), day_(day) {}
 
   void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
              QIcon::State state) override {
@@ -303,7 +355,10 @@ class DrawnIconEngine final : public QIconEngine {
     const double side = std::min(rect.width(), rect.height());
     painter->translate(rect.x() + (rect.width() - side) / 2.0, rect.y() + (rect.height() - side) / 2.0);
     painter->scale(side / kDesign, side / kDesign);
-    Draw(*painter, kind_);
+    if (kind_ == ToolIcon::Today && day_ > 0)
+      DrawTodayNumber(*painter, day_);
+    else
+      Draw(*painter, kind_);
     painter->restore();
   }
 
@@ -330,15 +385,18 @@ class DrawnIconEngine final : public QIconEngine {
   }
 
   QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-  QIconEngine* clone() const override { return new DrawnIconEngine(kind_); }
+  QIconEngine* clone() const override { return new DrawnIconEngine(kind_, day_); }
   QString key() const override { return QStringLiteral("orvalis-drawn"); }
 
  private:
   ToolIcon kind_;
+  int day_ = 0;
 };
 
 }  // namespace
 
 QIcon MakeToolIcon(ToolIcon kind) { return QIcon(new DrawnIconEngine(kind)); }
+
+QIcon MakeTodayIcon(int day) { return QIcon(new DrawnIconEngine(ToolIcon::Today, day)); }
 
 }  // namespace orv::gui

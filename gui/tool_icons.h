@@ -18,8 +18,11 @@ enum class ToolIcon {
   Help,
   Today,           // back to today's month (the grid's Image1)
   Print,           // the print buttons of the year windows
+  Quit,            // leave the program: a door with an arrow going out
 };
 
 QIcon MakeToolIcon(ToolIcon kind);
+// The today picture with `day` (1..31) written on its leaf.
+QIcon MakeTodayIcon(int day);
 
 }  // namespace orv::gui

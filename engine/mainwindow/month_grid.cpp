@@ -112,6 +112,13 @@ void MarkToday(MonthGrid& g, CivilDate today, bool bold) {
 
 }  // namespace
 
+int IsoWeekOfDay(DayNumber day) {
+  const int fromMonday = (WeekdayOfDay(day) + 5) % 7;  // Monday 0 .. Sunday 6
+  const DayNumber thursday = day + (3 - fromMonday);
+  const std::int64_t year = GregorianFromDay(thursday).year;
+  return static_cast<int>((thursday - DayFromGregorian(year, 1, 1)) / 7) + 1;
+}
+
 int MonthOffset(int year, int month) {
   const int offset = WeekdayOfDay(DayFromCivil(year, month, 1)) - 2;  // Sunday 1 .. Saturday 7
   return offset == -1 ? 6 : offset;
@@ -134,12 +141,22 @@ MonthGrid ShowMonth(int year, int month, const std::vector<DayGroup>& dayGroups,
     if (DayOfDateText(d, month, year)) {
       t->caption = std::to_string(d);
       t->tag = std::to_string(d) + " " + monthName + " " + std::to_string(year);
+      t->day = d;
     } else {
       t->visible = false;
     }
   }
   for (int i = 0; i < kColumns; ++i) g.headerOnSecondRow[static_cast<std::size_t>(i)] = i < g.offset;
   for (int i = 1; i <= g.offset; ++i) g.tiles[static_cast<std::size_t>(i)].visible = false;
+  // Each row of seven tiles runs Monday to Sunday: its week is its Monday's.
+  const DayNumber firstMonday = DayFromCivil(year, month, 1) - g.offset;
+  for (int row = 0; row < 6; ++row) {
+    bool shown = false;
+    for (int i = row * kColumns + 1; i <= (row + 1) * kColumns && i < kTileCount; ++i)
+      shown = shown || g.tiles[static_cast<std::size_t>(i)].visible;
+    if (shown)
+      g.weekNumbers[static_cast<std::size_t>(row)] = IsoWeekOfDay(firstMonday + 7 * row);
+  }
 
   // The feasts replace the day number; a day with two groups shows the later.
   for (const DayGroup& group : dayGroups) {

@@ -26,6 +26,7 @@ struct Tile {
   std::optional<int> moon;    // n of the picture AL(n): the Moon n days after new moon
   bool sunPicture = false;    // the rising-sun picture of the sun display instead
   std::string tooltip;        // "Pleine Lune: le 25/01/2024 à 17:54:03 (GMT)."
+  int day = 0;                // the day of the month on this tile (0 for none)
 };
 
 // Tiles 1..37 are shown; tile 0 is the hidden template (it may still carry a
@@ -49,7 +50,13 @@ struct MonthGrid {
   std::array<Tile, kTileCount> tiles;
   // A weekday name whose column starts empty sits above the second row.
   std::array<bool, 7> headerOnSecondRow{};
+  // The ISO 8601 week number of each row of tiles, 0 for a row with no day.
+  std::array<int, 6> weekNumbers{};
 };
+
+// The ISO 8601 week number (1..53) of a day: the week of its Thursday,
+// counted from the week holding the 4th of January.
+int IsoWeekOfDay(DayNumber day);
 
 // Empty tiles before day 1 of the month: 0 when the 1st is a Monday, 6 when a
 // Sunday, from the Julian Day (so in the Julian calendar up to October 1582).

@@ -34,4 +34,28 @@ void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::st
   v.lines = std::move(feasts.lines);
 }
 
+namespace {
+
+// The months of the visible lines: one line per day group of a month 1..12.
+std::vector<int> LineMonths(const YearView& view) {
+  std::vector<int> months;
+  for (const DayGroup& g : view.dayGroups)
+    if (g.shown.month >= 1 && g.shown.month <= 12) months.push_back(g.shown.month);
+  return months;
+}
+
+}  // namespace
+
+int MonthOfFeastLine(const YearView& view, int line) {
+  const std::vector<int> months = LineMonths(view);
+  return line >= 0 && line < static_cast<int>(months.size()) ? months[static_cast<std::size_t>(line)] : 0;
+}
+
+int FirstFeastLineOfMonth(const YearView& view, int month) {
+  const std::vector<int> months = LineMonths(view);
+  for (std::size_t i = 0; i < months.size(); ++i)
+    if (months[i] >= month) return static_cast<int>(i);
+  return static_cast<int>(months.size()) - 1;
+}
+
 }  // namespace orv

@@ -37,4 +37,10 @@ YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families
 // stay as they were computed.
 void RebuildYearFeasts(YearView& view, const FeastFamilies& families, const std::string& aniPath);
 
+// The month (1..12) of line `line` of the visible feast list; 0 for no line.
+int MonthOfFeastLine(const YearView& view, int line);
+// The first line of the visible list in `month` (1..12), else the first one
+// after it, else the last line; -1 when the list is empty.
+int FirstFeastLineOfMonth(const YearView& view, int month);
+
 }  // namespace orv

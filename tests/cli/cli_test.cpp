@@ -39,6 +39,24 @@ TEST(CliUsage, BadArgumentsExitTwoWithOneFrenchLine) {
   }
 }
 
+TEST(CliUsage, CommandHelpAndUnknownCommand) {
+  struct Row { const char* command; const char* mentions; } rows[] = {
+      {"mois", "--semaines"}, {"paques", "paques ANNEE [MOIS]"}, {"fetes", "LISTE"}, {"soleil", "LONW"}};
+  for (const Row& row : rows) {
+    const auto r = RunCli({row.command, "--help"});
+    EXPECT_EQ(r.status, 0) << row.command;
+    EXPECT_EQ(r.err, "") << row.command;
+    EXPECT_EQ(r.out.rfind(std::string("Usage : orvalis-cli ") + row.command, 0), 0u) << r.out;
+    EXPECT_NE(r.out.find(row.mentions), std::string::npos) << r.out;
+    EXPECT_EQ(r.out.find("saint JOUR MOIS"), std::string::npos) << "only its own command: " << r.out;
+  }
+  // --help wins over arguments that would be refused.
+  EXPECT_EQ(RunCli({"paques", "99999", "--help"}).status, 0);
+  const auto unknown = RunCli({"paque"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_NE(unknown.err.find("orvalis-cli aide"), std::string::npos) << unknown.err;
+}
+
 TEST(CliPaques, KnownYears) {
   struct Row { std::vector<std::string> args; const char* out; } rows[] = {
       {{"paques", "2024"}, "Calendrier Grégorien\nPâques: Dimanche 31 mars 2024\n"},
@@ -180,6 +198,20 @@ TEST(CliMois, DisplaysAndLimits) {
            {"mois", "2024", "1", "--decalage", "24"}, {"mois", "2024", "1", "--lat", "91"},
            {"mois", "2024", "1", "--aujourdhui", "31/2/2024"}, {"mois", "2024", "1", "--aujourdhui", "1/1/99"}})
     EXPECT_EQ(RunCli(bad).status, 2) << bad.back();
+}
+
+TEST(CliMois, WeekNumbers) {
+  // March 2026 spans six rows; December 2024 ends in week 1 of 2025.
+  const auto march = RunCli({"mois", "2026", "3", "--semaines", "--aujourdhui", "1/1/2000"});
+  ASSERT_EQ(march.status, 0) << march.err;
+  const std::string weeks = march.out.substr(march.out.find("semaine\t"));
+  EXPECT_EQ(weeks, "semaine\t1\t9\nsemaine\t2\t10\nsemaine\t3\t11\nsemaine\t4\t12\nsemaine\t5\t13\n"
+                   "semaine\t6\t14\n");
+  const auto december = RunCli({"mois", "2024", "12", "--semaines", "--aujourdhui", "1/1/2000"});
+  EXPECT_NE(december.out.find("semaine\t6\t1\n"), std::string::npos) << december.out;
+  // Without the option, no week line.
+  const auto plain = RunCli({"mois", "2026", "3", "--aujourdhui", "1/1/2000"});
+  EXPECT_EQ(plain.out.find("semaine"), std::string::npos);
 }
 
 TEST(CliAstro, MoonSunAndSaints) {
@@ -519,7 +551,7 @@ TEST_F(CliAnniversaryFile, ABadArgumentIsQuotedOnOneShortLine) {
       {{"paques", "\xff\xfe" "2024\xc3"}, "orvalis-cli: année invalide : \\xff\\xfe2024\\xc3\n"},
       {{"paques", "\xc2\x9b" "31m"}, "orvalis-cli: année invalide : \\xc2\\x9b31m\n"},  // a C1 control
       {{"paques", "Année"}, "orvalis-cli: année invalide : Année\n"},
-      {{"inconnue\n"}, "orvalis-cli: commande inconnue : inconnue\\n\n"},
+      {{"inconnue\n"}, "orvalis-cli: commande inconnue : inconnue\\n (la liste : orvalis-cli aide)\n"},
       {{"fetes", "2024", "--familles", "JF,\x1b[31m"}, "orvalis-cli: famille inconnue : « \\x1b[31m » "
                                                           "(JF, FetNat, Ani, Catho, Ortho, Juif, Islam ou aucune)\n"},
       {{"paques", std::string(120 << 10, '9')},  // near the longest argument a program can get

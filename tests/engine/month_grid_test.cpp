@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <chrono>
 
 #include "mainwindow/month_grid.h"
 #include "mainwindow/year_view.h"
@@ -170,3 +172,81 @@ TEST(MonthMoon, EveryMonthOfEveryYearDrawsSafely) {
 
 }  // namespace
 }  // namespace orv
+
+namespace {
+
+// The ISO week of a day reckoned with <chrono> alone: the week of its Thursday.
+int ChronoIsoWeek(std::chrono::sys_days d) {
+  using namespace std::chrono;
+  const sys_days thursday = d - days{weekday{d}.iso_encoding() - 1} + days{3};
+  const sys_days firstOfYear{year_month_day{thursday}.year() / January / 1};
+  return static_cast<int>((thursday - firstOfYear).count() / 7) + 1;
+}
+
+}  // namespace
+
+TEST(MonthGrid, WeekNumbersOfTheTrickyMonths) {
+  struct Case {
+    int year, month;
+    std::array<int, 6> weeks;
+  };
+  const Case cases[] = {
+      {2021, 1, {53, 1, 2, 3, 4, 0}},    // the 1st a Friday: the first row is last year's
+      {2026, 1, {1, 2, 3, 4, 5, 0}},     // the 1st a Thursday: week 1 starts in December
+      {2027, 1, {53, 1, 2, 3, 4, 0}},
+      {2020, 12, {49, 50, 51, 52, 53, 0}},
+      {2026, 12, {49, 50, 51, 52, 53, 0}},
+      {2026, 3, {9, 10, 11, 12, 13, 14}},  // six rows
+      {2024, 12, {48, 49, 50, 51, 52, 1}},  // the last row is next year's week 1
+  };
+  for (const Case& c : cases) {
+    const orv::MonthGrid g = orv::ShowMonth(c.year, c.month, {}, {2000, 1, 1});
+    EXPECT_EQ(g.weekNumbers, c.weeks) << c.year << "-" << c.month;
+  }
+}
+
+TEST(MonthGrid, WeekNumbersMatchChronoFrom1583To4000) {
+  using namespace std::chrono;
+  for (int y = 1583; y <= 4000; ++y) {
+    for (int m = 1; m <= 12; ++m) {
+      const orv::MonthGrid g = orv::ShowMonth(y, m, {}, {2000, 1, 1});
+      const sys_days first{year{y} / month{static_cast<unsigned>(m)} / 1};
+      const sys_days monday = first - days{weekday{first}.iso_encoding() - 1};
+      for (int row = 0; row < 6; ++row) {
+        const bool shown = std::any_of(g.tiles.begin() + row * 7 + 1,
+                                       g.tiles.begin() + std::min(row * 7 + 8, orv::kTileCount),
+                                       [](const orv::Tile& t) { return t.visible; });
+        const int expected = shown ? ChronoIsoWeek(monday + days{7 * row}) : 0;
+        ASSERT_EQ(g.weekNumbers[static_cast<std::size_t>(row)], expected) << y << "-" << m << " row " << row;
+      }
+    }
+  }
+}
+
+TEST(MonthGrid, EachDayTileKnowsItsDay) {
+  const orv::MonthGrid g = orv::ShowMonth(2024, 7, {}, {2000, 1, 1});  // the 1st a Monday
+  EXPECT_EQ(g.tiles[1].day, 1);
+  EXPECT_EQ(g.tiles[31].day, 31);
+  EXPECT_EQ(g.tiles[32].day, 0);
+}
+
+TEST(YearViewLines, MonthOfEachLineAndFirstLineOfAMonth) {
+  orv::FeastFamilies french{};
+  french.jf = true;
+  const orv::YearView v = orv::ComputeYearView(2024, 0, french, "");
+  ASSERT_FALSE(v.lines.empty());
+  // The lines run through the year in order, each line of its month.
+  int previous = 1;
+  for (int i = 0; i < static_cast<int>(v.lines.size()); ++i) {
+    const int m = orv::MonthOfFeastLine(v, i);
+    EXPECT_GE(m, previous);
+    previous = m;
+  }
+  const int july = orv::FirstFeastLineOfMonth(v, 7);
+  EXPECT_EQ(orv::MonthOfFeastLine(v, july), 7);
+  EXPECT_LT(orv::MonthOfFeastLine(v, july - 1), 7);
+  EXPECT_NE(v.lines[static_cast<std::size_t>(july)].find("Juillet"), std::string::npos) << v.lines[july];
+  EXPECT_EQ(orv::MonthOfFeastLine(v, -1), 0);
+  EXPECT_EQ(orv::MonthOfFeastLine(v, static_cast<int>(v.lines.size())), 0);
+  EXPECT_EQ(orv::FirstFeastLineOfMonth(orv::YearView{}, 3), -1);
+}

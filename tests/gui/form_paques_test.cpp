@@ -414,7 +414,9 @@ void FormPaquesTest::windowFrame() {
   auto w = StartWindow();
   QCOMPARE(w->windowTitle(), QStringLiteral("Orvalis"));
   QCOMPARE(w->objectName(), QStringLiteral("FormPaques"));
-  QCOMPARE(w->size(), QSize(932, 631));  // 13980 x 9465 twips
+  // 13980 twips wide; 9465 twips high and what the sixth row of tiles needs.
+  QCOMPARE(w->width(), 932);
+  QVERIFY(w->height() >= 631 && w->height() <= 631 + 62);
   QCOMPARE(w->minimumSize(), w->maximumSize());
   QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
   QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
@@ -486,7 +488,7 @@ void FormPaquesTest::menus() {
         "Calendrier &Musulman", "Calendrier &Juif (Hébreu)", "Calendrier 'Pataphysique", "-",
         "Date des Saints", "Imprimer", "Exporter les fêtes (iCalendar)...", "-",
         "Configurer le lieu géographique",
-        "Configurer les dates anniversaires", "&Quitter"}},
+        "Configurer les dates anniversaires", "Numéros de semaine", "-", "&Quitter"}},
       {"Mimp", {"Fêtes de l'année", "Calendrier 'Pataphysique"}},
       {"Mp",
        {"Dérive des équinoxes de printemps...",
