@@ -152,15 +152,25 @@ std::optional<std::string> Utf8ToWindows1252(std::string_view utf8) {
 }
 
 std::string EncodeAnniversaryFile(std::string_view utf8) {
+  std::string bytes;
   const auto legacy = Utf8ToWindows1252(utf8);
-  if (!legacy) return std::string(utf8);
+  bytes = legacy ? *legacy : std::string(utf8);
   // A line of accented letters whose bytes happen to form UTF-8 ("Ã©")
   // would come back as other letters: such a text is kept in UTF-8.
-  for (const std::string& line : SplitLines(*legacy)) {
-    const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (!ascii && IsValidUtf8(line)) return std::string(utf8);
+  if (legacy) {
+    for (const std::string& line : SplitLines(*legacy)) {
+      const bool ascii = std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+      if (!ascii && IsValidUtf8(line)) {
+        bytes = std::string(utf8);
+        break;
+      }
+    }
   }
-  return *legacy;
+  // A text whose first bytes read as a byte-order mark ("ï»¿" in
+  // Windows-1252, or U+FEFF itself) would lose them to the reader, which
+  // skips one mark: one more mark in front keeps them.
+  if (bytes.rfind("\xEF\xBB\xBF", 0) == 0) bytes.insert(0, "\xEF\xBB\xBF");
+  return bytes;
 }
 
 }  // namespace orv

@@ -121,5 +121,30 @@ TEST(AnniversaryEncoding, WrittenFilesReadBackUnchanged) {
   std::remove(path.c_str());
 }
 
+// A file whose first line starts with a second byte-order mark, or with the
+// letters "ï»¿" that are a mark's bytes in Windows-1252: the reader skips one
+// mark, so the saved file must carry one more for the line to come back.
+TEST(AnniversaryEncoding, LeadingByteOrderMarkLettersSurviveASave) {
+  const std::string path = ::testing::TempDir() + "/orvalis_ani_bom.txt";
+  const std::string files[] = {
+      "\xEF\xBB\xBF\xEF\xBB\xBF" "0101;Nouvel an;1\xC7XX;Nouvel an;1\xC7XX\r\n",  // found by fuzzing
+      "\xEF\xBB\xBF\xEF\xBB\xBF" "01;01;Nouvel an;XXXX\r\n",                      // U+FEFF, then a good line
+      "\xEF\xBB\xBF" "01;01;F\xEAte;XXXX\r\n",                                    // one mark: no change
+  };
+  for (const std::string& file : files) {
+    const auto write = [&path](const std::string& bytes) {
+      std::ofstream out(path, std::ios::binary | std::ios::trunc);
+      out << bytes;
+    };
+    write(file);
+    const AnniversaryListing first = ListAnniversaries(ReadAnniversaryLines(path));
+    write(EncodeAnniversaryFile(AnniversaryFileText(first.rows, first.keptLines)));
+    const AnniversaryListing again = ListAnniversaries(ReadAnniversaryLines(path));
+    EXPECT_EQ(again.rows, first.rows);
+    EXPECT_EQ(again.keptLines, first.keptLines);
+  }
+  std::remove(path.c_str());
+}
+
 }  // namespace
 }  // namespace orv
