@@ -27,6 +27,8 @@
 #include "anniversary_editor.h"
 #include "cal_arab.h"
 #include "cal_juif.h"
+#include "calendar_frame.h"
+#include "child_windows.h"
 #include "clock.h"
 #include "correspondence_window.h"
 #include "core/date_serial.h"
@@ -66,29 +68,6 @@ constexpr int kWindowWidthTwips = 13980;
 // The width the side panel returns to: a little wider than the window opens.
 constexpr int kNarrowWidthTwips = 14070;
 constexpr int kWindowHeightTwips = 9465;
-constexpr int kArrowLines = 43;  // the caption of the side panel button
-
-const QColor kDarkGreen(0x00, 0x40, 0x00); // LabCal
-const QColor kDarkRed(0x80, 0x00, 0x00);   // the hover panels' text
-
-// A column of `count` arrows, one per line, as the side panel button shows.
-QString ArrowColumn(QChar arrow) {
-  QStringList lines;
-  for (int i = 0; i < kArrowLines; ++i) lines << QString(arrow);
-  return lines.join(QStringLiteral("\r\n"));
-}
-
-QFont ArialFont(int pointSize) {
-  QFont f(QStringLiteral("Arial"), pointSize);
-  f.setStyleHint(QFont::SansSerif);  // Liberation Sans or any sans where Arial is missing
-  return f;
-}
-
-void SetTextColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
-  QPalette pal = w->palette();
-  pal.setColor(role, c);
-  w->setPalette(pal);
-}
 
 QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
@@ -107,6 +86,9 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   setFixedSize(Tw(kWindowWidthTwips), Tw(kWindowHeightTwips));
   setContextMenuPolicy(Qt::PreventContextMenu);  // no toolbar toggling menu
 
+  windows_ = new ChildWindows(this);
+  connect(windows_, &ChildWindows::orthodoxReturned, this, &FormPaques::ReturnFromOrthodox);
+
   createActions();
   createMenus();
   createToolBar();
@@ -118,12 +100,9 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   row->addWidget(createCalendarFrame());
   row->addWidget(createFeastPanel(), 1);
   row->addSpacing(Tw(75));
-  command11_ = new SidePanelButton(central);
-  command11_->setObjectName(QStringLiteral("Command11"));
-  command11_->setText(QStringLiteral(">"));
-  command11_->setToolTip(QStringLiteral("Élargir ou rétrécir la fenêtre"));
-  connect(command11_, &QPushButton::clicked, this, &FormPaques::ToggleSidePanel);
-  row->addWidget(command11_);
+  sidePanel_ = new SidePanelButton(NarrowWidth(), central);
+  connect(sidePanel_, &QPushButton::clicked, this, &FormPaques::ToggleSidePanel);
+  row->addWidget(sidePanel_);
   setCentralWidget(central);
   createHoverPanels();
   saintsSearch_ = new SaintsSearch(central);
@@ -133,19 +112,12 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   GrowForSixRows();
 }
 
-FormPaques::~FormPaques() {
-  delete help_.data();
-  delete apropos_.data();
-  delete calendriers_.data();
-  delete calPata_.data();
-  delete russe_.data();
-  delete repartition_.data();
-}
+FormPaques::~FormPaques() = default;
 
-HelpWindow* FormPaques::helpWindow() const { return help_.data(); }
-Apropos* FormPaques::aboutBox() const { return apropos_.data(); }
-Russe* FormPaques::orthodoxWindow() const { return russe_.data(); }
-Repartition* FormPaques::distributionWindow() const { return repartition_.data(); }
+HelpWindow* FormPaques::helpWindow() const { return windows_->help(); }
+Apropos* FormPaques::aboutBox() const { return windows_->about(); }
+Russe* FormPaques::orthodoxWindow() const { return windows_->orthodox(); }
+Repartition* FormPaques::distributionWindow() const { return windows_->distribution(); }
 
 void FormPaques::createActions() {
   struct Item {
@@ -188,6 +160,8 @@ void FormPaques::createActions() {
   connect(mimprimFetes_, &QAction::triggered, this, &FormPaques::PrintYearFeasts);
   connect(msaint_, &QAction::triggered, this, &FormPaques::ToggleSaintsSearch);
   connect(mani_, &QAction::triggered, this, &FormPaques::OpenAnniversaryEditor);
+  connect(windows_, &ChildWindows::hebrewYearRequested, mjui_, &QAction::trigger);
+  connect(windows_, &ChildWindows::muslimYearRequested, mmusul_, &QAction::trigger);
   connect(mjui_, &QAction::triggered, this, [this] { CalJuif::Open(this); });
   connect(mmusul_, &QAction::triggered, this, [this] { CalArab::Open(this); });
   connect(mcorresp_, &QAction::triggered, this, &FormPaques::ShowCorrespondence);
@@ -250,17 +224,17 @@ void FormPaques::createToolBar() {
   };
   // Left to right as the toolbar has always been.
   static constexpr Button kButtons[] = {
-      {&FormPaques::command5_, "Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", true},
-      {&FormPaques::command4_, "Command4", ToolIcon::Correspondence, "Correspondance des calendriers", true},
-      {&FormPaques::command7_, "Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", true},
-      {&FormPaques::command6_, "Command6", ToolIcon::Muslim, "Calendrier musulman", true},
-      {&FormPaques::command10_, "Command10", ToolIcon::Pataphysics,
+      {&FormPaques::orthodoxButton_, "Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", true},
+      {&FormPaques::correspondenceButton_, "Command4", ToolIcon::Correspondence, "Correspondance des calendriers", true},
+      {&FormPaques::hebrewButton_, "Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", true},
+      {&FormPaques::muslimButton_, "Command6", ToolIcon::Muslim, "Calendrier musulman", true},
+      {&FormPaques::pataphysicsButton_, "Command10", ToolIcon::Pataphysics,
        "Pour l'ordre et la gloire éthernelle de la grande gidouille.", true},
       // Each tip names the button's key; saints and sun stay pressed while shown.
-      {&FormPaques::command9_, "Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour (Ctrl+L)", true},
-      {&FormPaques::command2_, "Command2", ToolIcon::Saints, "Le saint de chaque jour (Ctrl+S)", true},
-      {&FormPaques::command8_, "Command8", ToolIcon::Help, "Aide (F1)", true},
-      {&FormPaques::command1_, "Command1", ToolIcon::Quit, "Quitter (Ctrl+Q)", true},
+      {&FormPaques::sunButton_, "Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour (Ctrl+L)", true},
+      {&FormPaques::saintsButton_, "Command2", ToolIcon::Saints, "Le saint de chaque jour (Ctrl+S)", true},
+      {&FormPaques::helpButton_, "Command8", ToolIcon::Help, "Aide (F1)", true},
+      {&FormPaques::quitButton_, "Command1", ToolIcon::Quit, "Quitter (Ctrl+Q)", true},
   };
   for (const Button& b : kButtons) {
     const QString name = QString::fromLatin1(b.name);
@@ -282,121 +256,41 @@ void FormPaques::createToolBar() {
     bar->addWidget(button);
     this->*b.member = button;
   }
-  command2_->setCheckable(true);
-  command9_->setCheckable(true);
-  connect(command8_, &QToolButton::clicked, this, &FormPaques::OpenHelp);
-  connect(command1_, &QToolButton::clicked, this, &QWidget::close);
-  connect(command2_, &QToolButton::clicked, this, &FormPaques::ToggleSaints);
-  connect(command9_, &QToolButton::clicked, this, &FormPaques::ToggleSunTimes);
-  connect(command5_, &QToolButton::clicked, this, &FormPaques::ShowOrthodoxEaster);
-  connect(command7_, &QToolButton::clicked, this, [this] { CalJuif::Open(this); });
-  connect(command6_, &QToolButton::clicked, this, [this] { CalArab::Open(this); });
-  connect(command4_, &QToolButton::clicked, this, &FormPaques::ShowCorrespondence);
-  connect(command10_, &QToolButton::clicked, this, &FormPaques::ShowPataphysicalYear);
+  saintsButton_->setCheckable(true);
+  sunButton_->setCheckable(true);
+  connect(helpButton_, &QToolButton::clicked, this, &FormPaques::OpenHelp);
+  connect(quitButton_, &QToolButton::clicked, this, &QWidget::close);
+  connect(saintsButton_, &QToolButton::clicked, this, &FormPaques::ToggleSaints);
+  connect(sunButton_, &QToolButton::clicked, this, &FormPaques::ToggleSunTimes);
+  connect(orthodoxButton_, &QToolButton::clicked, this, &FormPaques::ShowOrthodoxEaster);
+  connect(hebrewButton_, &QToolButton::clicked, this, [this] { CalJuif::Open(this); });
+  connect(muslimButton_, &QToolButton::clicked, this, [this] { CalArab::Open(this); });
+  connect(correspondenceButton_, &QToolButton::clicked, this, &FormPaques::ShowCorrespondence);
+  connect(pataphysicsButton_, &QToolButton::clicked, this, &FormPaques::ShowPataphysicalYear);
 }
 
 QFrame* FormPaques::createCalendarFrame() {
-  fCalendrier_ = new QFrame(this);
-  fCalendrier_->setObjectName(QStringLiteral("FCalendrier"));
-  fCalendrier_->setFrameShape(QFrame::NoFrame);
-  fCalendrier_->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
-  // Shown at the end of the start-up; its room is kept meanwhile.
-  QSizePolicy keep = fCalendrier_->sizePolicy();
-  keep.setRetainSizeWhenHidden(true);
-  fCalendrier_->setSizePolicy(keep);
-  fCalendrier_->hide();
-
-  combo2_ = new QComboBox(fCalendrier_);
-  combo2_->setObjectName(QStringLiteral("Combo2"));
-  for (const std::string& name : kMonthListNames) combo2_->addItem(FromUtf8(name));
-  combo2_->setMaxVisibleItems(12);
-  combo2_->setToolTip(QStringLiteral("Mois"));
-
-  combo1_ = new QComboBox(fCalendrier_);
-  combo1_->setObjectName(QStringLiteral("Combo1"));
-  combo1_->setEditable(false);
-  combo1_->setToolTip(QStringLiteral("Année"));
-  // 4001 items: the width comes from the widest year, not from a scan.
-  combo1_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-  combo1_->setMinimumContentsLength(5);
-  combo1_->setMaxVisibleItems(20);
-  if (auto* view = qobject_cast<QListView*>(combo1_->view())) view->setUniformItemSizes(true);
-
-  labCal_ = new QLabel(fCalendrier_);
-  labCal_->setObjectName(QStringLiteral("LabCal"));
-  labCal_->setFont(ArialFont(12));
-  labCal_->setTextFormat(Qt::PlainText);
-  SetTextColour(labCal_, QPalette::WindowText, kDarkGreen);
-
-  lVille_ = new TownLabel(fCalendrier_);
-  lVille_->setObjectName(QStringLiteral("LVILLE"));
-  SetTextColour(lVille_, QPalette::WindowText, QColor(0x40, 0x40, 0x48));
-
-  image1_ = new QToolButton(fCalendrier_);
-  image1_->setObjectName(QStringLiteral("Image1"));
-  image1_->setIcon(MakeToolIcon(ToolIcon::Today));
-  image1_->setIconSize(QSize(22, 22));
-  image1_->setAutoRaise(true);
-  image1_->setFocusPolicy(Qt::NoFocus);
-  image1_->setToolTip(QStringLiteral("Aujourd'hui"));
-  connect(image1_, &QToolButton::clicked, this, &FormPaques::GoToToday);
-
-  grid_ = new MonthGridView(fCalendrier_);
+  auto* frame = new CalendarFrame(this);
+  calendarFrame_ = frame;  // the lists, labels, grid and boxes are its own
+  yearList_ = frame->yearList();
+  monthList_ = frame->monthList();
+  calendarLabel_ = frame->calendarLabel();
+  townLabel_ = frame->townLabel();
+  todayButton_ = frame->todayButton();
+  grid_ = frame->grid();
+  newMoonLine_ = frame->newMoonLine();
+  familyBoxes_ = frame->familyBoxes();
+  connect(todayButton_, &QToolButton::clicked, this, &FormPaques::GoToToday);
   connect(grid_, &MonthGridView::tileHovered, this, &FormPaques::TileHovered);
-
-  label1_ = new QLabel(fCalendrier_);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setFixedWidth(grid_->sizeHint().width());
-  label1_->setAlignment(Qt::AlignCenter);
-  label1_->setTextFormat(Qt::PlainText);
-  label1_->setFixedHeight(Tw(330));
-  SetTextColour(label1_, QPalette::WindowText, QColor(0x30, 0x38, 0x48));
-
-  auto* top = new QHBoxLayout;
-  top->setSpacing(Tw(90));
-  top->addWidget(combo2_);
-  top->addWidget(combo1_);
-  top->addWidget(image1_);
-  // The calendar's name and the town share the room left at the right end:
-  // the room, not the town's name, sets their width.
-  auto* names = new QWidget(fCalendrier_);
-  names->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-  auto* namesRow = new QHBoxLayout(names);
-  namesRow->setContentsMargins(0, 0, 0, 0);
-  namesRow->setSpacing(Tw(90));
-  namesRow->addStretch();
-  namesRow->addWidget(labCal_, 0, Qt::AlignBottom);
-  namesRow->addWidget(lVille_, 0, Qt::AlignBottom);
-  top->addWidget(names, 1);
-
-  auto* layout = new QVBoxLayout(fCalendrier_);
-  // The tiles stand 200 twips from the frame's left edge.
-  layout->setContentsMargins(Tw(200), Tw(120), Tw(120), 0);
-  layout->setSpacing(0);
-  layout->addLayout(top);
-  layout->addSpacing(Tw(150));
-  layout->addWidget(grid_);
-  layout->addSpacing(Tw(45));
-  layout->addWidget(label1_);
-  layout->addSpacing(Tw(120));
-  layout->addWidget(createFamilyBoxes());
-  layout->addStretch();
-
-  connect(combo1_, &QComboBox::currentIndexChanged, this, &FormPaques::YearChosen);
-  connect(combo2_, &QComboBox::currentIndexChanged, this, &FormPaques::MonthChosen);
-  return fCalendrier_;
-}
-
-QWidget* FormPaques::createFamilyBoxes() {
-  // As wide as the grid above it, whatever the font.
-  familyBoxes_ = new FamilyBoxes(MonthGridView::kColumns * Tw(MonthGridView::kTileWidthTwips), fCalendrier_);
   connect(familyBoxes_, &FamilyBoxes::familiesChanged, this, &FormPaques::FamilyChanged);
   // Another button than the left one will open the anniversaries editor.
   connect(familyBoxes_, &FamilyBoxes::anniversaryEditorRequested, this, &FormPaques::OpenAnniversaryEditor);
-  return familyBoxes_;
+  connect(yearList_, &QComboBox::currentIndexChanged, this, &FormPaques::YearChosen);
+  connect(monthList_, &QComboBox::currentIndexChanged, this, &FormPaques::MonthChosen);
+  return frame;
 }
 
-void FormPaques::createHoverPanels() { hoverPanels_ = std::make_unique<HoverPanels>(fCalendrier_, this); }
+void FormPaques::createHoverPanels() { hoverPanels_ = std::make_unique<HoverPanels>(calendarFrame_, this); }
 
 QWidget* FormPaques::createFeastPanel() {
   feastPanel_ = new FeastPanel(this);
@@ -411,10 +305,10 @@ void FormPaques::StartUp() {
   years.reserve(kLastYear - kFirstYear + 1);
   for (int y = kFirstYear; y <= kLastYear; ++y) years << QString::number(y);
   {
-    const QSignalBlocker quiet(combo1_);
-    combo1_->clear();
-    combo1_->addItems(years);
-    combo1_->setCurrentIndex(-1);
+    const QSignalBlocker quiet(yearList_);
+    yearList_->clear();
+    yearList_->addItems(years);
+    yearList_->setCurrentIndex(-1);
   }
 
   if (const QScreen* s = screen()) {
@@ -426,7 +320,7 @@ void FormPaques::StartUp() {
 
   // Selecting the year computes its Easter and feasts; the calendar frame
   // has no "OK" tag yet, so nothing is drawn.
-  combo1_->setCurrentIndex(annee_ - kFirstYear);
+  yearList_->setCurrentIndex(annee_ - kFirstYear);
 
   // Each box raises its change; without the tag none redraws.
   ApplyFamilies(ReadFamilyOptions());
@@ -438,19 +332,18 @@ void FormPaques::StartUp() {
   calendarReady_ = true;
   BuildYearFeasts();
   ShowMonth();
-  fCalendrier_->show();
+  calendarFrame_->show();
 
   ShowTown(ReadTownName());
 
-  if (const QScreen* s = screen(); s && frameGeometry().width() < s->availableGeometry().width())
-    command11_->setText(ArrowColumn(QLatin1Char('>')));
+  sidePanel_->showArrows();
 }
 
 FeastFamilies FormPaques::Families() const { return familyBoxes_->families(); }
 
 void FormPaques::ApplyFamilies(const FeastFamilies& families) { familyBoxes_->setFamilies(families); }
 
-void FormPaques::ShowTown(const QString& town) { lVille_->setTown(town); }
+void FormPaques::ShowTown(const QString& town) { townLabel_->setTown(town); }
 
 void FormPaques::SaveOptions() {
   WriteWeekNumbersOption(weekNumbers_->isChecked());
@@ -462,19 +355,19 @@ void FormPaques::SaveOptions() {
 void FormPaques::YearChosen(int index) {
   if (index < 0) return;
   bool ok = false;
-  const int year = combo1_->itemText(index).toInt(&ok);
+  const int year = yearList_->itemText(index).toInt(&ok);
   if (!ok) return;
   annee_ = year;
   ComputeYear();
   if (!CalendarReady()) return;
   ShowMonth();
-  combo1_->setFocus();
+  yearList_->setFocus();
 }
 
 void FormPaques::MonthChosen(int index) {
   if (index < 0) return;
   ShowMonth();
-  combo2_->setFocus();
+  monthList_->setFocus();
 }
 
 void FormPaques::FamilyChanged() {
@@ -484,7 +377,7 @@ void FormPaques::FamilyChanged() {
 }
 
 void FormPaques::ComputeYear() {
-  view_ = ComputeYearView(annee_, std::max(0, combo2_->currentIndex()), Families(),
+  view_ = ComputeYearView(annee_, std::max(0, monthList_->currentIndex()), Families(),
                           AnniversariesPath().toStdString());
   ComputeEaster();
   FillFeastList();
@@ -492,7 +385,7 @@ void FormPaques::ComputeYear() {
 }
 
 void FormPaques::ComputeEaster() {
-  labCal_->setText(FromUtf8(view_.easter.calendarLabel));
+  calendarLabel_->setText(FromUtf8(view_.easter.calendarLabel));
   feastPanel_->showEaster(view_.easter.text);
 }
 
@@ -510,21 +403,21 @@ void FormPaques::FillFeastList() {
 
 void FormPaques::LayOutMonthGrid() {
   const int month = std::clamp(CurrentDate().month, 1, 12);
-  combo2_->setCurrentIndex(month - 1);
-  combo2_->setFocus();
+  monthList_->setCurrentIndex(month - 1);
+  monthList_->setFocus();
   ShowMonth();
 }
 
 void FormPaques::ShowMonth() {
-  const int monthIndex = std::max(0, combo2_->currentIndex());
+  const int monthIndex = std::max(0, monthList_->currentIndex());
   mois_ = monthIndex + 1;
   grid_->setMonth(annee_, mois_, view_.dayGroups);
   const MonthGrid& month = grid_->model();
-  label1_->setText(FromUtf8(month.newMoonLine));
+  newMoonLine_->setText(FromUtf8(month.newMoonLine));
   // In 1582 the calendar changes with the month: Julian to October.
-  if (annee_ == 1582) labCal_->setText(FromUtf8(month.calendarLabel));
+  if (annee_ == 1582) calendarLabel_->setText(FromUtf8(month.calendarLabel));
   HideHoverPanels();
-  if (CalendarReady()) fCalendrier_->show();
+  if (CalendarReady()) calendarFrame_->show();
 }
 
 void FormPaques::ToggleSaints() {
@@ -562,10 +455,8 @@ void FormPaques::OpenPlaceWindow() {
 
 void FormPaques::ShowEquinoxDrift() {
   FormEquinoxe drift(this);
-  connect(&drift, &FormEquinoxe::helpRequested, this, [this] {
-    if (!help_) help_ = new HelpWindow;
-    help_->showPage(QStringLiteral("lieu-et-equinoxes.html"));
-  });
+  connect(&drift, &FormEquinoxe::helpRequested, this,
+          [this] { windows_->openHelp(QStringLiteral("lieu-et-equinoxes.html")); });
   // Modal to the main window only, so that the help can be read beside it.
   drift.setWindowModality(Qt::WindowModal);
   drift.exec();
@@ -579,13 +470,13 @@ void FormPaques::GoToToday() {
   // own, so that the year's change draws today's month once. Otherwise the
   // month's change draws it, and a month already shown is drawn anew (the
   // tiles go back to the feasts).
-  const bool newYear = combo1_->currentIndex() != yearIndex;
+  const bool newYear = yearList_->currentIndex() != yearIndex;
   if (newYear) {
-    const QSignalBlocker quiet(combo2_);
-    combo2_->setCurrentIndex(monthIndex);
-    combo1_->setCurrentIndex(yearIndex);
-  } else if (combo2_->currentIndex() != monthIndex) {
-    combo2_->setCurrentIndex(monthIndex);
+    const QSignalBlocker quiet(monthList_);
+    monthList_->setCurrentIndex(monthIndex);
+    yearList_->setCurrentIndex(yearIndex);
+  } else if (monthList_->currentIndex() != monthIndex) {
+    monthList_->setCurrentIndex(monthIndex);
   } else {
     ShowMonth();
   }
@@ -605,7 +496,7 @@ void FormPaques::TileHovered(int index, TilePart part) {
   if (part == TilePart::Label || part == TilePart::Image) ShowTileDetail(index);
 }
 
-void FormPaques::ShowMoonPanel(const QString& text) { hoverPanels_->showMoon(text, label1_->geometry()); }
+void FormPaques::ShowMoonPanel(const QString& text) { hoverPanels_->showMoon(text, newMoonLine_->geometry()); }
 
 void FormPaques::ShowTileDetail(int index) {
   const QString caption = grid_->caption(index);
@@ -633,10 +524,10 @@ void FormPaques::UpdateFileMenu() {
 }
 
 void FormPaques::PlaceOverCalendar(QWidget* panel) {
-  const QPoint top = fCalendrier_->mapTo(panel->parentWidget(), QPoint(0, 0));
+  const QPoint top = calendarFrame_->mapTo(panel->parentWidget(), QPoint(0, 0));
   panel->move(Tw(120), top.y());
   // Down to the foot of the calendar part, so that no box peeps out below.
-  panel->setFixedHeight(std::max(Tw(7890), fCalendrier_->height()));
+  panel->setFixedHeight(std::max(Tw(7890), calendarFrame_->height()));
   panel->raise();
 }
 
@@ -645,7 +536,7 @@ void FormPaques::ToggleSaintsSearch() {
     saintsSearch_->hide();
     return;
   }
-  saintsSearch_->setButtonIcon(command2_->icon());
+  saintsSearch_->setButtonIcon(saintsButton_->icon());
   PlaceOverCalendar(saintsSearch_);
   saintsSearch_->show();
   saintsSearch_->setFocus();
@@ -674,70 +565,17 @@ void FormPaques::PrintYearFeasts() {
 }
 
 void FormPaques::ToggleSidePanel() {
-  const QScreen* s = screen();
-  const QRect avail = s ? s->availableGeometry() : QRect(0, 0, width(), height());
-  if (command11_->text() == ArrowColumn(QLatin1Char('>'))) {
-    // As wide as the screen, less 100 twips, from 50 twips off its left edge;
-    // the feast list takes the added room.
-    const int wide = std::max(DesignWidth(), avail.width() - Tw(100));
-    setFixedWidth(wide);
-    move(avail.left() + Tw(50), y());
-    command11_->setText(ArrowColumn(QLatin1Char('<')));
-  } else {
-    setFixedWidth(NarrowWidth());
-    const int frame = frameGeometry().width() - width();
-    move(avail.left() + std::max(0, (avail.width() - NarrowWidth() - frame) / 2), y());
-    command11_->setText(ArrowColumn(QLatin1Char('>')));
-  }
-  combo2_->setFocus();
+  sidePanel_->toggleWindowWidth();
+  monthList_->setFocus();
 }
 
-void FormPaques::OpenHelp() {
-  if (!help_) help_ = new HelpWindow;
-  help_->showPage(QStringLiteral("index.html"));
-}
+void FormPaques::OpenHelp() { windows_->openHelp(QStringLiteral("index.html")); }
 
-void FormPaques::ShowAbout() {
-  if (!apropos_) {
-    apropos_ = new Apropos;
-    connect(apropos_, &Apropos::closed, this, [this] {
-      show();
-      raise();
-      activateWindow();
-    });
-  }
-  apropos_->show();
-  apropos_->raise();
-  apropos_->activateWindow();
-  hide();
-}
+void FormPaques::ShowAbout() { windows_->showAbout(); }
 
-void FormPaques::ShowCorrespondence() {
-  if (!calendriers_) {
-    calendriers_ = new Calendriers(annee_);
-    calendriers_->setAttribute(Qt::WA_DeleteOnClose);
-    connect(calendriers_, &Calendriers::closed, this, [this] {
-      show();
-      raise();
-      activateWindow();
-    });
-    connect(calendriers_, &Calendriers::openPataphysicalYear, this, &FormPaques::ShowPataphysicalYear);
-    // The Hebrew and Muslim year windows open as the menu opens them.
-    connect(calendriers_, &Calendriers::openHebrewYear, mjui_, &QAction::trigger);
-    connect(calendriers_, &Calendriers::openMuslimYear, mmusul_, &QAction::trigger);
-  }
-  calendriers_->show();
-  calendriers_->raise();
-  calendriers_->activateWindow();
-  hide();
-}
+void FormPaques::ShowCorrespondence() { windows_->showCorrespondence(annee_); }
 
-void FormPaques::ShowPataphysicalYear() {
-  if (!calPata_) calPata_ = new CalPata(annee_);
-  calPata_->showMaximized();
-  calPata_->raise();
-  calPata_->activateWindow();
-}
+void FormPaques::ShowPataphysicalYear() { windows_->showPataphysicalYear(annee_); }
 
 void FormPaques::PrintPataphysicalYear() {
   const int year = annee_;
@@ -746,63 +584,19 @@ void FormPaques::PrintPataphysicalYear() {
   });
 }
 
-void FormPaques::ShowOrthodoxEaster() {
-  if (!russe_) {
-    russe_ = new Russe;
-    connect(russe_, &Russe::returned, this, &FormPaques::ReturnFromOrthodox);
-    connect(russe_, &Russe::helpRequested, this, [this] {
-      if (!help_) help_ = new HelpWindow;
-      help_->showPage(QStringLiteral("etudes-paques.html"));
-    });
-  }
-  russe_->Open(annee_);
-  // Centred on the main window.
-  russe_->move(frameGeometry().center() - russe_->rect().center());
-  russe_->show();
-  russe_->raise();
-  russe_->activateWindow();
-  hide();
-}
+void FormPaques::ShowOrthodoxEaster() { windows_->showOrthodoxEaster(annee_); }
 
 void FormPaques::ReturnFromOrthodox(int annee) {
-  if (annee >= kFirstYear && annee <= kLastYear) combo1_->setCurrentIndex(annee - kFirstYear);
-  show();
-  raise();
-  activateWindow();
+  if (annee >= kFirstYear && annee <= kLastYear) yearList_->setCurrentIndex(annee - kFirstYear);
 }
 
-void FormPaques::ShowEasterDistribution() {
-  if (!repartition_) {
-    repartition_ = new Repartition;
-    repartition_->setAttribute(Qt::WA_DeleteOnClose);
-    repartition_->Open(annee_);
-    // Over the main window, where it stood.
-    repartition_->move(pos());
-  }
-  repartition_->show();
-  repartition_->raise();
-  repartition_->activateWindow();
-}
+void FormPaques::ShowEasterDistribution() { windows_->showEasterDistribution(annee_); }
 
 void FormPaques::closeEvent(QCloseEvent* event) {
   if (!quitting_) {
     quitting_ = true;
     SaveOptions();
-    if (calendriers_) {
-      calendriers_->disconnect(this);
-      calendriers_->close();
-    }
-    if (calPata_) calPata_->close();
-    if (help_) help_->close();
-    if (apropos_) {
-      apropos_->disconnect(this);
-      apropos_->close();
-    }
-    if (russe_) {
-      russe_->disconnect(this);
-      russe_->hide();
-    }
-    if (repartition_) repartition_->close();
+    windows_->closeAll();
   }
   event->accept();
   QCoreApplication::quit();

@@ -42,7 +42,9 @@ class AniCheckBox;
 class AnniversaryEditor;
 class Apropos;
 class CalPata;
+class CalendarFrame;
 class Calendriers;
+class ChildWindows;
 class FamilyBoxes;
 class FeastPanel;
 class HelpWindow;
@@ -145,7 +147,6 @@ class FormPaques : public QMainWindow {
   void createToolBar();
   QFrame* createCalendarFrame();
   QWidget* createFeastPanel();
-  QWidget* createFamilyBoxes();
   void createHoverPanels();
   void createShortcuts();
   void GrowForSixRows();
@@ -212,40 +213,36 @@ class FormPaques : public QMainWindow {
   QAction* mcycle_ = nullptr;        // Mcycle
   QAction* minfo_ = nullptr;         // Minfo
   QAction* mabout_ = nullptr;        // Mabout
-  // The toolbar buttons, by their object names.
-  QToolButton* command5_ = nullptr;   // Orthodox feasts
-  QToolButton* command4_ = nullptr;   // correspondence
-  QToolButton* command7_ = nullptr;   // Hebrew calendar
-  QToolButton* command6_ = nullptr;   // Muslim calendar
-  QToolButton* command10_ = nullptr;  // 'Pataphysics
-  QToolButton* command9_ = nullptr;   // sunrise and sunset
-  QToolButton* command2_ = nullptr;   // saints
-  QToolButton* command8_ = nullptr;   // help
-  QToolButton* command1_ = nullptr;   // quit
+  // The toolbar buttons.
+  QToolButton* orthodoxButton_ = nullptr;        // Command5
+  QToolButton* correspondenceButton_ = nullptr;  // Command4
+  QToolButton* hebrewButton_ = nullptr;          // Command7
+  QToolButton* muslimButton_ = nullptr;          // Command6
+  QToolButton* pataphysicsButton_ = nullptr;     // Command10
+  QToolButton* sunButton_ = nullptr;             // Command9: sunrise and sunset
+  QToolButton* saintsButton_ = nullptr;          // Command2
+  QToolButton* helpButton_ = nullptr;            // Command8
+  QToolButton* quitButton_ = nullptr;            // Command1
 
-  QFrame* fCalendrier_ = nullptr;
-  QComboBox* combo1_ = nullptr;
-  QComboBox* combo2_ = nullptr;
+  // The calendar part and what the window reaches in it.
+  CalendarFrame* calendarFrame_ = nullptr;  // FCalendrier
+  QComboBox* yearList_ = nullptr;           // Combo1
+  QComboBox* monthList_ = nullptr;          // Combo2
   MonthGridView* grid_ = nullptr;
-  QLabel* label1_ = nullptr;       // the month's new moon, under the grid
-  QToolButton* image1_ = nullptr;  // "Aujourd'hui"
+  QLabel* newMoonLine_ = nullptr;           // Label1
+  QToolButton* todayButton_ = nullptr;      // Image1
+  QLabel* calendarLabel_ = nullptr;         // LabCal
+  TownLabel* townLabel_ = nullptr;          // LVILLE
   std::unique_ptr<HoverPanels> hoverPanels_;  // Frame2 and Frame4
-  QLabel* labCal_ = nullptr;
-  TownLabel* lVille_ = nullptr;
-  FeastPanel* feastPanel_ = nullptr;  // Text2 and List3
-  SidePanelButton* command11_ = nullptr;
+  FeastPanel* feastPanel_ = nullptr;        // Text2 and List3
+  SidePanelButton* sidePanel_ = nullptr;    // Command11
 
   FamilyBoxes* familyBoxes_ = nullptr;
 
   SaintsSearch* saintsSearch_ = nullptr;  // Frame1
   AnniversaryEditor* anniversaryEditor_ = nullptr;  // Frame3
 
-  QPointer<HelpWindow> help_;
-  QPointer<Apropos> apropos_;
-  QPointer<Calendriers> calendriers_;
-  QPointer<CalPata> calPata_;
-  QPointer<Russe> russe_;
-  QPointer<Repartition> repartition_;
+  ChildWindows* windows_ = nullptr;  // help, about box and the windows opened from the menus
   AnniversaryNotice aniNotice_;  // "Ani.txt" too large to be read
   bool quitting_ = false;
 

@@ -92,8 +92,8 @@ void FormPaques::createShortcuts() {
 
   // Home keeps its own meaning in the lists; elsewhere it goes to today.
   feastPanel_->feastList()->installEventFilter(this);
-  combo1_->installEventFilter(this);
-  combo2_->installEventFilter(this);
+  yearList_->installEventFilter(this);
+  monthList_->installEventFilter(this);
 }
 
 bool FormPaques::eventFilter(QObject* watched, QEvent* event) {
@@ -113,13 +113,13 @@ void FormPaques::StepMonths(int count) {
   if (next == now) return;
   const int yearIndex = next / 12 - kFirstCalendarYear;
   const int monthIndex = next % 12;
-  if (combo1_->currentIndex() != yearIndex) {
+  if (yearList_->currentIndex() != yearIndex) {
     // The year's change draws the month, once.
-    const QSignalBlocker quiet(combo2_);
-    combo2_->setCurrentIndex(monthIndex);
-    combo1_->setCurrentIndex(yearIndex);
+    const QSignalBlocker quiet(monthList_);
+    monthList_->setCurrentIndex(monthIndex);
+    yearList_->setCurrentIndex(yearIndex);
   } else {
-    combo2_->setCurrentIndex(monthIndex);
+    monthList_->setCurrentIndex(monthIndex);
   }
 }
 
@@ -129,13 +129,13 @@ void FormPaques::ShowWeekNumbers(bool shown) {
 }
 
 void FormPaques::MonthDrawn() {
-  command2_->setChecked(grid_->mode() == GridMode::Saints);
-  command9_->setChecked(grid_->mode() == GridMode::Sun);
+  saintsButton_->setChecked(grid_->mode() == GridMode::Saints);
+  sunButton_->setChecked(grid_->mode() == GridMode::Sun);
 
   const int day = CurrentDate().day;
   if (day != todayPictureDay_) {
     todayPictureDay_ = day;
-    image1_->setIcon(MakeTodayIcon(day));
+    todayButton_->setIcon(MakeTodayIcon(day));
   }
 
   // The feast list shows the month's first feast at its top, once per month.
@@ -147,7 +147,7 @@ void FormPaques::MonthDrawn() {
 
 void FormPaques::FeastLineOpened(int line) {
   const int month = MonthOfFeastLine(view_, line);
-  if (month >= 1 && month <= 12) combo2_->setCurrentIndex(month - 1);
+  if (month >= 1 && month <= 12) monthList_->setCurrentIndex(month - 1);
 }
 
 }  // namespace orv::gui

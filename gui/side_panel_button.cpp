@@ -1,16 +1,58 @@
 #include "side_panel_button.h"
 
+#include <algorithm>
+
+#include <QScreen>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 
 #include "twips.h"
 
 namespace orv::gui {
+namespace {
 
-SidePanelButton::SidePanelButton(QWidget* parent) : QPushButton(parent) {
+constexpr int kArrowLines = 43;
+
+// A column of arrows, one per line.
+QString ArrowColumn(QChar arrow) {
+  QStringList lines;
+  for (int i = 0; i < kArrowLines; ++i) lines << QString(arrow);
+  return lines.join(QStringLiteral("\r\n"));
+}
+
+}  // namespace
+
+SidePanelButton::SidePanelButton(int narrowWidth, QWidget* parent) : QPushButton(parent), narrowWidth_(narrowWidth) {
+  setObjectName(QStringLiteral("Command11"));
+  setText(QStringLiteral(">"));
+  setToolTip(QStringLiteral("Élargir ou rétrécir la fenêtre"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Expanding);
   setFocusPolicy(Qt::TabFocus);
   setAttribute(Qt::WA_Hover);
+}
+
+void SidePanelButton::showArrows() {
+  QWidget* w = window();
+  if (const QScreen* s = w->screen(); s && w->frameGeometry().width() < s->availableGeometry().width())
+    setText(ArrowColumn(QLatin1Char('>')));
+}
+
+void SidePanelButton::toggleWindowWidth() {
+  QWidget* w = window();
+  const QScreen* s = w->screen();
+  const QRect avail = s ? s->availableGeometry() : QRect(0, 0, w->width(), w->height());
+  if (!widened_) {
+    const int wide = std::max(w->width(), avail.width() - Tw(100));
+    w->setFixedWidth(wide);
+    w->move(avail.left() + Tw(50), w->y());
+    setText(ArrowColumn(QLatin1Char('<')));
+  } else {
+    w->setFixedWidth(narrowWidth_);
+    const int frame = w->frameGeometry().width() - w->width();
+    w->move(avail.left() + std::max(0, (avail.width() - narrowWidth_ - frame) / 2), w->y());
+    setText(ArrowColumn(QLatin1Char('>')));
+  }
+  widened_ = !widened_;
 }
 
 // 225 twips wide.

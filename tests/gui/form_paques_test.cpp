@@ -399,6 +399,7 @@ void FormPaquesTest::sidePanelWidensAndComesBack() {
   QCOMPARE(text2->width(), list3->width());
   QVERIFY(button->geometry().left() > list3->geometry().right());
   QCOMPARE(button->text(), ArrowColumn(QLatin1Char('<')));
+  QVERIFY(static_cast<orv::gui::SidePanelButton*>(button)->widened());
 
   // Back to 14070 twips, centred: a little wider than the window opened.
   QTest::mouseClick(button, Qt::LeftButton);
@@ -408,6 +409,7 @@ void FormPaquesTest::sidePanelWidensAndComesBack() {
   QTRY_COMPARE(list3->width(), listWidth + FormPaques::NarrowWidth() - FormPaques::DesignWidth());
   QCOMPARE(text2->width(), list3->width());
   QCOMPARE(button->text(), ArrowColumn(QLatin1Char('>')));
+  QVERIFY(!static_cast<orv::gui::SidePanelButton*>(button)->widened());
 }
 
 void FormPaquesTest::windowFrame() {

@@ -1,0 +1,134 @@
+#include "calendar_frame.h"
+
+#include <string>
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListView>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "core/french.h"
+#include "family_boxes.h"
+#include "month_grid_view.h"
+#include "tool_icons.h"
+#include "town_label.h"
+#include "twips.h"
+
+namespace orv::gui {
+namespace {
+
+const QColor kDarkGreen(0x00, 0x40, 0x00);  // LabCal
+
+QFont ArialFont(int pointSize) {
+  QFont f(QStringLiteral("Arial"), pointSize);
+  f.setStyleHint(QFont::SansSerif);  // Liberation Sans or any sans where Arial is missing
+  return f;
+}
+
+void SetTextColour(QWidget* w, const QColor& c) {
+  QPalette pal = w->palette();
+  pal.setColor(QPalette::WindowText, c);
+  w->setPalette(pal);
+}
+
+}  // namespace
+
+CalendarFrame::CalendarFrame(QWidget* parent) : QFrame(parent) {
+  setObjectName(QStringLiteral("FCalendrier"));
+  setFrameShape(QFrame::NoFrame);
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
+  // Shown at the end of the start-up; its room is kept meanwhile.
+  QSizePolicy keep = sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  setSizePolicy(keep);
+  hide();
+
+  createLists();
+  createNames();
+
+  grid_ = new MonthGridView(this);
+
+  newMoonLine_ = new QLabel(this);
+  newMoonLine_->setObjectName(QStringLiteral("Label1"));
+  newMoonLine_->setFixedWidth(grid_->sizeHint().width());
+  newMoonLine_->setAlignment(Qt::AlignCenter);
+  newMoonLine_->setTextFormat(Qt::PlainText);
+  newMoonLine_->setFixedHeight(Tw(330));
+  SetTextColour(newMoonLine_, QColor(0x30, 0x38, 0x48));
+
+  // As wide as the grid above them, whatever the font.
+  familyBoxes_ = new FamilyBoxes(MonthGridView::kColumns * Tw(MonthGridView::kTileWidthTwips), this);
+
+  auto* top = new QHBoxLayout;
+  top->setSpacing(Tw(90));
+  top->addWidget(monthList_);
+  top->addWidget(yearList_);
+  top->addWidget(todayButton_);
+  // The calendar's name and the town share the room left at the right end:
+  // the room, not the town's name, sets their width.
+  auto* names = new QWidget(this);
+  names->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+  auto* namesRow = new QHBoxLayout(names);
+  namesRow->setContentsMargins(0, 0, 0, 0);
+  namesRow->setSpacing(Tw(90));
+  namesRow->addStretch();
+  namesRow->addWidget(calendarLabel_, 0, Qt::AlignBottom);
+  namesRow->addWidget(townLabel_, 0, Qt::AlignBottom);
+  top->addWidget(names, 1);
+
+  auto* layout = new QVBoxLayout(this);
+  // The tiles stand 200 twips from the frame's left edge.
+  layout->setContentsMargins(Tw(200), Tw(120), Tw(120), 0);
+  layout->setSpacing(0);
+  layout->addLayout(top);
+  layout->addSpacing(Tw(150));
+  layout->addWidget(grid_);
+  layout->addSpacing(Tw(45));
+  layout->addWidget(newMoonLine_);
+  layout->addSpacing(Tw(120));
+  layout->addWidget(familyBoxes_);
+  layout->addStretch();
+}
+
+void CalendarFrame::createLists() {
+  monthList_ = new QComboBox(this);
+  monthList_->setObjectName(QStringLiteral("Combo2"));
+  for (const std::string& name : kMonthListNames)
+    monthList_->addItem(QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size())));
+  monthList_->setMaxVisibleItems(12);
+  monthList_->setToolTip(QStringLiteral("Mois"));
+
+  yearList_ = new QComboBox(this);
+  yearList_->setObjectName(QStringLiteral("Combo1"));
+  yearList_->setEditable(false);
+  yearList_->setToolTip(QStringLiteral("Année"));
+  // 4001 items: the width comes from the widest year, not from a scan.
+  yearList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  yearList_->setMinimumContentsLength(5);
+  yearList_->setMaxVisibleItems(20);
+  if (auto* view = qobject_cast<QListView*>(yearList_->view())) view->setUniformItemSizes(true);
+
+  todayButton_ = new QToolButton(this);
+  todayButton_->setObjectName(QStringLiteral("Image1"));
+  todayButton_->setIcon(MakeToolIcon(ToolIcon::Today));
+  todayButton_->setIconSize(QSize(22, 22));
+  todayButton_->setAutoRaise(true);
+  todayButton_->setFocusPolicy(Qt::NoFocus);
+  todayButton_->setToolTip(QStringLiteral("Aujourd'hui"));
+}
+
+void CalendarFrame::createNames() {
+  calendarLabel_ = new QLabel(this);
+  calendarLabel_->setObjectName(QStringLiteral("LabCal"));
+  calendarLabel_->setFont(ArialFont(12));
+  calendarLabel_->setTextFormat(Qt::PlainText);
+  SetTextColour(calendarLabel_, kDarkGreen);
+
+  townLabel_ = new TownLabel(this);
+  townLabel_->setObjectName(QStringLiteral("LVILLE"));
+  SetTextColour(townLabel_, QColor(0x40, 0x40, 0x48));
+}
+
+}  // namespace orv::gui
