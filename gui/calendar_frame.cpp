@@ -92,6 +92,11 @@ CalendarFrame::CalendarFrame(QWidget* parent) : QFrame(parent) {
   layout->addStretch();
 }
 
+void CalendarFrame::setZoom(double zoom) {
+  grid_->setZoom(zoom);
+  newMoonLine_->setFixedWidth(grid_->sizeHint().width());
+}
+
 void CalendarFrame::createLists() {
   monthList_ = new QComboBox(this);
   monthList_->setObjectName(QStringLiteral("Combo2"));

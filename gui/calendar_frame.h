@@ -32,6 +32,10 @@ class CalendarFrame : public QFrame {
   QLabel* newMoonLine() const { return newMoonLine_; }
   FamilyBoxes* familyBoxes() const { return familyBoxes_; }
 
+  // The grid, and the new-moon line under it, `zoom` times their design
+  // size (at least 1); the lists and the boxes keep theirs.
+  void setZoom(double zoom);
+
  private:
   void createLists();
   void createNames();

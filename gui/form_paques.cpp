@@ -79,11 +79,12 @@ int FormPaques::NarrowWidth() { return Tw(kNarrowWidthTwips); }
 FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FormPaques"));
   setWindowTitle(QStringLiteral("Orvalis"));
-  // A fixed window: title, system menu, minimise and close, no maximise.
+  // Opens at its design size; the user may enlarge it (the month grid grows
+  // with it) and bring it back down to that size.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                 Qt::WindowCloseButtonHint);
-  setFixedSize(Tw(kWindowWidthTwips), Tw(kWindowHeightTwips));
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  resize(Tw(kWindowWidthTwips), Tw(kWindowHeightTwips));
   setContextMenuPolicy(Qt::PreventContextMenu);  // no toolbar toggling menu
 
   windows_ = new ChildWindows(this);
@@ -591,6 +592,18 @@ void FormPaques::ReturnFromOrthodox(int annee) {
 }
 
 void FormPaques::ShowEasterDistribution() { windows_->showEasterDistribution(annee_); }
+
+void FormPaques::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitGridToWindow();
+}
+
+void FormPaques::FitGridToWindow() {
+  if (designSize_.isEmpty()) return;
+  const double zoom = std::min(static_cast<double>(width()) / designSize_.width(),
+                               static_cast<double>(height()) / designSize_.height());
+  calendarFrame_->setZoom(zoom);
+}
 
 void FormPaques::closeEvent(QCloseEvent* event) {
   if (!quitting_) {

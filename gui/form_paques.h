@@ -140,6 +140,7 @@ class FormPaques : public QMainWindow {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
   void createActions();
@@ -150,6 +151,8 @@ class FormPaques : public QMainWindow {
   void createHoverPanels();
   void createShortcuts();
   void GrowForSixRows();
+  // The grid's zoom from the window's size against its design size.
+  void FitGridToWindow();
   // After each drawing of the month: the toolbar's pressed buttons, today's
   // picture and the feast list at the month's first feast.
   void MonthDrawn();
@@ -249,6 +252,7 @@ class FormPaques : public QMainWindow {
   QAction* weekNumbers_ = nullptr;  // "Numéros de semaine"
   int listScrolledTo_ = -1;         // year * 12 + month - 1 the feast list was last moved to
   int todayPictureDay_ = 0;         // the day written on Image1's picture
+  QSize designSize_;                // the size it opens at, its smallest
 };
 
 }  // namespace orv::gui

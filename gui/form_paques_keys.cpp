@@ -40,9 +40,14 @@ QAction* AddShortcut(QWidget* window, const QKeySequence& keys, const QString& n
 
 void FormPaques::GrowForSixRows() {
   // The window's design height leaves the sixth row of tiles short by a few
-  // pixels: it grows by what its content needs, never shrinks.
+  // pixels: it grows by what its content needs, never shrinks. That size is
+  // the smallest the window takes; the grid grows from it (FitGridToWindow).
   const int needed = layout() ? layout()->totalMinimumSize().height() : height();
-  if (needed > height()) setFixedHeight(needed);
+  if (needed > height()) resize(width(), needed);
+  designSize_ = size();
+  setMinimumSize(designSize_);
+  // The zoomed grid must not hold the window at its size as it shrinks back.
+  if (layout()) layout()->setSizeConstraint(QLayout::SetNoConstraint);
 }
 
 void FormPaques::createShortcuts() {

@@ -115,6 +115,8 @@ class WeekColumn final : public QWidget {
  protected:
   void paintEvent(QPaintEvent*) override {
     QPainter p(this);
+    // The numbers keep their size in the frame's margin; their rows follow
+    // the grid's zoom.
     QFont f = NumberFont(false);
     f.setPointSizeF(6.5);
     p.setFont(f);
@@ -122,8 +124,8 @@ class WeekColumn final : public QWidget {
     for (int row = 0; row < MonthGridView::kRows; ++row) {
       const int week = grid_->model().weekNumbers[static_cast<std::size_t>(row)];
       if (week <= 0) continue;
-      const QRect r = grid_->weekNumberRect(row).translated(grid_->pos() - pos());
-      p.drawText(r, Qt::AlignRight | Qt::AlignTop, QString::number(week));
+      const QRect r = grid_->onScreen(grid_->weekNumberRect(row)).translated(grid_->pos() - pos());
+      p.drawText(QRect(0, r.top(), width() - 2, r.height()), Qt::AlignRight | Qt::AlignTop, QString::number(week));
     }
   }
 
@@ -197,9 +199,31 @@ MonthGridView::MonthGridView(QWidget* parent) : QWidget(parent) {
   setMouseTracking(true);
 }
 
-QSize MonthGridView::sizeHint() const {
+QSize MonthGridView::DesignSize() {
   return {kColumns * Tw(kTileWidthTwips), Tw(kHeaderTwips) + kRows * Tw(kTileHeightTwips)};
 }
+
+QSize MonthGridView::sizeHint() const {
+  const QSize design = DesignSize();
+  return {static_cast<int>(std::lround(design.width() * zoom_)), static_cast<int>(std::lround(design.height() * zoom_))};
+}
+
+void MonthGridView::setZoom(double zoom) {
+  zoom = std::max(1.0, zoom);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  setFixedSize(sizeHint());
+  PlaceWeekColumn();
+  update();
+}
+
+QRect MonthGridView::onScreen(const QRect& r) const {
+  const QPointF topLeft = QPointF(r.topLeft()) * zoom_;
+  const QPointF bottomRight = QPointF(r.x() + r.width(), r.y() + r.height()) * zoom_;
+  return QRectF(topLeft, bottomRight).toAlignedRect();
+}
+
+QPoint MonthGridView::toGrid(QPointF widgetPos) const { return (widgetPos / zoom_).toPoint(); }
 
 QRect MonthGridView::tileArea() const {
   return {0, Tw(kHeaderTwips), kColumns * Tw(kTileWidthTwips), kRows * Tw(kTileHeightTwips)};
@@ -414,7 +438,9 @@ const QPixmap& MonthGridView::Picture(int index, bool sun, qreal dpr) {
 void MonthGridView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
-  const qreal dpr = devicePixelRatioF();
+  p.scale(zoom_, zoom_);
+  // Pictures made for the pixels they cover once zoomed, so they stay sharp.
+  const qreal dpr = devicePixelRatioF() * zoom_;
 
   // The weekday names, Sunday in red, each centred over its column.
   QFont header = NumberFont(true);
@@ -461,13 +487,13 @@ bool MonthGridView::event(QEvent* e) {
   if (e->type() == QEvent::ToolTip) {
     // The phase instants are the tool tip of the tile's picture.
     auto* help = static_cast<QHelpEvent*>(e);
-    const auto [i, part] = hitTest(help->pos());
+    const auto [i, part] = hitTest(toGrid(help->pos()));
     const QString tip = part == TilePart::Image ? moonToolTip(i) : QString();
     if (tip.isEmpty()) {
       QToolTip::hideText();
       e->ignore();
     } else {
-      QToolTip::showText(help->globalPos(), tip, this, pictureRect(i));
+      QToolTip::showText(help->globalPos(), tip, this, onScreen(pictureRect(i)));
     }
     return true;
   }
@@ -482,7 +508,7 @@ void MonthGridView::ReportHover(QPoint pos) {
 }
 
 void MonthGridView::mouseMoveEvent(QMouseEvent* e) {
-  ReportHover(e->position().toPoint());
+  ReportHover(toGrid(e->position()));
   QWidget::mouseMoveEvent(e);
 }
 

@@ -49,6 +49,8 @@ class MonthGridView : public QWidget {
 
   QSize sizeHint() const override;
   QSize minimumSizeHint() const override { return sizeHint(); }
+  // The size at zoom 1.
+  static QSize DesignSize();
 
   // The month in the normal display: year 0..4000, month 1..12 and the
   // year's entries grouped by day (" mm dd   =  label"). Redraws.
@@ -76,7 +78,16 @@ class MonthGridView : public QWidget {
   QColor captionColour(int i) const;
   QFont captionFont(int i) const;
 
-  // Geometry in the widget's logical pixels.
+  // The grid drawn larger than its design size, tiles, captions, pictures
+  // and week numbers alike (1 = the design size, at least 1).
+  void setZoom(double zoom);
+  double zoom() const { return zoom_; }
+  // Grid geometry (below) to the widget's pixels, and back.
+  QRect onScreen(const QRect& r) const;
+  QPoint toGrid(QPointF widgetPos) const;
+
+  // Geometry at the design size, in logical pixels: the widget's own
+  // pixels at zoom 1 (onScreen() maps them at any zoom).
   QRect tileArea() const;                 // the 7 x 6 tiles, below the header band
   QRect tileRect(int i) const;            // tile i, visible or not
   QRect labelRect(int i) const;           // the caption's room, the tile's upper part
@@ -150,6 +161,7 @@ class MonthGridView : public QWidget {
   QWidget* weekColumn_ = nullptr;  // a sibling in the frame's margin
   bool weekNumbersShown_ = false;
   int wheelAngle_ = 0;             // eighths of a degree not yet stepped
+  double zoom_ = 1;
 };
 
 }  // namespace orv::gui

@@ -43,11 +43,11 @@ void SidePanelButton::toggleWindowWidth() {
   const QRect avail = s ? s->availableGeometry() : QRect(0, 0, w->width(), w->height());
   if (!widened_) {
     const int wide = std::max(w->width(), avail.width() - Tw(100));
-    w->setFixedWidth(wide);
+    w->resize(wide, w->height());
     w->move(avail.left() + Tw(50), w->y());
     setText(ArrowColumn(QLatin1Char('<')));
   } else {
-    w->setFixedWidth(narrowWidth_);
+    w->resize(narrowWidth_, w->height());
     const int frame = w->frameGeometry().width() - w->width();
     w->move(avail.left() + std::max(0, (avail.width() - narrowWidth_ - frame) / 2), w->y());
     setText(ArrowColumn(QLatin1Char('>')));

@@ -419,8 +419,9 @@ void FormPaquesTest::windowFrame() {
   // 13980 twips wide; 9465 twips high and what the sixth row of tiles needs.
   QCOMPARE(w->width(), 932);
   QVERIFY(w->height() >= 631 && w->height() <= 631 + 62);
-  QCOMPARE(w->minimumSize(), w->maximumSize());
-  QVERIFY(!(w->windowFlags() & Qt::WindowMaximizeButtonHint));
+  // It opens at its smallest size; it may be enlarged.
+  QCOMPARE(w->minimumSize(), w->size());
+  QVERIFY(w->maximumWidth() > w->width() && w->maximumHeight() > w->height());
   QVERIFY(w->windowFlags() & Qt::WindowMinimizeButtonHint);
   // Opened centred on the screen.
   const QRect screen = w->screen()->availableGeometry();

@@ -1,5 +1,6 @@
 // The main window driven from the keyboard and the wheel, the week numbers,
 // the feast list following the month, and the window's fit on the screen.
+#include <cmath>
 #include <memory>
 
 #include <QAction>
@@ -303,6 +304,43 @@ class MainWindowKeysTest : public QObject {
     const QRect probe(corner.topLeft(), QSize(8, 8));
     QVERIFY(litPixels(probe) > 0);
     QCOMPARE(litPixels(QRect(grid->dayNumberRect(16).topLeft(), QSize(8, 8))), 0);
+  }
+
+  // The window enlarged: the grid grows with it, tiles, captions and moons
+  // alike, still whole in view; brought back, it is as it opened.
+  void enlargedWindowZoomsTheGrid() {
+    auto w = StartWindow();
+    ShowMonth(*w, 2026, 3);  // six rows
+    auto* grid = w->monthGrid();
+    const QSize opened = w->size();
+    const QSize gridAtOne = grid->size();
+    QCOMPARE(grid->zoom(), 1.0);
+
+    w->resize(opened * 3 / 2);
+    QTRY_COMPARE(w->size(), opened * 3 / 2);
+    QVERIFY(std::abs(grid->zoom() - 1.5) < 0.01);
+    QTRY_VERIFY(std::abs(grid->width() - gridAtOne.width() * 1.5) <= 1);
+    const QWidget* frame = Child<QWidget>(*w, "FCalendrier");
+    QTRY_VERIFY(frame->visibleRegion().boundingRect().contains(
+        grid->onScreen(grid->tileRect(36)).translated(grid->mapTo(frame, QPoint(0, 0)))));
+    // The mouse finds the tile under it at the new size.
+    const QRect tile8 = grid->onScreen(grid->labelRect(8));
+    QCOMPARE(grid->hitTest(grid->toGrid(tile8.center())).first, 8);
+    // The week numbers stay in the margin, level with their rows.
+    Child<QAction>(*w, "MSemaines")->trigger();
+    auto* weeks = Child<QWidget>(*w, "WeekNumbers");
+    QTRY_VERIFY(weeks->isVisible());
+    QCOMPARE(weeks->geometry().right(), grid->geometry().left() - 1);
+    QCOMPARE(weeks->height(), grid->height());
+    // Only as wide: the height holds the zoom, the feast list takes the room.
+    w->resize(opened.width() * 2, opened.height());
+    QTRY_COMPARE(grid->zoom(), 1.0);
+
+    w->resize(opened);
+    QTRY_COMPARE(grid->size(), gridAtOne);
+    // Never smaller than it opened.
+    w->resize(opened / 2);
+    QCOMPARE(w->size(), opened);
   }
 
   void smallScreensShrinkTheScale() {
