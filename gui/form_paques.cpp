@@ -505,9 +505,11 @@ void FormPaques::ShowTileDetail(int index) {
     hoverPanels_->hideTile();
     return;
   }
-  // Beside the tile, 1500 twips from its left edge, level with its top.
-  const QPoint tile = grid_->mapTo(this, grid_->tileRect(index).topLeft());
-  hoverPanels_->showTile(QPoint(tile.x() + Tw(1500), tile.y()), grid_->tag(index), caption);
+  // Beside the tile, 1500 twips from its left edge (at the grid's zoom),
+  // level with its top.
+  const QPoint tile = grid_->mapTo(this, grid_->onScreen(grid_->tileRect(index)).topLeft());
+  const int beside = static_cast<int>(Tw(1500) * grid_->zoom());
+  hoverPanels_->showTile(QPoint(tile.x() + beside, tile.y()), grid_->tag(index), caption);
 }
 
 void FormPaques::HideHoverPanels() {

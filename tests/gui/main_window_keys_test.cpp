@@ -326,6 +326,16 @@ class MainWindowKeysTest : public QObject {
     // The mouse finds the tile under it at the new size.
     const QRect tile8 = grid->onScreen(grid->labelRect(8));
     QCOMPARE(grid->hitTest(grid->toGrid(tile8.center())).first, 8);
+    // A long caption's panel opens beside the tile where it now stands.
+    int longTile = -1;
+    for (int i = 1; i < orv::kTileCount && longTile < 0; ++i)
+      if (grid->tileVisible(i) && grid->caption(i).size() > 20) longTile = i;
+    QVERIFY(longTile > 0);
+    QTest::mouseMove(grid, grid->onScreen(grid->pictureRect(longTile)).center());
+    auto* frame4 = Child<QWidget>(*w, "Frame4");
+    QTRY_VERIFY(frame4->isVisible());
+    const QPoint tile = grid->mapTo(w.get(), grid->onScreen(grid->tileRect(longTile)).topLeft());
+    QCOMPARE(frame4->pos(), tile + QPoint(150, 0));
     // The week numbers stay in the margin, level with their rows.
     Child<QAction>(*w, "MSemaines")->trigger();
     auto* weeks = Child<QWidget>(*w, "WeekNumbers");
