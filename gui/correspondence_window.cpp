@@ -201,7 +201,7 @@ void Calendriers::createEntryArea() {
     } else {
       box->setObjectName(QStringLiteral("Text1"));
       box->setToolTip(QStringLiteral("Double-cliquez pour calculer à partir du jour julien"));
-      text1_ = box;
+      julianDayBox_ = box;
       connect(box, &QLineEdit::textEdited, this,
               [this](const QString& t) { model_.SetJulianDayText(t.toStdString()); });
       box->installEventFilter(this);
@@ -222,14 +222,14 @@ void Calendriers::createEntryArea() {
   auto* before = new QLabel(QStringLiteral("C'est un..."), this);
   before->setFont(Arial(9));
   before->setGeometry(Tw(450), Tw(1500), Tw(1200), Tw(330));
-  label4_ = new QLabel(this);
-  label4_->setObjectName(QStringLiteral("Label4"));
-  label4_->setAlignment(Qt::AlignCenter);
-  label4_->setFont(Arial(9, true));
-  label4_->setFrameShape(QFrame::Box);
-  label4_->setStyleSheet(QStringLiteral("QLabel#Label4 { color: rgb(255,0,0); border: 1px solid #8c8c8c;"
+  weekdayLabel_ = new QLabel(this);
+  weekdayLabel_->setObjectName(QStringLiteral("Label4"));
+  weekdayLabel_->setAlignment(Qt::AlignCenter);
+  weekdayLabel_->setFont(Arial(9, true));
+  weekdayLabel_->setFrameShape(QFrame::Box);
+  weekdayLabel_->setStyleSheet(QStringLiteral("QLabel#Label4 { color: rgb(255,0,0); border: 1px solid #8c8c8c;"
                                         " background: palette(window); }"));
-  label4_->setGeometry(Tw(1650), Tw(1485), Tw(1500), Tw(360));
+  weekdayLabel_->setGeometry(Tw(1650), Tw(1485), Tw(1500), Tw(360));
   auto* after = new QLabel(QStringLiteral("Pour tout le monde."), this);
   after->setFont(Arial(9));
   after->setGeometry(Tw(3300), Tw(1500), Tw(2400), Tw(330));
@@ -271,11 +271,11 @@ void Calendriers::createOptions() {
     row->setGeometry(Tw(left), Tw(TopOf(i)), Tw(kRowsRight - left), Tw(285));
     labCal_[static_cast<std::size_t>(i)] = row;
   }
-  option1_ = new QRadioButton(QStringLiteral("Juif - Hébreu"), this);
-  option1_->setObjectName(QStringLiteral("Option1"));
-  option1_->setFont(Arial(9.75));
-  option1_->setGeometry(Tw(kOptionLeft), Tw(kHebrewTop), Tw(kOptionWidth), Tw(285));
-  options_->addButton(option1_, CorrespondenceModel::kHebrewOption);
+  hebrewOption_ = new QRadioButton(QStringLiteral("Juif - Hébreu"), this);
+  hebrewOption_->setObjectName(QStringLiteral("Option1"));
+  hebrewOption_->setFont(Arial(9.75));
+  hebrewOption_->setGeometry(Tw(kOptionLeft), Tw(kHebrewTop), Tw(kOptionWidth), Tw(285));
+  options_->addButton(hebrewOption_, CorrespondenceModel::kHebrewOption);
 
   labelJJ_ = new QLabel(this);
   labelJJ_->setObjectName(QStringLiteral("LabelJJ"));
@@ -295,36 +295,36 @@ void Calendriers::createOptions() {
 }
 
 void Calendriers::createNotes() {
-  label3_ = new QLabel(this);
-  label3_->setObjectName(QStringLiteral("Label3"));
+  notesTitle_ = new QLabel(this);
+  notesTitle_->setObjectName(QStringLiteral("Label3"));
   QFont title(QStringLiteral("Comic Sans MS"));
   title.setStyleHint(QFont::Fantasy);
   title.setPointSizeF(11.25);
   title.setBold(true);
-  label3_->setFont(title);
-  label3_->setTextFormat(Qt::PlainText);
-  SetColour(label3_, QPalette::WindowText, kDarkBlue);
-  label3_->setGeometry(Tw(kNotesLeft), Tw(150), Tw(kWidthTwips - kNotesLeft - 240), Tw(420));
+  notesTitle_->setFont(title);
+  notesTitle_->setTextFormat(Qt::PlainText);
+  SetColour(notesTitle_, QPalette::WindowText, kDarkBlue);
+  notesTitle_->setGeometry(Tw(kNotesLeft), Tw(150), Tw(kWidthTwips - kNotesLeft - 240), Tw(420));
 
-  text3_ = new QPlainTextEdit(this);
-  text3_->setObjectName(QStringLiteral("Text3"));
-  text3_->setReadOnly(true);
-  text3_->setFrameShape(QFrame::NoFrame);
-  text3_->setFont(Arial(9));
-  text3_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  text3_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  text3_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-  text3_->setBackgroundRole(QPalette::Button);
-  QPalette pal = text3_->palette();
+  notes_ = new QPlainTextEdit(this);
+  notes_->setObjectName(QStringLiteral("Text3"));
+  notes_->setReadOnly(true);
+  notes_->setFrameShape(QFrame::NoFrame);
+  notes_->setFont(Arial(9));
+  notes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  notes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  notes_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  notes_->setBackgroundRole(QPalette::Button);
+  QPalette pal = notes_->palette();
   pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-  text3_->setPalette(pal);
-  text3_->setGeometry(Tw(kNotesLeft), Tw(630), Tw(kWidthTwips - kNotesLeft - 240), Tw(8700));
+  notes_->setPalette(pal);
+  notes_->setGeometry(Tw(kNotesLeft), Tw(630), Tw(kWidthTwips - kNotesLeft - 240), Tw(8700));
 }
 
 void Calendriers::createLegend() {
-  frame1_ = MakeLegend(this);
-  frame1_->setGeometry(Tw(kNotesLeft + 600), Tw(6900), Tw(3120), Tw(1620));
-  frame1_->resize(frame1_->sizeHint().expandedTo(frame1_->size()));
+  legend_ = MakeLegend(this);
+  legend_->setGeometry(Tw(kNotesLeft + 600), Tw(6900), Tw(3120), Tw(1620));
+  legend_->resize(legend_->sizeHint().expandedTo(legend_->size()));
 }
 
 void Calendriers::createButtons() {
@@ -422,18 +422,18 @@ void Calendriers::render() {
     if (tdate_[i]->text() != t) tdate_[i]->setText(t);
   }
   const QString jd = QString::fromStdString(model_.julianDayText());
-  if (text1_->text() != jd) text1_->setText(jd);
-  label4_->setText(QString::fromStdString(model_.weekdayText()));
+  if (julianDayBox_->text() != jd) julianDayBox_->setText(jd);
+  weekdayLabel_->setText(QString::fromStdString(model_.weekdayText()));
   for (int i = 0; i < kCalendarCount; ++i) renderRow(i);
   labelJJ_->setText(QString::fromStdString(model_.hebrewDateText()));
-  label3_->setText(QString::fromStdString(model_.notesTitle()));
+  notesTitle_->setText(QString::fromStdString(model_.notesTitle()));
   const QString notes = QString::fromStdString(model_.notesText());
-  if (text3_->toPlainText() != notes) text3_->setPlainText(notes);
+  if (notes_->toPlainText() != notes) notes_->setPlainText(notes);
   if (QAbstractButton* b = options_->button(model_.selectedOption())) b->setChecked(true);
 }
 
 bool Calendriers::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == text1_ && event->type() == QEvent::MouseButtonDblClick) {
+  if (watched == julianDayBox_ && event->type() == QEvent::MouseButtonDblClick) {
     // Empties the date boxes, so that the next calculation starts from the
     // Julian Day.
     model_.ClearDateBoxes();
@@ -453,8 +453,8 @@ bool Calendriers::eventFilter(QObject* watched, QEvent* event) {
       return true;
     }
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-      frame1_->setVisible(i == CorrespondenceModel::kPataphysicalOption);
-      if (frame1_->isVisible()) frame1_->raise();
+      legend_->setVisible(i == CorrespondenceModel::kPataphysicalOption);
+      if (legend_->isVisible()) legend_->raise();
       return event->type() == QEvent::MouseMove;
     }
   }
@@ -462,7 +462,7 @@ bool Calendriers::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void Calendriers::mouseMoveEvent(QMouseEvent* event) {
-  frame1_->hide();
+  legend_->hide();
   QWidget::mouseMoveEvent(event);
 }
 

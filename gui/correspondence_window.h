@@ -54,15 +54,15 @@ class Calendriers : public QWidget {
 
   // The controls, for the tests.
   QLineEdit* dateBox(int i) const { return tdate_[static_cast<std::size_t>(i)]; }
-  QLineEdit* julianDayBox() const { return text1_; }
-  QLabel* weekdayLabel() const { return label4_; }
+  QLineEdit* julianDayBox() const { return julianDayBox_; }
+  QLabel* weekdayLabel() const { return weekdayLabel_; }
   QLabel* row(int i) const { return labCal_[static_cast<std::size_t>(i)]; }
   QRadioButton* option(int i) const { return cal_[static_cast<std::size_t>(i)]; }
-  QRadioButton* hebrewOption() const { return option1_; }
+  QRadioButton* hebrewOption() const { return hebrewOption_; }
   QLabel* hebrewDateLabel() const { return labelJJ_; }
-  QLabel* notesTitle() const { return label3_; }
-  QPlainTextEdit* notes() const { return text3_; }
-  QFrame* legend() const { return frame1_; }
+  QLabel* notesTitle() const { return notesTitle_; }
+  QPlainTextEdit* notes() const { return notes_; }
+  QFrame* legend() const { return legend_; }
   StepArrow* plus(int i) const { return plus_[static_cast<std::size_t>(i)]; }
   StepArrow* minus(int i) const { return moins_[static_cast<std::size_t>(i)]; }
 
@@ -98,18 +98,18 @@ class Calendriers : public QWidget {
 
   CorrespondenceModel model_;
   std::array<QLineEdit*, 3> tdate_{};
-  QLineEdit* text1_ = nullptr;
+  QLineEdit* julianDayBox_ = nullptr;
   std::array<StepArrow*, 4> plus_{};
   std::array<StepArrow*, 4> moins_{};
-  QLabel* label4_ = nullptr;
+  QLabel* weekdayLabel_ = nullptr;
   QButtonGroup* options_ = nullptr;
   std::array<QRadioButton*, kCalendarCount> cal_{};
   std::array<QLabel*, kCalendarCount> labCal_{};
-  QRadioButton* option1_ = nullptr;
+  QRadioButton* hebrewOption_ = nullptr;
   QLabel* labelJJ_ = nullptr;
-  QLabel* label3_ = nullptr;
-  QPlainTextEdit* text3_ = nullptr;
-  QFrame* frame1_ = nullptr;
+  QLabel* notesTitle_ = nullptr;
+  QPlainTextEdit* notes_ = nullptr;
+  QFrame* legend_ = nullptr;
   bool closing_ = false;
 };
 

@@ -95,12 +95,12 @@ FormEquinoxe::FormEquinoxe(QWidget* parent) : QDialog(parent) {
                  Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
   setModal(true);
 
-  picture1_ = new DriftPicture(this);
-  picture1_->setDrawing(&drawing_);
+  picture_ = new DriftPicture(this);
+  picture_->setDrawing(&drawing_);
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Tw(kPictureLeftTwips), Tw(kPictureTopTwips), Tw(kPictureLeftTwips), Tw(150));
   layout->setSpacing(Tw(150));
-  layout->addWidget(picture1_);
+  layout->addWidget(picture_);
   layout->addWidget(createControls());
   setFixedSize(sizeHint());
 
@@ -138,26 +138,26 @@ QWidget* FormEquinoxe::createControls() {
   auto* label31 = new QLabel(QStringLiteral("ans"), bar);
   label31->setObjectName(QStringLiteral("Label3_1"));
 
-  command3_ = new QPushButton(bar);
-  command3_->setObjectName(QStringLiteral("Command3"));
-  command3_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
-  command3_->setToolTip(QStringLiteral("Reculer d'une période"));
-  command3_->setAutoDefault(false);
-  connect(command3_, &QPushButton::clicked, this, &FormEquinoxe::MoveBack);
-  label2_ = new QLabel(bar);
-  label2_->setObjectName(QStringLiteral("Label2"));
-  QFont bold = label2_->font();
+  backButton_ = new QPushButton(bar);
+  backButton_->setObjectName(QStringLiteral("Command3"));
+  backButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
+  backButton_->setToolTip(QStringLiteral("Reculer d'une période"));
+  backButton_->setAutoDefault(false);
+  connect(backButton_, &QPushButton::clicked, this, &FormEquinoxe::MoveBack);
+  spanLabel_ = new QLabel(bar);
+  spanLabel_->setObjectName(QStringLiteral("Label2"));
+  QFont bold = spanLabel_->font();
   bold.setBold(true);
   bold.setPointSizeF(bold.pointSizeF() + 1);
-  label2_->setFont(bold);
-  label2_->setAlignment(Qt::AlignCenter);
-  label2_->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("De -00000 à -00000")));
-  command2_ = new QPushButton(bar);
-  command2_->setObjectName(QStringLiteral("Command2"));
-  command2_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
-  command2_->setToolTip(QStringLiteral("Avancer d'une période"));
-  command2_->setAutoDefault(false);
-  connect(command2_, &QPushButton::clicked, this, &FormEquinoxe::MoveForward);
+  spanLabel_->setFont(bold);
+  spanLabel_->setAlignment(Qt::AlignCenter);
+  spanLabel_->setMinimumWidth(QFontMetrics(bold).horizontalAdvance(QStringLiteral("De -00000 à -00000")));
+  forwardButton_ = new QPushButton(bar);
+  forwardButton_->setObjectName(QStringLiteral("Command2"));
+  forwardButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
+  forwardButton_->setToolTip(QStringLiteral("Avancer d'une période"));
+  forwardButton_->setAutoDefault(false);
+  connect(forwardButton_, &QPushButton::clicked, this, &FormEquinoxe::MoveForward);
 
   auto* command4 = new QPushButton(MakeToolIcon(ToolIcon::Help), QStringLiteral("&Info"), bar);
   command4->setObjectName(QStringLiteral("Command4"));
@@ -167,15 +167,15 @@ QWidget* FormEquinoxe::createControls() {
   command1->setObjectName(QStringLiteral("Command1"));
   command1->setAutoDefault(false);
   connect(command1, &QPushButton::clicked, this, &QDialog::accept);
-  for (QPushButton* b : {command3_, command2_, command4, command1}) b->setIconSize(QSize(20, 20));
+  for (QPushButton* b : {backButton_, forwardButton_, command4, command1}) b->setIconSize(QSize(20, 20));
 
   row->addWidget(label30);
   row->addWidget(zoomBox_);
   row->addWidget(label31);
   row->addStretch(1);
-  row->addWidget(command3_);
-  row->addWidget(label2_);
-  row->addWidget(command2_);
+  row->addWidget(backButton_);
+  row->addWidget(spanLabel_);
+  row->addWidget(forwardButton_);
   row->addStretch(1);
   row->addWidget(command4);
   row->addWidget(command1);
@@ -189,7 +189,7 @@ void FormEquinoxe::ResetSpan() {
 
 void FormEquinoxe::DrawDrift() {
   slices_->stop();
-  picture1_->setDrawing(&drawing_);
+  picture_->setDrawing(&drawing_);
   drawer_.reset();
   if (const std::optional<std::string_view> refusal = drift::Refusal(span_)) {
     ShowMessage(FromUtf8(*refusal));
@@ -199,8 +199,8 @@ void FormEquinoxe::DrawDrift() {
   }
   drawer_ = std::make_unique<drift::DriftDrawer>(span_, zoom_);
   drawing_ = {};
-  picture1_->setDrawing(&drawer_->drawing());
-  label2_->setText(FromUtf8(drawer_->drawing().label));
+  picture_->setDrawing(&drawer_->drawing());
+  spanLabel_->setText(FromUtf8(drawer_->drawing().label));
   SetArrowsEnabled(false);
   // The years are laid out from the next turn of the event loop on, a slice
   // at a time.
@@ -213,7 +213,7 @@ void FormEquinoxe::DrawSlice() {
   clock.start();
   bool done = false;
   while (!done && clock.elapsed() < kSliceMilliseconds) done = drawer_->Advance(16);
-  picture1_->update();
+  picture_->update();
   if (!done) {
     slices_->start();
     return;
@@ -221,7 +221,7 @@ void FormEquinoxe::DrawSlice() {
   slices_->stop();
   drawing_ = drawer_->TakeDrawing();
   drawer_.reset();
-  picture1_->setDrawing(&drawing_);
+  picture_->setDrawing(&drawing_);
   SetArrowsEnabled(true);
 }
 
@@ -230,8 +230,8 @@ void FormEquinoxe::finishDrawing() {
 }
 
 void FormEquinoxe::SetArrowsEnabled(bool enabled) {
-  command2_->setEnabled(enabled);
-  command3_->setEnabled(enabled);
+  forwardButton_->setEnabled(enabled);
+  backButton_->setEnabled(enabled);
 }
 
 void FormEquinoxe::Move(int direction) {

@@ -78,11 +78,11 @@ class FormEquinoxe : public QDialog {
   drift::Drawing drawing_;
   std::unique_ptr<drift::DriftDrawer> drawer_;
 
-  DriftPicture* picture1_ = nullptr;
+  DriftPicture* picture_ = nullptr;
   QLineEdit* zoomBox_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QPushButton* command2_ = nullptr;
-  QPushButton* command3_ = nullptr;
+  QLabel* spanLabel_ = nullptr;
+  QPushButton* forwardButton_ = nullptr;
+  QPushButton* backButton_ = nullptr;
   QTimer* slices_ = nullptr;
 };
 

@@ -27,11 +27,11 @@ class HoverPanels {
   void hideTile();
 
  private:
-  QFrame* frame2_ = nullptr;  // moon panel
-  QLabel* label5_ = nullptr;
-  QFrame* frame4_ = nullptr;  // tile panel
-  QLabel* label8_ = nullptr;  // the tile's date
-  QLabel* label2_ = nullptr;  // the tile's text
+  QFrame* moonPanel_ = nullptr;  // moon panel
+  QLabel* phaseText_ = nullptr;
+  QFrame* tilePanel_ = nullptr;  // tile panel
+  QLabel* tileDate_ = nullptr;  // the tile's date
+  QLabel* tileText_ = nullptr;  // the tile's text
 };
 
 }  // namespace orv::gui

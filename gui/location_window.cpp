@@ -62,18 +62,18 @@ Param::Param(QWidget* parent, const QString& cityFile)
   auto* right = new QVBoxLayout;
   right->setSpacing(Tw(90));
   auto* top = new QHBoxLayout;
-  label3_ = PlainLabel(kMapHint, this);
-  label3_->setObjectName(QStringLiteral("Label3"));
-  label3_->setWordWrap(true);
-  QFont hint = label3_->font();
+  hint_ = PlainLabel(kMapHint, this);
+  hint_->setObjectName(QStringLiteral("Label3"));
+  hint_->setWordWrap(true);
+  QFont hint = hint_->font();
   hint.setBold(true);
-  label3_->setFont(hint);
-  command2_ = new QPushButton(kToList, this);
-  command2_->setObjectName(QStringLiteral("Command2"));
-  command2_->setAutoDefault(false);
-  connect(command2_, &QPushButton::clicked, this, &Param::ToggleListMode);
-  top->addWidget(label3_, 1);
-  top->addWidget(command2_);
+  hint_->setFont(hint);
+  modeButton_ = new QPushButton(kToList, this);
+  modeButton_->setObjectName(QStringLiteral("Command2"));
+  modeButton_->setAutoDefault(false);
+  connect(modeButton_, &QPushButton::clicked, this, &Param::ToggleListMode);
+  top->addWidget(hint_, 1);
+  top->addWidget(modeButton_);
   right->addLayout(top);
 
   pages_ = new QStackedWidget(this);
@@ -89,7 +89,7 @@ Param::Param(QWidget* parent, const QString& cityFile)
   // Load: the stored place (0 where nothing readable is stored).
   const StoredCoord stored = ReadStoredCoord();
   setFields(FieldsFromStored(stored.lat, stored.lon));
-  label2_->setText(FromUtf8(ClockLineText(SignedClockOffsetHours())));
+  clockLine_->setText(FromUtf8(ClockLineText(SignedClockOffsetHours())));
 
   const QSize design(Tw(kWidthTwips), Tw(kHeightTwips));
   setFixedSize(design.expandedTo(sizeHint()));
@@ -107,12 +107,12 @@ QWidget* Param::createPlacePanel() {
   QFont bold = label1->font();
   bold.setBold(true);
   label1->setFont(bold);
-  label2_ = PlainLabel(QString(), panel);
-  label2_->setObjectName(QStringLiteral("Label2"));
-  label2_->setWordWrap(true);
-  label2_->setToolTip(QStringLiteral("Pour modifier ces paramètres allez dans le panneau de configuration"));
+  clockLine_ = PlainLabel(QString(), panel);
+  clockLine_->setObjectName(QStringLiteral("Label2"));
+  clockLine_->setWordWrap(true);
+  clockLine_->setToolTip(QStringLiteral("Pour modifier ces paramètres allez dans le panneau de configuration"));
   column->addWidget(label1);
-  column->addWidget(label2_);
+  column->addWidget(clockLine_);
   column->addSpacing(Tw(60));
 
   column->addWidget(createCoordinateFrame("Frame11", QStringLiteral("Latitude"), tdl_, tml_, optNorth_, optSouth_,
@@ -192,12 +192,12 @@ QGroupBox* Param::createCoordinateFrame(const char* name, const QString& title, 
 }
 
 QWidget* Param::createListFrame() {
-  frame1_ = new QWidget(pages_);
-  frame1_->setObjectName(QStringLiteral("Frame1"));
-  countries_ = new QListWidget(frame1_);
+  listsPage_ = new QWidget(pages_);
+  listsPage_->setObjectName(QStringLiteral("Frame1"));
+  countries_ = new QListWidget(listsPage_);
   countries_->setObjectName(QStringLiteral("List1"));
   countries_->setToolTip(QStringLiteral("Pays"));
-  townList_ = new QListWidget(frame1_);
+  townList_ = new QListWidget(listsPage_);
   townList_->setObjectName(QStringLiteral("List4"));
   townList_->setToolTip(QStringLiteral("Villes"));
   townList_->hide();
@@ -211,12 +211,12 @@ QWidget* Param::createListFrame() {
   connect(countries_, &QListWidget::itemSelectionChanged, this, [this] { CountryChosen(SelectedRow(countries_)); });
   connect(townList_, &QListWidget::itemSelectionChanged, this, [this] { TownChosen(SelectedRow(townList_)); });
 
-  auto* image1 = new QLabel(frame1_);
+  auto* image1 = new QLabel(listsPage_);
   image1->setObjectName(QStringLiteral("Image1"));
   image1->setPixmap(MakeToolIcon(ToolIcon::Correspondence).pixmap(QSize(48, 48)));
   image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
 
-  auto* layout = new QHBoxLayout(frame1_);
+  auto* layout = new QHBoxLayout(listsPage_);
   layout->setContentsMargins(0, 0, 0, 0);
   layout->setSpacing(Tw(150));
   layout->addWidget(countries_, 1);
@@ -225,7 +225,7 @@ QWidget* Param::createListFrame() {
   QSizePolicy keep = townList_->sizePolicy();
   keep.setRetainSizeWhenHidden(true);
   townList_->setSizePolicy(keep);
-  return frame1_;
+  return listsPage_;
 }
 
 PlaceFields Param::fields() const {
@@ -233,7 +233,7 @@ PlaceFields Param::fields() const {
                      tdg_->text().toStdString(), tmg_->text().toStdString(), optEast_->isChecked()};
 }
 
-bool Param::listMode() const { return pages_->currentWidget() == frame1_; }
+bool Param::listMode() const { return pages_->currentWidget() == listsPage_; }
 
 void Param::setFields(const PlaceFields& f) {
   {
@@ -264,13 +264,13 @@ void Param::done(int result) {
 void Param::ToggleListMode() {
   if (listMode()) {
     pages_->setCurrentWidget(map_);
-    label3_->setText(kMapHint);
-    command2_->setText(kToList);
+    hint_->setText(kMapHint);
+    modeButton_->setText(kToList);
     return;
   }
   countries_->clear();
-  label3_->setText(kListHint);
-  command2_->setText(kToMap);
+  hint_->setText(kListHint);
+  modeButton_->setText(kToMap);
   const std::optional<std::string> text =
       cityFile_.isEmpty() ? std::nullopt : ReadCityFile(cityFile_.toStdString());
   if (!text) {
@@ -286,7 +286,7 @@ void Param::ToggleListMode() {
     }
     countries_->setCurrentRow(-1);
   }
-  pages_->setCurrentWidget(frame1_);
+  pages_->setCurrentWidget(listsPage_);
   countries_->setFocus();
 }
 

@@ -71,7 +71,7 @@ class Param : public QDialog {
   std::string cityText_;     // the city list, read when list mode opens
   std::vector<Town> towns_;  // the chosen country's towns, in file order
 
-  QLabel* label2_ = nullptr;  // the clock line
+  QLabel* clockLine_ = nullptr;  // the clock line
   QLineEdit* tdl_ = nullptr;
   QLineEdit* tml_ = nullptr;
   QRadioButton* optNorth_ = nullptr;
@@ -80,11 +80,11 @@ class Param : public QDialog {
   QLineEdit* tmg_ = nullptr;
   QRadioButton* optEast_ = nullptr;
   QRadioButton* optWest_ = nullptr;
-  QLabel* label3_ = nullptr;       // what to do on the map or in the lists
-  QPushButton* command2_ = nullptr;  // map <-> lists
+  QLabel* hint_ = nullptr;       // what to do on the map or in the lists
+  QPushButton* modeButton_ = nullptr;  // map <-> lists
   QStackedWidget* pages_ = nullptr;
   WorldMapView* map_ = nullptr;
-  QWidget* frame1_ = nullptr;       // the lists
+  QWidget* listsPage_ = nullptr;       // the lists
   QListWidget* countries_ = nullptr;  // List1
   QListWidget* townList_ = nullptr;   // List4, alphabetical
   bool saved_ = false;

@@ -78,32 +78,32 @@ CalPata::CalPata(int mainYear, QWidget* parent) : QWidget(parent, Qt::Window), m
   outer->addWidget(sheet, 0, 0, Qt::AlignCenter);
   setMinimumSize(sheet->size());
 
-  frame1_ = new QFrame(sheet);
+  grid_ = new QFrame(sheet);
   createGrid();
   createFooter();
   FillPataphysicalYear();
 }
 
 void CalPata::createGrid() {
-  frame1_->setObjectName(QStringLiteral("Frame1"));
-  frame1_->setFrameShape(QFrame::NoFrame);
-  frame1_->setGeometry(Tw(30), Tw(165), Tw(kGridWidth), Tw(kGridHeight));
-  frame1_->setFont(Arial(8.25));
+  grid_->setObjectName(QStringLiteral("Frame1"));
+  grid_->setFrameShape(QFrame::NoFrame);
+  grid_->setGeometry(Tw(30), Tw(165), Tw(kGridWidth), Tw(kGridHeight));
+  grid_->setFont(Arial(8.25));
   // The grid keeps its own moves and clicks: the day under the pointer, and
   // a click closes the window.
-  frame1_->setMouseTracking(true);
-  frame1_->setAttribute(Qt::WA_NoMousePropagation);
-  frame1_->installEventFilter(this);
+  grid_->setMouseTracking(true);
+  grid_->setAttribute(Qt::WA_NoMousePropagation);
+  grid_->installEventFilter(this);
 
-  label1_ = new QLabel(frame1_);
-  label1_->setObjectName(QStringLiteral("Label1"));
-  label1_->setFont(Arial(9.75, true));
-  label1_->setTextFormat(Qt::PlainText);
-  label1_->setStyleSheet(QStringLiteral("color: rgb(128,0,128);"));
-  label1_->move(Tw(90), Tw(60));
+  todayLabel_ = new QLabel(grid_);
+  todayLabel_->setObjectName(QStringLiteral("Label1"));
+  todayLabel_->setFont(Arial(9.75, true));
+  todayLabel_->setTextFormat(Qt::PlainText);
+  todayLabel_->setStyleSheet(QStringLiteral("color: rgb(128,0,128);"));
+  todayLabel_->move(Tw(90), Tw(60));
 
   for (int i = 1; i <= 13; ++i) {
-    auto* m = new QLabel(FromUtf8(kPataMonthNames[static_cast<std::size_t>(i - 1)]), frame1_);
+    auto* m = new QLabel(FromUtf8(kPataMonthNames[static_cast<std::size_t>(i - 1)]), grid_);
     m->setObjectName(QStringLiteral("Mois%1").arg(i));
     m->setAlignment(Qt::AlignCenter);
     m->setFrameShape(QFrame::Box);
@@ -114,11 +114,11 @@ void CalPata::createGrid() {
       const std::size_t k = static_cast<std::size_t>(29 * (i - 1) + j - 1);
       const int left = 90 + (i - 1) * (kMonthWidth + 10) + 200;
       const int top = kDayStep * j + kDayTop;
-      auto* number = new QLabel(QString::number(j), frame1_);
+      auto* number = new QLabel(QString::number(j), grid_);
       number->setObjectName(QStringLiteral("Jour%1").arg(k + 1));
       number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
       number->setGeometry(Tw(left), Tw(top), Tw(300), Tw(285));
-      auto* code = new QLabel(frame1_);
+      auto* code = new QLabel(grid_);
       code->setObjectName(QStringLiteral("JourG%1").arg(k + 1));
       code->setAlignment(Qt::AlignCenter);
       code->setTextFormat(Qt::PlainText);
@@ -130,34 +130,34 @@ void CalPata::createGrid() {
 }
 
 void CalPata::createFooter() {
-  QWidget* sheet = frame1_->parentWidget();
-  label2_ = new QLabel(sheet);
-  label2_->setObjectName(QStringLiteral("Label2"));
-  label2_->setFont(Arial(18));
-  label2_->setTextFormat(Qt::PlainText);
-  label2_->setAlignment(Qt::AlignCenter);
-  label2_->setGeometry(Tw(3400), Tw(9870), Tw(8900), Tw(600));
+  QWidget* sheet = grid_->parentWidget();
+  nameLabel_ = new QLabel(sheet);
+  nameLabel_->setObjectName(QStringLiteral("Label2"));
+  nameLabel_->setFont(Arial(18));
+  nameLabel_->setTextFormat(Qt::PlainText);
+  nameLabel_->setAlignment(Qt::AlignCenter);
+  nameLabel_->setGeometry(Tw(3400), Tw(9870), Tw(8900), Tw(600));
 
-  frame2_ = new QFrame(sheet);
-  frame2_->setObjectName(QStringLiteral("Frame2"));
-  frame2_->setStyleSheet(QStringLiteral("QFrame#Frame2 { background: #fffdf4; border: 1px solid #b9a88a;"
+  legend_ = new QFrame(sheet);
+  legend_->setObjectName(QStringLiteral("Frame2"));
+  legend_->setStyleSheet(QStringLiteral("QFrame#Frame2 { background: #fffdf4; border: 1px solid #b9a88a;"
                                         " border-radius: 6px; }"));
-  auto* box = new QVBoxLayout(frame2_);
+  auto* box = new QVBoxLayout(legend_);
   box->setContentsMargins(Tw(180), Tw(90), Tw(180), Tw(90));
   box->setSpacing(0);
   for (FeastRank rank : {FeastRank::kSPp, FeastRank::kSPs, FeastRank::kSS, FeastRank::kST, FeastRank::kSQ,
                          FeastRank::kV}) {
     const RankStyle s = RankStyleOf(rank);
-    auto* l = new QLabel(FromUtf8(FeastRankName(rank)), frame2_);
+    auto* l = new QLabel(FromUtf8(FeastRankName(rank)), legend_);
     l->setObjectName(QStringLiteral("Label5"));
     l->setFont(Arial(9, s.bold));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Rgb(s)));
     box->addWidget(l);
   }
-  frame2_->setGeometry(Tw(90), Tw(kContentHeight - 1620 - 60), Tw(3120), Tw(1620));
-  frame2_->resize(frame2_->sizeHint().expandedTo(frame2_->size()));
-  frame2_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  frame2_->hide();
+  legend_->setGeometry(Tw(90), Tw(kContentHeight - 1620 - 60), Tw(3120), Tw(1620));
+  legend_->resize(legend_->sizeHint().expandedTo(legend_->size()));
+  legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
+  legend_->hide();
 
   auto* print = new QPushButton(QStringLiteral("&Imprimer"), sheet);
   print->setObjectName(QStringLiteral("Command5"));
@@ -187,17 +187,17 @@ void CalPata::FillPataphysicalYear() {
     code->setStyleSheet(QStringLiteral("QLabel { color: %1;%2 }").arg(Rgb(c.style), background));
     if (c.today) jour_[k]->setStyleSheet(QStringLiteral("QLabel { background: white; }"));
   }
-  label1_->setText(QString::fromStdString(view_.todaySentence));
-  label1_->adjustSize();
+  todayLabel_->setText(QString::fromStdString(view_.todaySentence));
+  todayLabel_->adjustSize();
 }
 
 void CalPata::PointAt(int k) {
   if (k < 1 || k > static_cast<int>(view_.cells.size())) return;
   const PataGridCell& c = view_.cells[static_cast<std::size_t>(k - 1)];
-  label2_->setText(QString::fromStdString(c.name));
-  label2_->setFont(Arial(18, c.style.bold));
-  label2_->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Rgb(c.style)));
-  frame2_->hide();
+  nameLabel_->setText(QString::fromStdString(c.name));
+  nameLabel_->setFont(Arial(18, c.style.bold));
+  nameLabel_->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Rgb(c.style)));
+  legend_->hide();
 }
 
 void CalPata::PrintYear() {
@@ -208,10 +208,10 @@ void CalPata::PrintYear() {
 }
 
 bool CalPata::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == frame1_) {
+  if (watched == grid_) {
     if (event->type() == QEvent::MouseMove) {
       const auto* me = static_cast<QMouseEvent*>(event);
-      QWidget* under = frame1_->childAt(me->position().toPoint());
+      QWidget* under = grid_->childAt(me->position().toPoint());
       for (std::size_t k = 0; k < jourG_.size(); ++k)
         if (under == jourG_[k]) PointAt(static_cast<int>(k) + 1);
       return true;
@@ -225,8 +225,8 @@ bool CalPata::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void CalPata::mouseMoveEvent(QMouseEvent* event) {
-  frame2_->show();
-  frame2_->raise();
+  legend_->show();
+  legend_->raise();
   QWidget::mouseMoveEvent(event);
 }
 

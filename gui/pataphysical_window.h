@@ -29,10 +29,10 @@ class CalPata : public QWidget {
   QLabel* dayNumber(int k) const { return jour_[static_cast<std::size_t>(k - 1)]; }
   QLabel* dayCode(int k) const { return jourG_[static_cast<std::size_t>(k - 1)]; }
   QLabel* monthHeader(int month) const { return mois_[static_cast<std::size_t>(month - 1)]; }
-  QLabel* todayLabel() const { return label1_; }
-  QLabel* nameLabel() const { return label2_; }
-  QFrame* legend() const { return frame2_; }
-  QFrame* grid() const { return frame1_; }
+  QLabel* todayLabel() const { return todayLabel_; }
+  QLabel* nameLabel() const { return nameLabel_; }
+  QFrame* legend() const { return legend_; }
+  QFrame* grid() const { return grid_; }
 
   // The day under the pointer: its name in Label2, in its colour and weight.
   void PointAt(int k);
@@ -52,13 +52,13 @@ class CalPata : public QWidget {
 
   int mainYear_;
   PataphysicalYearView view_;
-  QFrame* frame1_ = nullptr;
+  QFrame* grid_ = nullptr;
   std::array<QLabel*, 13> mois_{};
   std::array<QLabel*, 13 * 29> jour_{};
   std::array<QLabel*, 13 * 29> jourG_{};
-  QLabel* label1_ = nullptr;
-  QLabel* label2_ = nullptr;
-  QFrame* frame2_ = nullptr;
+  QLabel* todayLabel_ = nullptr;
+  QLabel* nameLabel_ = nullptr;
+  QFrame* legend_ = nullptr;
 };
 
 }  // namespace orv::gui

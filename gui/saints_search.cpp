@@ -20,9 +20,9 @@ SaintsSearch::SaintsSearch(QWidget* parent) : QFrame(parent) {
   setAutoFillBackground(true);  // it hides the calendar under it
   setFixedSize(Tw(8580), Tw(7890));
 
-  label3_ = new QLabel(QStringLiteral("Entrez le terme de recherche"), this);
-  label3_->setObjectName(QStringLiteral("Label3"));
-  label3_->setTextFormat(Qt::PlainText);
+  prompt_ = new QLabel(QStringLiteral("Entrez le terme de recherche"), this);
+  prompt_->setObjectName(QStringLiteral("Label3"));
+  prompt_->setTextFormat(Qt::PlainText);
 
   term_ = new QLineEdit(this);
   term_->setObjectName(QStringLiteral("Text1"));
@@ -30,7 +30,7 @@ SaintsSearch::SaintsSearch(QWidget* parent) : QFrame(parent) {
   big.setPointSize(12);
   big.setBold(true);
   term_->setFont(big);
-  label3_->setBuddy(term_);
+  prompt_->setBuddy(term_);
   connect(term_, &QLineEdit::textChanged, this, &SaintsSearch::SearchNames);
 
   results_ = new QListWidget(this);
@@ -60,7 +60,7 @@ SaintsSearch::SaintsSearch(QWidget* parent) : QFrame(parent) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Tw(240), Tw(180), Tw(240), Tw(180));
   layout->setSpacing(Tw(90));
-  layout->addWidget(label3_);
+  layout->addWidget(prompt_);
   layout->addWidget(term_);
   layout->addWidget(results_, 1);
   layout->addLayout(bottom);

@@ -26,7 +26,7 @@ class SaintsSearch : public QFrame {
   void SearchNames();
 
  private:
-  QLabel* label3_ = nullptr;       // "Entrez le terme de recherche"
+  QLabel* prompt_ = nullptr;       // "Entrez le terme de recherche"
   QLineEdit* term_ = nullptr;      // Text1
   QListWidget* results_ = nullptr; // List1
   QLabel* count_ = nullptr;        // Label4
