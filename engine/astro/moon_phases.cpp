@@ -1,5 +1,6 @@
 #include "astro/moon_phases.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
@@ -215,19 +216,11 @@ struct JdCalendar {
 JdCalendar CalendarOfJulianDay(JulianDate jd) {
   const double z = Int(jd + 0.5);
   const double f = (jd + 0.5) - z;
-  double a = z;
-  if (z >= 2299161) {
-    const double alpha = Int((z - 1867216.25) / 36524.25);
-    a = z + 1 + alpha - Int(alpha / 4);
-  }
-  const double b = a + 1524;
-  const double c = Int((b - 122.1) / 365.25);
-  const double d = Int(365.25 * c);
-  const double e = Int((b - d) / 30.6001);
-  const double day = b - d - Int(30.6001 * e) + f;
-  const double month = e < 13.5 ? e - 1 : e - 13;
-  const double year = month > 2.5 ? c - 4716 : c - 4715;
-  return {day, month, year};
+  // A wild value still gets a text: the day count is held to what it can
+  // name, some 2.7 billion years either way.
+  constexpr double kReach = 1e12;
+  const YearMonthDay c = CivilFromDay(DayNumber{static_cast<std::int64_t>(std::clamp(z, -kReach, kReach))});
+  return {c.day + f, static_cast<double>(c.month), static_cast<double>(c.year)};
 }
 
 }  // namespace

@@ -56,12 +56,11 @@ TEST(Islamic, ToCivilOutsideTheDateRange) {
 }
 
 TEST(Islamic, JulianDayMatchesTheTabularCalendarYears0To10000) {
-  EXPECT_EQ(IslamicToJulianDay(1, 1, 1), 1948440);
+  EXPECT_EQ(IslamicToJulianDay(1, 1, 1).value, 1948440);
   for (int y = 0; y <= 10000; ++y)
     for (int m = 1; m <= 12; ++m)
       for (int d : {1, 15, 29, 30}) {
-        const double jd = IslamicToJulianDay(d, m, y);
-        ASSERT_EQ(jd, static_cast<double>(ReferenceJdn(d, m, y))) << d << "/" << m << "/" << y;
+        ASSERT_EQ(IslamicToJulianDay(d, m, y).value, ReferenceJdn(d, m, y)) << d << "/" << m << "/" << y;
       }
 }
 
@@ -75,7 +74,7 @@ TEST(Islamic, NewYearRoundTripYears1To9665) {
     ASSERT_TRUE(c->serial) << y;
     const auto civil = CivilOf(*c->serial).value();
     ASSERT_EQ(civil, (CivilDate{c->year, c->month, c->day})) << y;
-    ASSERT_EQ(JulianDay(civil.year, civil.month, civil.day) + 0.5, IslamicToJulianDay(1, 1, y)) << y;
+    ASSERT_EQ(JulianDay(civil.year, civil.month, civil.day) + 0.5, static_cast<double>(IslamicToJulianDay(1, 1, y).value)) << y;
   }
   EXPECT_EQ(IslamicToCivil(1, 1, 9666)->year, 9999);
 }
