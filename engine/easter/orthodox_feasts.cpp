@@ -67,19 +67,10 @@ void ShowOrthodoxEaster(OrthodoxView& v) {
 
 void ListMovableFeasts(OrthodoxView& v, int annee) {
   v.list1.clear();
-  v.feastDays.clear();
-  const auto& easter = v.values.orthodox;
-  if (easter) {
-    const bool julianDates = annee <= 1582 || v.option1Selected;
-    const bool gregorianDates = annee >= 1583 && !v.option1Selected && v.option2Selected;
-    for (const auto& feast : kOrthodoxFeasts) {
-      if (!julianDates && !gregorianDates) break;
-      const DayNumber day = *easter + feast.offset;
-      const std::string head = "  " + std::string(feast.name) + "...";
-      v.list1.push_back(head + (julianDates ? JulianDateText(day) : GregorianDateText(day)));
-      v.feastDays.push_back({feast.name, day, julianDates});
-    }
-  }
+  v.feastDays = OrthodoxFeastDays(annee, !v.option1Selected && v.option2Selected);
+  for (const OrthodoxFeastDay& f : v.feastDays)
+    v.list1.push_back("  " + std::string(f.name) + "..." +
+                      (f.julianDates ? JulianDateText(f.day) : GregorianDateText(f.day)));
   // The two columns beside each other: names on the left, dates on the right.
   std::string names, dates;
   for (const auto& line : v.list1) {
@@ -122,6 +113,17 @@ std::string Footer(CivilDate today) {
 }
 
 }  // namespace
+
+std::vector<OrthodoxFeastDay> OrthodoxFeastDays(int annee, bool gregorianOption) {
+  std::vector<OrthodoxFeastDay> days;
+  if (!IsDated(annee)) return days;
+  // Up to 1582 only the Julian calendar is offered.
+  const bool julianDates = annee <= 1582 || !gregorianOption;
+  const DayNumber easter = JulianEaster(annee);
+  days.reserve(kOrthodoxFeasts.size());
+  for (const auto& feast : kOrthodoxFeasts) days.push_back({feast.name, easter + feast.offset, julianDates});
+  return days;
+}
 
 OrthodoxView ComputeOrthodoxView(int annee, bool gregorianOption, CivilDate today) {
   OrthodoxView v;

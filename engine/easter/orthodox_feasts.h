@@ -95,8 +95,10 @@ struct OrthodoxView {
 // 325. The returned option states are the selection after that, which the
 // window passes back on its next computation. today: the footer's date.
 //
-// The main window's feast list asks for ComputeOrthodoxView(Y, Y >= 1583, ...)
-// and reads feastDays.
 OrthodoxView ComputeOrthodoxView(int annee, bool gregorianOption, CivilDate today);
+
+// The days of the window's list for the year and option, without its texts:
+// its feastDays. The main window's feast list takes OrthodoxFeastDays(Y, true).
+std::vector<OrthodoxFeastDay> OrthodoxFeastDays(int annee, bool gregorianOption);
 
 }  // namespace orv

@@ -142,8 +142,7 @@ void Append(std::vector<FeastRecord>& list, std::vector<FeastRecord>&& more) {
 // The Orthodox window's own days: its Julian dates up to 1582, Gregorian after.
 std::vector<FeastRecord> OrthodoxEntries(int year) {
   std::vector<FeastRecord> entries;
-  const OrthodoxView view = ComputeOrthodoxView(year, year >= 1583, Today());
-  for (const OrthodoxFeastDay& f : view.feastDays) {
+  for (const OrthodoxFeastDay& f : OrthodoxFeastDays(year, true)) {
     const std::optional<DayNumber> shown = f.julianDates ? ShownDay(f.day) : f.day;
     if (!shown) continue;
     const DayNumber day = *shown;
