@@ -59,6 +59,12 @@ void Add(std::vector<FeastRecord>& list, DateSerial date, const char* label, Fea
   if (const auto day = DayOfSerial(date)) list.push_back(FeastOn(*day, label, family));
 }
 
+// A day of the years 100..9999 only, as every day of the list.
+void Add(std::vector<FeastRecord>& list, DayNumber day, const char* label, FeastFamily family) {
+  const std::int64_t year = GregorianFromDay(day).year;
+  if (year >= kFirstSerialYear && year <= kLastSerialYear) list.push_back(FeastOn(day, label, family));
+}
+
 }  // namespace
 
 std::vector<FeastRecord> JewishFeastEntries(int year) {
