@@ -211,7 +211,7 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
     // Easter up to 1582 is listed by its Julian numbers, carried as the
     // Gregorian day with the same numbers, and its feasts counted from there.
     std::optional<DayNumber> paques;
-    if (in.paques && y <= kLastSerialYear) paques = *in.paques < kGregorianReform ? ShownDay(*in.paques) : in.paques;
+    if (in.paques && y <= kLastSerialYear) paques = ShownCivilDay(*in.paques);
     const YearDates dates(y, paques);
     if (f.ani) Append(list, AnniversaryEntries(y, in.anniversaryLines));
     if (f.ani && in.anniversaries) Append(list, AnniversaryEntries(y, *in.anniversaries));

@@ -46,16 +46,14 @@ DayNumber IslamicToJulianDay(int day, int month, int year) {
 std::optional<IslamicCivilDate> IslamicToCivil(int day, int month, int year) {
   if (!FitsInt16(day) || !FitsInt16(month) || !FitsInt16(year)) return std::nullopt;
   // The day in the civil calendar, Julian before 15 October 1582.
-  const YearMonthDay c = CivilFromDay(IslamicToJulianDay(day, month, year));
+  const DayNumber d = IslamicToJulianDay(day, month, year);
+  const YearMonthDay c = CivilFromDay(d);
   if (!FitsInt16(static_cast<double>(c.year))) return std::nullopt;
   IslamicCivilDate out;
   out.day = c.day;
   out.month = c.month;
   out.year = static_cast<int>(c.year);
-  // The serial with the same numbers, also for a Julian date. A year of one
-  // or two digits is not read through the window of date texts: it is no
-  // date serial at all.
-  out.serial = SerialFromCivil(out.year, out.month, out.day);
+  out.dayNumber = d;
   return out;
 }
 

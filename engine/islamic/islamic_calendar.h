@@ -14,7 +14,6 @@
 #include <string>
 #include <string_view>
 
-#include "core/date_serial.h"
 #include "core/day_number.h"
 
 namespace orv {
@@ -40,13 +39,12 @@ bool IsIslamicLeapYear(int year);
 DayNumber IslamicToJulianDay(int day, int month, int year);
 
 // A civil date converted from an Islamic one: the day, month and year numbers
-// (Julian calendar before 15 October 1582, Gregorian from it) and the date
-// serial with those numbers, empty when the year lies outside 100 .. 9999.
+// (Julian calendar before 15 October 1582, Gregorian from it) and the day.
 struct IslamicCivilDate {
   int day = 0;
   int month = 0;
   int year = 0;
-  std::optional<DateSerial> serial;
+  DayNumber dayNumber;
 };
 
 // Islamic day, month, year -> civil date. Empty when a number, given or
