@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astro/whole_text.h"
+#include "core/date_serial.h"
 #include "core/numeric.h"
 
 namespace orv {
@@ -196,13 +197,11 @@ bool IsPhase(int phase) { return phase >= kNewMoon && phase <= kLastQuarter; }
 
 // The year of the date as a real, counting 365 days to every year (leap years
 // too, so 31 December of a leap year is already the next year's 0).
-std::optional<float> DecimalYear(DateSerial date) {
-  const auto civil = CivilOf(date);
-  if (!civil) return std::nullopt;
-  // 1 January of a year that holds a date serial is a date serial too.
-  const auto j1 = SerialFromCivil(civil->year, 1, 1);
-  if (!j1) return std::nullopt;
-  return Single((date - *j1) / 365 + civil->year);
+// Only the days of the years 100..9999 have one.
+std::optional<float> DecimalYear(DayNumber day) {
+  const std::int64_t year = GregorianFromDay(day).year;
+  if (year < kFirstSerialYear || year > kLastSerialYear) return std::nullopt;
+  return Single(static_cast<double>(day - DayFromGregorian(year, 1, 1)) / 365 + static_cast<double>(year));
 }
 
 // The calendar day of a Julian Day: the day of month with its fraction of a
@@ -225,9 +224,9 @@ JdCalendar CalendarOfJulianDay(JulianDate jd) {
 
 }  // namespace
 
-std::optional<float> LunationNumber(int phase, DateSerial date) {
+std::optional<float> LunationNumber(int phase, DayNumber day) {
   if (!IsPhase(phase)) return std::nullopt;
-  const auto y = DecimalYear(date);
+  const auto y = DecimalYear(day);
   if (!y) return std::nullopt;
   // 12.3685 lunations a year; k is whole at the new moon of 6 January 2000.
   float k = Single(Int((static_cast<double>(*y) - 2000) * 12.3685));  // -23725 .. 98936
@@ -235,8 +234,8 @@ std::optional<float> LunationNumber(int phase, DateSerial date) {
   return k;
 }
 
-std::optional<JulianDate> MoonPhaseDynamicalTime(int phase, DateSerial date) {
-  const auto lunation = LunationNumber(phase, date);
+std::optional<JulianDate> MoonPhaseDynamicalTime(int phase, DayNumber day) {
+  const auto lunation = LunationNumber(phase, day);
   if (!lunation) return std::nullopt;
   const double k = *lunation;
 
@@ -276,8 +275,8 @@ std::optional<JulianDate> MoonPhaseDynamicalTime(int phase, DateSerial date) {
   return C + jde + P;
 }
 
-std::optional<PhaseInstant> MoonPhaseTime(int phase, DateSerial date) {
-  const auto jde = MoonPhaseDynamicalTime(phase, date);
+std::optional<PhaseInstant> MoonPhaseTime(int phase, DayNumber day) {
+  const auto jde = MoonPhaseDynamicalTime(phase, day);
   if (!jde) return std::nullopt;
   const JulianDate jd = *jde - kDeltaT;
   return PhaseInstant{JulianDayToText(jd), jd};

@@ -26,12 +26,10 @@ bool IsToday(const MonthGrid& g, CivilDate today) { return today.year == g.year 
 
 // The day of a Julian Day as its date text names it: the calendar of the
 // time (Julian before the reform), the two-digit window below 100.
-std::optional<DateSerial> DateOfJulianDay(JulianDate jd) {
+std::optional<DayNumber> DateOfJulianDay(JulianDate jd) {
   if (!std::isfinite(jd) || std::fabs(jd) > 1e9) return std::nullopt;
   const YearMonthDay c = CivilFromDay(DayOfInstant(jd));
-  const auto day = DayOfDateText(c.day, c.month, static_cast<int>(c.year));
-  if (!day) return std::nullopt;
-  return SerialOfDay(*day);
+  return DayOfDateText(c.day, c.month, static_cast<int>(c.year));
 }
 
 // The calendar day (Julian before the reform) of a phase's instant, the day
