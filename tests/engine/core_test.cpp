@@ -74,6 +74,22 @@ TEST(Weekday, NamesAndNumbers) {
     ASSERT_EQ(WeekdayNameOfJD(MidnightOf(DayNumber{d})), kWeekdayNames[static_cast<std::size_t>(WeekdayOfDay(DayNumber{d}) - 1)]) << d;
 }
 
+// The bridges between a day and an instant: the midnight that opens a day is
+// the Julian Day of its date, in the calendar of its time, and every instant
+// from that midnight to the next falls in that day.
+TEST(JulianDay, MidnightsAndInstantsOfDays) {
+  for (std::int64_t d = DayFromJulian(-4000, 1, 1).value; d <= DayFromGregorian(10000, 12, 31).value; ++d) {
+    const DayNumber day{d};
+    const YearMonthDay c = CivilFromDay(day);
+    ASSERT_EQ(JulianDay(static_cast<int>(c.year), c.month, c.day), MidnightOf(day)) << d;
+  }
+  struct Row { double jd; std::int64_t day; } rows[] = {
+      {2451544.5, 2451545}, {2451545.49, 2451545}, {2451544.49, 2451544},
+      {-0.5, 0}, {-0.51, -1}, {0.49, 0},
+  };
+  for (const Row& r : rows) EXPECT_EQ(DayOfInstant(r.jd).value, r.day) << r.jd;
+}
+
 TEST(Angles, CenturiesAndReduction) {
   EXPECT_EQ(JulianCenturies(2415020), 0);
   EXPECT_EQ(JulianCenturies(2451545), 1);
