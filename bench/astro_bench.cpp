@@ -7,7 +7,7 @@
 namespace {
 
 void BM_MoonPhaseTime(benchmark::State& state) {
-  const orv::DateSerial date = *orv::SerialFromCivil(2024, 1, 11);
+  const orv::DayNumber date = orv::DayFromGregorian(2024, 1, 11);
   int phase = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(orv::MoonPhaseTime(phase, date));

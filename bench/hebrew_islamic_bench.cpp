@@ -18,11 +18,11 @@ void BM_PessahDate(benchmark::State& state) {
 }
 BENCHMARK(BM_PessahDate);
 
-void BM_PessahSerial(benchmark::State& state) {
+void BM_PessahNamedDay(benchmark::State& state) {
   int y = 2024;
-  for (auto _ : state) benchmark::DoNotOptimize(PessahSerial(NextYear(y)));
+  for (auto _ : state) benchmark::DoNotOptimize(PessahNamedDay(NextYear(y)));
 }
-BENCHMARK(BM_PessahSerial);
+BENCHMARK(BM_PessahNamedDay);
 
 void BM_TevetFastDate(benchmark::State& state) {
   int y = 2024;

@@ -3,6 +3,7 @@
 
 #include "astro/sun.h"
 #include "cli.h"
+#include "core/day_format.h"
 #include "feasts/anniversaries.h"
 #include "mainwindow/options.h"
 #include "feasts/feast_families.h"
@@ -94,16 +95,12 @@ void Saisons(const std::vector<std::string>& argv, std::ostream& out) {
   const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   ForEachYear(years, out, [&](int y) {
     const Seasons s = ComputeSeasons(y);
-    const std::pair<const char*, DateSerial> rows[] = {{"Equinoxe de printemps", s.spring},
-                                                       {"Solstice d'été", s.summer},
-                                                       {"Equinoxe d'automne", s.autumn},
-                                                       {"Solstice d'hiver", s.winter}};
-    for (const auto& [label, date] : rows) {
-      const auto c = date.value == 0 ? std::nullopt : CivilOf(date);
-      out << label << '\t'
-          << (c ? std::to_string(c->day) + "/" + std::to_string(c->month) + "/" + std::to_string(c->year) : "-")
-          << '\n';
-    }
+    const std::pair<const char*, std::optional<DayNumber>> rows[] = {{"Equinoxe de printemps", s.spring},
+                                                                     {"Solstice d'été", s.summer},
+                                                                     {"Equinoxe d'automne", s.autumn},
+                                                                     {"Solstice d'hiver", s.winter}};
+    for (const auto& [label, day] : rows)
+      out << label << '\t' << (day ? FormatDay(*day, "d/m/yyyy", DayCalendar::Gregorian) : "-") << '\n';
   });
 }
 

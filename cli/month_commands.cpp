@@ -66,7 +66,7 @@ void Lune(const std::vector<std::string>& argv, std::ostream& out) {
   args.ExpectAtMost(2);
   const int phase = ParseInt(args.Positional(0, "phase"), 0, 3, "phase");
   const CivilDate d = ParseDateArg(args.Positional(1, "date"));
-  const auto p = MoonPhaseTime(phase, *SerialFromCivil(d.year, d.month, d.day));
+  const auto p = MoonPhaseTime(phase, DayFromGregorian(d.year, d.month, d.day));
   if (!p) throw UsageError("date hors du calendrier : " + Quoted(args.Positional(1, "date")));
   out << p->text << '\n';
 }

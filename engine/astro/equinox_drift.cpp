@@ -39,7 +39,7 @@ double ApparentLongitude(double jd) {
 }
 
 // The civil day (Julian before the reform) of the Julian Day jd.
-YearMonthDay CivilOf(double jd) { return CivilFromDay(DayNumber{static_cast<std::int64_t>(std::floor(jd + 0.5))}); }
+YearMonthDay CivilDateOf(double jd) { return CivilFromDay(DayOfInstant(jd)); }
 
 // The y of a day of March on the picture: the 9th at 7070 twips down to the
 // 24th at 1070.
@@ -95,11 +95,11 @@ std::vector<Text> DayLabels() {
 int EquinoxMarchDay(double from) {
   // At most 3661 tenths; the first at which the longitude lies in [0°, 1°).
   for (double j = from; j <= from + 366; j += 0.1)
-    if (std::floor(ApparentLongitude(j)) == 0) return CivilOf(j).day;
+    if (std::floor(ApparentLongitude(j)) == 0) return CivilDateOf(j).day;
   return 0;
 }
 
-std::int64_t YearOfDay(float julianDay) { return CivilOf(static_cast<double>(julianDay)).year; }
+std::int64_t YearOfDay(float julianDay) { return CivilDateOf(static_cast<double>(julianDay)).year; }
 
 DriftDrawer::DriftDrawer(const Span& span, double zoom)
     : zoom_(zoom), x_(span.org), arr_(span.arr), scale_(Single((kPictureWidth - 1000) / (span.arr - span.org))) {

@@ -1,9 +1,11 @@
 #include "astro/moon_phases.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 
 #include "astro/whole_text.h"
+#include "core/date_serial.h"
 #include "core/numeric.h"
 
 namespace orv {
@@ -195,13 +197,11 @@ bool IsPhase(int phase) { return phase >= kNewMoon && phase <= kLastQuarter; }
 
 // The year of the date as a real, counting 365 days to every year (leap years
 // too, so 31 December of a leap year is already the next year's 0).
-std::optional<float> DecimalYear(DateSerial date) {
-  const auto civil = CivilOf(date);
-  if (!civil) return std::nullopt;
-  // 1 January of a year that holds a date serial is a date serial too.
-  const auto j1 = SerialFromCivil(civil->year, 1, 1);
-  if (!j1) return std::nullopt;
-  return Single((date - *j1) / 365 + civil->year);
+// Only the days of the years 100..9999 have one.
+std::optional<float> DecimalYear(DayNumber day) {
+  const std::int64_t year = GregorianFromDay(day).year;
+  if (year < kFirstSerialYear || year > kLastSerialYear) return std::nullopt;
+  return Single(static_cast<double>(day - DayFromGregorian(year, 1, 1)) / 365 + static_cast<double>(year));
 }
 
 // The calendar day of a Julian Day: the day of month with its fraction of a
@@ -215,26 +215,18 @@ struct JdCalendar {
 JdCalendar CalendarOfJulianDay(JulianDate jd) {
   const double z = Int(jd + 0.5);
   const double f = (jd + 0.5) - z;
-  double a = z;
-  if (z >= 2299161) {
-    const double alpha = Int((z - 1867216.25) / 36524.25);
-    a = z + 1 + alpha - Int(alpha / 4);
-  }
-  const double b = a + 1524;
-  const double c = Int((b - 122.1) / 365.25);
-  const double d = Int(365.25 * c);
-  const double e = Int((b - d) / 30.6001);
-  const double day = b - d - Int(30.6001 * e) + f;
-  const double month = e < 13.5 ? e - 1 : e - 13;
-  const double year = month > 2.5 ? c - 4716 : c - 4715;
-  return {day, month, year};
+  // A wild value still gets a text: the day count is held to what it can
+  // name, some 2.7 billion years either way.
+  constexpr double kReach = 1e12;
+  const YearMonthDay c = CivilFromDay(DayNumber{static_cast<std::int64_t>(std::clamp(z, -kReach, kReach))});
+  return {c.day + f, static_cast<double>(c.month), static_cast<double>(c.year)};
 }
 
 }  // namespace
 
-std::optional<float> LunationNumber(int phase, DateSerial date) {
+std::optional<float> LunationNumber(int phase, DayNumber day) {
   if (!IsPhase(phase)) return std::nullopt;
-  const auto y = DecimalYear(date);
+  const auto y = DecimalYear(day);
   if (!y) return std::nullopt;
   // 12.3685 lunations a year; k is whole at the new moon of 6 January 2000.
   float k = Single(Int((static_cast<double>(*y) - 2000) * 12.3685));  // -23725 .. 98936
@@ -242,8 +234,8 @@ std::optional<float> LunationNumber(int phase, DateSerial date) {
   return k;
 }
 
-std::optional<JulianDate> MoonPhaseDynamicalTime(int phase, DateSerial date) {
-  const auto lunation = LunationNumber(phase, date);
+std::optional<JulianDate> MoonPhaseDynamicalTime(int phase, DayNumber day) {
+  const auto lunation = LunationNumber(phase, day);
   if (!lunation) return std::nullopt;
   const double k = *lunation;
 
@@ -283,8 +275,8 @@ std::optional<JulianDate> MoonPhaseDynamicalTime(int phase, DateSerial date) {
   return C + jde + P;
 }
 
-std::optional<PhaseInstant> MoonPhaseTime(int phase, DateSerial date) {
-  const auto jde = MoonPhaseDynamicalTime(phase, date);
+std::optional<PhaseInstant> MoonPhaseTime(int phase, DayNumber day) {
+  const auto jde = MoonPhaseDynamicalTime(phase, day);
   if (!jde) return std::nullopt;
   const JulianDate jd = *jde - kDeltaT;
   return PhaseInstant{JulianDayToText(jd), jd};

@@ -12,7 +12,7 @@
 #include <optional>
 #include <string>
 
-#include "core/date_serial.h"
+#include "core/day_number.h"
 #include "core/julian_day.h"
 
 namespace orv {
@@ -28,19 +28,19 @@ struct PhaseInstant {
   JulianDate jd;     // the same instant as a Julian Day
 };
 
-// phase 0..3, date -> lunation number k of that phase: whole for a new moon,
-// plus 0.25, 0.5 or 0.75. Every date from one lunation's start estimate to the
-// next gives the same k. Empty for another phase or a date that is not a date
-// serial of years 100..9999.
-std::optional<float> LunationNumber(int phase, DateSerial date);
+// phase 0..3, day -> lunation number k of that phase: whole for a new moon,
+// plus 0.25, 0.5 or 0.75. Every day from one lunation's start estimate to the
+// next gives the same k. Empty for another phase or a day outside the
+// (proleptic Gregorian) years 100..9999.
+std::optional<float> LunationNumber(int phase, DayNumber day);
 
 // phase 0..3, date -> the phase instant in dynamical time (before the 1.1
 // minute step to universal time). Empty as for LunationNumber.
-std::optional<JulianDate> MoonPhaseDynamicalTime(int phase, DateSerial date);
+std::optional<JulianDate> MoonPhaseDynamicalTime(int phase, DayNumber day);
 
 // phase 0..3, date -> the phase instant of the lunation the date selects, in
 // universal time (ΔT taken as 1.1 minutes). Empty as for LunationNumber.
-std::optional<PhaseInstant> MoonPhaseTime(int phase, DateSerial date);
+std::optional<PhaseInstant> MoonPhaseTime(int phase, DayNumber day);
 
 // Julian Day -> "dd/mm/yyyy à hh:mm:ss", time truncated to the second, the
 // Julian calendar before Julian Day 2299161 (15 October 1582). Empty for a

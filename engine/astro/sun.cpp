@@ -10,6 +10,7 @@
 
 #include "astro/moon_phases.h"
 #include "astro/whole_text.h"
+#include "core/date_serial.h"
 #include "core/numeric.h"
 
 namespace orv {
@@ -37,12 +38,10 @@ namespace {
 // The day of a step, as its date text "d/m/y" (Julian before the reform)
 // names it: the numbers carried as the serial, years below 100 through the
 // two-digit window.
-std::optional<DateSerial> SeasonDay(JulianDate j) {
-  const YearMonthDay c = CivilFromDay(DayNumber{static_cast<std::int64_t>(std::floor(j + 0.5))});
+std::optional<DayNumber> SeasonDay(JulianDate j) {
+  const YearMonthDay c = CivilFromDay(DayOfInstant(j));
   if (c.year < -100000 || c.year > 100000) return std::nullopt;
-  const auto day = DayOfDateText(c.day, c.month, static_cast<int>(c.year));
-  if (!day) return std::nullopt;
-  return SerialOfDay(*day);
+  return DayOfDateText(c.day, c.month, static_cast<int>(c.year));
 }
 
 // The search as it reads: every tenth of a day from 0 h on 1 March, the
@@ -50,11 +49,11 @@ std::optional<DateSerial> SeasonDay(JulianDate j) {
 Seasons ScanSeasons(const std::vector<JulianDate>& steps) {
   static constexpr std::array<double, 4> kTargets{0, 90, 180, 270};
   Seasons s{};
-  std::array<DateSerial*, 4> found{&s.spring, &s.summer, &s.autumn, &s.winter};
+  std::array<std::optional<DayNumber>*, 4> found{&s.spring, &s.summer, &s.autumn, &s.winter};
   for (const JulianDate j : steps) {
     const double degree = Int(SunApparentLongitude(j));
     for (std::size_t i = 0; i < kTargets.size(); ++i)
-      if (degree == kTargets[i] && found[i]->value == 0)
+      if (degree == kTargets[i] && !*found[i])
         if (const auto day = SeasonDay(j)) *found[i] = *day;
   }
   return s;
@@ -69,7 +68,7 @@ Seasons ComputeSeasons(int year) {
   std::vector<JulianDate> steps;
   steps.reserve(3663);
   {
-    JulianDate j = JulianDay(year, 3, 1);
+    JulianDate j = MidnightOf(DayFromCivil(year, 3, 1));
     const JulianDate end = j + 366;
     for (; j <= end; j += 0.1) steps.push_back(j);
   }
@@ -96,7 +95,7 @@ Seasons ComputeSeasons(int year) {
   }
   static constexpr std::array<double, 4> kTargets{0, 90, 180, 270};
   Seasons s{};
-  std::array<DateSerial*, 4> found{&s.spring, &s.summer, &s.autumn, &s.winter};
+  std::array<std::optional<DayNumber>*, 4> found{&s.spring, &s.summer, &s.autumn, &s.winter};
   for (std::size_t i = 0; i < kTargets.size(); ++i) {
     const double target = kTargets[i] + 360;
     // The last sample below the target opens the stretch.

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <numbers>
+#include <optional>
 #include <string>
 
-#include "core/date_serial.h"
+#include "core/day_number.h"
 #include "core/julian_day.h"
 
 namespace orv {
@@ -22,21 +23,22 @@ double DegToRad(double degrees);
 // thousandths of a degree below 0.
 double SunApparentLongitude(JulianDate jd);
 
-// The days (0 h) on which the seasons of a year begin; 0 for a season the
-// search did not meet. Days before 15 October 1582 are Julian-calendar days
-// carried as the serial with the same numbers.
+// The days on which the seasons of a year begin; none for a season the
+// search did not meet. Each is the day that the step's date "d/m/y" names
+// (DayOfDateText): before 15 October 1582 the Julian-calendar numbers carried
+// as the Gregorian day with the same numbers, a year below 100 read through
+// the two-digit year window (the seasons of 50 come out in 1950), and only
+// the years 100..9999.
 struct Seasons {
-  DateSerial spring;  // equinox, the Sun at 0°
-  DateSerial summer;  // solstice, 90°
-  DateSerial autumn;  // equinox, 180°
-  DateSerial winter;  // solstice, 270°
+  std::optional<DayNumber> spring;  // equinox, the Sun at 0°
+  std::optional<DayNumber> summer;  // solstice, 90°
+  std::optional<DayNumber> autumn;  // equinox, 180°
+  std::optional<DayNumber> winter;  // solstice, 270°
   friend bool operator==(const Seasons&, const Seasons&) = default;
 };
 
 // year -> its seasons: the day of the first tenth-of-a-day step from 0 h on
 // 1 March at which the Sun's longitude has reached 0°, 90°, 180° or 270°.
-// The day goes through the text "d/m/y", so a year below 100 is read through
-// the two-digit year window (the seasons of 50 come out in 1950).
 Seasons ComputeSeasons(int year);
 
 // A time in hours -> "hh:mm", the minutes rounded; a time that rounds to a

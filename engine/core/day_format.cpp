@@ -12,8 +12,8 @@ std::string Two(std::int64_t n) {
 
 }  // namespace
 
-std::string FormatDay(DayNumber day, std::string_view pattern) {
-  const YearMonthDay c = CivilFromDay(day);
+std::string FormatDay(DayNumber day, std::string_view pattern, DayCalendar calendar) {
+  const YearMonthDay c = DateInCalendar(day, calendar);
   std::string out;
   std::size_t i = 0;
   while (i < pattern.size()) {
@@ -38,6 +38,10 @@ std::string FormatDay(DayNumber day, std::string_view pattern) {
     i += n;
   }
   return out;
+}
+
+const std::string& WeekdayNameOfDay(DayNumber day) {
+  return kWeekdayNames[static_cast<std::size_t>(WeekdayOfDay(day) - 1)];
 }
 
 }  // namespace orv

@@ -1,6 +1,6 @@
 #include "core/easter_computus.h"
 
-#include "core/julian_day.h"
+#include "core/day_format.h"
 
 namespace orv {
 namespace {
@@ -31,14 +31,16 @@ EasterOfYear ComputeEaster(int year, int monthIndex) {
     r.text = "Pâques: Impossible à connaitre";
     return r;
   }
-  const MonthDay md = FromMarchDay(year > 1582 ? GregorianEasterMarchDay(year) : JulianEasterMarchDay(year));
+  const bool gregorian = year > 1582;
+  const int marchDay = gregorian ? GregorianEasterMarchDay(year) : JulianEasterMarchDay(year);
+  const MonthDay md = FromMarchDay(marchDay);
   r.month = md.month;
   r.day = md.day;
-  // The Julian numbers of the years up to 1582 go into the serial as they are.
-  if (const auto s = SerialFromCivil(year, md.month, md.day)) r.paques = *s;
-  const JulianDate jd = JulianDay(year, md.month, md.day);
-  const std::string dayMonth = FormatDate(r.paques, "dd mmmm").value_or("");
-  r.text = "Pâques: " + WeekdayNameOfJD(jd) + " " + dayMonth + " " + std::to_string(year);
+  const DayNumber paques = (gregorian ? DayFromGregorian(year, 3, 1) : DayFromJulian(year, 3, 1)) + (marchDay - 1);
+  r.paques = paques;
+  // Written in the calendar of its rule: Easter never falls in October, so
+  // the program's calendar of the day is that one.
+  r.text = "Pâques: " + WeekdayNameOfDay(paques) + " " + FormatDay(paques, "dd mmmm") + " " + std::to_string(year);
   return r;
 }
 

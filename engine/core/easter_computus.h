@@ -3,9 +3,10 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
-#include "core/date_serial.h"
+#include "core/day_number.h"
 
 namespace orv {
 
@@ -76,7 +77,7 @@ constexpr int JulianEasterMarchDay(std::int64_t year) {
 struct EasterOfYear {
   std::string calendarLabel;  // "Calendrier Grégorien" / "Calendrier Julien"
   std::string text;           // "Pâques: Dimanche 31 mars 2024"
-  DateSerial paques;          // 0 before 325; Julian day numbers up to 1582
+  std::optional<DayNumber> paques;  // Easter Sunday, by the Julian rule up to 1582; none before 325
   int month = 0;              // 3 or 4 (0 before 325)
   int day = 0;
 };

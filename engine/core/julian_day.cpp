@@ -1,9 +1,6 @@
 #include "core/julian_day.h"
 
-#include <array>
-#include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "core/french.h"
 #include "core/numeric.h"
@@ -33,11 +30,6 @@ const std::string& WeekdayNameOfJD(JulianDate jd) {
   const double n = RoundHalfEven(jd + 1.5);
   const int index = static_cast<int>(std::fabs(std::fmod(n, 7.0)));  // 0 = Sunday
   return kWeekdayNames[static_cast<std::size_t>(index)];
-}
-
-int WeekdayNumber(int day, int month, int year) {
-  const double n = RoundHalfEven(JulianDay(year, month, day) + 1.5);
-  return static_cast<int>(std::fabs(std::fmod(n, 7.0) + 1));
 }
 
 double JulianCenturies(JulianDate jd) { return (jd - 2415020) / 36525; }

@@ -128,7 +128,7 @@ void CorrespondenceModel::DateToJulianDay() {
     if (input_ == kModernMuslim) {
       // The same conversion as the choice of the calendar, so that "Calcul"
       // never moves the day it shows.
-      jj_ = DayNumber{std::llround(IslamicToJulianDay(read_[0], read_[1], read_[2]))};
+      jj_ = IslamicToJulianDay(read_[0], read_[1], read_[2]);
     } else {
       jj_ = DayFromCalendar(input_, date);
     }

@@ -8,8 +8,8 @@ namespace orv {
 namespace {
 
 // civil year -> 1 Tishri in its autumn.
-std::optional<DateSerial> NewYearOf(int civilYear) {
-  const auto pessah = PessahSerial(civilYear);
+std::optional<DayNumber> NewYearOf(int civilYear) {
+  const auto pessah = PessahNamedDay(civilYear);
   if (!pessah) return std::nullopt;
   return *pessah + kRoshHashanaAfterPessah;
 }
@@ -17,8 +17,9 @@ std::optional<DateSerial> NewYearOf(int civilYear) {
 }  // namespace
 
 std::optional<std::string> HebrewDayAndMonthOf(CivilDate date) {
-  const auto today = SerialFromCivil(date.year, date.month, date.day);
-  if (!today) return std::nullopt;
+  if (date.year < kFirstSerialYear || date.year > kLastSerialYear || !IsValidCivil(date.year, date.month, date.day))
+    return std::nullopt;
+  const std::optional<DayNumber> today = DayFromGregorian(date.year, date.month, date.day);
   // The Hebrew year that starts in the autumn before the civil year's Pessah,
   // or the next one once its new year has passed.
   auto start = NewYearOf(date.year - 1);
@@ -30,8 +31,8 @@ std::optional<std::string> HebrewDayAndMonthOf(CivilDate date) {
     if (!end) return std::nullopt;
   }
   if (*today < *start) return std::nullopt;
-  const int length = static_cast<int>(std::lround(*end - *start));
-  int offset = static_cast<int>(std::lround(*today - *start));  // day of the Hebrew year, from 0
+  const int length = static_cast<int>(*end - *start);
+  int offset = static_cast<int>(*today - *start);  // day of the Hebrew year, from 0
   for (int month = 1; month <= 13; ++month) {
     const auto days = HebrewMonthLength(month, length);
     if (!days) return std::nullopt;

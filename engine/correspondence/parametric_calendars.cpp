@@ -3,7 +3,6 @@
 #include <charconv>
 #include <vector>
 
-#include "core/french.h"
 
 namespace orv {
 namespace {
@@ -110,10 +109,6 @@ std::string CorrespondenceRowText(std::int64_t day, std::string_view monthName, 
   AppendNumber(out, year);
   out += ')';
   return out;
-}
-
-const std::string& WeekdayNameOfDay(DayNumber d) {
-  return kWeekdayNames[static_cast<std::size_t>(WeekdayOfDay(d) - 1)];
 }
 
 }  // namespace orv

@@ -18,6 +18,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/day_format.h"
 #include "core/day_number.h"
 
 namespace orv {
@@ -153,7 +154,5 @@ std::string MonthNameOf(int choix, std::int64_t month);
 std::string CorrespondenceRowText(std::int64_t day, std::string_view monthName, std::int64_t month,
                                   std::int64_t year);
 
-// "Dimanche" .. "Samedi" for the day.
-const std::string& WeekdayNameOfDay(DayNumber d);
 
 }  // namespace orv

@@ -3,9 +3,9 @@
 // from 1583, in the Gregorian one; the fifteen movable feasts; the Catholic
 // Easter of the same year for comparison; and a footer with today's Julian Day.
 //
-// The window carries its own Easter formulas (they are not those of the main
-// window's computus). Each line of `list1` is "  " + feast name + "..." +
-// date text, where the date text is
+// Both Easters come from the program's one computus (core/easter_computus.h),
+// the Orthodox one always by the Julian rule. Each line of `list1` is "  " +
+// feast name + "..." + date text, where the date text is
 //   Julian:    "Dimanche 03 avril 2023"   (weekday capitalised)
 //   Gregorian: "dimanche 16 avril 2023"   (weekday in lower case)
 // and `feastDays` holds the day of each line, which the main window's year
@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/date_serial.h"
+#include "core/date_serial.h"  // CivilDate
 #include "core/day_number.h"
 
 namespace orv {
@@ -47,16 +47,12 @@ inline constexpr std::array<OrthodoxFeast, 15> kOrthodoxFeasts = {{
     {63, " Tous les Saints russes "},
 }};
 
-// The dates the window works with, kept for the window and its checks. A
-// value that could not be computed (a date outside the serial's range, or a
-// year before 325 where the window computes nothing) stays empty or 0.
+// The days the window works with, kept for its checks. Both are empty where
+// the window dates nothing: before 325, when the rule was not yet settled,
+// and after 9999, the last year it writes.
 struct OrthodoxEasterValues {
-  int pmoisj = 0, pdayj = 0;          // Orthodox Easter, Julian month and day
-  std::optional<DateSerial> paquesj;  // the same numbers carried in a serial
-  int pmoisg = 0, pdayg = 0;          // the same Sunday, Gregorian month and day
-  std::optional<DateSerial> paquesg;
-  double datPaqJj = 0;                // its noon-based Julian Day number
-  std::optional<DateSerial> paques;   // Catholic Easter (Julian numbers up to 1582)
+  std::optional<DayNumber> orthodox;  // Orthodox Easter, the Julian rule's Sunday
+  std::optional<DayNumber> catholic;  // Catholic Easter, by the Julian rule up to 1582
 };
 
 // The day of one line of the list.
@@ -92,15 +88,17 @@ struct OrthodoxView {
   OrthodoxEasterValues values;
 };
 
-// annee: the chosen year (any real; the window offers 200..2499, the main
-// window passes 0..4000). gregorianOption: Option2 (Gregorian dates in the
+// annee: the chosen year (the window offers 0..4000, as does the main
+// window; any int is harmless). gregorianOption: Option2 (Gregorian dates in the
 // list) rather than Option1 (Julian dates); it matters from 1583 only, since
 // the window selects Option1 itself for 325..1582 and lists nothing before
 // 325. The returned option states are the selection after that, which the
 // window passes back on its next computation. today: the footer's date.
 //
-// The main window's feast list asks for ComputeOrthodoxView(Y, Y >= 1583, ...)
-// and reads feastDays.
-OrthodoxView ComputeOrthodoxView(double annee, bool gregorianOption, CivilDate today);
+OrthodoxView ComputeOrthodoxView(int annee, bool gregorianOption, CivilDate today);
+
+// The days of the window's list for the year and option, without its texts:
+// its feastDays. The main window's feast list takes OrthodoxFeastDays(Y, true).
+std::vector<OrthodoxFeastDay> OrthodoxFeastDays(int annee, bool gregorianOption);
 
 }  // namespace orv

@@ -46,4 +46,8 @@ FeastRecord FeastOn(DayNumber day, std::string label, FeastFamily family);
 // has (1500, 1300 ...) names no such day and is not listed: empty.
 std::optional<DayNumber> ShownDay(DayNumber julianReckoned);
 
+// The same for a day reckoned in the program's calendar of its time: Julian
+// numbers carried before the reform (ShownDay), the day itself from it.
+std::optional<DayNumber> ShownCivilDay(DayNumber day);
+
 }  // namespace orv

@@ -17,6 +17,11 @@ std::optional<DayNumber> ShownDay(DayNumber julianReckoned) {
   return shown;
 }
 
+std::optional<DayNumber> ShownCivilDay(DayNumber day) {
+  if (day < kGregorianReform) return ShownDay(day);
+  return day;
+}
+
 std::string FeastKeyText(MonthDay shown) {
   std::string s = " 00 00";
   s[1] = static_cast<char>('0' + shown.month / 10 % 10);

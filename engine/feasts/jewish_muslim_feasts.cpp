@@ -55,8 +55,10 @@ constexpr std::array<MuslimFeast, 12> kMuslimFeasts = {{
     {10, 12, "   =  Aïd el Kebir / Fête du sacrifice (Musul)"},
 }};
 
-void Add(std::vector<FeastRecord>& list, DateSerial date, const char* label, FeastFamily family) {
-  if (const auto day = DayOfSerial(date)) list.push_back(FeastOn(*day, label, family));
+// A day of the years 100..9999 only, as every day of the list.
+void Add(std::vector<FeastRecord>& list, DayNumber day, const char* label, FeastFamily family) {
+  const std::int64_t year = GregorianFromDay(day).year;
+  if (year >= kFirstSerialYear && year <= kLastSerialYear) list.push_back(FeastOn(day, label, family));
 }
 
 }  // namespace
@@ -72,8 +74,9 @@ std::vector<FeastRecord> AddMuslimYearFeasts(int year, int islamicYear) {
   std::vector<FeastRecord> entries;
   for (const MuslimFeast& f : kMuslimFeasts) {
     const auto civil = IslamicToCivil(f.day, f.month, islamicYear);
-    if (!civil || !civil->serial) continue;
-    const auto day = DayOfSerial(*civil->serial);
+    if (!civil || civil->year < kFirstSerialYear || civil->year > kLastSerialYear) continue;
+    // Listed by its civil numbers, Julian ones carried before the reform.
+    const auto day = ShownCivilDay(civil->dayNumber);
     if (day && GregorianFromDay(*day).year == year) entries.push_back(FeastOn(*day, f.label, FeastFamily::Muslim));
   }
   return entries;

@@ -142,8 +142,7 @@ void Append(std::vector<FeastRecord>& list, std::vector<FeastRecord>&& more) {
 // The Orthodox window's own days: its Julian dates up to 1582, Gregorian after.
 std::vector<FeastRecord> OrthodoxEntries(int year) {
   std::vector<FeastRecord> entries;
-  const OrthodoxView view = ComputeOrthodoxView(year, year >= 1583, Today());
-  for (const OrthodoxFeastDay& f : view.feastDays) {
+  for (const OrthodoxFeastDay& f : OrthodoxFeastDays(year, true)) {
     const std::optional<DayNumber> shown = f.julianDates ? ShownDay(f.day) : f.day;
     if (!shown) continue;
     const DayNumber day = *shown;
@@ -209,7 +208,10 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
   const FeastFamilies& f = in.families;
   if (y >= 32) {
     std::vector<FeastRecord>& list = out.entries;
-    const std::optional<DayNumber> paques = in.paques.value != 0 ? DayOfSerial(in.paques) : std::nullopt;
+    // Easter up to 1582 is listed by its Julian numbers, carried as the
+    // Gregorian day with the same numbers, and its feasts counted from there.
+    std::optional<DayNumber> paques;
+    if (in.paques && y <= kLastSerialYear) paques = ShownCivilDay(*in.paques);
     const YearDates dates(y, paques);
     if (f.ani) Append(list, AnniversaryEntries(y, in.anniversaryLines));
     if (f.ani && in.anniversaries) Append(list, AnniversaryEntries(y, *in.anniversaries));
@@ -221,13 +223,12 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
     if (f.jf) {
       for (const YearFeast& e : kFrenchFeasts)
         if (y > e.listedAfter) Add(list, dates.Of(e), e.label, FeastFamily::French);
-      const std::pair<DateSerial, const char*> seasons[] = {
+      const std::pair<std::optional<DayNumber>, const char*> seasons[] = {
           {in.springEquinox, "   =  Equinoxe de printemps "},
           {in.summerSolstice, "   =  Solstice d'été "},
           {in.autumnEquinox, "   =  Equinoxe d'automne "},
           {in.winterSolstice, "   =  Solstice d'hiver "}};
-      for (const auto& [date, label] : seasons)
-        if (date.value != 0) Add(list, DayOfSerial(date), label, FeastFamily::Seasons);  // 0: not found
+      for (const auto& [day, label] : seasons) Add(list, day, label, FeastFamily::Seasons);
     }
     if (f.juif && y > 325) Append(list, JewishFeastEntries(y));
     if (f.ortho) Append(list, OrthodoxEntries(y));

@@ -17,8 +17,9 @@ struct Anniversary;
 
 struct YearFeastInput {
   int year = 0;
-  DateSerial paques;  // 0 when Easter is unknown (before 325)
-  DateSerial springEquinox, summerSolstice, autumnEquinox, winterSolstice;  // 0 = not found
+  std::optional<DayNumber> paques;  // Easter Sunday (EasterOfYear::paques); none before 325
+  // The days of the seasons as ComputeSeasons finds them; none = not found.
+  std::optional<DayNumber> springEquinox, summerSolstice, autumnEquinox, winterSolstice;
   FeastFamilies families;
   std::vector<std::string> anniversaryLines;  // the lines of "Ani.txt", read when families.ani
   // The same, read and parsed once (LoadAnniversaries); listed after the lines.

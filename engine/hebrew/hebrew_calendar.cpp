@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "core/date_serial.h"
 #include "core/numeric.h"
 
 namespace orv {
@@ -16,18 +17,28 @@ bool FitsInt16(long long v) { return v >= kInt16Min && v <= kInt16Max; }
 // Days of March .. December: the day count of Pessah runs from 1 March.
 constexpr std::array<int, 10> kDaysFromMarch = {31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// The weekday of a date serial, 1 = Sunday .. 7 = Saturday; empty when the
-// serial is no date (the weekday cannot be asked of it).
-std::optional<int> WeekdayIfDate(DateSerial s) {
-  if (!CivilOf(s)) return std::nullopt;
-  return WeekdayOf(s);
+// The days the routines can name: those of the years 100..9999.
+bool IsDatedDay(DayNumber d) {
+  const std::int64_t year = GregorianFromDay(d).year;
+  return year >= kFirstSerialYear && year <= kLastSerialYear;
 }
+
+// The weekday of a day, 1 = Sunday .. 7 = Saturday; empty when the day is
+// none the routines can name (the weekday cannot be asked of it).
+std::optional<int> WeekdayIfDate(DayNumber d) {
+  if (!IsDatedDay(d)) return std::nullopt;
+  return WeekdayOfDay(d);
+}
+
+// The search's day before anything is found: 30 December 1899, day 0 of the
+// date serial the search once counted in.
+constexpr DayNumber kSearchStart{kSerialEpochDay};
 
 // Hebrew year length -> days from the day sought to the Pessah that closes
 // the year, or empty when the length is none of the six.
-using DaysBeforePessah = std::optional<double> (*)(double yearLength);
+using DaysBeforePessah = std::optional<int> (*)(std::int64_t yearLength);
 
-std::optional<double> TevetBeforePessah(double length) {
+std::optional<int> TevetBeforePessah(std::int64_t length) {
   if (length == 353 || length == 354 || length == 355) return kTevetBeforePessahCommon;
   if (length == 383 || length == 384 || length == 385) return kTevetBeforePessahEmbolismic;
   return std::nullopt;
@@ -35,7 +46,7 @@ std::optional<double> TevetBeforePessah(double length) {
 
 // 25 Kislev lies 14 days before 10 Tevet when Kislev has 29 days (deficient
 // years), 15 otherwise.
-std::optional<double> HannoukaBeforePessah(double length) {
+std::optional<int> HannoukaBeforePessah(std::int64_t length) {
   if (length == 353) return kTevetBeforePessahCommon + 14;
   if (length == 354 || length == 355) return kTevetBeforePessahCommon + 15;
   if (length == 383) return kTevetBeforePessahEmbolismic + 14;
@@ -51,21 +62,21 @@ std::optional<double> HannoukaBeforePessah(double length) {
 // up after five passes).
 //
 // Every step that cannot be done is skipped and leaves its value as it was:
-// a Pessah text that names no date keeps the previous serial, a year length
+// a Pessah text that names no date keeps the previous day, a year length
 // that is none of the six keeps the previous candidate, a candidate that is
 // no date keeps the previous civil year, and v never leaves the 16-bit range.
-std::optional<DateSerial> SearchBeforePessah(int q, DaysBeforePessah daysBefore) {
+std::optional<DayNumber> SearchBeforePessah(int q, DaysBeforePessah daysBefore) {
   if (!FitsInt16(q)) return std::nullopt;
-  int v = q;                  // civil year whose Pessah closes the Hebrew year tried
-  DateSerial p0{0}, p1{0};    // Pessah serials of v - 1 and v
-  DateSerial t{0};            // the candidate day; 0 = 30 December 1899
-  int y = 0;                  // civil year of t
+  int v = q;                                     // civil year whose Pessah closes the Hebrew year tried
+  DayNumber p0 = kSearchStart, p1 = kSearchStart;  // the Pessah days of v - 1 and v
+  DayNumber t = kSearchStart;                    // the candidate day
+  std::int64_t y = 0;                            // civil year of t
   for (int pass = 1; pass <= 5; ++pass) {
     if (FitsInt16(static_cast<long long>(v) - 1))
-      if (const auto s = PessahSerial(v - 1)) p0 = *s;
-    if (const auto s = PessahSerial(v)) p1 = *s;
-    if (const auto before = daysBefore(RoundHalfEven(p1 - p0))) t = p1 - *before;
-    if (const auto c = CivilOf(t)) y = c->year;
+      if (const auto s = PessahNamedDay(v - 1)) p0 = *s;
+    if (const auto s = PessahNamedDay(v)) p1 = *s;
+    if (const auto before = daysBefore(p1 - p0)) t = p1 - *before;
+    if (IsDatedDay(t)) y = GregorianFromDay(t).year;
     if (q > y) {
       if (FitsInt16(static_cast<long long>(v) + 1)) ++v;
     } else if (q < y) {
@@ -132,20 +143,18 @@ std::string PessahDate(int civilYear) {
          std::to_string(civilYear);
 }
 
-std::optional<DateSerial> PessahSerial(int civilYear) {
+std::optional<DayNumber> PessahNamedDay(int civilYear) {
   // The day its text names, two-digit window included.
   const PessahDay p = PessahDayOf(civilYear);
   if (p.day < 1 || p.day > 31) return std::nullopt;
-  const auto day = DayOfDateText(static_cast<int>(p.day), p.month, civilYear);
-  if (!day) return std::nullopt;
-  return SerialOfDay(*day);
+  return DayOfDateText(static_cast<int>(p.day), p.month, civilYear);
 }
 
-std::optional<DateSerial> TevetFastDate(int civilYear) {
+std::optional<DayNumber> TevetFastDate(int civilYear) {
   return SearchBeforePessah(civilYear, TevetBeforePessah);
 }
 
-std::optional<DateSerial> HannoukaDate(int civilYear) {
+std::optional<DayNumber> HannoukaDate(int civilYear) {
   return SearchBeforePessah(civilYear, HannoukaBeforePessah);
 }
 
@@ -155,18 +164,18 @@ std::optional<HebrewYearType> HebrewYearTypeOfLength(int days) {
   return std::nullopt;
 }
 
-int HebrewYearLength(DateSerial previousPessah, DateSerial pessah) {
-  const double days = RoundHalfEven(pessah - previousPessah);
-  // Two date serials lie within 3.7 million days of each other; anything else
-  // is not a pair of dates and has no length.
-  if (!(std::fabs(days) < 1e7)) return 0;
+int HebrewYearLength(DayNumber previousPessah, DayNumber pessah) {
+  const std::int64_t days = pessah - previousPessah;
+  // Two days of the years 100..9999 lie within 3.7 million days of each
+  // other; anything else is not a pair of such days and has no length.
+  if (days <= -10000000 || days >= 10000000) return 0;
   return static_cast<int>(days);
 }
 
 std::optional<int> HebrewYearLengthOfCivil(int civilYear) {
   if (civilYear == std::numeric_limits<int>::min()) return std::nullopt;
-  const auto previous = PessahSerial(civilYear - 1);
-  const auto current = PessahSerial(civilYear);
+  const auto previous = PessahNamedDay(civilYear - 1);
+  const auto current = PessahNamedDay(civilYear);
   if (!previous || !current) return std::nullopt;
   return HebrewYearLength(*previous, *current);
 }
@@ -197,7 +206,7 @@ YomHaatzmaoutRule YomHaatzmaoutRuleOf(int year) {
   return YomHaatzmaoutRule::kMoved;
 }
 
-std::vector<JewishFeastDay> JewishFeastsFromPessah(DateSerial pessah, int ruleYear) {
+std::vector<JewishFeastDay> JewishFeastsFromPessah(DayNumber pessah, int ruleYear) {
   const YomHaatzmaoutRule rule = YomHaatzmaoutRuleOf(ruleYear);
   std::vector<JewishFeastDay> days;
   days.reserve(kJewishFeastTable.size());
@@ -207,7 +216,7 @@ std::vector<JewishFeastDay> JewishFeastsFromPessah(DateSerial pessah, int ruleYe
       if (rule == YomHaatzmaoutRule::kNone) continue;
       moves = moves && rule == YomHaatzmaoutRule::kMoved;
     }
-    DateSerial date = pessah + row.offset;
+    DayNumber date = pessah + row.offset;
     if (moves) {
       const auto weekday = WeekdayIfDate(date);
       if (!weekday) {
@@ -227,7 +236,7 @@ std::vector<JewishFeastDay> JewishFeastsFromPessah(DateSerial pessah, int ruleYe
 
 std::vector<JewishFeastDay> JewishFeastsOfYear(int civilYear, int ruleYear) {
   std::vector<JewishFeastDay> days;
-  if (const auto pessah = PessahSerial(civilYear)) days = JewishFeastsFromPessah(*pessah, ruleYear);
+  if (const auto pessah = PessahNamedDay(civilYear)) days = JewishFeastsFromPessah(*pessah, ruleYear);
   if (const auto tevet = TevetFastDate(civilYear)) days.push_back({JewishFeast::kTevetFast, *tevet});
   if (const auto hannouka = HannoukaDate(civilYear))
     days.push_back({JewishFeast::kHannouka, *hannouka});

@@ -7,8 +7,10 @@
 // are whole-day offsets from the Pessah of consecutive civil years.
 //
 // Before 1583 the formula reckons in the Julian calendar; its day and month
-// numbers then travel as the date serial with the same numbers, so offsets
-// that cross a 29 February only the Julian calendar has land one day late.
+// numbers then travel as the Gregorian day with the same numbers (the day the
+// date text names), so offsets that cross a 29 February only the Julian
+// calendar has land one day late. Every day of these routines is such a day
+// of the years 100..9999.
 #pragma once
 
 #include <array>
@@ -17,7 +19,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/date_serial.h"
+#include "core/day_number.h"
 
 namespace orv {
 
@@ -32,18 +34,18 @@ constexpr long long HebrewYearOfCivil(int civilYear) {
 // Julian calendar before 1583, Gregorian from 1583.
 std::string PessahDate(int civilYear);
 
-// civil year -> the date serial that the Pessah text names; empty when it names
-// none (years beyond 9999 or below 1). Years 1..99 are read through the
-// two-digit window, as every date text of the program is.
-std::optional<DateSerial> PessahSerial(int civilYear);
+// civil year -> the day that the Pessah text names (DayOfDateText); empty
+// when it names none (years beyond 9999 or below 1). Years 1..99 are read
+// through the two-digit window, as every date text of the program is.
+std::optional<DayNumber> PessahNamedDay(int civilYear);
 
 // civil year -> a 10 Tevet that falls in it (the January one when it holds
 // two); empty when the search finds none (the marker "N").
-std::optional<DateSerial> TevetFastDate(int civilYear);
+std::optional<DayNumber> TevetFastDate(int civilYear);
 
 // civil year -> a 25 Kislev (first day of Hannouka) that falls in it; empty
 // when the search finds none.
-std::optional<DateSerial> HannoukaDate(int civilYear);
+std::optional<DayNumber> HannoukaDate(int civilYear);
 
 // --- The Hebrew year ------------------------------------------------------
 
@@ -71,8 +73,8 @@ inline constexpr std::array<int, 6> kHebrewYearLengths = {353, 354, 355, 383, 38
 std::optional<HebrewYearType> HebrewYearTypeOfLength(int days);
 
 // The length of the Hebrew year ending in the spring of a civil year: the
-// difference of two consecutive Pessah serials, rounded half to even.
-int HebrewYearLength(DateSerial previousPessah, DateSerial pessah);
+// days between two consecutive Pessah days (0 for no such pair).
+int HebrewYearLength(DayNumber previousPessah, DayNumber pessah);
 // the same from the civil year; empty when either Pessah is no date.
 std::optional<int> HebrewYearLengthOfCivil(int civilYear);
 
@@ -179,14 +181,14 @@ YomHaatzmaoutRule YomHaatzmaoutRuleOf(int year);
 
 struct JewishFeastDay {
   JewishFeast feast;
-  DateSerial date;
+  DayNumber date;  // as PessahNamedDay's days
   friend bool operator==(const JewishFeastDay&, const JewishFeastDay&) = default;
 };
 
-// The feasts of the table from a Pessah serial, in table order, Yom
-// Haatzmaout as ruleYear decides. A weekday test on a day that is no date
-// serial cannot be answered and keeps the feast at its (first) moved day.
-std::vector<JewishFeastDay> JewishFeastsFromPessah(DateSerial pessah, int ruleYear);
+// The feasts of the table from a Pessah day, in table order, Yom
+// Haatzmaout as ruleYear decides. A weekday test on a day outside the years
+// 100..9999 cannot be answered and keeps the feast at its (first) moved day.
+std::vector<JewishFeastDay> JewishFeastsFromPessah(DayNumber pessah, int ruleYear);
 
 // The feasts of a civil year: the table from its Pessah (nothing when the
 // Pessah is no date), then the fast of 10 Tevet and Hannouka when the civil

@@ -11,12 +11,12 @@
 namespace orv {
 namespace {
 
-// A date serial of the Hebrew routines as a day: its day, month and year
+// A day of the Hebrew routines as the day it stands for: its Gregorian
 // numbers, which name a Julian date before the reform.
-std::optional<DayNumber> DayOfHebrewRoutineSerial(DateSerial s) {
-  const auto c = CivilOf(s);
-  if (!c) return std::nullopt;
-  return DayFromCivil(c->year, c->month, c->day);
+std::optional<DayNumber> DayOfHebrewRoutineDay(DayNumber d) {
+  const YearMonthDay c = GregorianFromDay(d);
+  if (c.year < kFirstSerialYear || c.year > kLastSerialYear) return std::nullopt;
+  return DayFromCivil(c.year, c.month, c.day);
 }
 
 // The feast names as the window writes them.
@@ -136,14 +136,13 @@ HebrewYearView ComputeHebrewYear(int civilYear, DayNumber today, std::string kep
   // one listed for a day written on it. The year shown decides Yom Haatzmaout.
   if (y > 325) {
     for (int year = y - 1; year <= y + 1; ++year) {
-      const auto pessahSerial = PessahSerial(year);
+      const auto pessahNamed = PessahNamedDay(year);
       for (const JewishFeastDay& f : JewishFeastsOfYear(year, y)) {
         // A feast of the table keeps its distance from Pessah in days, also
         // across a 29 February that only the Julian calendar has.
         const bool fromTable = f.feast != JewishFeast::kTevetFast && f.feast != JewishFeast::kHannouka;
-        const auto day = fromTable && pessahSerial
-                             ? std::optional<DayNumber>(PessahDay(year) + static_cast<std::int64_t>(f.date - *pessahSerial))
-                             : DayOfHebrewRoutineSerial(f.date);
+        const auto day = fromTable && pessahNamed ? std::optional<DayNumber>(PessahDay(year) + (f.date - *pessahNamed))
+                                                  : DayOfHebrewRoutineDay(f.date);
         if (!day) continue;
         const auto it = slotOfDay.find(day->value);
         if (it == slotOfDay.end()) continue;

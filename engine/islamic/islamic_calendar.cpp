@@ -25,7 +25,7 @@ bool IsIslamicLeapYear(int year) {
   return (11 * r + 3) % 30 > 18;
 }
 
-JulianDate IslamicToJulianDay(int day, int month, int year) {
+DayNumber IslamicToJulianDay(int day, int month, int year) {
   const double y = year;
   const double n = day + DaysBeforeIslamicMonth(month);  // day of the Islamic year
   const double c = Int(y / 30);                          // whole 30-year cycles
@@ -39,31 +39,21 @@ JulianDate IslamicToJulianDay(int day, int month, int year) {
   const double u2 = u - Int(k * 365.2422);
   const double julianYear = 621 + 4 * Int(7 * c + q) + k;
   const double dayOfYear = u2 + n - 1;  // 0 = 1 January of julianYear
-  return Int((julianYear - 1) * 365.25) + 1721423 + dayOfYear;
+  // Whole numbers throughout, far inside the doubles' exact integers.
+  return {static_cast<std::int64_t>(Int((julianYear - 1) * 365.25) + 1721423 + dayOfYear)};
 }
 
 std::optional<IslamicCivilDate> IslamicToCivil(int day, int month, int year) {
   if (!FitsInt16(day) || !FitsInt16(month) || !FitsInt16(year)) return std::nullopt;
-  const double z = IslamicToJulianDay(day, month, year);
-  // Julian Day number -> civil date, Julian calendar before 15 October 1582.
-  const double g = Int((z - 1867216.25) / 36524.25);
-  const double a = z < 2299161 ? z : z + 1 + g - Int(g / 4);
-  const double b = a + 1524;
-  const double c = Int((b - 122.1) / 365.25);
-  const double d = Int(c * 365.25);
-  const double e = Int((b - d) / 30.6001);
-  const double civilDay = b - d - Int(e * 30.6001);
-  const double civilMonth = e < 14 ? e - 1 : e - 13;
-  const double civilYear = civilMonth > 2 ? c - 4716 : c - 4715;
-  if (!FitsInt16(civilDay) || !FitsInt16(civilMonth) || !FitsInt16(civilYear)) return std::nullopt;
+  // The day in the civil calendar, Julian before 15 October 1582.
+  const DayNumber d = IslamicToJulianDay(day, month, year);
+  const YearMonthDay c = CivilFromDay(d);
+  if (!FitsInt16(static_cast<double>(c.year))) return std::nullopt;
   IslamicCivilDate out;
-  out.day = static_cast<int>(civilDay);
-  out.month = static_cast<int>(civilMonth);
-  out.year = static_cast<int>(civilYear);
-  // The serial with the same numbers, also for a Julian date. A year of one
-  // or two digits is not read through the window of date texts: it is no
-  // date serial at all.
-  out.serial = SerialFromCivil(out.year, out.month, out.day);
+  out.day = c.day;
+  out.month = c.month;
+  out.year = static_cast<int>(c.year);
+  out.dayNumber = d;
   return out;
 }
 

@@ -14,13 +14,12 @@
 #include <string>
 #include <string_view>
 
-#include "core/date_serial.h"
-#include "core/julian_day.h"
+#include "core/day_number.h"
 
 namespace orv {
 
 // The Julian Day of noon on 1 Mouharram 1.
-inline constexpr JulianDate kIslamicEpoch = 1948440;
+inline constexpr double kIslamicEpoch = 1948440;
 
 inline constexpr std::array<std::string_view, 12> kIslamicMonthNames = {
     "Mouharram",        "Safar",           "Rabi'-oul Aououal", "Rabi'-out-Tani",
@@ -34,18 +33,18 @@ std::optional<std::string_view> IslamicMonthName(int month);
 // 18, the remainders with the sign of the year: no negative year is leap).
 bool IsIslamicLeapYear(int year);
 
-// Islamic day, month, year -> the Julian Day at noon of that day, a whole
-// number. Exact for years 0 to 10000; below 0 it leaves the tabular calendar.
-JulianDate IslamicToJulianDay(int day, int month, int year);
+// Islamic day, month, year -> the day number of that day (its noon-based
+// Julian Day). Exact for years 0 to 10000; below 0 it leaves the tabular
+// calendar.
+DayNumber IslamicToJulianDay(int day, int month, int year);
 
 // A civil date converted from an Islamic one: the day, month and year numbers
-// (Julian calendar before 15 October 1582, Gregorian from it) and the date
-// serial with those numbers, empty when the year lies outside 100 .. 9999.
+// (Julian calendar before 15 October 1582, Gregorian from it) and the day.
 struct IslamicCivilDate {
   int day = 0;
   int month = 0;
   int year = 0;
-  std::optional<DateSerial> serial;
+  DayNumber dayNumber;
 };
 
 // Islamic day, month, year -> civil date. Empty when a number, given or

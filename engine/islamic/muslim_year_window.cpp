@@ -35,7 +35,7 @@ constexpr std::array<MuslimFeastRow, 12> kWindowFeasts = {{
 }};
 
 DayNumber IslamicDay(int day, int month, int year) {
-  return DayNumber{static_cast<std::int64_t>(IslamicToJulianDay(day, month, year))};
+  return IslamicToJulianDay(day, month, year);
 }
 
 // Day 30 of the even months never exists; 30 "Dou-I Hidjja" only in a leap year.

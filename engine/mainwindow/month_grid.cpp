@@ -26,19 +26,17 @@ bool IsToday(const MonthGrid& g, CivilDate today) { return today.year == g.year 
 
 // The day of a Julian Day as its date text names it: the calendar of the
 // time (Julian before the reform), the two-digit window below 100.
-std::optional<DateSerial> DateOfJulianDay(JulianDate jd) {
+std::optional<DayNumber> DateOfJulianDay(JulianDate jd) {
   if (!std::isfinite(jd) || std::fabs(jd) > 1e9) return std::nullopt;
-  const YearMonthDay c = CivilFromDay(DayNumber{static_cast<std::int64_t>(std::floor(jd + 0.5))});
-  const auto day = DayOfDateText(c.day, c.month, static_cast<int>(c.year));
-  if (!day) return std::nullopt;
-  return SerialOfDay(*day);
+  const YearMonthDay c = CivilFromDay(DayOfInstant(jd));
+  return DayOfDateText(c.day, c.month, static_cast<int>(c.year));
 }
 
 // The calendar day (Julian before the reform) of a phase's instant, the day
 // its text shows; none (month 0) when the instant has no text.
 YearMonthDay DayOfPhase(const PhaseInstant& p) {
   if (p.text.empty() || !std::isfinite(p.jd) || std::fabs(p.jd) > 1e9) return {};
-  return CivilFromDay(DayNumber{static_cast<std::int64_t>(std::floor(p.jd + 0.5))});
+  return CivilFromDay(DayOfInstant(p.jd));
 }
 
 std::optional<PhaseInstant> PhaseFromJulianDay(int phase, JulianDate jd) {
@@ -65,7 +63,7 @@ void ShowMonthMoon(MonthGrid& g) {
     t.moon.reset();
     t.tooltip.clear();
   }
-  const JulianDate j0 = JulianDay(g.year, g.month, 1) - 1;  // 0 h on the day before the 1st
+  const JulianDate j0 = MidnightOf(DayFromCivil(g.year, g.month, 1)) - 1;  // 0 h on the day before the 1st
   const double t = (j0 - 2415020) / 36525;
   const double k0 = std::floor((g.year + g.month / 12.0 - 1900) * 12.3685);
   const double e0 = 2415020.75933 + 29.53058868 * k0 + 0.0001178 * t * t - 0.000000155 * t * t * t;

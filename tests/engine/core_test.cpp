@@ -66,9 +66,28 @@ TEST(Weekday, NamesAndNumbers) {
   EXPECT_EQ(WeekdayNameOfJD(2451544.5), "Samedi");
   EXPECT_EQ(WeekdayNameOfJD(2299159.5), "Jeudi");
   EXPECT_EQ(WeekdayNameOfJD(2299160.5), "Vendredi");
-  EXPECT_EQ(WeekdayNumber(1, 1, 2000), 7);
-  EXPECT_EQ(WeekdayNumber(15, 10, 1582), 6);
-  EXPECT_EQ(WeekdayNumber(31, 3, 2024), 1);
+  EXPECT_EQ(WeekdayOfDay(DayFromCivil(2000, 1, 1)), 7);
+  EXPECT_EQ(WeekdayOfDay(DayFromCivil(1582, 10, 15)), 6);
+  EXPECT_EQ(WeekdayOfDay(DayFromCivil(2024, 3, 31)), 1);
+  // The weekday of a midnight's Julian Day is the weekday of its day.
+  for (std::int64_t d = 2299000; d <= 2299400; ++d)
+    ASSERT_EQ(WeekdayNameOfJD(MidnightOf(DayNumber{d})), kWeekdayNames[static_cast<std::size_t>(WeekdayOfDay(DayNumber{d}) - 1)]) << d;
+}
+
+// The bridges between a day and an instant: the midnight that opens a day is
+// the Julian Day of its date, in the calendar of its time, and every instant
+// from that midnight to the next falls in that day.
+TEST(JulianDay, MidnightsAndInstantsOfDays) {
+  for (std::int64_t d = DayFromJulian(-4000, 1, 1).value; d <= DayFromGregorian(10000, 12, 31).value; ++d) {
+    const DayNumber day{d};
+    const YearMonthDay c = CivilFromDay(day);
+    ASSERT_EQ(JulianDay(static_cast<int>(c.year), c.month, c.day), MidnightOf(day)) << d;
+  }
+  struct Row { double jd; std::int64_t day; } rows[] = {
+      {2451544.5, 2451545}, {2451545.49, 2451545}, {2451544.49, 2451544},
+      {-0.5, 0}, {-0.51, -1}, {0.49, 0},
+  };
+  for (const Row& r : rows) EXPECT_EQ(DayOfInstant(r.jd).value, r.day) << r.jd;
 }
 
 TEST(Angles, CenturiesAndReduction) {
@@ -178,7 +197,7 @@ TEST(Easter, KnownYears) {
     const auto e = ComputeEaster(r.year, 0);
     EXPECT_EQ(e.month, r.month) << r.year;
     EXPECT_EQ(e.day, r.day) << r.year;
-    EXPECT_EQ(e.paques, SerialFromCivil(r.year, r.month, r.day)) << r.year;
+    EXPECT_EQ(e.paques, DayFromCivil(r.year, r.month, r.day)) << r.year;
     if (r.text) {
       EXPECT_EQ(e.text, r.text);
     }
@@ -186,7 +205,7 @@ TEST(Easter, KnownYears) {
   for (int y : {324, 1, 0}) {
     const auto e = ComputeEaster(y, 0);
     EXPECT_EQ(e.text, "Pâques: Impossible à connaitre");
-    EXPECT_EQ(e.paques.value, 0);
+    EXPECT_FALSE(e.paques);
     EXPECT_EQ(e.calendarLabel, "Calendrier Julien");
   }
 }
@@ -195,6 +214,8 @@ TEST(Easter, AlwaysASundayAndLabelFollowsTheReform) {
   for (int y = 325; y <= 4000; ++y) {
     const auto e = ComputeEaster(y, 0);
     ASSERT_NE(e.text.find("Dimanche"), std::string::npos) << y;
+    ASSERT_TRUE(e.paques) << y;
+    ASSERT_EQ(WeekdayOfDay(*e.paques), 1) << y;
     ASSERT_TRUE((e.month == 3 && e.day >= 22) || (e.month == 4 && e.day <= 25)) << y;
   }
   EXPECT_EQ(ComputeEaster(1582, 9).calendarLabel, "Calendrier Julien");

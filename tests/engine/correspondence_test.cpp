@@ -180,7 +180,7 @@ TEST(ParametricCalendar, LeapYears) {
 TEST(ParametricCalendar, ModernMuslimIsIslamicThree) {
   for (int y = 1; y <= 2000; y += 3)
     for (int m = 1; m <= 12; ++m)
-      for (int d : {1, 15, 29}) ASSERT_EQ(std::llround(IslamicToJulianDay(d, m, y)), Jd(15, d, m, y)) << d << "/" << m << "/" << y;
+      for (int d : {1, 15, 29}) ASSERT_EQ(IslamicToJulianDay(d, m, y).value, Jd(15, d, m, y)) << d << "/" << m << "/" << y;
 }
 
 TEST(CorrespondenceText, MonthNamesAndRows) {
@@ -367,7 +367,7 @@ TEST(CorrespondenceModel, ModernMuslimDateStaysPutUnderCalcul) {
   CorrespondenceModel m = Opened({2026, 3, 5}, 2026);
   Type(m, "1", "9", "1445");
   m.SelectCalendar(21);
-  const std::int64_t jd = std::llround(IslamicToJulianDay(1, 9, 1445));
+  const std::int64_t jd = IslamicToJulianDay(1, 9, 1445).value;
   EXPECT_EQ(m.day().value, jd);
   EXPECT_TRUE(m.rows()[21].bold);
   m.Calculate();

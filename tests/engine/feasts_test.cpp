@@ -163,7 +163,8 @@ TEST(MuslimFeasts, EveryFeastOfTheCivilYearIsListedOnceItFalls) {
       std::size_t expected = 0;
       for (int h = (y - 622) * 33 / 32 - 3; h <= (y - 622) * 33 / 32 + 3; ++h) {
         const auto c = IslamicToCivil(day, month, h);
-        if (c && c->serial && CivilOf(*c->serial)->year == y) ++expected;
+        // Listed by its civil numbers, so not on a 29 February only the Julian calendar has.
+        if (c && c->year == y && IsValidCivil(c->year, c->month, c->day)) ++expected;
       }
       ASSERT_EQ(Count(entries, label), expected) << label << " in " << y;
     }

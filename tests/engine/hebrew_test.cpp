@@ -7,21 +7,27 @@
 #include <string>
 
 #include "core/date_serial.h"
+#include "core/day_format.h"
 #include "hebrew/hebrew_calendar.h"
 
 namespace orv {
 namespace {
 
-DateSerial Day(int y, int m, int d) {
-  const auto s = SerialFromCivil(y, m, d);
-  EXPECT_TRUE(s) << d << "/" << m << "/" << y;
-  return s.value_or(DateSerial{});
+DayNumber Day(int y, int m, int d) {
+  EXPECT_TRUE(IsValidCivil(y, m, d)) << d << "/" << m << "/" << y;
+  return DayFromGregorian(y, m, d);
 }
 
 std::string Text(std::optional<DateSerial> s) {
   if (!s) return "N";
   return FormatDate(*s, "d/m/yyyy").value_or("?");
 }
+// A day of the Hebrew routines, written with its Gregorian numbers.
+std::string Text(std::optional<DayNumber> d) {
+  if (!d) return "N";
+  return FormatDay(*d, "d/m/yyyy", DayCalendar::Gregorian);
+}
+std::int64_t YearOf(DayNumber d) { return GregorianFromDay(d).year; }
 
 // --- An independent Hebrew calendar, from the molad and the four
 // postponements, to check the closed formula against. Days are counted as
@@ -99,18 +105,18 @@ TEST(HebrewPessah, AgreesWithMoladAndPostponementsFromYear1To9999) {
 // or "45/04", and every year up to 9999 must read back as a date.
 TEST(HebrewPessah, LateCenturiesReachMay) {
   EXPECT_EQ(PessahDate(3430), "1/05/3430");
-  EXPECT_EQ(Text(PessahSerial(3430)), "1/5/3430");
+  EXPECT_EQ(Text(PessahNamedDay(3430)), "1/5/3430");
   EXPECT_EQ(PessahDate(9999), ReferencePessahText(9999));
   int mayYears = 0;
   for (int y = 100; y <= 9999; ++y) {
     const std::string text = PessahDate(y);
-    const auto serial = PessahSerial(y);
+    const auto serial = PessahNamedDay(y);
     ASSERT_TRUE(serial) << y << " " << text;
-    const auto civil = CivilOf(*serial);
-    ASSERT_EQ(civil->year, y) << text;
-    ASSERT_GE(civil->month, 3) << text;
-    ASSERT_LE(civil->month, 5) << text;
-    if (civil->month == 5) ++mayYears;
+    const YearMonthDay civil = GregorianFromDay(*serial);
+    ASSERT_EQ(civil.year, y) << text;
+    ASSERT_GE(civil.month, 3) << text;
+    ASSERT_LE(civil.month, 5) << text;
+    if (civil.month == 5) ++mayYears;
   }
   EXPECT_GT(mayYears, 1000);
 }
@@ -138,15 +144,15 @@ TEST(HebrewPessah, ConsecutiveYearsDifferByAHebrewYearLength) {
 TEST(HebrewPessah, SerialsOutsideTheDateRange) {
   // One- and two-digit years are read through the window 1930..2029.
   EXPECT_EQ(PessahDate(99), "26/03/99");
-  EXPECT_EQ(Text(PessahSerial(99)), "26/3/1999");
+  EXPECT_EQ(Text(PessahNamedDay(99)), "26/3/1999");
   EXPECT_EQ(PessahDate(5), "14/04/5");
-  EXPECT_EQ(Text(PessahSerial(5)), "14/4/2005");
+  EXPECT_EQ(Text(PessahNamedDay(5)), "14/4/2005");
   EXPECT_EQ(PessahDate(0), "8/04/0");
-  EXPECT_EQ(Text(PessahSerial(0)), "8/4/2000");
-  EXPECT_EQ(Text(PessahSerial(100)), "12/4/100");
+  EXPECT_EQ(Text(PessahNamedDay(0)), "8/4/2000");
+  EXPECT_EQ(Text(PessahNamedDay(100)), "12/4/100");
   for (int y : {-1, -5, -32768, 10000, 32767, std::numeric_limits<int>::min(),
                 std::numeric_limits<int>::max()}) {
-    EXPECT_FALSE(PessahSerial(y)) << y << " " << PessahDate(y);
+    EXPECT_FALSE(PessahNamedDay(y)) << y << " " << PessahDate(y);
   }
   EXPECT_EQ(PessahDate(10000).substr(PessahDate(10000).rfind('/')), "/10000");
 }
@@ -170,7 +176,7 @@ TEST(HebrewYear, LengthsAndTypes) {
   EXPECT_FALSE(HebrewYearTypeOfLength(0));
   EXPECT_FALSE(HebrewYearLengthOfCivil(10000));
   EXPECT_EQ(HebrewYearLength(Day(2023, 4, 6), Day(2024, 4, 23)), 383);
-  EXPECT_EQ(HebrewYearLength(DateSerial{0}, DateSerial{NAN}), 0);
+  EXPECT_EQ(HebrewYearLength(DayNumber{0}, DayNumber{100000000}), 0);
   // The remainder keeps the sign of the number: -19 is 0 mod 19, -1 is not 18.
   EXPECT_TRUE(IsEmbolismicHebrewYear(-19));
   EXPECT_FALSE(IsEmbolismicHebrewYear(-1));
@@ -268,18 +274,18 @@ TEST(HebrewSearch, EveryYearEndsAndEarlyYearsFindHannouka) {
     const auto h = HannoukaDate(q);
     ASSERT_EQ(!h, lost.count(q) == 1) << q;
     if (h) {
-      ASSERT_EQ(CivilOf(*h)->year, q);
+      ASSERT_EQ(YearOf(*h), q);
     }
     if (const auto t = TevetFastDate(q)) {
-      ASSERT_EQ(CivilOf(*t)->year, q);
+      ASSERT_EQ(YearOf(*t), q);
     }
   }
   for (int q = 3031; q <= 4000; ++q) {
     if (const auto h = HannoukaDate(q)) {
-      ASSERT_EQ(CivilOf(*h)->year, q);
+      ASSERT_EQ(YearOf(*h), q);
     }
     if (const auto t = TevetFastDate(q)) {
-      ASSERT_EQ(CivilOf(*t)->year, q);
+      ASSERT_EQ(YearOf(*t), q);
     }
   }
   for (int q : lost) EXPECT_FALSE(TevetFastDate(q)) << q;
@@ -289,10 +295,10 @@ TEST(HebrewSearch, EveryYearEndsAndEarlyYearsFindHannouka) {
     const auto t = TevetFastDate(q);
     const auto h = HannoukaDate(q);
     if (t) {
-      EXPECT_EQ(CivilOf(*t)->year, q);
+      EXPECT_EQ(YearOf(*t), q);
     }
     if (h) {
-      EXPECT_EQ(CivilOf(*h)->year, q);
+      EXPECT_EQ(YearOf(*h), q);
     }
   }
   // 1583 meets the 365-day "year" between the two reckonings and still finds
@@ -364,16 +370,16 @@ TEST(HebrewFeasts, SabbathMovesAndYomHaatzmaoutRules) {
 // is the weekday of the Gregorian date with those numbers.
 TEST(HebrewFeasts, JulianYearsTestTheWeekdayOfTheSerial) {
   for (int y = 326; y < 1583; ++y) {
-    const DateSerial p = PessahSerial(y).value();
+    const DayNumber p = PessahNamedDay(y).value();
     const auto days = JewishFeastsFromPessah(p, y);
     ASSERT_EQ(days.size(), 14u) << y;  // no Yom Haatzmaout
     for (const auto& d : days) {
       const auto& row = *std::find_if(kJewishFeastTable.begin(), kJewishFeastTable.end(),
                                       [&](const JewishFeastRow& r) { return r.feast == d.feast; });
-      const bool moved = row.moves[0].weekday == 7 && WeekdayOf(p + row.offset) == 7;
+      const bool moved = row.moves[0].weekday == 7 && WeekdayOfDay(p + row.offset) == 7;
       ASSERT_EQ(d.date - p, moved ? row.moves[0].movedOffset : row.offset) << y;
       if (row.moves[0].weekday == 7) {
-        ASSERT_NE(WeekdayOf(d.date), 7) << y;
+        ASSERT_NE(WeekdayOfDay(d.date), 7) << y;
       }
     }
   }
@@ -382,7 +388,7 @@ TEST(HebrewFeasts, JulianYearsTestTheWeekdayOfTheSerial) {
 
 TEST(HebrewFeasts, AWeekdayThatCannotBeAskedKeepsTheMovedDay) {
   // A Pessah 20 days into year 100: 31 days earlier is no date serial.
-  const DateSerial p = Day(100, 1, 21);
+  const DayNumber p = Day(100, 1, 21);
   const auto days = JewishFeastsFromPessah(p, 2000);
   ASSERT_FALSE(days.empty());
   EXPECT_EQ(days[0].feast, JewishFeast::kFastOfEsther);

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "core/date_serial.h"
+#include "core/day_format.h"
 #include "core/julian_day.h"
 #include "islamic/islamic_calendar.h"
 
@@ -21,13 +22,12 @@ long long ReferenceJdn(long long d, long long m, long long y) {
 std::string Text(const std::optional<IslamicCivilDate>& c) {
   if (!c) return "fails";
   std::string s = std::to_string(c->day) + "/" + std::to_string(c->month) + "/" + std::to_string(c->year);
-  if (!c->serial) return s + " (no serial)";
-  return s + (FormatDate(*c->serial, " = d/m/yyyy").value_or(" = ?"));
+  return s + " = " + FormatDay(c->dayNumber, "d/m/yyyy");
 }
 
 TEST(Islamic, ToCivilKnownDates) {
   struct Row { int d, m, y; const char* civil; } rows[] = {
-      {1, 1, 1, "16/7/622 = 16/7/622"},       // Julian numbers carried as the serial
+      {1, 1, 1, "16/7/622 = 16/7/622"},       // Julian
       {1, 1, 1446, "8/7/2024 = 8/7/2024"},
       {1, 9, 1445, "11/3/2024 = 11/3/2024"},
       {1, 10, 1445, "10/4/2024 = 10/4/2024"},
@@ -42,10 +42,10 @@ TEST(Islamic, ToCivilKnownDates) {
 }
 
 TEST(Islamic, ToCivilOutsideTheDateRange) {
-  // Before year 100 and after 9999 the numbers are there, the serial is not.
-  // A civil year of two digits is not read through the date-text window.
-  EXPECT_EQ(Text(IslamicToCivil(1, 1, -600)), "13/6/35 (no serial)");
-  EXPECT_EQ(Text(IslamicToCivil(1, 1, 9667)), "20/9/10000 (no serial)");
+  // Before year 100 and after 9999 the numbers and the day are there; a
+  // civil year of two digits is not read through the date-text window.
+  EXPECT_EQ(Text(IslamicToCivil(1, 1, -600)), "13/6/35 = 13/6/35");
+  EXPECT_EQ(Text(IslamicToCivil(1, 1, 9667)), "20/9/10000 = 20/9/10000");
   // Arguments a 16-bit integer cannot hold, or civil numbers it cannot hold.
   EXPECT_FALSE(IslamicToCivil(1, 1, 40000));
   EXPECT_FALSE(IslamicToCivil(1, 1, std::numeric_limits<int>::min()));
@@ -56,12 +56,11 @@ TEST(Islamic, ToCivilOutsideTheDateRange) {
 }
 
 TEST(Islamic, JulianDayMatchesTheTabularCalendarYears0To10000) {
-  EXPECT_EQ(IslamicToJulianDay(1, 1, 1), 1948440);
+  EXPECT_EQ(IslamicToJulianDay(1, 1, 1).value, 1948440);
   for (int y = 0; y <= 10000; ++y)
     for (int m = 1; m <= 12; ++m)
       for (int d : {1, 15, 29, 30}) {
-        const double jd = IslamicToJulianDay(d, m, y);
-        ASSERT_EQ(jd, static_cast<double>(ReferenceJdn(d, m, y))) << d << "/" << m << "/" << y;
+        ASSERT_EQ(IslamicToJulianDay(d, m, y).value, ReferenceJdn(d, m, y)) << d << "/" << m << "/" << y;
       }
 }
 
@@ -72,10 +71,8 @@ TEST(Islamic, NewYearRoundTripYears1To9665) {
   for (int y = 1; y <= 9665; ++y) {
     const auto c = IslamicToCivil(1, 1, y);
     ASSERT_TRUE(c) << y;
-    ASSERT_TRUE(c->serial) << y;
-    const auto civil = CivilOf(*c->serial).value();
-    ASSERT_EQ(civil, (CivilDate{c->year, c->month, c->day})) << y;
-    ASSERT_EQ(JulianDay(civil.year, civil.month, civil.day) + 0.5, IslamicToJulianDay(1, 1, y)) << y;
+    ASSERT_EQ(c->dayNumber, IslamicToJulianDay(1, 1, y)) << y;
+    ASSERT_EQ(JulianDay(c->year, c->month, c->day) + 0.5, static_cast<double>(c->dayNumber.value)) << y;
   }
   EXPECT_EQ(IslamicToCivil(1, 1, 9666)->year, 9999);
 }

@@ -6,17 +6,19 @@
 
 #include "astro/moon_phases.h"
 #include "core/date_serial.h"
+#include "core/day_format.h"
 #include "core/julian_day.h"
 
 namespace orv {
 namespace {
 
-DateSerial Day(int y, int m, int d) { return *SerialFromCivil(y, m, d); }
+DayNumber Day(int y, int m, int d) { return DayFromGregorian(y, m, d); }
+std::string Text(DayNumber d) { return FormatDay(d, "dd/mm/yyyy", DayCalendar::Gregorian); }
 
 // Meeus's worked example: the new moon of February 1977, k = −283, at
 // JDE 2443192.65118 before the step to universal time.
 TEST(MoonPhase, WorkedExampleOfFebruary1977) {
-  const DateSerial date = Day(1977, 2, 14);
+  const DayNumber date = Day(1977, 2, 14);
   EXPECT_EQ(LunationNumber(kNewMoon, date), -283.0f);
   const auto jde = MoonPhaseDynamicalTime(kNewMoon, date);
   ASSERT_TRUE(jde);
@@ -83,8 +85,8 @@ TEST(MoonPhase, SecondsKeepTheSinglePrecisionAndShortDegreeFactor) {
 // Every date of the estimate's lunation selects the same k: from 11 January to
 // 4 February 2024 the new moon of 11 January, from the 5th the next one.
 TEST(MoonPhase, LunationSelectedByEveryDate) {
-  for (DateSerial d = Day(2024, 1, 11); d <= Day(2024, 2, 4); d = d + 1) {
-    SCOPED_TRACE(*ShortDateText(d));
+  for (DayNumber d = Day(2024, 1, 11); d <= Day(2024, 2, 4); ++d) {
+    SCOPED_TRACE(Text(d));
     EXPECT_EQ(LunationNumber(kNewMoon, d), 297.0f);
     EXPECT_EQ(MoonPhaseTime(kNewMoon, d)->text, "11/01/2024 à 11:57:25");
   }
@@ -121,18 +123,18 @@ TEST(MoonPhase, AgreesWithAlmanacWithinTwoMinutes) {
 TEST(MoonPhase, EveryDayFrom100To9999GivesOrderedPhases) {
   float lastK = *LunationNumber(kNewMoon, Day(100, 1, 1));
   double lastNewMoon = MoonPhaseTime(kNewMoon, Day(100, 1, 1))->jd;
-  for (DateSerial d = Day(100, 1, 2); d <= Day(9999, 12, 31); d = d + 1) {
+  for (DayNumber d = Day(100, 1, 2); d <= Day(9999, 12, 31); ++d) {
     const float k = *LunationNumber(kNewMoon, d);
-    ASSERT_TRUE(k == lastK || k == lastK + 1) << *ShortDateText(d) << " k " << k;
+    ASSERT_TRUE(k == lastK || k == lastK + 1) << Text(d) << " k " << k;
     if (k == lastK) continue;
     lastK = k;
     double jd[4];
     for (int phase = 0; phase < 4; ++phase) jd[phase] = MoonPhaseTime(phase, d)->jd;
-    ASSERT_GT(jd[0] - lastNewMoon, 29.2) << *ShortDateText(d);
-    ASSERT_LT(jd[0] - lastNewMoon, 29.9) << *ShortDateText(d);
+    ASSERT_GT(jd[0] - lastNewMoon, 29.2) << Text(d);
+    ASSERT_LT(jd[0] - lastNewMoon, 29.9) << Text(d);
     for (int phase = 1; phase < 4; ++phase) {
-      ASSERT_GT(jd[phase] - jd[phase - 1], 6.0) << *ShortDateText(d) << " phase " << phase;
-      ASSERT_LT(jd[phase] - jd[phase - 1], 8.8) << *ShortDateText(d) << " phase " << phase;
+      ASSERT_GT(jd[phase] - jd[phase - 1], 6.0) << Text(d) << " phase " << phase;
+      ASSERT_LT(jd[phase] - jd[phase - 1], 8.8) << Text(d) << " phase " << phase;
     }
     lastNewMoon = jd[0];
   }
@@ -142,11 +144,10 @@ TEST(MoonPhase, RefusesOtherPhasesAndNonDates) {
   EXPECT_FALSE(MoonPhaseTime(4, Day(2024, 1, 1)));
   EXPECT_FALSE(MoonPhaseTime(-1, Day(2024, 1, 1)));
   EXPECT_FALSE(LunationNumber(7, Day(2024, 1, 1)));
-  const double nan = std::numeric_limits<double>::quiet_NaN();
-  for (double serial : {nan, std::numeric_limits<double>::infinity(), -1e300, 1e300,
-                        Day(100, 1, 1).value - 1, Day(9999, 12, 31).value + 1})
-    EXPECT_FALSE(MoonPhaseTime(kNewMoon, DateSerial{serial})) << serial;
-  // Both ends of the date serial still give an instant.
+  for (DayNumber day : {Day(100, 1, 1) - 1, Day(9999, 12, 31) + 1, DayNumber{0}, DayNumber{-4000000000000},
+                        DayNumber{4000000000000}})
+    EXPECT_FALSE(MoonPhaseTime(kNewMoon, day)) << day.value;
+  // Both ends of the years 100..9999 still give an instant.
   EXPECT_TRUE(MoonPhaseTime(kNewMoon, Day(100, 1, 1)));
   EXPECT_TRUE(MoonPhaseTime(kLastQuarter, Day(9999, 12, 31)));
 }

@@ -227,8 +227,8 @@ TEST(OrthodoxView, LateMayEasterOfTheFourthMillennium) {
   const auto v = ComputeOrthodoxView(3047, true, kSomeDay);
   EXPECT_EQ(v.text3, "Dimanche 25 avril 3047");
   EXPECT_EQ(v.text4, "dimanche 16 mai 3047");
-  EXPECT_EQ(v.values.pmoisg, 5);
-  EXPECT_EQ(v.values.pdayg, 16);
+  ASSERT_TRUE(v.values.orthodox);
+  EXPECT_EQ(GregorianFromDay(*v.values.orthodox), (YearMonthDay{3047, 5, 16}));
   EXPECT_EQ(v.list1[7], "   Pâques ...dimanche 16 mai 3047");
 }
 
@@ -239,19 +239,22 @@ TEST(OrthodoxView, EveryGregorianYearAgreesWithTheJulianDate) {
   for (int year = 1583; year <= 4000; ++year) {
     SCOPED_TRACE(year);
     const auto v = ComputeOrthodoxView(year, true, kSomeDay);
-    const auto& x = v.values;
-    ASSERT_TRUE(x.paquesg);
-    const long long jdn = JdnOfJulianDate(year, x.pmoisj, x.pdayj);
-    ASSERT_EQ(JdnOfSerial(*x.paquesg), jdn);
-    ASSERT_EQ(x.datPaqJj, static_cast<double>(jdn));
-    ASSERT_EQ(WeekdayOf(*x.paquesg), 1);
-    ASSERT_EQ(SerialFromCivil(year, x.pmoisg, x.pdayg), x.paquesg);
+    const DateWords julianEaster = ReadDateWords(v.text3);
+    ASSERT_EQ(julianEaster.year, year);
+    const long long jdn = JdnOfJulianDate(year, julianEaster.month, julianEaster.day);
+    ASSERT_TRUE(v.values.orthodox);
+    ASSERT_EQ(v.values.orthodox->value, jdn);
+    const DateWords gregorianEaster = ReadDateWords(v.text4);
+    const auto paquesg = SerialFromCivil(gregorianEaster.year, gregorianEaster.month, gregorianEaster.day);
+    ASSERT_TRUE(paquesg) << v.text4;
+    ASSERT_EQ(JdnOfSerial(*paquesg), jdn);
+    ASSERT_EQ(WeekdayOf(*paquesg), 1);
     ASSERT_EQ(v.list1.size(), 15u);
     for (std::size_t i = 0; i < v.list1.size(); ++i) {
       const DateWords w = ReadDateWords(DatePart(v.list1[i]));
       const auto date = SerialFromCivil(w.year, w.month, w.day);
       ASSERT_TRUE(date) << v.list1[i];
-      ASSERT_EQ(*date, *x.paquesg + kOrthodoxFeasts[i].offset) << v.list1[i];
+      ASSERT_EQ(*date, *paquesg + kOrthodoxFeasts[i].offset) << v.list1[i];
       ASSERT_EQ(w.weekday, kWeekdayNamesLower[static_cast<std::size_t>(WeekdayOf(*date) - 1)]);
     }
     const auto julian = ComputeOrthodoxView(year, false, kSomeDay);
@@ -270,15 +273,21 @@ TEST(OrthodoxView, EveryJulianYearMatchesTheCatholicEaster) {
   for (int year = 325; year <= 1582; ++year) {
     SCOPED_TRACE(year);
     const auto v = ComputeOrthodoxView(year, true, kSomeDay);
-    const auto& x = v.values;
-    const long long jdn = JdnOfJulianDate(year, x.pmoisj, x.pdayj);
-    ASSERT_EQ(x.datPaqJj, static_cast<double>(jdn));
+    const DateWords julianEaster = ReadDateWords(v.text3);
+    ASSERT_EQ(julianEaster.year, year);
+    const long long jdn = JdnOfJulianDate(year, julianEaster.month, julianEaster.day);
+    ASSERT_TRUE(v.values.orthodox);
+    ASSERT_EQ(v.values.orthodox->value, jdn);
+    ASSERT_TRUE(v.values.catholic);
+    ASSERT_EQ(v.values.catholic->value, jdn);
     ASSERT_EQ(jdn % 7, 6);  // a Sunday
     ASSERT_EQ(v.text1, "0");
     ASSERT_EQ(v.text2, v.text3.substr(9) + " Dimanche");
     // Frame3 is hidden, but its date is still the same day, proleptically.
-    ASSERT_TRUE(x.paquesg);
-    ASSERT_EQ(JdnOfSerial(*x.paquesg), jdn);
+    const DateWords gregorianEaster = ReadDateWords(v.text4);
+    const auto paquesg = SerialFromCivil(gregorianEaster.year, gregorianEaster.month, gregorianEaster.day);
+    ASSERT_TRUE(paquesg) << v.text4;
+    ASSERT_EQ(JdnOfSerial(*paquesg), jdn);
     ASSERT_EQ(v.list1.size(), 15u);
     for (std::size_t i = 0; i < v.list1.size(); ++i) {
       const DateWords w = ReadDateWords(DatePart(v.list1[i]));
@@ -321,16 +330,17 @@ TEST(OrthodoxView, AnyYearOrOddInputIsHarmless) {
     const auto v = ComputeOrthodoxView(year, year % 2 == 0, kSomeDay);
     ASSERT_EQ(v.list1.size(), year < 325 ? 0u : 15u) << year;
   }
-  const double odd[] = {-1,    -400, 1582.5, 1582.25, 2023.5, 9999, 10000, 1e9, -1e300, 1e300,
-                        std::numeric_limits<double>::quiet_NaN(),
-                        std::numeric_limits<double>::infinity()};
-  for (const double year : odd) {
+  const int odd[] = {-1, -400, 9999, 10000, 1000000000, std::numeric_limits<int>::min(),
+                     std::numeric_limits<int>::max()};
+  for (const int year : odd) {
     const auto v = ComputeOrthodoxView(year, true, {0, 0, 0});
     EXPECT_EQ(v.label17, "") << year;
-    if (!(year >= 100 && year <= 9999)) {
-      EXPECT_TRUE(v.list1.empty()) << year;
-    }
+    EXPECT_EQ(v.list1.size(), year == 9999 ? 15u : 0u) << year;
+    EXPECT_EQ(v.text1.empty(), year != 9999) << year;
   }
+  // Today outside the years the program dates, or no day at all.
+  for (const CivilDate today : {CivilDate{99, 12, 31}, CivilDate{10000, 1, 1}, CivilDate{2023, 2, 29}})
+    EXPECT_EQ(ComputeOrthodoxView(2024, true, today).label17, "") << today.year;
   // A year beyond the date range still has its era notes, but no dates.
   const auto far = ComputeOrthodoxView(10000, true, kSomeDay);
   EXPECT_EQ(far.labelJulien, "en usage en Russie jusqu'au 31/01/1918");

@@ -13,7 +13,7 @@
 namespace orv {
 namespace {
 
-DateSerial Day(int y, int m, int d) { return *SerialFromCivil(y, m, d); }
+std::optional<DayNumber> Day(int y, int m, int d) { return DayFromGregorian(y, m, d); }
 
 TEST(Sun, PiAndDegrees) {
   EXPECT_EQ(kPi, 4 * std::atan(1.0));
@@ -52,10 +52,7 @@ TEST(Seasons, KnownYears) {
   };
   for (const auto& r : rows) {
     const Seasons s = ComputeSeasons(r.year);
-    EXPECT_EQ(ShortDateText(s.spring), ShortDateText(r.expected.spring)) << r.year;
-    EXPECT_EQ(ShortDateText(s.summer), ShortDateText(r.expected.summer)) << r.year;
-    EXPECT_EQ(ShortDateText(s.autumn), ShortDateText(r.expected.autumn)) << r.year;
-    EXPECT_EQ(ShortDateText(s.winter), ShortDateText(r.expected.winter)) << r.year;
+    EXPECT_EQ(s, r.expected) << r.year;
   }
 }
 
@@ -67,17 +64,17 @@ TEST(Seasons, EveryYearFrom0To4000) {
   for (int year = 0; year <= 4000; ++year) {
     SCOPED_TRACE(year);
     const Seasons s = ComputeSeasons(year);
-    const DateSerial days[] = {s.spring, s.summer, s.autumn, s.winter};
+    const std::optional<DayNumber> days[] = {s.spring, s.summer, s.autumn, s.winter};
     for (int i = 0; i < 4; ++i) {
-      const auto c = CivilOf(days[i]);
-      ASSERT_TRUE(c) << "season " << i;
-      ASSERT_EQ(c->month, 3 * i + 3);
+      ASSERT_TRUE(days[i]) << "season " << i;
+      const YearMonthDay c = GregorianFromDay(*days[i]);
+      ASSERT_EQ(c.month, 3 * i + 3);
       // The Julian calendar drifts from the 22nd..25th (year 0) down to the
       // 11th..13th (1582); the Gregorian one keeps the 19th..23rd.
-      ASSERT_GE(c->day, 10);
-      ASSERT_LE(c->day, 26);
+      ASSERT_GE(c.day, 10);
+      ASSERT_LE(c.day, 26);
       const int expectedYear = year >= 100 ? year : year < 30 ? 2000 + year : 1900 + year;
-      ASSERT_EQ(c->year, expectedYear);
+      ASSERT_EQ(c.year, expectedYear);
     }
   }
 }
@@ -88,14 +85,14 @@ TEST(Seasons, EveryYearFrom0To4000) {
 Seasons SeasonsByEveryStep(int year) {
   static constexpr double kTargets[] = {0, 90, 180, 270};
   Seasons s{};
-  DateSerial* found[] = {&s.spring, &s.summer, &s.autumn, &s.winter};
+  std::optional<DayNumber>* found[] = {&s.spring, &s.summer, &s.autumn, &s.winter};
   JulianDate j = JulianDay(year, 3, 1);
   const JulianDate end = j + 366;
   while (j <= end) {
     const double degree = std::floor(SunApparentLongitude(j));
     for (int i = 0; i < 4; ++i)
-      if (degree == kTargets[i] && found[i]->value == 0)
-        if (const auto day = NormaliseDate(JulianDayToDateText(j))) *found[i] = *day;
+      if (degree == kTargets[i] && !*found[i])
+        if (const auto day = NormaliseDate(JulianDayToDateText(j))) *found[i] = DayOfSerial(*day);
     j += 0.1;
   }
   return s;

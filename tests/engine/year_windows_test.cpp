@@ -63,6 +63,15 @@ TEST(DayFormat, PatternsInTheProgramsCalendar) {
   for (const Row& r : rows) EXPECT_EQ(FormatDay(r.day, r.pattern), r.text) << r.text;
 }
 
+TEST(DayFormat, EitherCalendarThroughout) {
+  const DayNumber reform = DayFromJulian(1582, 10, 4) + 1;
+  EXPECT_EQ(FormatDay(reform, "dddd dd/mm/yyyy", DayCalendar::Julian), "vendredi 05/10/1582");
+  EXPECT_EQ(FormatDay(reform - 1, "dddd dd/mm/yyyy", DayCalendar::Gregorian), "jeudi 14/10/1582");
+  EXPECT_EQ(FormatDay(Greg(2023, 4, 16), "dd mmmm yyyy", DayCalendar::Julian), "03 avril 2023");
+  EXPECT_EQ(FormatDay(DayFromJulian(325, 4, 18), "dd mmmm yyyy", DayCalendar::Gregorian), "19 avril 325");
+  EXPECT_EQ(WeekdayNameOfDay(Greg(2023, 4, 16)), "Dimanche");
+}
+
 // --- Hebrew year window ----------------------------------------------------
 
 TEST(HebrewYearWindow, EmbolismicDeficient5784) {
