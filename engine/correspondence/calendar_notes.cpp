@@ -51,10 +51,6 @@ constexpr std::string_view kAlexandrian =
     "calendrier julien, est né. Il compte ici les années de l'ère du monde d'Alexandrie "
     "(5500 ans de plus que l'ère éthiopienne) ; les mois ne portent que leur numéro.";
 
-constexpr std::string_view kYearOf13Months =
-    "L'année se compose de douze mois de 30 jours suivis d'un « petit mois » de 5 jours, ou de "
-    "6 jours tous les quatre ans, l'année qui précède l'année bissextile julienne.";
-
 constexpr std::string_view kEthiopian =
     "Calendrier solaire. Le calendrier éthiopien trouve son origine dans le calendrier vague "
     "égyptien, corrigé par l'ajout d'un jour tous les quatre ans, exactement comme le calendrier "

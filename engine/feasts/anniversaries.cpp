@@ -92,11 +92,6 @@ int DayListed(int year, int month, int day) {
   return day;
 }
 
-void AppendTwoDigits(std::string& s, int v) {
-  s += static_cast<char>('0' + v / 10);
-  s += static_cast<char>('0' + v % 10);
-}
-
 }  // namespace
 
 std::optional<AnniversaryRecord> SplitAnniversaryLine(std::string_view line) {
