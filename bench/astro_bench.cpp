@@ -2,7 +2,7 @@
 
 #include "astro/moon_phases.h"
 #include "astro/sun.h"
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 
 namespace {
 

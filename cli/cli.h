@@ -12,7 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "feasts/feast_families.h"
 
 namespace orv::cli {

@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 
 namespace orv::gui {
 

@@ -31,7 +31,7 @@
 #include "child_windows.h"
 #include "clock.h"
 #include "correspondence_window.h"
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "core/easter_computus.h"
 #include "core/french.h"
 #include "data_paths.h"

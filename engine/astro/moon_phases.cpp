@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "astro/whole_text.h"
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "core/numeric.h"
 
 namespace orv {
@@ -200,7 +200,7 @@ bool IsPhase(int phase) { return phase >= kNewMoon && phase <= kLastQuarter; }
 // Only the days of the years 100..9999 have one.
 std::optional<float> DecimalYear(DayNumber day) {
   const std::int64_t year = GregorianFromDay(day).year;
-  if (year < kFirstSerialYear || year > kLastSerialYear) return std::nullopt;
+  if (year < kFirstCivilYear || year > kLastCivilYear) return std::nullopt;
   return Single(static_cast<double>(day - DayFromGregorian(year, 1, 1)) / 365 + static_cast<double>(year));
 }
 

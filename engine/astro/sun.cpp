@@ -10,7 +10,7 @@
 
 #include "astro/moon_phases.h"
 #include "astro/whole_text.h"
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "core/numeric.h"
 
 namespace orv {
@@ -36,8 +36,8 @@ double SunApparentLongitude(JulianDate jd) {
 namespace {
 
 // The day of a step, as its date text "d/m/y" (Julian before the reform)
-// names it: the numbers carried as the serial, years below 100 through the
-// two-digit window.
+// names it: the Julian numbers before the reform read as they are written,
+// years below 100 through the two-digit window.
 std::optional<DayNumber> SeasonDay(JulianDate j) {
   const YearMonthDay c = CivilFromDay(DayOfInstant(j));
   if (c.year < -100000 || c.year > 100000) return std::nullopt;

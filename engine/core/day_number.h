@@ -116,7 +116,7 @@ constexpr DayNumber DayFromCivil(std::int64_t year, int month, int day) {
 // day number -> 1 (Sunday) .. 7 (Saturday); day 0 of the count was a Monday.
 constexpr int WeekdayOfDay(DayNumber d) { return static_cast<int>(FloorMod(d.value + 1, 7)) + 1; }
 
-// Julian Day Number of 30 December 1899, serial 0 of the date serial.
+// Julian Day Number of 30 December 1899, the day some searches start from.
 inline constexpr std::int64_t kSerialEpochDay = 2415019;
 
 }  // namespace orv

@@ -16,7 +16,7 @@
 #include <optional>
 #include <string>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "core/day_number.h"
 #include "correspondence/parametric_calendars.h"
 #include "correspondence/pataphysical_calendar.h"

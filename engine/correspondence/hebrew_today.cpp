@@ -17,7 +17,7 @@ std::optional<DayNumber> NewYearOf(int civilYear) {
 }  // namespace
 
 std::optional<std::string> HebrewDayAndMonthOf(CivilDate date) {
-  if (date.year < kFirstSerialYear || date.year > kLastSerialYear || !IsValidCivil(date.year, date.month, date.day))
+  if (date.year < kFirstCivilYear || date.year > kLastCivilYear || !IsValidCivil(date.year, date.month, date.day))
     return std::nullopt;
   const std::optional<DayNumber> today = DayFromGregorian(date.year, date.month, date.day);
   // The Hebrew year that starts in the autumn before the civil year's Pessah,

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "correspondence/pataphysical_calendar.h"
 #include "printing/page_model.h"
 

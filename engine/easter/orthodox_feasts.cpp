@@ -12,7 +12,7 @@ namespace {
 // The years the window dates: from the council of Nicaea, which settled the
 // rule for Easter, to the last year of the program's dates.
 constexpr int kFirstEasterYear = 325;
-constexpr int kLastDatedYear = kLastSerialYear;
+constexpr int kLastDatedYear = kLastCivilYear;
 
 bool IsDated(int year) { return year >= kFirstEasterYear && year <= kLastDatedYear; }
 
@@ -101,7 +101,7 @@ void CompareCatholicEaster(OrthodoxView& v, int annee) {
 
 // The footer: today's date and today's Julian Day number.
 std::string Footer(CivilDate today) {
-  if (today.year < kFirstSerialYear || today.year > kLastSerialYear ||
+  if (today.year < kFirstCivilYear || today.year > kLastCivilYear ||
       !IsValidCivil(today.year, today.month, today.day))
     return {};
   // The date as the Gregorian calendar writes it; the Julian Day of the day

@@ -18,7 +18,7 @@
 #include <string_view>
 #include <vector>
 
-#include "core/date_serial.h"  // CivilDate
+#include "core/civil_date.h"  // CivilDate
 #include "core/day_number.h"
 
 namespace orv {

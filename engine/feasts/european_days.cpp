@@ -1,6 +1,6 @@
 #include "feasts/european_days.h"
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 
 namespace orv {
 

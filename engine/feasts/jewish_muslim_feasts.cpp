@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "hebrew/hebrew_calendar.h"
 #include "islamic/islamic_calendar.h"
 
@@ -58,7 +58,7 @@ constexpr std::array<MuslimFeast, 12> kMuslimFeasts = {{
 // A day of the years 100..9999 only, as every day of the list.
 void Add(std::vector<FeastRecord>& list, DayNumber day, const char* label, FeastFamily family) {
   const std::int64_t year = GregorianFromDay(day).year;
-  if (year >= kFirstSerialYear && year <= kLastSerialYear) list.push_back(FeastOn(day, label, family));
+  if (year >= kFirstCivilYear && year <= kLastCivilYear) list.push_back(FeastOn(day, label, family));
 }
 
 }  // namespace
@@ -74,7 +74,7 @@ std::vector<FeastRecord> AddMuslimYearFeasts(int year, int islamicYear) {
   std::vector<FeastRecord> entries;
   for (const MuslimFeast& f : kMuslimFeasts) {
     const auto civil = IslamicToCivil(f.day, f.month, islamicYear);
-    if (!civil || civil->year < kFirstSerialYear || civil->year > kLastSerialYear) continue;
+    if (!civil || civil->year < kFirstCivilYear || civil->year > kLastCivilYear) continue;
     // Listed by its civil numbers, Julian ones carried before the reform.
     const auto day = ShownCivilDay(civil->dayNumber);
     if (day && GregorianFromDay(*day).year == year) entries.push_back(FeastOn(*day, f.label, FeastFamily::Muslim));

@@ -146,9 +146,9 @@ std::vector<FeastRecord> OrthodoxEntries(int year) {
     const std::optional<DayNumber> shown = f.julianDates ? ShownDay(f.day) : f.day;
     if (!shown) continue;
     const DayNumber day = *shown;
-    // Only the days of the date serial's years are listed.
+    // Only the days of the years a written date may name (100..9999) are listed.
     const auto y = GregorianFromDay(day).year;
-    if (y < kFirstSerialYear || y > kLastSerialYear) continue;
+    if (y < kFirstCivilYear || y > kLastCivilYear) continue;
     entries.push_back(
         FeastOn(day, "   =  " + std::string(TrimBlanks(f.name)) + " (Ortho)", FeastFamily::Orthodox));
   }
@@ -211,7 +211,7 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
     // Easter up to 1582 is listed by its Julian numbers, carried as the
     // Gregorian day with the same numbers, and its feasts counted from there.
     std::optional<DayNumber> paques;
-    if (in.paques && y <= kLastSerialYear) paques = ShownCivilDay(*in.paques);
+    if (in.paques && y <= kLastCivilYear) paques = ShownCivilDay(*in.paques);
     const YearDates dates(y, paques);
     if (f.ani) Append(list, AnniversaryEntries(y, in.anniversaryLines));
     if (f.ani && in.anniversaries) Append(list, AnniversaryEntries(y, *in.anniversaries));

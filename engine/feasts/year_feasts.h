@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "feasts/feast_families.h"
 #include "feasts/feast_record.h"
 

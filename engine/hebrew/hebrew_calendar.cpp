@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "core/numeric.h"
 
 namespace orv {
@@ -20,7 +20,7 @@ constexpr std::array<int, 10> kDaysFromMarch = {31, 30, 31, 30, 31, 31, 30, 31, 
 // The days the routines can name: those of the years 100..9999.
 bool IsDatedDay(DayNumber d) {
   const std::int64_t year = GregorianFromDay(d).year;
-  return year >= kFirstSerialYear && year <= kLastSerialYear;
+  return year >= kFirstCivilYear && year <= kLastCivilYear;
 }
 
 // The weekday of a day, 1 = Sunday .. 7 = Saturday; empty when the day is
@@ -30,8 +30,8 @@ std::optional<int> WeekdayIfDate(DayNumber d) {
   return WeekdayOfDay(d);
 }
 
-// The search's day before anything is found: 30 December 1899, day 0 of the
-// date serial the search once counted in.
+// The search's day before anything is found: 30 December 1899, where the
+// search has always started.
 constexpr DayNumber kSearchStart{kSerialEpochDay};
 
 // Hebrew year length -> days from the day sought to the Pessah that closes

@@ -4,7 +4,7 @@
 #include <charconv>
 #include <map>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "core/day_format.h"
 #include "hebrew/hebrew_calendar.h"
 
@@ -15,7 +15,7 @@ namespace {
 // numbers, which name a Julian date before the reform.
 std::optional<DayNumber> DayOfHebrewRoutineDay(DayNumber d) {
   const YearMonthDay c = GregorianFromDay(d);
-  if (c.year < kFirstSerialYear || c.year > kLastSerialYear) return std::nullopt;
+  if (c.year < kFirstCivilYear || c.year > kLastCivilYear) return std::nullopt;
   return DayFromCivil(c.year, c.month, c.day);
 }
 

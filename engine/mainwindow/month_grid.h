@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "feasts/feast_record.h"
 
 namespace orv {

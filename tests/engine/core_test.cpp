@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
+#include "date_serial_reference.h"
 #include "core/easter_computus.h"
 #include "core/french.h"
 #include "core/julian_day.h"

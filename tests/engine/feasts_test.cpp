@@ -5,7 +5,7 @@
 #include <fstream>
 #include <random>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "feasts/anniversaries.h"
 #include "feasts/european_days.h"
 #include "feasts/feast_text.h"

@@ -6,7 +6,8 @@
 #include <set>
 #include <string>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
+#include "date_serial_reference.h"
 #include "core/day_format.h"
 #include "hebrew/hebrew_calendar.h"
 

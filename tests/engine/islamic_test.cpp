@@ -4,7 +4,7 @@
 #include <limits>
 #include <string>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "core/day_format.h"
 #include "core/julian_day.h"
 #include "islamic/islamic_calendar.h"

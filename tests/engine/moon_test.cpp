@@ -5,7 +5,7 @@
 #include <string>
 
 #include "astro/moon_phases.h"
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "core/day_format.h"
 #include "core/julian_day.h"
 

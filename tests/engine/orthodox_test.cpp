@@ -6,7 +6,8 @@
 #include <string>
 #include <vector>
 
-#include "core/date_serial.h"
+#include "core/civil_date.h"
+#include "date_serial_reference.h"
 #include "core/french.h"
 #include "easter/orthodox_feasts.h"
 

@@ -6,7 +6,8 @@
 #include <string>
 
 #include "astro/sun.h"
-#include "core/date_serial.h"
+#include "core/civil_date.h"
+#include "date_serial_reference.h"
 #include "core/julian_day.h"
 #include "astro/moon_phases.h"
 

@@ -23,7 +23,7 @@
 
 #include "anniversary_editor.h"
 #include "app_setup.h"
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "data_paths.h"
 #include "family_check_box.h"
 #include "form_paques.h"

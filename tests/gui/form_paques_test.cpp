@@ -24,7 +24,7 @@
 
 #include "about_box.h"
 #include "app_setup.h"
-#include "core/date_serial.h"
+#include "core/civil_date.h"
 #include "core/french.h"
 #include "family_check_box.h"
 #include "form_paques.h"

@@ -1,10 +1,8 @@
-// The date serial: days counted from 30 December 1899 at 0 h in the
-// proleptic Gregorian calendar, the fraction being the time of day. It holds
-// dates from 1 January 100 to 31 December 9999; anything outside that range
-// is not a date, and every conversion says so with an empty result.
-//
-// Dates the program reckons in the Julian calendar (Easter or Pessah before
-// 1583) travel as the serial with the same day, month and year numbers.
+// The date serial of the program's first versions: days counted from
+// 30 December 1899 at 0 h in the proleptic Gregorian calendar, the fraction
+// being the time of day, for dates from 1 January 100 to 31 December 9999.
+// The engine no longer uses it; the tests keep it as an independent way to
+// name a day and read a date text, to check the day-number code against.
 #pragma once
 
 #include <compare>
@@ -12,6 +10,7 @@
 #include <string>
 #include <string_view>
 
+#include "core/civil_date.h"
 #include "core/day_number.h"
 
 namespace orv {
@@ -24,18 +23,6 @@ struct DateSerial {
   DateSerial operator-(double days) const { return {value - days}; }
   double operator-(DateSerial other) const { return value - other.value; }
 };
-
-struct CivilDate {
-  int year = 0;
-  int month = 0;  // 1..12
-  int day = 0;    // 1..31
-  friend bool operator==(const CivilDate&, const CivilDate&) = default;
-};
-
-inline constexpr int kFirstSerialYear = 100;
-inline constexpr int kLastSerialYear = 9999;
-
-bool IsValidCivil(int year, int month, int day);  // proleptic Gregorian, any year
 
 // y, m, d -> serial of 0 h, when a real day within 100..9999.
 std::optional<DateSerial> SerialFromCivil(int year, int month, int day);
@@ -70,18 +57,5 @@ std::optional<std::string> ShortDateText(DateSerial s);
 // is (not a day of the years 100..9999); the time of day is dropped.
 std::optional<DayNumber> DayOfSerial(DateSerial s);
 constexpr DateSerial SerialOfDay(DayNumber d) { return {static_cast<double>(d.value - kSerialEpochDay)}; }
-
-// The year a date written "d/m/y" names: one or two digits are read through
-// the two-digit window (0..29 -> 2000..2029, 30..99 -> 1930..1999), so that
-// the feasts, seasons and tiles of the years below 100 stay those of their
-// window years as they always were; a negative year names none.
-std::optional<int> WindowedYear(int year);
-
-// The day that the text "d/m/y" names: the year as WindowedYear reads it,
-// the day in the proleptic Gregorian calendar, years 100..9999 only.
-std::optional<DayNumber> DayOfDateText(int day, int month, int year);
-
-// Today's date of the system clock, in local time.
-CivilDate Today();
 
 }  // namespace orv

@@ -1,8 +1,7 @@
-#include "core/date_serial.h"
+#include "date_serial_reference.h"
 
 #include <chrono>
 #include <cmath>
-#include <ctime>
 
 #include "core/french.h"
 
@@ -41,15 +40,8 @@ std::string Two(int v) {
 
 }  // namespace
 
-bool IsValidCivil(int year, int month, int day) {
-  if (month < 1 || month > 12 || day < 1) return false;
-  const ch::year_month_day ymd{ch::year{year}, ch::month{static_cast<unsigned>(month)},
-                               ch::day{static_cast<unsigned>(day)}};
-  return day <= 31 && ymd.ok();
-}
-
 std::optional<DateSerial> SerialFromCivil(int year, int month, int day) {
-  if (year < kFirstSerialYear || year > kLastSerialYear) return std::nullopt;
+  if (year < kFirstCivilYear || year > kLastCivilYear) return std::nullopt;
   if (!IsValidCivil(year, month, day)) return std::nullopt;
   const ch::sys_days d{ch::year{year} / ch::month{static_cast<unsigned>(month)} /
                        ch::day{static_cast<unsigned>(day)}};
@@ -64,7 +56,7 @@ std::optional<CivilDate> CivilOf(DateSerial s) {
   const ch::sys_days d{ch::days{static_cast<int>(whole) + kSerialEpochDays}};
   const ch::year_month_day ymd{d};
   const int y = static_cast<int>(ymd.year());
-  if (y < kFirstSerialYear || y > kLastSerialYear) return std::nullopt;
+  if (y < kFirstCivilYear || y > kLastCivilYear) return std::nullopt;
   return CivilDate{y, static_cast<int>(static_cast<unsigned>(ymd.month())),
                    static_cast<int>(static_cast<unsigned>(ymd.day()))};
 }
@@ -157,25 +149,6 @@ std::optional<std::string> ShortDateText(DateSerial s) { return FormatDate(s, "d
 std::optional<DayNumber> DayOfSerial(DateSerial s) {
   if (!CivilOf(s)) return std::nullopt;
   return DayNumber{static_cast<std::int64_t>(std::floor(s.value)) + kSerialEpochDay};
-}
-
-std::optional<int> WindowedYear(int year) {
-  if (year < 0) return std::nullopt;
-  if (year <= 99) return year + (year < 30 ? 2000 : 1900);
-  return year;
-}
-
-std::optional<DayNumber> DayOfDateText(int day, int month, int year) {
-  const auto y = WindowedYear(year);
-  if (!y || *y < kFirstSerialYear || *y > kLastSerialYear || !IsValidCivil(*y, month, day)) return std::nullopt;
-  return DayFromGregorian(*y, month, day);
-}
-
-CivilDate Today() {
-  const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-  std::tm local{};
-  localtime_r(&now, &local);
-  return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
 }  // namespace orv
