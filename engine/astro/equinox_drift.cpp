@@ -1,5 +1,6 @@
 #include "astro/equinox_drift.h"
 
+#include <array>
 #include <cmath>
 
 #include "astro/whole_text.h"
@@ -93,7 +94,39 @@ std::vector<Text> DayLabels() {
 }
 
 int EquinoxMarchDay(double from) {
-  // At most 3661 tenths; the first at which the longitude lies in [0°, 1°).
+  // The first tenth of a day from `from` (at most 3661, stepped by adding
+  // 0.1 as the drawing always has) at which the longitude lies in [0°, 1°).
+  // The Sun moves less than 5.2° in 50 tenths, so such a tenth lies in a
+  // run of 50 one of whose ends is within 10° of 0°: the longitude is taken
+  // at the runs' ends, and tenth by tenth only in those runs, which finds
+  // the very tenth a scan of every one finds, with about a tenth of the work.
+  constexpr int kRun = 50;
+  const auto nearZero = [](double lon) { return lon < 10 || lon >= 350; };
+  const double last = from + 366;
+  double j = from;
+  double lonStart = ApparentLongitude(j);
+  if (std::floor(lonStart) == 0) return CivilDateOf(j).day;
+  for (;;) {
+    std::array<double, kRun> run{};
+    int n = 0;
+    for (double k = j; n < kRun;) {
+      k += 0.1;
+      if (!(k <= last)) break;
+      run[static_cast<std::size_t>(n++)] = k;
+    }
+    if (n == 0) return 0;
+    const double lonEnd = ApparentLongitude(run[static_cast<std::size_t>(n - 1)]);
+    if (nearZero(lonStart) || nearZero(lonEnd))
+      for (int i = 0; i < n; ++i)
+        if (std::floor(ApparentLongitude(run[static_cast<std::size_t>(i)])) == 0)
+          return CivilDateOf(run[static_cast<std::size_t>(i)]).day;
+    if (n < kRun) return 0;
+    j = run[kRun - 1];
+    lonStart = lonEnd;
+  }
+}
+
+int EquinoxMarchDayByEveryTenth(double from) {
   for (double j = from; j <= from + 366; j += 0.1)
     if (std::floor(ApparentLongitude(j)) == 0) return CivilDateOf(j).day;
   return 0;

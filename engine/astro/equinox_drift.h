@@ -110,6 +110,8 @@ std::vector<Text> DayLabels();
 // Julian Day `from`, stepping by tenths of a day for at most 366 days; 0 when
 // none is met.
 int EquinoxMarchDay(double from);
+// The same by the longitude of every tenth, for the tests to hold the other to.
+int EquinoxMarchDayByEveryTenth(double from);
 
 // The year of a Julian Day taken in single precision (astronomical numbering),
 // in the Julian calendar before 15 October 1582.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <iomanip>
 #include <string>
 #include <vector>
 
@@ -136,6 +137,16 @@ TEST(EquinoxDrift, DrawsInSlices) {
   ASSERT_EQ(drawer.drawing().points.size(), whole.points.size());
   for (std::size_t i = 0; i < whole.points.size(); ++i) EXPECT_EQ(drawer.drawing().points[i].marchDay, whole.points[i].marchDay);
   EXPECT_EQ(drawer.drawing().marks.size(), whole.marks.size());
+}
+
+// The search that skips the runs far from 0° finds the tenth that the scan
+// of every tenth finds, from any start: on the equinox, months off it, and
+// at either end of the range the window draws.
+TEST(EquinoxDrift, SearchFindsTheTenthEveryTenthFinds) {
+  std::vector<double> starts = {kFirstDay, kLastDay - 400, 2451623.5, 2451623.9, 2451624.55, 2451200.3};
+  for (double from = kFirstDay; from < kLastDay - 400; from += 1171.37) starts.push_back(from);
+  for (const double from : starts)
+    ASSERT_EQ(EquinoxMarchDay(from), EquinoxMarchDayByEveryTenth(from)) << std::setprecision(12) << from;
 }
 
 TEST(EquinoxDrift, DayGrid) {
