@@ -17,13 +17,10 @@
 #include "feasts/anniversary_editing.h"
 #include "save_failure.h"
 #include "twips.h"
+#include "plain_text.h"
 
 namespace orv::gui {
 namespace {
-
-QString FromUtf8(const std::string& s) {
-  return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
-}
 
 const char* const kHelpText =
     "Si la date comporte une année, vous aurez entre parenthèses l'age de la personne (ou le "

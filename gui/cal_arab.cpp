@@ -8,12 +8,12 @@
 #include <QToolButton>
 
 #include "core/year_slots.h"
-#include "print_preview.h"
 #include "printing/year_printout.h"
 #include "tool_icons.h"
 #include "twips.h"
 #include "year_grid_view.h"
 #include "year_window_parts.h"
+#include "plain_text.h"
 
 namespace orv::gui {
 namespace {
@@ -23,8 +23,6 @@ constexpr int kHeightTwips = 9735;
 const QColor kPurple(0x80, 0x00, 0x80);
 const QColor kDarkBlue(0x00, 0x00, 0x80);
 const QString kTitle = QStringLiteral("Calendrier Musulman moderne.");
-
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 YearGridGeometry MuslimGrid() {
   YearGridGeometry g;
@@ -171,13 +169,7 @@ print::Document CalArab::PrintLayout(const print::PageSize& size) const {
   return print::LayOutYearSheet(print::MuslimYearSheet(view_), size);
 }
 
-void CalArab::PrintYear() {
-  const MuslimYearView shown = view_;
-  ShowPrintPreview(
-      this, PrintTitle(),
-      [shown](const print::PageSize& size) { return print::LayOutYearSheet(print::MuslimYearSheet(shown), size); },
-      QPageLayout::Landscape);
-}
+void CalArab::PrintYear() { PreviewYearSheet(this, print::MuslimYearSheet(view_)); }
 
 void CalArab::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

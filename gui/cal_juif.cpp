@@ -6,12 +6,12 @@
 #include <QToolButton>
 
 #include "core/year_slots.h"
-#include "print_preview.h"
 #include "printing/year_printout.h"
 #include "tool_icons.h"
 #include "twips.h"
 #include "year_grid_view.h"
 #include "year_window_parts.h"
+#include "plain_text.h"
 
 namespace orv::gui {
 namespace {
@@ -20,8 +20,6 @@ constexpr int kWidthTwips = 13950;
 constexpr int kHeightTwips = 9735;
 const QColor kPurple(0x80, 0x00, 0x80);
 const QColor kDarkBlue(0x00, 0x00, 0x80);
-
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 YearGridGeometry HebrewGrid() {
   YearGridGeometry g;
@@ -183,13 +181,7 @@ print::Document CalJuif::PrintLayout(const print::PageSize& size) const {
   return print::LayOutYearSheet(print::HebrewYearSheet(view_), size);
 }
 
-void CalJuif::PrintYear() {
-  const HebrewYearView shown = view_;
-  ShowPrintPreview(
-      this, PrintTitle(),
-      [shown](const print::PageSize& size) { return print::LayOutYearSheet(print::HebrewYearSheet(shown), size); },
-      QPageLayout::Landscape);
-}
+void CalJuif::PrintYear() { PreviewYearSheet(this, print::HebrewYearSheet(view_)); }
 
 void CalJuif::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {

@@ -15,17 +15,12 @@
 #include "tool_icons.h"
 #include "town_label.h"
 #include "twips.h"
+#include "fonts.h"
 
 namespace orv::gui {
 namespace {
 
 const QColor kDarkGreen(0x00, 0x40, 0x00);  // LabCal
-
-QFont ArialFont(int pointSize) {
-  QFont f(QStringLiteral("Arial"), pointSize);
-  f.setStyleHint(QFont::SansSerif);  // Liberation Sans or any sans where Arial is missing
-  return f;
-}
 
 void SetTextColour(QWidget* w, const QColor& c) {
   QPalette pal = w->palette();

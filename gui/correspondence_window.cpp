@@ -20,6 +20,8 @@
 #include "correspondence/hebrew_today.h"
 #include "tool_icons.h"
 #include "twips.h"
+#include "plain_text.h"
+#include "fonts.h"
 
 namespace orv::gui {
 namespace {
@@ -32,16 +34,6 @@ constexpr int kRowsRight = kNotesLeft - 120;
 
 const QColor kPurple(128, 0, 128);
 const QColor kDarkBlue(0, 0, 192);
-
-QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QFont Arial(double pointSize, bool bold = false) {
-  QFont f(QStringLiteral("Arial"));
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(pointSize);
-  f.setBold(bold);
-  return f;
-}
 
 void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   QPalette pal = w->palette();
@@ -83,7 +75,7 @@ QFrame* MakeLegend(QWidget* parent) {
     const RankStyle s = RankStyleOf(rank);
     auto* l = new QLabel(FromUtf8(FeastRankName(rank)), frame);
     l->setObjectName(QStringLiteral("Label5"));
-    l->setFont(Arial(9, s.bold));
+    l->setFont(ArialFont(9, s.bold));
     SetColour(l, QPalette::WindowText, QColor(s.r, s.g, s.b));
     box->addWidget(l);
   }
@@ -171,7 +163,7 @@ void Calendriers::createEntryArea() {
     auto* caption = new QLabel(QString::fromUtf8(c.caption), this);
     caption->setObjectName(i < 3 ? QStringLiteral("Label1") : QStringLiteral("Label2"));
     caption->setAlignment(Qt::AlignCenter);
-    caption->setFont(Arial(9));
+    caption->setFont(ArialFont(9));
     caption->setGeometry(Tw(c.left), Tw(230), Tw(c.width), Tw(270));
 
     auto* up = new StepArrow(Qt::UpArrow, this);
@@ -191,7 +183,7 @@ void Calendriers::createEntryArea() {
 
     auto* box = new QLineEdit(this);
     box->setAlignment(Qt::AlignCenter);
-    box->setFont(Arial(10));
+    box->setFont(ArialFont(10));
     box->setGeometry(Tw(c.left), Tw(765), Tw(c.width), Tw(345));
     if (i < 3) {
       box->setObjectName(QStringLiteral("Tdate%1").arg(i));
@@ -213,25 +205,25 @@ void Calendriers::createEntryArea() {
   calcul->setObjectName(QStringLiteral("Command1"));
   calcul->setIcon(MakeToolIcon(ToolIcon::Correspondence));
   calcul->setIconSize(QSize(24, 24));
-  calcul->setFont(Arial(10, true));
+  calcul->setFont(ArialFont(10, true));
   calcul->setGeometry(Tw(6600), Tw(600), Tw(1800), Tw(690));
   calcul->setDefault(true);
   connect(calcul, &QPushButton::clicked, this, &Calendriers::Calculate);
 
   // "C'est un..." weekday "Pour tout le monde."
   auto* before = new QLabel(QStringLiteral("C'est un..."), this);
-  before->setFont(Arial(9));
+  before->setFont(ArialFont(9));
   before->setGeometry(Tw(450), Tw(1500), Tw(1200), Tw(330));
   weekdayLabel_ = new QLabel(this);
   weekdayLabel_->setObjectName(QStringLiteral("Label4"));
   weekdayLabel_->setAlignment(Qt::AlignCenter);
-  weekdayLabel_->setFont(Arial(9, true));
+  weekdayLabel_->setFont(ArialFont(9, true));
   weekdayLabel_->setFrameShape(QFrame::Box);
   weekdayLabel_->setStyleSheet(QStringLiteral("QLabel#Label4 { color: rgb(255,0,0); border: 1px solid #8c8c8c;"
                                         " background: palette(window); }"));
   weekdayLabel_->setGeometry(Tw(1650), Tw(1485), Tw(1500), Tw(360));
   auto* after = new QLabel(QStringLiteral("Pour tout le monde."), this);
-  after->setFont(Arial(9));
+  after->setFont(ArialFont(9));
   after->setGeometry(Tw(3300), Tw(1500), Tw(2400), Tw(330));
 }
 
@@ -253,7 +245,7 @@ void Calendriers::createOptions() {
   for (int i = 0; i < kCalendarCount; ++i) {
     auto* option = new QRadioButton(FromUtf8(CalendarCaption(i + 1)), this);
     option->setObjectName(QStringLiteral("cal%1").arg(i));
-    option->setFont(Arial(9.75));
+    option->setFont(ArialFont(9.75));
     const int width = i == 21 ? 2055 : kOptionWidth;
     option->setGeometry(Tw(kOptionLeft), Tw(TopOf(i)), Tw(width), Tw(285));
     if (i == 11) SetColour(option, QPalette::WindowText, kDarkBlue);
@@ -262,7 +254,7 @@ void Calendriers::createOptions() {
 
     auto* row = new QLabel(this);
     row->setObjectName(QStringLiteral("LabCal%1").arg(i));
-    row->setFont(Arial(8.25));
+    row->setFont(ArialFont(8.25));
     row->setTextFormat(Qt::PlainText);
     row->setMouseTracking(true);
     row->setCursor(Qt::PointingHandCursor);
@@ -273,13 +265,13 @@ void Calendriers::createOptions() {
   }
   hebrewOption_ = new QRadioButton(QStringLiteral("Juif - Hébreu"), this);
   hebrewOption_->setObjectName(QStringLiteral("Option1"));
-  hebrewOption_->setFont(Arial(9.75));
+  hebrewOption_->setFont(ArialFont(9.75));
   hebrewOption_->setGeometry(Tw(kOptionLeft), Tw(kHebrewTop), Tw(kOptionWidth), Tw(285));
   options_->addButton(hebrewOption_, CorrespondenceModel::kHebrewOption);
 
   labelJJ_ = new QLabel(this);
   labelJJ_->setObjectName(QStringLiteral("LabelJJ"));
-  labelJJ_->setFont(Arial(9.75));
+  labelJJ_->setFont(ArialFont(9.75));
   labelJJ_->setTextFormat(Qt::PlainText);
   SetColour(labelJJ_, QPalette::WindowText, kDarkBlue);
   labelJJ_->setGeometry(Tw(2085), Tw(kHebrewTop), Tw(kRowsRight - 2085), Tw(285));
@@ -310,7 +302,7 @@ void Calendriers::createNotes() {
   notes_->setObjectName(QStringLiteral("Text3"));
   notes_->setReadOnly(true);
   notes_->setFrameShape(QFrame::NoFrame);
-  notes_->setFont(Arial(9));
+  notes_->setFont(ArialFont(9));
   notes_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   notes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   notes_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
@@ -349,7 +341,7 @@ void Calendriers::createButtons() {
     auto* button = new QPushButton(MakeToolIcon(b.icon), QString::fromUtf8(b.caption), this);
     button->setObjectName(QString::fromLatin1(b.name));
     button->setIconSize(QSize(22, 22));
-    button->setFont(Arial(9));
+    button->setFont(ArialFont(9));
     button->setGeometry(Tw(left), Tw(9570), Tw(b.width), Tw(660));
     left += b.width + 90;
     const QString name = QString::fromLatin1(b.name);
@@ -398,7 +390,7 @@ void Calendriers::renderRow(int i) {
   QLabel* row = labCal_[static_cast<std::size_t>(i)];
   const CorrespondenceRow& r = model_.rows()[static_cast<std::size_t>(i)];
   const QString text = QString::fromStdString(r.text);
-  QFont f = Arial(8.25, r.bold);
+  QFont f = ArialFont(8.25, r.bold);
   row->setFont(f);
   if (r.style) {
     row->setStyleSheet(QStringLiteral("QLabel { background: white; color: rgb(%1,%2,%3); }")

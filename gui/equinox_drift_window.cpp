@@ -16,6 +16,7 @@
 
 #include "tool_icons.h"
 #include "twips.h"
+#include "plain_text.h"
 
 namespace orv::gui {
 namespace {
@@ -25,9 +26,6 @@ constexpr int kPictureTopTwips = 105;
 // Each slice of the drawing runs for about this long before the window
 // takes its events again.
 constexpr int kSliceMilliseconds = 30;
-
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QColor ColourOf(const drift::Rgb& c) { return QColor(c.r, c.g, c.b); }
 

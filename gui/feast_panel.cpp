@@ -13,8 +13,6 @@ namespace {
 const QColor kNavy(0x00, 0x00, 0x80);      // Text2
 const QColor kDarkBlue(0x00, 0x00, 0x40);  // List3
 
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 }  // namespace
 
 FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {

@@ -69,8 +69,6 @@ constexpr int kWindowWidthTwips = 13980;
 constexpr int kNarrowWidthTwips = 14070;
 constexpr int kWindowHeightTwips = 9465;
 
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
 }  // namespace
 
 int FormPaques::DesignWidth() { return Tw(kWindowWidthTwips); }

@@ -17,6 +17,7 @@
 #include "tool_icons.h"
 #include "twips.h"
 #include "world_map_view.h"
+#include "plain_text.h"
 
 namespace orv::gui {
 namespace {
@@ -28,8 +29,6 @@ const QString kMapHint = QStringLiteral("Cliquez sur la carte pour configurer vo
 const QString kListHint = QStringLiteral("Choisissez un pays puis une ville pour configurer votre position");
 const QString kToList = QStringLiteral("Choisir sa position dans une liste de villes");
 const QString kToMap = QStringLiteral("Choisir sa position sur la carte");
-
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // The row of the selected item, -1 for none.
 int SelectedRow(const QListWidget* list) {

@@ -16,6 +16,7 @@
 #include "moon_pictures.h"
 #include "tool_icons.h"
 #include "twips.h"
+#include "plain_text.h"
 
 namespace orv::gui {
 namespace {
@@ -28,8 +29,6 @@ constexpr int kSunPicture = kMoonPictures;  // its place among the cached pictur
 constexpr qreal kTextSizes[] = {8.5, 8.0, 7.5, 7.0};
 constexpr qreal kNumberSize = 12.0;
 constexpr qreal kHeaderSize = 11.0;
-
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 bool IsDayNumber(const QString& s) {
   if (s.isEmpty() || s.size() > 2) return false;

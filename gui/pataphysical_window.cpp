@@ -12,6 +12,8 @@
 #include "print_preview.h"
 #include "tool_icons.h"
 #include "twips.h"
+#include "plain_text.h"
+#include "fonts.h"
 
 namespace orv::gui {
 namespace {
@@ -21,16 +23,6 @@ constexpr int kContentWidth = kGridWidth + 60;
 constexpr int kContentHeight = 11700;
 constexpr int kMonthWidth = 1140, kMonthHeight = 285, kMonthTop = 405;
 constexpr int kDayTop = 600, kDayStep = 300;
-
-QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
-
-QFont Arial(double pointSize, bool bold = false) {
-  QFont f(QStringLiteral("Arial"));
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(pointSize);
-  f.setBold(bold);
-  return f;
-}
 
 // A printer: a sheet going in at the top, the body, a printed sheet out in
 // front; drawn at twice the size so it stays sharp on a HiDPI screen.
@@ -88,7 +80,7 @@ void CalPata::createGrid() {
   grid_->setObjectName(QStringLiteral("Frame1"));
   grid_->setFrameShape(QFrame::NoFrame);
   grid_->setGeometry(Tw(30), Tw(165), Tw(kGridWidth), Tw(kGridHeight));
-  grid_->setFont(Arial(8.25));
+  grid_->setFont(ArialFont(8.25));
   // The grid keeps its own moves and clicks: the day under the pointer, and
   // a click closes the window.
   grid_->setMouseTracking(true);
@@ -97,7 +89,7 @@ void CalPata::createGrid() {
 
   todayLabel_ = new QLabel(grid_);
   todayLabel_->setObjectName(QStringLiteral("Label1"));
-  todayLabel_->setFont(Arial(9.75, true));
+  todayLabel_->setFont(ArialFont(9.75, true));
   todayLabel_->setTextFormat(Qt::PlainText);
   todayLabel_->setStyleSheet(QStringLiteral("color: rgb(128,0,128);"));
   todayLabel_->move(Tw(90), Tw(60));
@@ -133,7 +125,7 @@ void CalPata::createFooter() {
   QWidget* sheet = grid_->parentWidget();
   nameLabel_ = new QLabel(sheet);
   nameLabel_->setObjectName(QStringLiteral("Label2"));
-  nameLabel_->setFont(Arial(18));
+  nameLabel_->setFont(ArialFont(18));
   nameLabel_->setTextFormat(Qt::PlainText);
   nameLabel_->setAlignment(Qt::AlignCenter);
   nameLabel_->setGeometry(Tw(3400), Tw(9870), Tw(8900), Tw(600));
@@ -150,7 +142,7 @@ void CalPata::createFooter() {
     const RankStyle s = RankStyleOf(rank);
     auto* l = new QLabel(FromUtf8(FeastRankName(rank)), legend_);
     l->setObjectName(QStringLiteral("Label5"));
-    l->setFont(Arial(9, s.bold));
+    l->setFont(ArialFont(9, s.bold));
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Rgb(s)));
     box->addWidget(l);
   }
@@ -181,7 +173,7 @@ void CalPata::FillPataphysicalYear() {
     QLabel* code = jourG_[k];
     code->setText(QString::fromStdString(c.weekdayCode));
     code->setToolTip(QString::fromStdString(c.name));
-    QFont f = Arial(8.25, c.style.bold);
+    QFont f = ArialFont(8.25, c.style.bold);
     code->setFont(f);
     const QString background = c.today ? QStringLiteral(" background: white;") : QString();
     code->setStyleSheet(QStringLiteral("QLabel { color: %1;%2 }").arg(Rgb(c.style), background));
@@ -195,7 +187,7 @@ void CalPata::PointAt(int k) {
   if (k < 1 || k > static_cast<int>(view_.cells.size())) return;
   const PataGridCell& c = view_.cells[static_cast<std::size_t>(k - 1)];
   nameLabel_->setText(QString::fromStdString(c.name));
-  nameLabel_->setFont(Arial(18, c.style.bold));
+  nameLabel_->setFont(ArialFont(18, c.style.bold));
   nameLabel_->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Rgb(c.style)));
   legend_->hide();
 }

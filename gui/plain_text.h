@@ -4,10 +4,15 @@
 // them escaped.
 #pragma once
 
+#include <string_view>
+
 #include <QString>
 #include <QTextDocument>
 
 namespace orv::gui {
+
+// A text of the engine (UTF-8) as a QString.
+inline QString FromUtf8(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A tool tip that shows `text` as it is, cut to `longest` characters with
 // "…" (a tool tip has no room for more, and laying out megabytes freezes).

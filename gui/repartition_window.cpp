@@ -13,6 +13,7 @@
 
 #include "tool_icons.h"
 #include "twips.h"
+#include "plain_text.h"
 
 namespace orv::gui {
 namespace {
@@ -29,8 +30,6 @@ const QColor kBarColour(0x00, 0x00, 0x80);       // dark blue
 const QColor kProgressColour(0x80, 0x00, 0x00);  // dark red
 const QColor kCountColour(0x20, 0x20, 0x40);
 const QColor kDateColour(0x30, 0x30, 0x30);
-
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 QRect TwRect(int left, int top, int width, int height) { return {Tw(left), Tw(top), Tw(width), Tw(height)}; }
 

@@ -18,6 +18,7 @@
 #include "clock.h"
 #include "tool_icons.h"
 #include "twips.h"
+#include "plain_text.h"
 
 namespace orv::gui {
 namespace {
@@ -30,8 +31,6 @@ constexpr int kLastTypedYear = 4000;
 
 const QColor kDateColour(0x00, 0x00, 0x60);
 const QColor kNoteColour(0x55, 0x3a, 0x10);
-
-QString FromUtf8(const std::string& s) { return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size())); }
 
 // A column of the feast list as the engine builds it: lines opened by CR LF.
 QString ColumnText(const std::string& column) {

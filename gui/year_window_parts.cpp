@@ -9,6 +9,8 @@
 #include <QToolButton>
 
 #include "clock.h"
+#include "plain_text.h"
+#include "print_preview.h"
 #include "twips.h"
 
 namespace orv::gui {
@@ -48,6 +50,13 @@ QToolButton* PictureButton(QWidget* parent, const char* name, const QString& tex
   b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
   b->setGeometry(Tw(x), Tw(y), Tw(900), Tw(870));
   return b;
+}
+
+void PreviewYearSheet(QWidget* parent, print::YearSheet sheet) {
+  const QString title = FromUtf8(sheet.title);
+  ShowPrintPreview(
+      parent, title, [sheet = std::move(sheet)](const print::PageSize& size) { return print::LayOutYearSheet(sheet, size); },
+      QPageLayout::Landscape);
 }
 
 void CentreOnScreen(QWidget& window) {

@@ -8,6 +8,7 @@
 #include <QWidget>
 
 #include "core/day_number.h"
+#include "printing/year_printout.h"
 
 class QIcon;
 class QLabel;
@@ -26,6 +27,9 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int x
 // One of the picture buttons at the lower right ("&Imprime", "&Retour").
 QToolButton* PictureButton(QWidget* parent, const char* name, const QString& text, const QIcon& icon,
                            int x, int y);
+
+// "&Imprime": the year sheet in the print preview, on landscape pages.
+void PreviewYearSheet(QWidget* parent, print::YearSheet sheet);
 
 // Moves a window to the middle of its screen's free area.
 void CentreOnScreen(QWidget& window);
