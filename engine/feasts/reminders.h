@@ -1,0 +1,61 @@
+// Reminders: the anniversaries, and the feasts of the families the user
+// chose, that fall today or within the next days. The window tells them once
+// a day at start, the desktop notification at the opening of the session, and
+// orvalis-cli aujourdhui on its "Rappel" lines; all three choose here.
+//
+// The days are those the year feast list gives: an anniversary of 29 February
+// is reminded on 28 February in a common year, its age is the one the list of
+// its year shows, and the days past 31 December come from the next year's
+// list.
+#pragma once
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/civil_date.h"
+#include "core/day_number.h"
+#include "feasts/feast_families.h"
+#include "feasts/feast_record.h"
+
+namespace orv {
+
+struct Anniversary;
+
+// The stored choice: on, 7 days ahead, anniversaries only.
+inline constexpr int kDefaultReminderDays = 7;
+inline constexpr int kMaxReminderDays = 366;
+
+struct ReminderRequest {
+  CivilDate today;
+  int firstDay = 0;  // 0: today's are told too; 1: from tomorrow on
+  int days = kDefaultReminderDays;  // the last day told is today + days (0..366)
+  // The families whose feasts are told beside the anniversaries (its `ani`
+  // member plays no part: the anniversaries are always told).
+  FeastFamilies feasts{false, false, false, false, false, false, false};
+  std::shared_ptr<const std::vector<Anniversary>> anniversaries;  // may be null
+};
+
+struct Reminder {
+  DayNumber day;
+  CivilDate date;      // the day's date as the list shows it
+  int inDays = 0;      // 0 today, 1 tomorrow ...
+  std::string text;    // the feast as the list writes it, blanks and "=" off: "Mariage (34)"
+  FeastFamily family = FeastFamily::Anniversary;
+};
+
+// By day, then in the order of the list. Nothing for a day outside the years
+// the calendar covers (0..4000).
+std::vector<Reminder> ChooseReminders(const ReminderRequest& request);
+
+// A feast's label without its leading "   =  " and its trailing blanks.
+std::string ReminderText(const std::string& label);
+
+// "aujourd'hui", "demain", "dans 3 jours".
+std::string WhenText(int inDays);
+
+// "dans 1 jour", "dans 3 jours": the count in full, as the command line
+// prints it.
+std::string InDaysText(int inDays);
+
+}  // namespace orv

@@ -1,0 +1,120 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "feasts/anniversaries.h"
+#include "feasts/reminders.h"
+
+namespace orv {
+namespace {
+
+std::shared_ptr<const std::vector<Anniversary>> Anis(const std::vector<std::string>& lines) {
+  return std::make_shared<const std::vector<Anniversary>>(ParseAnniversaries(lines));
+}
+
+std::string Describe(const std::vector<Reminder>& reminders) {
+  std::string s;
+  for (const Reminder& r : reminders)
+    s += std::to_string(r.date.day) + "/" + std::to_string(r.date.month) + "/" + std::to_string(r.date.year) + " +" +
+         std::to_string(r.inDays) + " " + r.text + "\n";
+  return s;
+}
+
+// One anniversary file, one "today" and window each: what is told.
+TEST(Reminders, ChoiceOfDaysAsATable) {
+  const auto anis = Anis({
+      "12;15;Noces de Paul;1990",      // a fixed day with a year
+      "12;16;Fête de Lou;XXXX",        // no year: no age
+      "12;22;Marie;1986",              // the last day of a week ahead of 15/12
+      "12;23;Hors fenêtre;2000",       // one day too far
+      "02;29;Léa;2000",                // a leap-day birthday
+      "03;01;Printemps;XXXX",
+      "01;02;Jean;1950",               // after the turn of the year
+      "06;10;Passé;1970",              // long past in December
+      "12;15;Né cette année;2026",     // an age of 0 is never listed
+  });
+  struct Row {
+    CivilDate today;
+    int firstDay, days;
+    const char* expected;
+  } rows[] = {
+      // Today, tomorrow and the last day of the window; the day after is out.
+      {{2026, 12, 15}, 0, 7,
+       "15/12/2026 +0 Noces de Paul (36)\n16/12/2026 +1 Fête de Lou\n22/12/2026 +7 Marie (40)\n"},
+      // From tomorrow, as the command line reminds.
+      {{2026, 12, 15}, 1, 7, "16/12/2026 +1 Fête de Lou\n22/12/2026 +7 Marie (40)\n"},
+      // No day ahead: today only; or nothing when today is left out.
+      {{2026, 12, 15}, 0, 0, "15/12/2026 +0 Noces de Paul (36)\n"},
+      {{2026, 12, 15}, 1, 0, ""},
+      // The turn of the year: January comes from next year's list, with the
+      // age it has then.
+      {{2026, 12, 28}, 0, 7, "2/1/2027 +5 Jean (77)\n"},
+      // 29 February on 28 February in a common year, as the list shows it ...
+      {{2027, 2, 27}, 0, 1, "28/2/2027 +1 Léa (27)\n"},
+      // ... and on its own day in a leap year, not on the 28th.
+      {{2028, 2, 27}, 0, 1, ""},
+      {{2028, 2, 27}, 0, 2, "29/2/2028 +2 Léa (28)\n"},
+      // A day already past this year is not told; next year's is, a year on.
+      {{2026, 6, 11}, 0, 7, ""},
+      {{2026, 6, 11}, 0, 366, ""},  // the whole window: told next June, checked below
+  };
+  for (const Row& row : rows) {
+    ReminderRequest r;
+    r.today = row.today;
+    r.firstDay = row.firstDay;
+    r.days = row.days;
+    r.anniversaries = anis;
+    const auto got = Describe(ChooseReminders(r));
+    const std::string when = std::to_string(row.today.day) + "/" + std::to_string(row.today.month) + "/" +
+                             std::to_string(row.today.year) + " " + std::to_string(row.firstDay) + ".." +
+                             std::to_string(row.days);
+    if (row.days == 366)
+      EXPECT_NE(got.find("10/6/2027 +364 Passé (57)\n"), std::string::npos) << when << "\n" << got;
+    else
+      EXPECT_EQ(got, row.expected) << when;
+  }
+}
+
+TEST(Reminders, FeastsOnlyOfTheChosenFamiliesBesideTheAnniversaries) {
+  ReminderRequest r;
+  r.today = {2026, 12, 22};
+  r.days = 3;
+  r.anniversaries = Anis({"12;24;Réveillon;XXXX"});
+  EXPECT_EQ(Describe(ChooseReminders(r)), "24/12/2026 +2 Réveillon\n");
+  r.feasts.jf = true;  // Noël, and the winter solstice of 21/12 is past
+  EXPECT_EQ(Describe(ChooseReminders(r)), "24/12/2026 +2 Réveillon\n25/12/2026 +3 Noël\n");
+  r.anniversaries = nullptr;  // no file: the feasts alone
+  const auto feasts = ChooseReminders(r);
+  ASSERT_EQ(feasts.size(), 1u);
+  EXPECT_EQ(feasts[0].family, FeastFamily::French);
+}
+
+TEST(Reminders, OutOfRangeDaysAndWindowsTellNothingAndNeverFail) {
+  ReminderRequest r;
+  r.anniversaries = Anis({"01;01;An;XXXX"});
+  for (const CivilDate today : {CivilDate{4000, 12, 31}, CivilDate{9999, 12, 31}, CivilDate{2026, 2, 30},
+                                CivilDate{0, 0, 0}}) {
+    r.today = today;
+    r.days = 366;
+    EXPECT_TRUE(ChooseReminders(r).empty()) << today.year;
+  }
+  r.today = {2026, 12, 31};
+  r.days = -5;  // held to 0: today only
+  EXPECT_TRUE(ChooseReminders(r).empty());
+  r.days = 100000;  // held to 366: 1/1/2027 and 1/1/2028, not 1/1/2029
+  EXPECT_EQ(Describe(ChooseReminders(r)), "1/1/2027 +1 An\n1/1/2028 +366 An\n");
+}
+
+TEST(Reminders, Texts) {
+  EXPECT_EQ(ReminderText("   =  Mariage (34) "), "Mariage (34)");
+  EXPECT_EQ(ReminderText("  =  Fête nationale (Allemagne)"), "Fête nationale (Allemagne)");
+  EXPECT_EQ(WhenText(0), "aujourd'hui");
+  EXPECT_EQ(WhenText(1), "demain");
+  EXPECT_EQ(WhenText(3), "dans 3 jours");
+  EXPECT_EQ(InDaysText(1), "dans 1 jour");
+}
+
+}  // namespace
+}  // namespace orv
