@@ -50,6 +50,13 @@ Commandes :
                                     répartition des dates de Pâques sur un cycle complet
   derive ZOOM APPUIS                dérive des équinoxes de printemps sur ZOOM années, après
                                     APPUIS appuis sur la flèche avant (négatif : arrière)
+  aujourdhui [--jours N] [--familles LISTE] [--rappel-familles LISTE] [--ani FICHIER]
+             [--lat DEG --lon DEG --decalage H] [--aujourdhui J/M/AAAA]
+                                    aujourd'hui en bref, une ligne par élément : date et semaine,
+                                    dates hébraïque, musulmane, républicaine et 'pataphysique,
+                                    saint, fêtes, lune, soleil (au lieu enregistré), puis les
+                                    rappels des N prochains jours (7 par défaut, de 0 à 366) :
+                                    les anniversaires, et les fêtes des familles de --rappel-familles
 
 Partout où ANNEE est attendue, un intervalle A..B donne chaque année précédée de « == A ».
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).
