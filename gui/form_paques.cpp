@@ -108,6 +108,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   anniversaryEditor_ = new AnniversaryEditor(AnniversariesPath(), central);
   connect(anniversaryEditor_, &AnniversaryEditor::saved, this, &FormPaques::AnniversariesSaved);
   createShortcuts();
+  createReminderMenu();
   GrowForSixRows();
 }
 
@@ -336,6 +337,7 @@ void FormPaques::StartUp() {
   ShowTown(ReadTownName());
 
   sidePanel_->showArrows();
+  ShowStartupReminders();
 }
 
 FeastFamilies FormPaques::Families() const { return familyBoxes_->families(); }

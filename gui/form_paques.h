@@ -29,6 +29,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QDialog;
 class QFrame;
 class QLabel;
 class QListWidget;
@@ -80,6 +81,8 @@ class FormPaques : public QMainWindow {
   HelpWindow* helpWindow() const;
   Apropos* aboutBox() const;
   Russe* orthodoxWindow() const;
+  // The reminders' panel shown at start; null when none was shown.
+  QDialog* reminderPanel() const;
   Repartition* distributionWindow() const;
 
   // The tile panel Frame4 for tile `index`: shown beside the tile with its
@@ -131,6 +134,14 @@ class FormPaques : public QMainWindow {
   // The year's feasts of the checked families into an iCalendar file.
   void ExportFeasts();
 
+  // Reminders (form_paques_reminders.cpp).
+  // The month of that day in the grid, as the keys select year and month.
+  void ShowDay(int year, int month, int day);
+  // "Rappels...": the reminders' options.
+  void OpenReminderOptions();
+  // At start: today's reminders, once a day, in a panel beside the window.
+  void ShowStartupReminders();
+
   // Keys, wheel and the week numbers (form_paques_keys.cpp).
   // `count` months forward (negative: back), across years; stops at January
   // of year 0 and December of 4000.
@@ -150,6 +161,7 @@ class FormPaques : public QMainWindow {
   QWidget* createFeastPanel();
   void createHoverPanels();
   void createShortcuts();
+  void createReminderMenu();
   void GrowForSixRows();
   // The grid's zoom from the window's size against its design size.
   void FitGridToWindow();
@@ -250,6 +262,8 @@ class FormPaques : public QMainWindow {
   bool quitting_ = false;
 
   QAction* weekNumbers_ = nullptr;  // "Numéros de semaine"
+  QAction* mrappels_ = nullptr;     // MRappels: "Rappels..."
+  QPointer<QDialog> reminderPanel_;  // the reminders told at start
   int listScrolledTo_ = -1;         // year * 12 + month - 1 the feast list was last moved to
   int todayPictureDay_ = 0;         // the day written on Image1's picture
   QSize designSize_;                // the size it opens at, its smallest

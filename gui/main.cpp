@@ -1,8 +1,12 @@
 // Orvalis, the desktop calendar: the main window is the program.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDBusConnection>
 
 #include "app_setup.h"
+#include "clock.h"
 #include "form_paques.h"
+#include "reminder_notifier.h"
 #include "screen_fit.h"
 #include "startup_probe.h"
 
@@ -10,6 +14,24 @@ int main(int argc, char* argv[]) {
   orv::gui::FitScaleToScreen(argc, argv);
   QApplication app(argc, argv);
   orv::gui::SetUpApplication(app);
+
+  QCommandLineParser options;
+  const QCommandLineOption reminders(
+      QStringLiteral("rappels"),
+      QStringLiteral("Montre les rappels du jour dans une notification du bureau, sans fenêtre "
+                     "(à l'ouverture de session)."));
+  options.addOption(reminders);
+  options.process(app);
+
+  if (options.isSet(reminders)) {
+    // No window unless the notification's action asks for one; the program
+    // ends with the notification.
+    app.setQuitOnLastWindowClosed(false);
+    orv::gui::DesktopReminder desktop(QDBusConnection::sessionBus());
+    QObject::connect(&desktop, &orv::gui::DesktopReminder::finished, &app, &QCoreApplication::quit);
+    if (!desktop.Start(orv::gui::CurrentDate())) return 0;
+    return QApplication::exec();
+  }
 
   orv::gui::FormPaques window;
   window.StartUp();

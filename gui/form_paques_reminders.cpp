@@ -1,0 +1,69 @@
+// FormPaques: the reminders of the anniversaries and feasts to come, told at
+// start once a day, their options, and the day a reminder shows.
+#include <algorithm>
+
+#include <QAction>
+#include <QDialog>
+#include <QApplication>
+#include <QMenu>
+#include <QScreen>
+
+#include "clock.h"
+#include "form_paques.h"
+#include "reminder_dialog.h"
+#include "reminder_panel.h"
+#include "reminders.h"
+
+namespace orv::gui {
+
+void FormPaques::createReminderMenu() {
+  mrappels_ = new QAction(QStringLiteral("&Rappels..."), this);
+  mrappels_->setObjectName(QStringLiteral("MRappels"));
+  connect(mrappels_, &QAction::triggered, this, &FormPaques::OpenReminderOptions);
+  // Beside the anniversaries, which it reminds.
+  const QList<QAction*> items = mFichiers_->actions();
+  const auto after = std::find(items.begin(), items.end(), mani_);
+  mFichiers_->insertAction(after != items.end() && after + 1 != items.end() ? *(after + 1) : nullptr, mrappels_);
+}
+
+QDialog* FormPaques::reminderPanel() const { return reminderPanel_; }
+
+void FormPaques::ShowDay(int year, int month, int day) {
+  Q_UNUSED(day);  // the grid shows months; today's tile is the one marked
+  if (year < kFirstCalendarYear || year > kLastCalendarYear || month < 1 || month > 12) return;
+  StepMonths(year * 12 + (month - 1) - (annee_ * 12 + (mois_ - 1)));
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
+}
+
+void FormPaques::OpenReminderOptions() {
+  ReminderDialog dialog(QCoreApplication::applicationFilePath(), this);
+  dialog.exec();
+}
+
+void FormPaques::ShowStartupReminders() {
+  const CivilDate today = CurrentDate();
+  const std::vector<Reminder> due = DueReminders(today, Families());
+  if (due.empty()) return;
+  auto* panel = new ReminderPanel(due, this);
+  panel->setWindowFlag(Qt::Tool);
+  connect(panel, &ReminderPanel::dayChosen, this, &FormPaques::ShowDay);
+  connect(panel, &ReminderPanel::optionsRequested, this, &FormPaques::OpenReminderOptions);
+  panel->adjustSize();
+  // Over the feast list, at the window's right: the grid stays in sight.
+  const QRect frame = frameGeometry();
+  QPoint at(frame.right() - panel->width() - 24, frame.top() + 90);
+  if (const QScreen* s = screen()) {
+    const QRect r = s->availableGeometry();
+    at.setX(std::clamp(at.x(), r.left(), std::max(r.left(), r.right() - panel->width())));
+    at.setY(std::clamp(at.y(), r.top(), std::max(r.top(), r.bottom() - panel->height())));
+  }
+  panel->move(at);
+  panel->show();
+  reminderPanel_ = panel;
+  // Told: not again today, here or on the desktop.
+  WriteLastReminderDay(today);
+}
+
+}  // namespace orv::gui

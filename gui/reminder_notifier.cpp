@@ -1,0 +1,180 @@
+#include "reminder_notifier.h"
+
+#include <cstdio>
+
+#include <QDBusArgument>
+#include <QDBusMessage>
+#include <QDBusPendingCallWatcher>
+#include <QDBusPendingReply>
+#include <QIcon>
+#include <QImage>
+#include <QTimer>
+
+#include "form_paques.h"
+#include "reminders.h"
+#include "settings_store.h"
+#include "tool_icons.h"
+
+namespace orv::gui {
+
+const QString DesktopReminder::kService = QStringLiteral("org.freedesktop.Notifications");
+const QString DesktopReminder::kPath = QStringLiteral("/org/freedesktop/Notifications");
+const QString DesktopReminder::kInterface = QStringLiteral("org.freedesktop.Notifications");
+const QString DesktopReminder::kOpenAction = QStringLiteral("ouvrir");
+
+namespace {
+
+constexpr char kAppId[] = "org.example.orvalis.Orvalis";
+
+void TellStdErr(const QString& line) {
+  std::fputs((QStringLiteral("orvalis : ") + line + u'\n').toUtf8().constData(), stderr);
+  std::fflush(stderr);
+}
+
+// The program's icon as the "image-data" hint (iiibiiay): the notification
+// shows it even where the icon is not installed in the theme.
+QDBusArgument IconImageData() {
+  const QImage image =
+      MakeToolIcon(ToolIcon::Program).pixmap(48, 48).toImage().convertToFormat(QImage::Format_RGBA8888);
+  QDBusArgument arg;
+  arg.beginStructure();
+  arg << image.width() << image.height() << static_cast<int>(image.bytesPerLine()) << true << 8 << 4
+      << QByteArray(reinterpret_cast<const char*>(image.constBits()), static_cast<qsizetype>(image.sizeInBytes()));
+  arg.endStructure();
+  return arg;
+}
+
+}  // namespace
+
+ReminderNotice MakeReminderNotice(const std::vector<Reminder>& reminders, bool markup) {
+  ReminderNotice n;
+  if (reminders.empty()) return n;
+  n.day = reminders.front().date;
+  n.summary = reminders.size() == 1 ? QStringLiteral("Orvalis : un rappel")
+                                    : QStringLiteral("Orvalis : %1 rappels").arg(reminders.size());
+  QStringList lines;
+  for (const Reminder& r : reminders) {
+    // The event is the user's own text: never read as markup.
+    QString line = ReminderLine(r);
+    lines << (markup ? line.toHtmlEscaped() : line);
+  }
+  n.body = lines.join(u'\n');
+  return n;
+}
+
+DesktopReminder::DesktopReminder(const QDBusConnection& bus, QObject* parent) : QObject(parent), bus_(bus) {
+  wait_ = new QTimer(this);
+  wait_->setSingleShot(true);
+  wait_->setInterval(kLongestWaitMs);
+  connect(wait_, &QTimer::timeout, this, &DesktopReminder::GiveUp);
+}
+
+DesktopReminder::~DesktopReminder() = default;
+
+void DesktopReminder::setLongestWaitForTesting(int ms) { wait_->setInterval(ms); }
+
+bool DesktopReminder::Start(CivilDate today) {
+  today_ = today;
+  const ReminderOptions options = ReadReminderOptions();
+  reminders_ = DueReminders(today, ReadFamilyOptions());
+  if (!options.on || reminders_.empty()) return false;
+  if (!bus_.isConnected()) {
+    problem_ = QStringLiteral("pas de bus de session D-Bus (%1) : le rappel n'est pas affiché.")
+                   .arg(bus_.lastError().message().isEmpty() ? QStringLiteral("aucune adresse")
+                                                             : bus_.lastError().message());
+    TellStdErr(problem_);
+    return false;
+  }
+  bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
+               SLOT(ActionInvoked(uint,QString)));
+  bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
+               SLOT(NotificationClosed(uint,uint)));
+  // The service's capabilities first: whether the body is read as markup.
+  // The calls never block: the service may take its time, or be this very
+  // program's neighbour on the bus.
+  const QDBusMessage ask = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("GetCapabilities"));
+  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(ask), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+    w->deleteLater();
+    const QDBusPendingReply<QStringList> reply = *w;
+    if (reply.isError()) {
+      Fail(reply.error().message());
+      return;
+    }
+    Notify(reply.value().contains(QStringLiteral("body-markup")));
+  });
+  wait_->start();
+  return true;
+}
+
+void DesktopReminder::Notify(bool markup) {
+  notice_ = MakeReminderNotice(reminders_, markup);
+  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
+  QVariantMap hints;
+  hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
+  hints.insert(QStringLiteral("image-data"), QVariant::fromValue(IconImageData()));
+  hints.insert(QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(1)));
+  call << QStringLiteral("Orvalis") << 0u << QString::fromLatin1(kAppId) << notice_.summary << notice_.body
+       << QStringList{QStringLiteral("default"), QStringLiteral("Ouvrir Orvalis"), kOpenAction,
+                      QStringLiteral("Ouvrir Orvalis à ce jour")} << hints << -1;
+  auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
+  connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
+    w->deleteLater();
+    const QDBusPendingReply<uint> reply = *w;
+    if (reply.isError()) {
+      Fail(reply.error().message());
+      return;
+    }
+    id_ = reply.value();
+    // Shown: the day is told, here and in the window.
+    WriteLastReminderDay(today_);
+  });
+}
+
+void DesktopReminder::Fail(const QString& reason) {
+  problem_ = QStringLiteral("aucun service de notification ne répond (%1) : le rappel n'est pas affiché.").arg(reason);
+  TellStdErr(problem_);
+  wait_->stop();
+  if (!done_) {
+    done_ = true;
+    emit finished();
+  }
+}
+
+void DesktopReminder::GiveUp() {
+  if (done_ || window_) return;
+  done_ = true;
+  if (id_ != 0) {
+    QDBusMessage close = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
+    close << id_;
+    bus_.send(close);
+  }
+  // A moment for the message to leave before the program ends.
+  QTimer::singleShot(300, this, [this] { emit finished(); });
+}
+
+void DesktopReminder::ActionInvoked(uint id, const QString& action) {
+  if (id == 0 || id != id_ || window_) return;
+  // The button, or a click on the notification itself.
+  if (action != kOpenAction && action != QLatin1String("default")) return;
+  wait_->stop();
+  OpenMainWindow();
+}
+
+void DesktopReminder::NotificationClosed(uint id, uint reason) {
+  Q_UNUSED(reason);
+  if (id == 0 || id != id_ || window_ || done_) return;
+  wait_->stop();
+  done_ = true;
+  emit finished();
+}
+
+void DesktopReminder::OpenMainWindow() {
+  window_ = std::make_unique<FormPaques>();
+  window_->StartUp();
+  window_->ShowDay(notice_.day.year, notice_.day.month, notice_.day.day);
+  window_->raise();
+  window_->activateWindow();
+}
+
+}  // namespace orv::gui

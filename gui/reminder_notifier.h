@@ -1,0 +1,88 @@
+// "orvalis --rappels": today's reminders as a desktop notification, through
+// the freedesktop notification service of the session bus
+// (org.freedesktop.Notifications). The program stays without a window until
+// the notification is closed, or its action invoked, which opens the main
+// window on the day reminded; ten minutes at most. With nothing to tell it
+// ends at once; with no bus or no service it shows nothing, says so on
+// standard error and ends without failing.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include <QDBusConnection>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include "core/civil_date.h"
+#include "feasts/reminders.h"
+
+class QTimer;
+
+namespace orv::gui {
+
+class FormPaques;
+
+// What a notification says: its summary, its body (each reminder a line, in
+// the service's markup when it reads markup), and the day its action opens.
+struct ReminderNotice {
+  QString summary;
+  QString body;
+  CivilDate day;
+};
+ReminderNotice MakeReminderNotice(const std::vector<Reminder>& reminders, bool markup);
+
+class DesktopReminder : public QObject {
+  Q_OBJECT
+
+ public:
+  // The service's names.
+  static const QString kService, kPath, kInterface;
+  // The action that opens the main window (beside "default", a click on
+  // the notification), and the longest wait.
+  static const QString kOpenAction;
+  static constexpr int kLongestWaitMs = 10 * 60 * 1000;
+
+  explicit DesktopReminder(const QDBusConnection& bus, QObject* parent = nullptr);
+  ~DesktopReminder() override;
+
+  // Today's due reminders sent (the day stored as reminded once the
+  // service took them). False when there is nothing to do: nothing due, no
+  // bus. Then finished() is not emitted; otherwise it is, once, unless the
+  // main window opened.
+  bool Start(CivilDate today);
+
+  // Why nothing was shown, as written on standard error; empty when shown.
+  const QString& problem() const { return problem_; }
+  unsigned notificationId() const { return id_; }
+  FormPaques* window() const { return window_.get(); }
+  void setLongestWaitForTesting(int ms);
+
+ signals:
+  // The notification is gone (closed, expired, or the wait is over) without
+  // its action: the program may end.
+  void finished();
+
+ private slots:
+  void ActionInvoked(uint id, const QString& action);
+  void NotificationClosed(uint id, uint reason);
+
+ private:
+  void Notify(bool markup);
+  void Fail(const QString& reason);
+  void GiveUp();
+  void OpenMainWindow();
+
+  QDBusConnection bus_;
+  std::vector<Reminder> reminders_;
+  CivilDate today_;
+  ReminderNotice notice_;
+  unsigned id_ = 0;
+  bool done_ = false;
+  QString problem_;
+  QTimer* wait_ = nullptr;
+  std::unique_ptr<FormPaques> window_;
+};
+
+}  // namespace orv::gui

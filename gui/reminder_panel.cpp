@@ -1,0 +1,77 @@
+#include "reminder_panel.h"
+
+#include <algorithm>
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace orv::gui {
+namespace {
+
+constexpr int kYearRole = Qt::UserRole;
+constexpr int kMonthRole = Qt::UserRole + 1;
+constexpr int kDayRole = Qt::UserRole + 2;
+
+}  // namespace
+
+ReminderPanel::ReminderPanel(const std::vector<Reminder>& reminders, QWidget* parent) : QDialog(parent) {
+  setObjectName(QStringLiteral("Rappels"));
+  setWindowTitle(QStringLiteral("Rappels"));
+  setAttribute(Qt::WA_DeleteOnClose);
+
+  auto* heading = new QLabel(reminders.size() == 1 ? QStringLiteral("À ne pas oublier :")
+                                                   : QStringLiteral("À ne pas oublier (%1) :").arg(reminders.size()),
+                             this);
+  QFont bold = heading->font();
+  bold.setBold(true);
+  heading->setFont(bold);
+
+  list_ = new QListWidget(this);
+  list_->setObjectName(QStringLiteral("ListeRappels"));
+  for (const Reminder& r : reminders) {
+    auto* item = new QListWidgetItem(ReminderLine(r), list_);
+    item->setData(kYearRole, r.date.year);
+    item->setData(kMonthRole, r.date.month);
+    item->setData(kDayRole, r.date.day);
+    item->setToolTip(QStringLiteral("Cliquez pour voir ce jour dans le calendrier"));
+    if (r.inDays == 0) {
+      QFont f = item->font();
+      f.setBold(true);
+      item->setFont(f);
+    }
+  }
+  list_->setCurrentRow(0);
+  connect(list_, &QListWidget::itemClicked, this, &ReminderPanel::LineChosen);
+  connect(list_, &QListWidget::itemActivated, this, &ReminderPanel::LineChosen);
+
+  auto* hint = new QLabel(QStringLiteral("Un clic sur une ligne montre son jour dans le calendrier."), this);
+  hint->setWordWrap(true);
+
+  auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  QPushButton* options = buttons->addButton(QStringLiteral("&Options des rappels..."), QDialogButtonBox::ActionRole);
+  options->setObjectName(QStringLiteral("OptionsRappels"));
+  connect(options, &QPushButton::clicked, this, &ReminderPanel::optionsRequested);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::close);
+
+  auto* column = new QVBoxLayout(this);
+  column->addWidget(heading);
+  column->addWidget(list_, 1);
+  column->addWidget(hint);
+  column->addWidget(buttons);
+
+  // Room for the lines as they are, within reason.
+  const int rows = std::min<int>(static_cast<int>(reminders.size()), 10);
+  const int lineHeight = list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : fontMetrics().height() + 4;
+  list_->setMinimumHeight(lineHeight * std::max(rows, 3) + 2 * list_->frameWidth() + 4);
+  list_->setMinimumWidth(std::min(std::max(list_->sizeHintForColumn(0) + 30, 360), 720));
+}
+
+void ReminderPanel::LineChosen(QListWidgetItem* item) {
+  if (!item) return;
+  emit dayChosen(item->data(kYearRole).toInt(), item->data(kMonthRole).toInt(), item->data(kDayRole).toInt());
+}
+
+}  // namespace orv::gui
