@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "clock.h"
+#include "feast_panel.h"
 #include "form_paques.h"
 #include "reminder_dialog.h"
 #include "reminder_panel.h"
@@ -50,10 +51,10 @@ void FormPaques::ShowStartupReminders() {
   panel->setWindowFlag(Qt::Tool);
   connect(panel, &ReminderPanel::dayChosen, this, &FormPaques::ShowDay);
   connect(panel, &ReminderPanel::optionsRequested, this, &FormPaques::OpenReminderOptions);
-  panel->adjustSize();
-  // Over the feast list, at the window's right: the grid stays in sight.
-  const QRect frame = frameGeometry();
-  QPoint at(frame.right() - panel->width() - 24, frame.top() + 90);
+  // Over the foot of the feast list: the grid stays in sight.
+  const QRect list(feastPanel_->mapToGlobal(QPoint(0, 0)), feastPanel_->size());
+  panel->resize(std::max(panel->sizeHint().width(), list.width()), panel->sizeHint().height());
+  QPoint at(list.right() - panel->width() + 1, list.bottom() - panel->height() + 1);
   if (const QScreen* s = screen()) {
     const QRect r = s->availableGeometry();
     at.setX(std::clamp(at.x(), r.left(), std::max(r.left(), r.right() - panel->width())));

@@ -27,7 +27,10 @@ int main(int argc, char* argv[]) {
     // No window unless the notification's action asks for one; the program
     // ends with the notification.
     app.setQuitOnLastWindowClosed(false);
-    orv::gui::DesktopReminder desktop(QDBusConnection::sessionBus());
+    // A connection of its own: the one the platform's integration shares
+    // may never deliver the service's signals.
+    orv::gui::DesktopReminder desktop(
+        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("orvalis-rappels")));
     QObject::connect(&desktop, &orv::gui::DesktopReminder::finished, &app, &QCoreApplication::quit);
     if (!desktop.Start(orv::gui::CurrentDate())) return 0;
     return QApplication::exec();

@@ -85,10 +85,12 @@ bool DesktopReminder::Start(CivilDate today) {
     TellStdErr(problem_);
     return false;
   }
-  bus_.connect(kService, kPath, kInterface, QStringLiteral("ActionInvoked"), this,
-               SLOT(ActionInvoked(uint,QString)));
-  bus_.connect(kService, kPath, kInterface, QStringLiteral("NotificationClosed"), this,
-               SLOT(NotificationClosed(uint,uint)));
+  // The signals are taken from whoever sends them on that path, and told
+  // apart by the notification's number: matched on the service's name, the
+  // signals of a service that answers from another name than the one called
+  // (a daemon started through D-Bus activation) would never arrive.
+  bus_.connect(QString(), kPath, kInterface, QStringLiteral("ActionInvoked"), this, SLOT(Signalled(QDBusMessage)));
+  bus_.connect(QString(), kPath, kInterface, QStringLiteral("NotificationClosed"), this, SLOT(Signalled(QDBusMessage)));
   // The service's capabilities first: whether the body is read as markup.
   // The calls never block: the service may take its time, or be this very
   // program's neighbour on the bus.
@@ -151,6 +153,15 @@ void DesktopReminder::GiveUp() {
   }
   // A moment for the message to leave before the program ends.
   QTimer::singleShot(300, this, [this] { emit finished(); });
+}
+
+void DesktopReminder::Signalled(const QDBusMessage& message) {
+  const QList<QVariant> args = message.arguments();
+  if (args.size() < 2) return;
+  if (message.member() == QLatin1String("ActionInvoked"))
+    ActionInvoked(args[0].toUInt(), args[1].toString());
+  else if (message.member() == QLatin1String("NotificationClosed"))
+    NotificationClosed(args[0].toUInt(), args[1].toUInt());
 }
 
 void DesktopReminder::ActionInvoked(uint id, const QString& action) {

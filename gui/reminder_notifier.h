@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QDBusConnection>
+#include <QDBusMessage>
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -65,6 +66,11 @@ class DesktopReminder : public QObject {
   void finished();
 
  private slots:
+  // The service's signals, ActionInvoked(id, action) and
+  // NotificationClosed(id, reason).
+  void Signalled(const QDBusMessage& message);
+
+ private:
   void ActionInvoked(uint id, const QString& action);
   void NotificationClosed(uint id, uint reason);
 

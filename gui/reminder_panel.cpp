@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "plain_text.h"
+
 namespace orv::gui {
 namespace {
 
@@ -32,7 +34,10 @@ ReminderPanel::ReminderPanel(const std::vector<Reminder>& reminders, QWidget* pa
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("ListeRappels"));
   for (const Reminder& r : reminders) {
-    auto* item = new QListWidgetItem(ReminderLine(r), list_);
+    // The event first, its day under it: narrow enough to lie over the feast
+    // list, the grid left in sight.
+    auto* item = new QListWidgetItem(FromUtf8(r.text) + u'\n' + ReminderDayText(r), list_);
+    item->setData(Qt::AccessibleTextRole, ReminderLine(r));
     item->setData(kYearRole, r.date.year);
     item->setData(kMonthRole, r.date.month);
     item->setData(kDayRole, r.date.day);
@@ -62,11 +67,14 @@ ReminderPanel::ReminderPanel(const std::vector<Reminder>& reminders, QWidget* pa
   column->addWidget(hint);
   column->addWidget(buttons);
 
-  // Room for the lines as they are, within reason.
-  const int rows = std::min<int>(static_cast<int>(reminders.size()), 10);
-  const int lineHeight = list_->sizeHintForRow(0) > 0 ? list_->sizeHintForRow(0) : fontMetrics().height() + 4;
-  list_->setMinimumHeight(lineHeight * std::max(rows, 3) + 2 * list_->frameWidth() + 4);
-  list_->setMinimumWidth(std::min(std::max(list_->sizeHintForColumn(0) + 30, 360), 720));
+  // Room for the lines as they are, within reason: up to six reminders
+  // without scrolling.
+  list_->setSpacing(2);
+  list_->setWordWrap(true);
+  const int rows = std::clamp(static_cast<int>(reminders.size()), 2, 6);
+  const int lineHeight = 2 * fontMetrics().lineSpacing() + 6;  // two lines and the spacing
+  list_->setMinimumHeight(rows * lineHeight + 2 * list_->frameWidth() + 4);
+  list_->setMinimumWidth(std::clamp(list_->sizeHintForColumn(0) + 24, 260, 480));
 }
 
 void ReminderPanel::LineChosen(QListWidgetItem* item) {

@@ -73,10 +73,11 @@ std::vector<Reminder> DueReminders(CivilDate today, const FeastFamilies& familie
   return ChooseReminders(r);
 }
 
-QString ReminderLine(const Reminder& r) {
+QString ReminderDayText(const Reminder& r) {
   const std::string date = WeekdayNameOfDay(r.day) + FormatDay(r.day, " d mmmm", DayCalendar::Gregorian);
-  return FromUtf8(date) + QStringLiteral(", ") + FromUtf8(WhenText(r.inDays)) + QStringLiteral(" : ") +
-         FromUtf8(r.text);
+  return FromUtf8(date) + QStringLiteral(", ") + FromUtf8(WhenText(r.inDays));
 }
+
+QString ReminderLine(const Reminder& r) { return ReminderDayText(r) + QStringLiteral(" : ") + FromUtf8(r.text); }
 
 }  // namespace orv::gui

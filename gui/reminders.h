@@ -40,5 +40,7 @@ std::vector<Reminder> DueReminders(CivilDate today, const FeastFamilies& familie
 
 // "Jeudi 18 décembre, dans 3 jours : Marie (40)".
 QString ReminderLine(const Reminder& r);
+// "Jeudi 18 décembre, dans 3 jours".
+QString ReminderDayText(const Reminder& r);
 
 }  // namespace orv::gui

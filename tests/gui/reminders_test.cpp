@@ -159,7 +159,9 @@ void RemindersTest::startTellsOnceADayAndAClickShowsTheDay() {
   QVERIFY(panel);
   QVERIFY(panel->isVisible());
   QCOMPARE(panel->list()->count(), 1);
-  QCOMPARE(panel->list()->item(0)->text(), QStringLiteral("Vendredi 18 décembre, dans 3 jours : Marie (40)"));
+  QCOMPARE(panel->list()->item(0)->text(), QStringLiteral("Marie (40)\nVendredi 18 décembre, dans 3 jours"));
+  QCOMPARE(panel->list()->item(0)->data(Qt::AccessibleTextRole).toString(),
+           QStringLiteral("Vendredi 18 décembre, dans 3 jours : Marie (40)"));
   QCOMPARE(QSettings().value("Options/DernierRappel").toString(), QStringLiteral("2026-12-15"));
   first.reset();
 
@@ -177,7 +179,7 @@ void RemindersTest::startTellsOnceADayAndAClickShowsTheDay() {
   panel = qobject_cast<orv::gui::ReminderPanel*>(third->reminderPanel());
   QVERIFY(panel);
   QCOMPARE(panel->list()->count(), 1);
-  QCOMPARE(panel->list()->item(0)->text(), QStringLiteral("Vendredi 1 janvier, dans 3 jours : Jean (77)"));
+  QCOMPARE(panel->list()->item(0)->text(), QStringLiteral("Jean (77)\nVendredi 1 janvier, dans 3 jours"));
   QCOMPARE(third->Mois(), 12);
   QListWidget* list = panel->list();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
@@ -219,7 +221,8 @@ void RemindersTest::quietWhenNothingIsDueOrWhenOff() {
     auto* panel = qobject_cast<orv::gui::ReminderPanel*>(w.reminderPanel());
     QVERIFY(panel);
     QStringList lines;
-    for (int i = 0; i < panel->list()->count(); ++i) lines << panel->list()->item(i)->text();
+    for (int i = 0; i < panel->list()->count(); ++i)
+      lines << panel->list()->item(i)->data(Qt::AccessibleTextRole).toString();
     QVERIFY2(lines.contains(QStringLiteral("Vendredi 25 décembre, dans 10 jours : Noël")), qPrintable(lines.join('|')));
     QVERIFY2(lines.contains(QStringLiteral("Mardi 15 décembre, aujourd'hui : Aujourd'hui (36)")),
              qPrintable(lines.join('|')));
