@@ -73,7 +73,7 @@ ReminderPanel::ReminderPanel(const std::vector<Reminder>& reminders, QWidget* pa
   list_->setWordWrap(true);
   const int rows = std::clamp(static_cast<int>(reminders.size()), 2, 6);
   const int lineHeight = 2 * fontMetrics().lineSpacing() + 6;  // two lines and the spacing
-  list_->setMinimumHeight(rows * lineHeight + 2 * list_->frameWidth() + 4);
+  list_->setFixedHeight(rows * lineHeight + 2 * list_->frameWidth() + 4);
   list_->setMinimumWidth(std::clamp(list_->sizeHintForColumn(0) + 24, 260, 480));
 }
 
