@@ -491,7 +491,7 @@ void FormPaquesTest::menus() {
         "Calendrier &Musulman", "Calendrier &Juif (Hébreu)", "Calendrier 'Pataphysique", "-",
         "Date des Saints", "Imprimer", "Exporter les fêtes (iCalendar)...", "-",
         "Configurer le lieu géographique",
-        "Configurer les dates anniversaires", "Numéros de semaine", "-", "&Quitter"}},
+        "Configurer les dates anniversaires", "&Rappels...", "Numéros de semaine", "-", "&Quitter"}},
       {"Mimp", {"Fêtes de l'année", "Calendrier 'Pataphysique"}},
       {"Mp",
        {"Dérive des équinoxes de printemps...",
