@@ -250,10 +250,11 @@ TEST_F(CliToday, BadArgumentsAndNoFile) {
       {"aujourdhui", "--rappel-familles", "Nope"}, {"aujourdhui", "--ani", "/nonexistent/ani.txt"},
       {"aujourdhui", "--aujourdhui", "1/1/5000"}, {"aujourdhui", "--aujourdhui", "31/2/2026"},
       {"aujourdhui", "--lat", "91"},            {"aujourdhui", "extra"}};
-  for (const auto& args : bad) {
+  for (auto args : bad) {
+    if (args[1] != "--aujourdhui") args.insert(args.end(), {"--aujourdhui", "15/12/2026"});
     const auto r = RunCli(args, env_);
-    EXPECT_EQ(r.status, 2) << args.back();
-    EXPECT_EQ(r.out, "") << args.back();
+    EXPECT_EQ(r.status, 2) << args[1] << " " << args[2];
+    EXPECT_EQ(r.out, "") << args[1];
     EXPECT_EQ(r.err.rfind("orvalis-cli: ", 0), 0u) << r.err;
   }
   // No anniversaries file of the user's: no reminder, and no failure.
