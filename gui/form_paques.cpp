@@ -68,11 +68,15 @@ constexpr int kWindowWidthTwips = 13980;
 // The width the side panel returns to: a little wider than the window opens.
 constexpr int kNarrowWidthTwips = 14070;
 constexpr int kWindowHeightTwips = 9465;
+// The height the window takes once its sixth row of tiles shows whole (it
+// grows by a few pixels from its design height with the usual fonts).
+constexpr int kSixRowsHeightTwips = 9555;
 
 }  // namespace
 
 int FormPaques::DesignWidth() { return Tw(kWindowWidthTwips); }
 int FormPaques::NarrowWidth() { return Tw(kNarrowWidthTwips); }
+QSize FormPaques::DesignSize() { return {Tw(kWindowWidthTwips), Tw(kSixRowsHeightTwips)}; }
 
 FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FormPaques"));
@@ -104,7 +108,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   row->addWidget(sidePanel_);
   setCentralWidget(central);
   createHoverPanels();
-  saintsSearch_ = new SaintsSearch(central);
+  // The names search is made when first asked for: the start does not show it.
   anniversaryEditor_ = new AnniversaryEditor(AnniversariesPath(), central);
   connect(anniversaryEditor_, &AnniversaryEditor::saved, this, &FormPaques::AnniversariesSaved);
   createShortcuts();
@@ -535,10 +539,11 @@ void FormPaques::PlaceOverCalendar(QWidget* panel) {
 }
 
 void FormPaques::ToggleSaintsSearch() {
-  if (saintsSearch_->isVisible()) {
+  if (saintsSearch_ != nullptr && saintsSearch_->isVisible()) {
     saintsSearch_->hide();
     return;
   }
+  if (saintsSearch_ == nullptr) saintsSearch_ = new SaintsSearch(centralWidget());
   saintsSearch_->setButtonIcon(saintsButton_->icon());
   PlaceOverCalendar(saintsSearch_);
   saintsSearch_->show();

@@ -100,6 +100,9 @@ class FormPaques : public QMainWindow {
   static int DesignWidth();
   // The width the side panel button narrows the window back to: 14070 twips.
   static int NarrowWidth();
+  // The size the window opens at, known before it is built: the design
+  // width and the height its six rows of tiles need (logical pixels).
+  static QSize DesignSize();
 
  public slots:
   void OpenHelp();
@@ -254,7 +257,7 @@ class FormPaques : public QMainWindow {
 
   FamilyBoxes* familyBoxes_ = nullptr;
 
-  SaintsSearch* saintsSearch_ = nullptr;  // Frame1
+  SaintsSearch* saintsSearch_ = nullptr;  // Frame1, made when first shown
   AnniversaryEditor* anniversaryEditor_ = nullptr;  // Frame3
 
   ChildWindows* windows_ = nullptr;  // help, about box and the windows opened from the menus

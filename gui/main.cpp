@@ -11,8 +11,10 @@
 #include "startup_probe.h"
 
 int main(int argc, char* argv[]) {
-  orv::gui::FitScaleToScreen(argc, argv);
   QApplication app(argc, argv);
+  // Before the first window: on a screen too small for the design size the
+  // whole program is drawn smaller.
+  orv::gui::FitScaleToScreen(orv::gui::FormPaques::DesignSize());
   orv::gui::SetUpApplication(app);
 
   QCommandLineParser options;

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include <QApplication>
+#include <QGuiApplication>
 #include <QScreen>
-
-#include "form_paques.h"
+#include <QWindow>
+#include <QtGui/private/qhighdpiscaling_p.h>
 
 namespace orv::gui {
 namespace {
@@ -23,21 +23,24 @@ double ShrinkToFit(QSize outer, QSize available) {
   return std::min({1.0, sx, sy});
 }
 
-void FitScaleToScreen(int& argc, char** argv) {
+double FitScaleToScreen(QSize designSize) {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  if (screen == nullptr) return 1.0;
+  const QSize outer = designSize + QSize(kDecorationWidth, kDecorationHeight);
+  const double shrink = ShrinkToFit(outer, screen->availableGeometry().size());
+  if (shrink >= 1.0) return 1.0;
   const double userScale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
                                ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
                                : 1.0;
-  double shrink = 1.0;
-  {
-    QApplication probe(argc, argv);
-    FormPaques window;
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (screen == nullptr) return;
-    const QSize outer = window.size() + QSize(kDecorationWidth, kDecorationHeight);
-    shrink = ShrinkToFit(outer, screen->availableGeometry().size());
-  }
-  if (shrink >= 1.0 || userScale <= 0) return;
-  qputenv("QT_SCALE_FACTOR", QByteArray::number(userScale * shrink, 'f', 3));
+  if (userScale <= 0) return 1.0;
+  // The same global factor that QT_SCALE_FACTOR sets, set once the screens
+  // are known instead of before the application is made: Qt reads that
+  // variable only while the application starts, so a fit decided from the
+  // screen would otherwise need a second start. No window exists yet, so
+  // every one is made at the new scale.
+  if (!QGuiApplication::allWindows().isEmpty()) return 1.0;
+  QHighDpiScaling::setGlobalFactor(userScale * shrink);
+  return shrink;
 }
 
 }  // namespace orv::gui

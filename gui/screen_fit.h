@@ -11,9 +11,11 @@ namespace orv::gui {
 // shrink to fit `available`; 1 when it fits or either size is empty.
 double ShrinkToFit(QSize outer, QSize available);
 
-// Before the application is made: measures the main window against the
-// screen in a first, short-lived application, and when it does not fit sets
-// QT_SCALE_FACTOR (times any factor the user set) so that it does.
-void FitScaleToScreen(int& argc, char** argv);
+// Once the application exists and before its first window: when a window of
+// `designSize` logical pixels does not fit the primary screen's available
+// area, lowers the program's scale factor (times any factor the user set in
+// QT_SCALE_FACTOR) so that it does. Returns the factor applied to the user's
+// scale (1 when the window fits as it is).
+double FitScaleToScreen(QSize designSize);
 
 }  // namespace orv::gui

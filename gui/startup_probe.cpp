@@ -13,6 +13,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include "month_grid_view.h"
+
 namespace orv::gui {
 
 double MillisecondsSinceProcessStart() {
@@ -39,16 +41,21 @@ double MillisecondsSinceProcessStart() {
 bool StartupProbe::Requested() { return qEnvironmentVariableIsSet("ORVALIS_STARTUP_PROBE"); }
 
 StartupProbe::StartupProbe(QWidget* window) : QObject(window), window_(window) {
-  window_->installEventFilter(this);
-  window_->update();  // the frame that shows the finished start-up
+  // The start is over when the month grid has painted a month, tiles and
+  // moons; an emptier first frame of the window does not count.
+  grid_ = window_->findChild<MonthGridView*>();
+  QWidget* watched = grid_ != nullptr ? static_cast<QWidget*>(grid_) : window_;
+  watched->installEventFilter(this);
+  watched->update();
   // Should no paint come (a window never exposed), give up after 10 s.
   QTimer::singleShot(10000, this, [this] { Report(); });
 }
 
 bool StartupProbe::eventFilter(QObject* watched, QEvent* event) {
-  // The window's own paint comes first in a frame; the timer fires once the
-  // whole frame, children included, has been painted and flushed.
-  if (watched == window_ && event->type() == QEvent::Paint && !reported_)
+  // The timer fires once the whole frame holding the grid's paint has been
+  // painted and flushed.
+  if (event->type() == QEvent::Paint && !reported_ &&
+      (grid_ == nullptr || (watched == grid_ && grid_->monthsShown() > 0)))
     QTimer::singleShot(0, this, [this] { Report(); });
   return QObject::eventFilter(watched, event);
 }

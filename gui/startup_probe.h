@@ -1,12 +1,17 @@
 // Start-up timing: with ORVALIS_STARTUP_PROBE set in the environment, the
 // program prints "startup_ms=<milliseconds>" on stderr, counted from the
 // start of the process (as the kernel dates it, to 1/100 s) to the end of the
-// first painting of the ready main window, and quits without saving anything.
+// first painting of the month grid with a month in it, and quits without
+// saving anything.
 #pragma once
 
 #include <QObject>
 
 class QWidget;
+
+namespace orv::gui {
+class MonthGridView;
+}
 
 namespace orv::gui {
 
@@ -26,6 +31,7 @@ class StartupProbe : public QObject {
   void Report();
 
   QWidget* window_;
+  MonthGridView* grid_ = nullptr;
   bool reported_ = false;
 };
 

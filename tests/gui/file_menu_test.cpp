@@ -95,9 +95,10 @@ void FileMenuTest::menuTogglesThePanelWhichKeepsItsSearch() {
   auto w = StartWindow();
   auto* msaint = Child<QAction>(*w, "MSaint");
   QVERIFY(msaint->isEnabled());
-  auto* frame1 = Child<QWidget>(*w, "Frame1");
-  QVERIFY(!frame1->isVisible());
+  // The panel is made when first asked for, not at start.
+  QVERIFY(w->findChild<QWidget*>(QStringLiteral("Frame1")) == nullptr);
   msaint->trigger();
+  auto* frame1 = Child<QWidget>(*w, "Frame1");
   QVERIFY(frame1->isVisible());
   QVERIFY(w->rect().contains(QRect(frame1->mapTo(w.get(), QPoint(0, 0)), frame1->size())));
   auto* ok = Child<QPushButton>(*w, "Command3");

@@ -365,6 +365,18 @@ class MainWindowKeysTest : public QObject {
     QCOMPARE(ShrinkToFit({948, 685}, {}), 1.0);
   }
 
+  void designSizeIsKnownBeforeTheWindowIsBuilt() {
+    // The screen fit is decided from the design size before any window
+    // exists; the window as built must not come out larger than that size.
+    const QSize design = orv::gui::FormPaques::DesignSize();
+    auto w = StartWindow();
+    QVERIFY2(w->width() <= design.width() && w->height() <= design.height(),
+             qPrintable(QStringLiteral("%1x%2 built, %3x%4 designed")
+                            .arg(w->width()).arg(w->height()).arg(design.width()).arg(design.height())));
+    // ... and not much smaller either: the fit would shrink the program for nothing.
+    QVERIFY(w->height() >= design.height() - 8);
+  }
+
  private:
   QTemporaryDir configDir_;
 };
