@@ -33,7 +33,7 @@ constexpr int kWidthTwips = 13980;
 constexpr int kHeightTwips = 9465;
 // The notes and today's calendars take the right part of the window; the
 // rows stop short of them.
-constexpr int kNotesLeft = 8700;
+constexpr int kNotesLeft = 9150;
 constexpr int kRowsRight = kNotesLeft - 120;
 // The buttons' row along the bottom.
 constexpr int kButtonHeight = 660;

@@ -5,8 +5,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStyle>
-#include <QStyleOptionFocusRect>
+#include <QPen>
 
 #include "fonts.h"
 #include "plain_text.h"
@@ -50,6 +49,10 @@ WorldCalendarRow::WorldCalendarRow(const WorldCalendar& calendar, int captionWid
 
 void WorldCalendarRow::setDayText(const QString& text) {
   text_ = text;
+  // Placed here as well as on a resize: a hidden window gets its resize
+  // events only when shown, and its texts must be right before.
+  const int left = caption_->geometry().right() + 1 + Tw(kGap);
+  day_->setGeometry(left, 0, std::max(0, width() - left - Tw(30)), height());
   const QFontMetrics fm(day_->font());
   const int room = day_->width() - 4;
   const QString shown = fm.horizontalAdvance(text) > room ? fm.elidedText(text, Qt::ElideRight, room) : text;
@@ -58,11 +61,7 @@ void WorldCalendarRow::setDayText(const QString& text) {
   setAccessibleDescription(text);
 }
 
-void WorldCalendarRow::resizeEvent(QResizeEvent*) {
-  const int left = caption_->geometry().right() + 1 + Tw(kGap);
-  day_->setGeometry(left, 0, std::max(0, width() - left - Tw(30)), height());
-  setDayText(text_);
-}
+void WorldCalendarRow::resizeEvent(QResizeEvent*) { setDayText(text_); }
 
 void WorldCalendarRow::mouseReleaseEvent(QMouseEvent* event) {
   if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint())) emit activated();
@@ -84,11 +83,12 @@ void WorldCalendarRow::keyPressEvent(QKeyEvent* event) {
 
 void WorldCalendarRow::paintEvent(QPaintEvent*) {
   if (!hasFocus()) return;
+  // The row with the keyboard: a thin frame in the highlight colour.
   QPainter p(this);
-  QStyleOptionFocusRect option;
-  option.initFrom(this);
-  option.backgroundColor = palette().color(QPalette::Window);
-  style()->drawPrimitive(QStyle::PE_FrameFocusRect, &option, &p, this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.setPen(QPen(palette().color(QPalette::Highlight), 1));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
 }
 
 // --- WorldCalendarsGroup ----------------------------------------------------
@@ -125,6 +125,10 @@ int WorldCalendarsGroup::designHeight() {
 
 void WorldCalendarsGroup::resizeEvent(QResizeEvent* event) {
   QFrame::resizeEvent(event);
+  layOutRows();
+}
+
+void WorldCalendarsGroup::layOutRows() {
   title_->setGeometry(Tw(kPadding + 60), Tw(kPadding), width() - Tw(2 * kPadding + 60), Tw(kTitleHeight));
   int top = Tw(kPadding + kTitleHeight);
   for (WorldCalendarRow* row : rows_) {
@@ -134,6 +138,7 @@ void WorldCalendarsGroup::resizeEvent(QResizeEvent* event) {
 }
 
 void WorldCalendarsGroup::showRows(const WorldRowArray& rows) {
+  layOutRows();
   for (std::size_t i = 0; i < rows.size(); ++i) rows_[i]->setDayText(QString::fromStdString(rows[i]));
 }
 

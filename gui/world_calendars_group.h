@@ -63,6 +63,8 @@ class WorldCalendarsGroup : public QFrame {
   void resizeEvent(QResizeEvent* event) override;
 
  private:
+  void layOutRows();
+
   QLabel* title_;
   std::array<WorldCalendarRow*, kWorldCalendarCount> rows_{};
 };

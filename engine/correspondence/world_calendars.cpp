@@ -144,9 +144,10 @@ const std::array<WorldCalendar, kWorldCalendarCount> kWorldCalendars = {{
     {WorldCalendarId::kBouddhiste, "Bouddhiste (thaï)", "buddhist", DayFromGregorian(1941, 1, 1), kEndOfYear9999, {},
      kBuddhistNote},
     // From 1 Meskerem 1 of the era of the world (5493 BC) on. ICU has no
-    // French name for the era: the pattern writes it.
+    // French name for the era ("ERA0"): the day goes without it, the caption
+    // names it.
     {WorldCalendarId::kEthiopienAmeteAlem, "Éthiopien (Amete Alem)", "ethiopic-amete-alem", DayNumber{-284654},
-     kEndOfYear9999, "d MMMM y 'Amete Alem'", kAmeteAlemNote},
+     kEndOfYear9999, "d MMMM y", kAmeteAlemNote},
     // From 1 Tishri 3762 (autumn of AD 1): each year ICU gives is held
     // against the program's own Hebrew reckoning, which starts there.
     {WorldCalendarId::kHebreu, "Hébreu", "hebrew", DayNumber{1721674}, kEndOfYear9999, {}, kHebrewNote},

@@ -339,7 +339,7 @@ TEST(CliCorrespondence, MondeAddsTodaysCalendars) {
       {{"12", "1", "5", "2019"}, 31, "Japonais (ère)\t1 mai 1 Reiwa"},
       {{"12", "1", "1", "2026"}, 32, "Taïwanais (Minguo)\t1 janvier 115 RdC"},
       {{"12", "1", "1", "2026"}, 33, "Bouddhiste (thaï)\t1 janvier 2569 E. B."},
-      {{"12", "11", "9", "2026"}, 34, "Éthiopien (Amete Alem)\t1 mäskäräm 7519 Amete Alem"},
+      {{"12", "11", "9", "2026"}, 34, "Éthiopien (Amete Alem)\t1 mäskäräm 7519"},
       {{"12", "12", "9", "2026"}, 35, "Hébreu\t1 tichri 5787 A. M."},
   };
   for (const Row& r : rows) {
