@@ -182,10 +182,10 @@ std::string Utf8(const icu::UnicodeString& s) {
 // One row's ICU objects, and the month around the last day asked.
 //
 // Stepping day by day through a month need not ask ICU again: once ICU has
-// named the first and the last day of the month (the same era, year and month,
-// days 1 and n) and written them, every day between is day 1 + its distance
-// from the first, written as the first day's text with its day number
-// replaced. The lunisolar calendars cost ICU several new-moon searches per
+// named the first day of the month and told where the next month begins,
+// every day between is day 1 + its distance from the first, written as the
+// first day's text with its day number (ICU's "1", found by its field
+// position) replaced. The lunisolar calendars cost ICU several new-moon searches per
 // day, so this is what keeps a day's step cheap. The month is only taken up
 // when days are asked one after the other.
 struct WorldCalendars::Row {
@@ -254,36 +254,55 @@ struct WorldCalendars::Row {
     return a.era == b.era && a.year == b.year && a.month == b.month && a.leapMonth == b.leapMonth;
   }
 
-  // Takes up the month of `day` (whose fields are `d`), once ICU agrees on its
-  // two ends; leaves none when it does not (an era that changes within the
-  // month, a day number ICU writes otherwise).
-  void TakeUpMonth(DayNumber day, const WorldDate& d) {
-    month.reset();
-    UErrorCode status = U_ZERO_ERROR;
-    const int length = calendar->getActualMaximum(UCAL_DATE, status);
-    if (U_FAILURE(status) || length < d.day || length > 40) return;
-    Month m;
-    m.first = day - (d.day - 1);
-    m.last = m.first + (length - 1);
-    if (m.first < info->first || m.last > info->last) return;
-    const auto start = Fields(m.first);
-    if (!start || !SameMonth(*start, d) || start->day != 1) return;
-    icu::FieldPosition dayField(UDAT_DATE_FIELD);
-    const icu::UnicodeString firstText = Text(dayField);
-    if (dayField.getEndIndex() <= dayField.getBeginIndex()) return;
-    icu::UnicodeString number;
-    firstText.extract(dayField.getBeginIndex(), dayField.getEndIndex() - dayField.getBeginIndex(), number);
-    if (number != icu::UnicodeString(u"1")) return;
-    icu::UnicodeString before, after;
-    firstText.extract(0, dayField.getBeginIndex(), before);
-    firstText.extract(dayField.getEndIndex(), firstText.length() - dayField.getEndIndex(), after);
-    m.date = *start;
+  // The text around the day number of the text `t` of a first day, whose day
+  // field `dayField` found; false when the day is not written "1" there.
+  static bool SplitAtDay(const icu::UnicodeString& t, const icu::FieldPosition& dayField, Month& m) {
+    const int begin = dayField.getBeginIndex(), end = dayField.getEndIndex();
+    if (end <= begin) return false;
+    icu::UnicodeString number, before, after;
+    t.extract(begin, end - begin, number);
+    if (number != icu::UnicodeString(u"1")) return false;
+    t.extract(0, begin, before);
+    t.extract(end, t.length() - end, after);
     m.before = Utf8(before);
     m.after = Utf8(after);
-    const auto end = Fields(m.last);
-    if (!end || !SameMonth(*end, d) || end->day != length) return;
-    icu::FieldPosition ignored(UDAT_DATE_FIELD);
-    if (Utf8(Text(ignored)) != m.before + std::to_string(length) + m.after) return;
+    return true;
+  }
+
+  // Takes up the month of `day` (whose fields are `d`; `text` and `dayField`
+  // its text when it is the first of its month), once ICU has named its first
+  // day and the first day of the next; leaves none when ICU does not bear
+  // the month out (an era that changes within the month, a day number
+  // written otherwise). Two ICU days a month, where a lunisolar calendar costs
+  // several new-moon searches for every one.
+  void TakeUpMonth(DayNumber day, const WorldDate& d, const icu::UnicodeString& text,
+                   const icu::FieldPosition& dayField) {
+    month.reset();
+    Month m;
+    m.first = day - (d.day - 1);
+    if (m.first < info->first) return;
+    if (d.day == 1) {
+      m.date = d;
+      if (!SplitAtDay(text, dayField, m)) return;
+    } else {
+      const auto start = Fields(m.first);
+      if (!start || !SameMonth(*start, d) || start->day != 1) return;
+      icu::FieldPosition firstField(UDAT_DATE_FIELD);
+      m.date = *start;
+      if (!SplitAtDay(Text(firstField), firstField, m)) return;
+    }
+    // The longest month the calendar has, from the first day: a day of this
+    // month, or day k of the next, which then began k - 1 days before.
+    UErrorCode status = U_ZERO_ERROR;
+    const int longest = calendar->getMaximum(UCAL_DATE);
+    if (longest < d.day || longest > 40) return;
+    const DayNumber probe = m.first + (longest - 1);
+    if (probe > info->last) return;
+    const auto next = Fields(probe);
+    if (!next || U_FAILURE(status)) return;
+    const int length = SameMonth(*next, d) ? longest : longest - next->day;
+    if (length < d.day || (SameMonth(*next, d) && next->day != longest)) return;
+    m.last = m.first + (length - 1);
     month = std::move(m);
   }
 
@@ -303,7 +322,11 @@ struct WorldCalendars::Row {
       return d;
     }
     const auto d = Fields(day);
-    if (d && Stepping(day)) TakeUpMonth(day, *d);
+    if (d && Stepping(day)) {
+      icu::FieldPosition dayField(UDAT_DATE_FIELD);
+      const icu::UnicodeString text = d->day == 1 ? Text(dayField) : icu::UnicodeString();
+      TakeUpMonth(day, *d, text, dayField);
+    }
     lastAsked = day;
     return d;
   }
@@ -316,11 +339,11 @@ struct WorldCalendars::Row {
     }
     const auto d = Fields(day);
     if (!d) return {};
-    icu::FieldPosition ignored(UDAT_DATE_FIELD);
-    std::string text = Utf8(Text(ignored));
-    if (Stepping(day)) TakeUpMonth(day, *d);
+    icu::FieldPosition dayField(UDAT_DATE_FIELD);
+    const icu::UnicodeString text = Text(dayField);
+    if (Stepping(day)) TakeUpMonth(day, *d, text, dayField);
     lastAsked = day;
-    return text;
+    return Utf8(text);
   }
 };
 
