@@ -111,7 +111,7 @@ constexpr std::string_view kHebrewNote =
 
 }  // namespace
 
-const std::array<WorldCalendar, kWorldCalendarCount> kWorldCalendars = {{
+constexpr std::array<WorldCalendar, kWorldCalendarCount> kWorldCalendars = {{
     // The present rules, reckoned at 120° E, since the year ji-si (10 February
     // 1929), through 2100, as far as the published tables go.
     {WorldCalendarId::kChinois, "Chinois", "chinese", DayFromGregorian(1929, 2, 10), DayFromGregorian(2100, 12, 31), {},
@@ -152,6 +152,14 @@ const std::array<WorldCalendar, kWorldCalendarCount> kWorldCalendars = {{
     // against the program's own Hebrew reckoning, which starts there.
     {WorldCalendarId::kHebreu, "Hébreu", "hebrew", DayNumber{1721674}, kEndOfYear9999, {}, kHebrewNote},
 }};
+
+// Each row sits at the index of its id, and names at least one day.
+static_assert([] {
+  for (std::size_t i = 0; i < kWorldCalendars.size(); ++i)
+    if (static_cast<std::size_t>(kWorldCalendars[i].id) != i || kWorldCalendars[i].last < kWorldCalendars[i].first)
+      return false;
+  return true;
+}());
 
 const WorldCalendar& WorldCalendarOf(WorldCalendarId id) {
   return kWorldCalendars[static_cast<std::size_t>(id)];
