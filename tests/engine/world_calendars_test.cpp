@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+
+#include "astro/sun.h"
 #include "correspondence/correspondence.h"
 #include "correspondence/parametric_calendars.h"
 #include "correspondence/world_calendars.h"
@@ -235,6 +238,42 @@ TEST(WorldCalendars, HebrewRowAgreesWithTheHebrewWindow) {
   EXPECT_FALSE(calendars.DateOf(Id::kHebreu, G(2046, 10, 3)).has_value());
   EXPECT_EQ(calendars.DateOf(Id::kHebreu, G(2045, 9, 11))->year, 5805);  // 1 Tishri 5806 - 1
   EXPECT_EQ(calendars.DateOf(Id::kHebreu, G(2047, 9, 21))->year, 5808);
+}
+
+// The Persian row's range is where ICU's arithmetic rule is the calendar's
+// own: the year begins on the day whose noon at Iran's meridian (52.5° E,
+// 8:30 universal time) follows the spring equinox. The equinox comes from the
+// program's own Sun; years whose equinox falls within an hour of that noon are
+// too close for a low-precision Sun to decide, and are passed over.
+TEST(WorldCalendars, PersianNewYearsFollowTheEquinoxAtTehranNoon) {
+  WorldCalendars calendars;
+  const WorldCalendar& persian = WorldCalendarOf(Id::kPersan);
+  const int firstYear = calendars.DateOf(Id::kPersan, persian.first)->year;
+  const int lastYear = calendars.DateOf(Id::kPersan, persian.last)->year;
+  constexpr double kNoon = 8.5 / 24;  // past midnight, universal time
+  int decided = 0;
+  for (int year = firstYear; year <= lastYear; ++year) {
+    const int gregorian = year + 621;
+    // The equinox: the Sun's longitude through 0°, by halving a bracket of days.
+    double lo = DayFromGregorian(gregorian, 3, 18).value - 0.5, hi = lo + 5;
+    auto signedLongitude = [](double jd) { return std::remainder(SunApparentLongitude(jd), 360.0); };
+    ASSERT_LT(signedLongitude(lo), 0);
+    ASSERT_GT(signedLongitude(hi), 0);
+    for (int i = 0; i < 40; ++i) {
+      const double mid = (lo + hi) / 2;
+      (signedLongitude(mid) < 0 ? lo : hi) = mid;
+    }
+    const double equinox = lo;
+    // The first day whose noon comes after the equinox.
+    const DayNumber nowruz{static_cast<std::int64_t>(std::ceil(equinox + 0.5 - kNoon))};
+    const double noon = static_cast<double>(nowruz.value) - 0.5 + kNoon;
+    if (noon - equinox < 1.0 / 24 || equinox - (noon - 1) < 1.0 / 24) continue;
+    ++decided;
+    const auto d = calendars.DateOf(Id::kPersan, nowruz);
+    ASSERT_TRUE(d.has_value()) << year;
+    EXPECT_EQ(*d, (WorldDate{0, year, 1, false, 1})) << year << " equinox JD " << equinox;
+  }
+  EXPECT_GT(decided, (lastYear - firstYear) * 3 / 4);
 }
 
 TEST(WorldCalendars, TheWindowModelCarriesTheRowsAndTheirNotes) {
