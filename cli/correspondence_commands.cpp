@@ -8,7 +8,7 @@
 namespace orv::cli {
 namespace {
 
-void PrintCorrespondence(const CorrespondenceModel& m, std::ostream& out) {
+void PrintCorrespondence(const CorrespondenceModel& m, bool world, std::ostream& out) {
   const auto& b = m.dateBoxes();
   out << "Date\t" << b[0] << '/' << b[1] << '/' << b[2] << '\n';
   out << "Jour julien\t" << m.julianDayText() << '\n';
@@ -17,10 +17,15 @@ void PrintCorrespondence(const CorrespondenceModel& m, std::ostream& out) {
     const CorrespondenceRow& row = m.rows()[static_cast<std::size_t>(choix - 1)];
     out << CalendarCaption(choix) << '\t' << Field(row.text) << '\t' << (row.bold ? 1 : 0) << '\n';
   }
+  if (!world) return;
+  // --monde: the same day in today's calendars, the window's second group.
+  for (std::size_t i = 0; i < kWorldCalendars.size(); ++i)
+    out << kWorldCalendars[i].caption << '\t' << Field(m.worldRows()[i]) << '\n';
 }
 
 void Convertir(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"jj"});
+  const Args args(argv, {"jj"}, {"monde"});
+  const bool world = args.Flag("monde");
   CorrespondenceModel m;
   if (const auto jj = args.Option("jj")) {
     args.ExpectAtMost(0);
@@ -29,7 +34,7 @@ void Convertir(const std::vector<std::string>& argv, std::ostream& out) {
     m.ClearDateBoxes();
     m.SetJulianDayText(*jj);
     m.Calculate();
-    PrintCorrespondence(m, out);
+    PrintCorrespondence(m, world, out);
     return;
   }
   args.ExpectAtMost(4);
@@ -49,7 +54,7 @@ void Convertir(const std::vector<std::string>& argv, std::ostream& out) {
     m.SetInputCalendar(choix);
     m.Calculate();
   }
-  PrintCorrespondence(m, out);
+  PrintCorrespondence(m, world, out);
 }
 
 void PataCommand(const std::vector<std::string>& argv, std::ostream& out) {

@@ -41,6 +41,7 @@ Commandes :
                                     l'année musulmane ANNEE (0 à 9665)
   convertir CALENDRIER JOUR MOIS ANNEE | convertir --jj N
                                     la date dans les 22 calendriers (CALENDRIER 1 à 20, ou 22)
+                                    --monde : et dans les 11 calendriers d'aujourd'hui
   pata J/M/AAAA                     la date 'pataphysique et son jour
   pata-annee ANNEE [--aujourdhui J/M/AAAA]
                                     l'année 'pataphysique imprimée

@@ -22,15 +22,22 @@
 #include "twips.h"
 #include "plain_text.h"
 #include "fonts.h"
+#include "world_calendars_group.h"
 
 namespace orv::gui {
 namespace {
 
 constexpr int kWidthTwips = 13980;
-constexpr int kHeightTwips = 10620;
-// The notes take the right part of the window; the rows stop short of them.
-constexpr int kNotesLeft = 9450;
+// As tall as the main window, so that it fits wherever the main window fits
+// (the program shrinks its scale to the main window on small screens).
+constexpr int kHeightTwips = 9465;
+// The notes and today's calendars take the right part of the window; the
+// rows stop short of them.
+constexpr int kNotesLeft = 9150;
 constexpr int kRowsRight = kNotesLeft - 120;
+// The buttons' row along the bottom.
+constexpr int kButtonHeight = 660;
+constexpr int kButtonsTop = kHeightTwips - 120 - kButtonHeight;
 
 const QColor kPurple(128, 0, 128);
 const QColor kDarkBlue(0, 0, 192);
@@ -53,11 +60,19 @@ constexpr OptionPlace kOptionPlaces[] = {
     {13, 7140}, {14, 7410}, {15, 7680}, {21, 7950}, {20, 8325}, {16, 8655}};
 constexpr int kOptionLeft = 330;
 constexpr int kOptionWidth = 1740;
+constexpr int kOptionHeight = 255;
 constexpr int kHebrewTop = 8970;
+
+// The column of options keeps its order and its gaps but is drawn nine
+// tenths as tall from the first option down, so that it ends above the
+// buttons.
+constexpr int kFirstOptionTop = 2145;
+constexpr int Compressed(int top) { return kFirstOptionTop + (top - kFirstOptionTop) * 9 / 10; }
+static_assert(Compressed(kHebrewTop) + kOptionHeight < kButtonsTop - 60);
 
 int TopOf(int index) {
   for (const OptionPlace& p : kOptionPlaces)
-    if (p.index == index) return p.top;
+    if (p.index == index) return Compressed(p.top);
   return 0;
 }
 
@@ -147,7 +162,7 @@ void Calendriers::createEntryArea() {
   // The rounded purple frame around the date entry.
   auto* shape1 = new QFrame(this);
   shape1->setObjectName(QStringLiteral("Shape1"));
-  shape1->setGeometry(Tw(150), Tw(120), Tw(8550), Tw(1860));
+  shape1->setGeometry(Tw(150), Tw(120), Tw(kRowsRight - 150), Tw(1860));
   shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid rgb(128,0,128); border-radius: 12px; }"));
   shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -235,7 +250,8 @@ void Calendriers::createOptions() {
   for (int g = 0; g < 2; ++g) {
     auto* shape = new QFrame(this);
     shape->setObjectName(QStringLiteral("Shape2_%1").arg(g));
-    shape->setGeometry(Tw(150), Tw(groups[g].first), Tw(kRowsRight - 150), Tw(groups[g].second - groups[g].first));
+    const int top = Compressed(groups[g].first);
+    shape->setGeometry(Tw(150), Tw(top), Tw(kRowsRight - 150), Tw(Compressed(groups[g].second) - top));
     shape->setStyleSheet(QStringLiteral("QFrame#Shape2_%1 { border: 1px solid #9aa7c7; border-radius: 8px;"
                                         " background: rgba(225,232,248,110); }").arg(g));
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -247,7 +263,7 @@ void Calendriers::createOptions() {
     option->setObjectName(QStringLiteral("cal%1").arg(i));
     option->setFont(ArialFont(9.75));
     const int width = i == 21 ? 2055 : kOptionWidth;
-    option->setGeometry(Tw(kOptionLeft), Tw(TopOf(i)), Tw(width), Tw(285));
+    option->setGeometry(Tw(kOptionLeft), Tw(TopOf(i)), Tw(width), Tw(kOptionHeight));
     if (i == 11) SetColour(option, QPalette::WindowText, kDarkBlue);
     options_->addButton(option, i);
     cal_[static_cast<std::size_t>(i)] = option;
@@ -260,13 +276,13 @@ void Calendriers::createOptions() {
     row->setCursor(Qt::PointingHandCursor);
     row->installEventFilter(this);
     const int left = kOptionLeft + width;
-    row->setGeometry(Tw(left), Tw(TopOf(i)), Tw(kRowsRight - left), Tw(285));
+    row->setGeometry(Tw(left), Tw(TopOf(i)), Tw(kRowsRight - left), Tw(kOptionHeight));
     labCal_[static_cast<std::size_t>(i)] = row;
   }
   hebrewOption_ = new QRadioButton(QStringLiteral("Juif - Hébreu"), this);
   hebrewOption_->setObjectName(QStringLiteral("Option1"));
   hebrewOption_->setFont(ArialFont(9.75));
-  hebrewOption_->setGeometry(Tw(kOptionLeft), Tw(kHebrewTop), Tw(kOptionWidth), Tw(285));
+  hebrewOption_->setGeometry(Tw(kOptionLeft), Tw(Compressed(kHebrewTop)), Tw(kOptionWidth), Tw(kOptionHeight));
   options_->addButton(hebrewOption_, CorrespondenceModel::kHebrewOption);
 
   labelJJ_ = new QLabel(this);
@@ -274,7 +290,7 @@ void Calendriers::createOptions() {
   labelJJ_->setFont(ArialFont(9.75));
   labelJJ_->setTextFormat(Qt::PlainText);
   SetColour(labelJJ_, QPalette::WindowText, kDarkBlue);
-  labelJJ_->setGeometry(Tw(2085), Tw(kHebrewTop), Tw(kRowsRight - 2085), Tw(285));
+  labelJJ_->setGeometry(Tw(2085), Tw(Compressed(kHebrewTop)), Tw(kRowsRight - 2085), Tw(kOptionHeight));
   labelJJ_->setCursor(Qt::PointingHandCursor);
   labelJJ_->installEventFilter(this);
 
@@ -310,12 +326,23 @@ void Calendriers::createNotes() {
   QPalette pal = notes_->palette();
   pal.setColor(QPalette::Base, pal.color(QPalette::Button));
   notes_->setPalette(pal);
-  notes_->setGeometry(Tw(kNotesLeft), Tw(630), Tw(kWidthTwips - kNotesLeft - 240), Tw(8700));
+  // Today's calendars under the notes, just above the buttons.
+  world_ = new WorldCalendarsGroup(this);
+  const int groupHeight = WorldCalendarsGroup::designHeight();
+  const int groupTop = Tw(kButtonsTop - 120) - groupHeight;
+  world_->setGeometry(Tw(kNotesLeft), groupTop, Tw(kWidthTwips - kNotesLeft - 240), groupHeight);
+  connect(world_, &WorldCalendarsGroup::rowActivated, this, [this](WorldCalendarId id) {
+    model_.ShowWorldNotesOf(id);
+    render();
+  });
+
+  notes_->setGeometry(Tw(kNotesLeft), Tw(630), Tw(kWidthTwips - kNotesLeft - 240), groupTop - Tw(90) - Tw(630));
 }
 
 void Calendriers::createLegend() {
   legend_ = MakeLegend(this);
-  legend_->setGeometry(Tw(kNotesLeft + 600), Tw(6900), Tw(3120), Tw(1620));
+  // Over the lower part of the notes.
+  legend_->setGeometry(Tw(kNotesLeft + 600), notes_->geometry().bottom() - Tw(1620 + 60), Tw(3120), Tw(1620));
   legend_->resize(legend_->sizeHint().expandedTo(legend_->size()));
 }
 
@@ -342,7 +369,7 @@ void Calendriers::createButtons() {
     button->setObjectName(QString::fromLatin1(b.name));
     button->setIconSize(QSize(22, 22));
     button->setFont(ArialFont(9));
-    button->setGeometry(Tw(left), Tw(9570), Tw(b.width), Tw(660));
+    button->setGeometry(Tw(left), Tw(kButtonsTop), Tw(b.width), Tw(kButtonHeight));
     left += b.width + 90;
     const QString name = QString::fromLatin1(b.name);
     if (name == QLatin1String("Command3")) connect(button, &QPushButton::clicked, this, &Calendriers::GoToToday);
@@ -417,6 +444,7 @@ void Calendriers::render() {
   if (julianDayBox_->text() != jd) julianDayBox_->setText(jd);
   weekdayLabel_->setText(QString::fromStdString(model_.weekdayText()));
   for (int i = 0; i < kCalendarCount; ++i) renderRow(i);
+  world_->showRows(model_.worldRows());
   labelJJ_->setText(QString::fromStdString(model_.hebrewDateText()));
   notesTitle_->setText(QString::fromStdString(model_.notesTitle()));
   const QString notes = QString::fromStdString(model_.notesText());

@@ -26,6 +26,8 @@ class QRadioButton;
 
 namespace orv::gui {
 
+class WorldCalendarsGroup;
+
 // A small arrow image above or below a box: a click steps once, a double
 // click (which comes after a click) twice more.
 class StepArrow : public QToolButton {
@@ -65,6 +67,7 @@ class Calendriers : public QWidget {
   QFrame* legend() const { return legend_; }
   StepArrow* plus(int i) const { return plus_[static_cast<std::size_t>(i)]; }
   StepArrow* minus(int i) const { return moins_[static_cast<std::size_t>(i)]; }
+  WorldCalendarsGroup* worldGroup() const { return world_; }
 
  signals:
   void closed();
@@ -110,6 +113,7 @@ class Calendriers : public QWidget {
   QLabel* notesTitle_ = nullptr;
   QPlainTextEdit* notes_ = nullptr;
   QFrame* legend_ = nullptr;
+  WorldCalendarsGroup* world_ = nullptr;
   bool closing_ = false;
 };
 

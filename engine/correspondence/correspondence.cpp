@@ -137,7 +137,10 @@ void CorrespondenceModel::DateToJulianDay() {
   weekday_ = WeekdayNameOfDay(jj_);
 }
 
-void CorrespondenceModel::ShowCorrespondences() { rows_ = CorrespondenceRows(jj_, input_); }
+void CorrespondenceModel::ShowCorrespondences() {
+  rows_ = CorrespondenceRows(jj_, input_);
+  worldRows_ = WorldCalendarRows(jj_);
+}
 
 void CorrespondenceModel::Calculate() {
   NormaliseEnteredDate();
@@ -176,6 +179,12 @@ void CorrespondenceModel::ShowCalendarNotes(int choix) {
 
 void CorrespondenceModel::ShowNotesOf(int choix) {
   if (choix >= 1 && choix <= kCalendarCount) ShowCalendarNotes(choix);
+}
+
+void CorrespondenceModel::ShowWorldNotesOf(WorldCalendarId id) {
+  const WorldCalendar& c = WorldCalendarOf(id);
+  notesTitle_ = std::string(c.caption);
+  notesText_ = std::string(c.note);
 }
 
 void CorrespondenceModel::SelectCalendar(int index) {

@@ -20,6 +20,7 @@
 #include "core/day_number.h"
 #include "correspondence/parametric_calendars.h"
 #include "correspondence/pataphysical_calendar.h"
+#include "correspondence/world_calendars.h"
 
 namespace orv {
 
@@ -97,6 +98,8 @@ class CorrespondenceModel {
   void ShowHebrewNotes();
   // A click on a row shows the notes of its calendar.
   void ShowNotesOf(int choix);
+  // A click on a row of today's calendars shows its note.
+  void ShowWorldNotesOf(WorldCalendarId id);
 
   // "Aujourd'hui".
   void GoToToday(CivilDate today, const std::string& hebrewToday);
@@ -106,6 +109,8 @@ class CorrespondenceModel {
   const std::string& julianDayText() const { return julianDayText_; }
   const std::string& weekdayText() const { return weekday_; }
   const CorrespondenceRowArray& rows() const { return rows_; }
+  // The same day in today's calendars (empty where one names no day).
+  const WorldRowArray& worldRows() const { return worldRows_; }
   const std::string& hebrewDateText() const { return labelJJ_; }  // LabelJJ
   const std::string& notesTitle() const { return notesTitle_; }
   const std::string& notesText() const { return notesText_; }
@@ -127,6 +132,7 @@ class CorrespondenceModel {
   std::string notesTitle_;
   std::string notesText_;
   CorrespondenceRowArray rows_{};
+  WorldRowArray worldRows_{};
   int input_ = static_cast<int>(CalendarId::kGregorien);
   int selected_ = static_cast<int>(CalendarId::kGregorien) - 1;
   DayNumber jj_{0};

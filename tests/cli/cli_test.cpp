@@ -315,6 +315,55 @@ TEST(CliCorrespondence, ConvertirShowsTheWindowAfterACalculation) {
   EXPECT_EQ(Lines(muslim.out)[24], "Musulman moderne\t :  1 Ramadan 1445\t1");
 }
 
+// --monde: after the same 25 lines, one line per calendar of today, the day
+// as the window shows it. Known days from the almanacs.
+TEST(CliCorrespondence, MondeAddsTodaysCalendars) {
+  const auto plain = RunCli({"convertir", "12", "17", "2", "2026"});
+  const auto world = RunCli({"convertir", "12", "17", "2", "2026", "--monde"});
+  ASSERT_EQ(world.status, 0) << world.err;
+  const auto lines = Lines(world.out);
+  ASSERT_EQ(lines.size(), 25u + 11u);
+  EXPECT_EQ(world.out.substr(0, plain.out.size()), plain.out);
+  EXPECT_EQ(lines[25], "Chinois\t1 zhēngyuè bing-wu");
+  EXPECT_EQ(lines[26], "Coréen (dangi)\t1 zhēngyuè bing-wu");
+  EXPECT_EQ(lines[35], "Hébreu\t30 chevat 5786 A. M.");
+
+  struct Row { std::vector<std::string> args; std::size_t line; const char* expected; } rows[] = {
+      {{"12", "25", "7", "2025"}, 25, "Chinois\t1 liùyuèbis yi-si"},
+      {{"12", "21", "3", "2026"}, 27, "Persan (hégire solaire)\t1 farvardin 1405 A. P."},
+      {{"12", "20", "3", "2025"}, 27, "Persan (hégire solaire)\t30 esfand 1403 A. P."},
+      {{"12", "18", "2", "2026"}, 28, "Hégire Umm al-Qura\t1 ramadan 1447 AH"},
+      {{"12", "1", "1", "2020"}, 28, "Hégire Umm al-Qura\t6 joumada al oula 1441 AH"},
+      {{"12", "22", "3", "2026"}, 30, "Indien national (Saka)\t1 chaitra 1948 Saka"},
+      {{"12", "30", "4", "2019"}, 31, "Japonais (ère)\t30 avril 31 Heisei"},
+      {{"12", "1", "5", "2019"}, 31, "Japonais (ère)\t1 mai 1 Reiwa"},
+      {{"12", "1", "1", "2026"}, 32, "Taïwanais (Minguo)\t1 janvier 115 RdC"},
+      {{"12", "1", "1", "2026"}, 33, "Bouddhiste (thaï)\t1 janvier 2569 E. B."},
+      {{"12", "11", "9", "2026"}, 34, "Éthiopien (Amete Alem)\t1 mäskäräm 7519"},
+      {{"12", "12", "9", "2026"}, 35, "Hébreu\t1 tichri 5787 A. M."},
+  };
+  for (const Row& r : rows) {
+    std::vector<std::string> args = {"convertir"};
+    args.insert(args.end(), r.args.begin(), r.args.end());
+    args.push_back("--monde");
+    const auto out = RunCli(args);
+    ASSERT_EQ(out.status, 0) << out.err;
+    EXPECT_EQ(Lines(out.out).at(r.line), r.expected);
+  }
+
+  // Before any of them: every line is its caption and an empty text.
+  const auto early = RunCli({"convertir", "--jj", "-500000", "--monde"});
+  ASSERT_EQ(early.status, 0) << early.err;
+  const auto earlyLines = Lines(early.out);
+  ASSERT_EQ(earlyLines.size(), 36u);
+  EXPECT_EQ(earlyLines[25], "Chinois\t");
+  EXPECT_EQ(earlyLines[35], "Hébreu\t");
+  // Before 1873 no Japanese era; before 1912 no Minguo year.
+  const auto meiji = Lines(RunCli({"convertir", "12", "31", "12", "1872", "--monde"}).out);
+  EXPECT_EQ(meiji.at(31), "Japonais (ère)\t");
+  EXPECT_EQ(meiji.at(32), "Taïwanais (Minguo)\t");
+}
+
 TEST(CliCorrespondence, PataAndItsYear) {
   const auto r = RunCli({"pata", "8/9/2025"});
   EXPECT_EQ(r.status, 0);
