@@ -326,10 +326,15 @@ void CalendarWriter::Add(const std::vector<Feast>& feasts) {
   // share a UID, which a calendar program reads as one event: the n-th of
   // them gets the suffix "-n". A suffixed UID ends in digits, never in the
   // domain every plain UID ends with, so it meets no other feast's. Equal
-  // UIDs can only come from the same day, so the count lives for one call.
+  // UIDs can only come from the same day: the count lives for one call, and
+  // for one day only when the feasts come in the order of their days (as
+  // FeastsOfYear gives them), which keeps it small.
+  const bool dayByDay = std::is_sorted(feasts.begin(), feasts.end(),
+                                       [](const Feast& a, const Feast& b) { return a.day < b.day; });
   std::unordered_map<std::string, int> taken;
-  taken.reserve(feasts.size());
-  for (const Feast& feast : feasts) {
+  for (std::size_t i = 0; i < feasts.size(); ++i) {
+    const Feast& feast = feasts[i];
+    if (dayByDay && i > 0 && feast.day != feasts[i - 1].day) taken.clear();
     std::string uid = FeastUid(feast);
     const int n = ++taken[uid];
     if (n > 1) uid += "-" + std::to_string(n);

@@ -340,6 +340,12 @@ TEST(IcalExport, EachCopyOfAFeastHasItsOwnUid) {
   EXPECT_EQ(uids[999], FeastUid(feast) + "-1000");
   std::sort(uids.begin(), uids.end());
   EXPECT_EQ(std::adjacent_find(uids.begin(), uids.end()), uids.end());
+  // Copies apart, another day between them, still two UIDs.
+  const Feast other{DayFromGregorian(2027, 5, 2), "Autre", Family::kAni, std::nullopt};
+  const auto apart = ParseEvents(CalendarText({feast, other, feast}, kStamp, "x"));
+  ASSERT_EQ(apart.size(), 3u);
+  EXPECT_EQ(apart[0].uid, FeastUid(feast));
+  EXPECT_EQ(apart[2].uid, FeastUid(feast) + "-2");
 }
 
 TEST(IcalExport, TheSizeOfALongExportIsToldBeforeItIsWritten) {
