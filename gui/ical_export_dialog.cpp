@@ -144,7 +144,14 @@ QString IcalExportDialog::SizeText() const {
   const QLocale french(QLocale::French);
   const ical::ExportSize size =
       ical::EstimateExportSize(first, last, checked_, *AnniversariesOf(checked_, aniPath_));
-  const QString count = QStringLiteral("%1 %2").arg(french.toString(static_cast<qulonglong>(size.events)),
+  // An estimate is told to three figures: 189 562 reads as 190 000.
+  qulonglong events = size.events;
+  if (!size.exact) {
+    qulonglong unit = 1;
+    while (events / unit >= 1000) unit *= 10;
+    events = (events + unit / 2) / unit * unit;
+  }
+  const QString count = QStringLiteral("%1 %2").arg(french.toString(events),
                                                      size.events > 1 ? QStringLiteral("fêtes") : QStringLiteral("fête"));
   const QString span = QStringLiteral("%1 %2").arg(french.toString(years),
                                                    years > 1 ? QStringLiteral("années") : QStringLiteral("année"));
