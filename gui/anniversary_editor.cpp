@@ -154,6 +154,7 @@ void AnniversaryEditor::createFields() {
   notice_ = new QWidget(this);
   notice_->setObjectName(QStringLiteral("ReadOnlyNotice"));
   auto* noticeIcon = new QLabel(notice_);
+  noticeIcon->setTextFormat(Qt::PlainText);
   const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize);
   noticeIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
   noticeIcon->setAlignment(Qt::AlignTop);
