@@ -1,7 +1,7 @@
 #!/usr/bin/env python3
 """The whole iCalendar export read back by an independent reader.
 
-    python3 scripts/ical-readback.py [ORVALIS_CLI] [FIRST..LAST] [ANI_FILE]
+    /usr/bin/python3 scripts/ical-readback.py [ORVALIS_CLI] [FIRST..LAST] [ANI_FILE]
 
 Runs `orvalis-cli ical FIRST..LAST` with every family (the anniversaries of
 ANI_FILE, by default the fixture of the output regression check), reads it
@@ -16,7 +16,7 @@ over the same years, family by family:
   label without its family tag or age, and no event is left over.
 
 Prints the counts and every difference; exits 1 when there is one. Needs
-python3-icalendar. Takes a few minutes for 1..4000.
+python3-icalendar (the system's Python). Takes a few minutes for 1..4000.
 """
 import collections
 import datetime
