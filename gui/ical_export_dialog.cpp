@@ -227,9 +227,13 @@ QString WriteFeastCalendar(const QString& path, int firstYear, int lastYear,
            static_cast<qint64>(bytes.size());
   };
   ical::CalendarWriter writer(chunk, ical::UtcNow(), ical::CalendarName(firstYear, lastYear));
-  for (int y = firstYear; y <= lastYear; ++y) {
-    writer.Add(ical::FeastsOfYearWithAnniversaries(y, families, *anniversaries));
-    if (!flush()) return failure(file.errorString());  // the old file stays as it was
+  try {
+    for (int y = firstYear; y <= lastYear; ++y) {
+      writer.Add(ical::FeastsOfYearWithAnniversaries(y, families, *anniversaries));
+      if (!flush()) return failure(file.errorString());  // the old file stays as it was
+    }
+  } catch (const ical::UnwritableDay&) {
+    return failure(QStringLiteral("Une de ces années ne peut pas s'écrire au format iCalendar (années 1 à 9999)."));
   }
   writer.Finish();
   if (!flush() || !file.commit()) return failure(file.errorString());

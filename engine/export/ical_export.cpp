@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 #include <sstream>
+#include <streambuf>
 #include <unordered_map>
 
 #include "astro/sun.h"
@@ -358,16 +359,62 @@ std::string CalendarText(const std::vector<Feast>& feasts, UtcTime stamp, const 
   return out.str();
 }
 
+namespace {
+
+// A stream that keeps nothing and counts what is written to it.
+class CountingBuffer : public std::streambuf {
+ public:
+  std::size_t count() const { return count_; }
+
+ protected:
+  int_type overflow(int_type ch) override {
+    if (!traits_type::eq_int_type(ch, traits_type::eof())) ++count_;
+    return traits_type::not_eof(ch);
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    count_ += static_cast<std::size_t>(n);
+    return n;
+  }
+
+ private:
+  std::size_t count_ = 0;
+};
+
+}  // namespace
+
 ExportSize EstimateExportSize(int firstYear, int lastYear, const FeastFamilies& families,
                               const std::vector<Anniversary>& anniversaries, int samples) {
   ExportSize size;
   if (lastYear < firstYear || samples < 1) return size;
+  // A long anniversaries file is told from some of its lines, evenly spread:
+  // the other families as they are, the anniversaries scaled up.
+  constexpr std::size_t kAnniversariesCounted = 4000;
+  if (families.ani && anniversaries.size() > kAnniversariesCounted) {
+    FeastFamilies others = families;
+    others.ani = false;
+    FeastFamilies none = others;
+    for (const FamilyOption& o : kFamilyOptions) none.*o.member = false;
+    FeastFamilies aniOnly = none;
+    aniOnly.ani = true;
+    std::vector<Anniversary> some;
+    some.reserve(kAnniversariesCounted);
+    for (std::size_t i = 0; i < kAnniversariesCounted; ++i)
+      some.push_back(anniversaries[i * anniversaries.size() / kAnniversariesCounted]);
+    const ExportSize rest = EstimateExportSize(firstYear, lastYear, others, {}, samples);
+    const ExportSize part = EstimateExportSize(firstYear, lastYear, aniOnly, some, samples);
+    const ExportSize empty = EstimateExportSize(firstYear, lastYear, none, {}, 1);
+    const double scale = static_cast<double>(anniversaries.size()) / kAnniversariesCounted;
+    size.events = rest.events + static_cast<std::size_t>(static_cast<double>(part.events) * scale + 0.5);
+    size.bytes = rest.bytes + static_cast<std::size_t>(static_cast<double>(part.bytes - empty.bytes) * scale + 0.5);
+    return size;
+  }
   const std::int64_t years = std::int64_t{lastYear} - firstYear + 1;
   const std::int64_t counted = std::min<std::int64_t>(years, samples);
   size.exact = counted == years;
-  std::ostringstream out;
+  CountingBuffer bytes;
+  std::ostream out(&bytes);
   CalendarWriter writer(out, UtcTime{}, CalendarName(firstYear, lastYear));
-  const std::size_t head = out.str().size();
+  const std::size_t head = bytes.count();
   for (std::int64_t i = 0; i < counted; ++i) {
     // Evenly spread, both ends included.
     const std::int64_t year = counted == 1 ? firstYear : firstYear + i * (years - 1) / (counted - 1);
@@ -375,7 +422,7 @@ ExportSize EstimateExportSize(int firstYear, int lastYear, const FeastFamilies& 
   }
   const double scale = static_cast<double>(years) / static_cast<double>(counted);
   size.events = static_cast<std::size_t>(static_cast<double>(writer.EventCount()) * scale + 0.5);
-  size.bytes = head + kEnd.size() + static_cast<std::size_t>(static_cast<double>(out.str().size() - head) * scale + 0.5);
+  size.bytes = head + kEnd.size() + static_cast<std::size_t>(static_cast<double>(bytes.count() - head) * scale + 0.5);
   return size;
 }
 

@@ -110,7 +110,8 @@ std::string CalendarText(const std::vector<Feast>& feasts, UtcTime stamp,
 
 // What the export of the years [firstYear, lastYear] will write, told before
 // a long range is written: from up to `samples` years spread over the range
-// (every year of a shorter one), the events and bytes of the whole.
+// (every year of a shorter one) and, of a long anniversaries file, a few
+// thousand of its lines, the events and bytes of the whole.
 struct ExportSize {
   std::size_t events = 0;
   std::size_t bytes = 0;

@@ -366,6 +366,18 @@ TEST(IcalExport, TheSizeOfALongExportIsToldBeforeItIsWritten) {
   for (int y = 3; y <= 3001; ++y) events += FeastsOfYear(y, families, {}).size();
   EXPECT_NEAR(static_cast<double>(longRange.events), static_cast<double>(events), 0.1 * static_cast<double>(events));
   EXPECT_GT(longRange.bytes, std::size_t{20} << 20);
+  // A long anniversaries file, told from some of its lines.
+  const std::vector<std::string> lines(30000, "05;01;Fête du village;1990");
+  const std::vector<Anniversary> many = ParseAnniversaries(lines);
+  const FeastFamilies withAni = AllFamilies();
+  const ExportSize told = EstimateExportSize(2027, 2027, withAni, many);
+  EXPECT_FALSE(told.exact);
+  std::ostringstream whole;
+  CalendarWriter all(whole, kStamp, CalendarName(2027, 2027));
+  all.Add(FeastsOfYearWithAnniversaries(2027, withAni, many));
+  all.Finish();
+  EXPECT_NEAR(static_cast<double>(told.events), static_cast<double>(all.EventCount()), 0.01 * static_cast<double>(all.EventCount()));
+  EXPECT_NEAR(static_cast<double>(told.bytes), static_cast<double>(whole.str().size()), 0.02 * static_cast<double>(whole.str().size()));
 }
 
 }  // namespace
