@@ -1,6 +1,6 @@
 // The iCalendar export of the years 1900..2100 with every family: the feast
 // records, their writing by libical, and both together as orvalis-cli ical
-// runs them.
+// runs them; and one year of an "Ani.txt" of many identical lines.
 #include <benchmark/benchmark.h>
 
 #include <fstream>
@@ -51,5 +51,29 @@ void BM_IcalExport1900To2100(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_IcalExport1900To2100)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// One year of an "Ani.txt" that holds the same line `state.range(0)` times
+// (copied and pasted, or written twice by a script): every copy is an event
+// of its own with a UID of its own, in time that grows with the lines.
+void BM_IcalDuplicateAnniversaries(benchmark::State& state) {
+  const std::vector<std::string> lines(static_cast<std::size_t>(state.range(0)), "05;01;Fête du village;XXXX");
+  const std::vector<orv::Anniversary> anniversaries = orv::ParseAnniversaries(lines);
+  orv::FeastFamilies ani;
+  for (const auto& o : orv::kFamilyOptions) ani.*o.member = false;
+  ani.ani = true;
+  std::ofstream out("/dev/null", std::ios::binary);
+  for (auto _ : state) {
+    orv::ical::CalendarWriter writer(out, orv::ical::UtcTime{}, orv::ical::CalendarName(2027, 2027));
+    writer.Add(orv::ical::FeastsOfYearWithAnniversaries(2027, ani, anniversaries));
+    writer.Finish();
+    benchmark::DoNotOptimize(writer.EventCount());
+  }
+  state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_IcalDuplicateAnniversaries)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
 
 }  // namespace

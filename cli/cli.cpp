@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <new>
 
 #include "core/text.h"
 
@@ -18,6 +19,8 @@ Args::Args(std::vector<std::string> args, std::vector<std::string> valueOptions,
     const std::string& a = args[i];
     if (a.size() > 2 && a.rfind("--", 0) == 0) {
       const std::string name = a.substr(2);
+      // Given twice, an option would leave one of its values unheard.
+      if (has(flags_, name) || options_.count(name) != 0) throw UsageError("option répétée : " + Quoted(a));
       if (has(flagOptions, name)) {
         flags_.push_back(name);
       } else if (has(valueOptions, name)) {
@@ -32,8 +35,22 @@ Args::Args(std::vector<std::string> args, std::vector<std::string> valueOptions,
   }
 }
 
+namespace {
+
+// "année de départ" -> true: the gender of the noun that heads a value's name,
+// which the words that follow it agree with.
+bool FeminineName(std::string_view what) {
+  const std::string_view head = what.substr(0, what.find(' '));
+  for (const std::string_view feminine : {"année", "date", "phase", "latitude", "longitude"})
+    if (head == feminine) return true;
+  return false;
+}
+
+}  // namespace
+
 const std::string& Args::Positional(std::size_t i, const char* what) const {
-  if (i >= positional_.size()) throw UsageError(std::string(what) + " manquant(e)");
+  if (i >= positional_.size())
+    throw UsageError(std::string(what) + (FeminineName(what) ? " manquante" : " manquant"));
   return positional_[i];
 }
 
@@ -104,8 +121,19 @@ CivilDate TodayOr(const Args& args) {
   return Today();
 }
 
+namespace {
+int allocationFailureStep = 0;  // 0: never
+}  // namespace
+
+void FailAllocationForTesting(int step) { allocationFailureStep = step; }
+
+void AllocationCheckpoint() {
+  if (allocationFailureStep > 0 && --allocationFailureStep == 0) throw std::bad_alloc();
+}
+
 void ForEachYear(const YearRange& r, std::ostream& out, const std::function<void(int)>& one) {
   for (int y = r.first; y <= r.last; ++y) {
+    AllocationCheckpoint();
     if (r.isRange) out << "== " << y << '\n';
     one(y);
   }

@@ -64,6 +64,13 @@ FeastFamilies ParseFamilies(const std::optional<std::string>& list);
 // The user's own "Ani.txt", where the desktop program keeps it.
 std::string DefaultAnniversaryPath();
 
+// Out of memory on purpose, for the tests: after FailAllocationForTesting(n)
+// the n-th AllocationCheckpoint() throws std::bad_alloc, as the allocation of
+// a machine out of memory does; 0 (the default) never. The steps whose work
+// grows with the arguments (each year of a range) pass a checkpoint.
+void FailAllocationForTesting(int step);
+void AllocationCheckpoint();
+
 // Runs `one` for each year; a range prints "== <year>" before each year.
 void ForEachYear(const YearRange& r, std::ostream& out, const std::function<void(int)>& one);
 

@@ -29,10 +29,13 @@ void Convertir(const std::vector<std::string>& argv, std::ostream& out) {
   CorrespondenceModel m;
   if (const auto jj = args.Option("jj")) {
     args.ExpectAtMost(0);
+    // The value as typed, whole ("2.4515e6", "1,5"): the window's box reads
+    // only its leading digits, so it is given the day the value falls in.
     const double value = ParseReal(*jj, "jour julien");
-    if (!DayOfJulianDay(value)) throw UsageError("jour julien hors limites : " + *jj + " (de -1000000000 à 1000000000)");
+    const std::optional<DayNumber> day = DayOfJulianDay(value);
+    if (!day) throw UsageError("jour julien hors limites : " + Quoted(*jj) + " (de -1000000000 à 1000000000)");
     m.ClearDateBoxes();
-    m.SetJulianDayText(*jj);
+    m.SetJulianDayText(std::to_string(day->value));
     m.Calculate();
     PrintCorrespondence(m, world, out);
     return;

@@ -29,11 +29,13 @@ void Repartition(const std::vector<std::string>& argv, std::ostream& out) {
   const Args args(argv, {});
   args.ExpectAtMost(2);
   const std::string& which = args.Positional(0, "cycle");
-  if (which != "julien" && which != "gregorien")
-    throw UsageError("cycle inconnu : " + which + " (julien ou gregorien)");
+  // "grégorien" as the window spells it, or without its accent.
+  const bool julian = which == "julien";
+  if (!julian && which != "gregorien" && which != "grégorien")
+    throw UsageError("cycle inconnu : " + Quoted(which) + " (julien ou grégorien)");
   const int start = ParseInt(args.Positional(1, "année de départ"), INT_MIN, INT_MAX, "année de départ");
   if (const auto refusal = StartYearRefusal(start)) throw UsageError(*refusal);
-  EasterCycleCount count(which == "julien" ? EasterCycle::Julian : EasterCycle::Gregorian, start);
+  EasterCycleCount count(julian ? EasterCycle::Julian : EasterCycle::Gregorian, start);
   count.RunToEnd();
   std::int64_t total = 0;
   for (int d = kFirstEasterDay; d <= kLastEasterDay; ++d) {

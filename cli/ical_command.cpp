@@ -11,11 +11,20 @@ void Ical(const std::vector<std::string>& argv, std::ostream& out) {
   args.ExpectAtMost(1);
   const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
   const FeastFamilies families = ParseFamilies(args.Option("familles"));
-  const std::string ani = args.Option("ani").value_or(DefaultAnniversaryPath());
-  const std::vector<std::string> aniLines = families.ani ? ReadAnniversaryLines(ani) : std::vector<std::string>{};
+  // The same file, checked the same way, as for the year list.
+  const std::string ani = AnniversaryPathOf(args, families);
+  const auto anniversaries = families.ani && !ani.empty() ? LoadAnniversaries(ani).items
+                                                          : std::make_shared<const std::vector<Anniversary>>();
   // A range is one calendar: no "== <year>" lines between the years.
   ical::CalendarWriter writer(out, ical::UtcNow(), ical::CalendarName(years.first, years.last));
-  for (int y = years.first; y <= years.last; ++y) writer.Add(ical::FeastsOfYear(y, families, aniLines));
+  try {
+    for (int y = years.first; y <= years.last; ++y) {
+      AllocationCheckpoint();
+      writer.Add(ical::FeastsOfYearWithAnniversaries(y, families, *anniversaries));
+    }
+  } catch (const ical::UnwritableDay& e) {
+    throw UsageError(std::string("calendrier impossible à écrire : ") + e.what());
+  }
   writer.Finish();
 }
 

@@ -1,8 +1,11 @@
 // orvalis-cli: the command-line companion of Orvalis.
 #include <algorithm>
+#include <array>
 #include <csignal>
+#include <new>
 #include <iostream>
 #include <sstream>
+#include <string_view>
 
 #include "cli.h"
 #include "output.h"
@@ -63,8 +66,15 @@ Partout où ANNEE est attendue, un intervalle A..B donne chaque année précéd�
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).
 )";
 
+// The commands that print a range A..B of years year by year, each year
+// headed "== A" (ical makes one calendar of a range, and convertir takes no
+// range).
+constexpr std::array<std::string_view, 9> kYearByYear = {"paques",   "jj",       "fetes",      "saisons",  "mois",
+                                                         "hebreu",   "musulman", "pata-annee", "orthodoxe"};
+
 // The usage of one command: its lines of the general usage (the line that
-// names it and the indented lines under it), then the notes at the end.
+// names it and the indented lines under it), then those of the notes at the
+// end that speak of what it takes.
 std::string CommandUsage(const std::string& name) {
   std::istringstream in(kUsage);
   std::string line, block, notes;
@@ -72,7 +82,11 @@ std::string CommandUsage(const std::string& name) {
   while (std::getline(in, line)) {
     if (line.rfind("Partout", 0) == 0) pastCommands = true;
     if (pastCommands) {
-      notes += line + '\n';
+      const bool applies =
+          line.rfind("Partout où ANNEE", 0) == 0 ? std::find(kYearByYear.begin(), kYearByYear.end(), name) != kYearByYear.end()
+          : line.rfind("Les dates", 0) == 0       ? block.find("J/M/AAAA") != std::string::npos
+                                                  : !line.empty();
+      if (applies) notes += line + '\n';
       continue;
     }
     const bool commandLine = line.size() > 2 && line.rfind("  ", 0) == 0 && line[2] != ' ';
@@ -81,7 +95,7 @@ std::string CommandUsage(const std::string& name) {
     if (inBlock) block += line + '\n';
   }
   if (block.empty()) return {};
-  return "Usage : orvalis-cli " + name + "\n\n" + block + '\n' + notes;
+  return "Usage : orvalis-cli " + name + "\n\n" + block + (notes.empty() ? "" : "\n" + notes);
 }
 
 }  // namespace
@@ -114,6 +128,11 @@ int orv::cli::RunCommandLine(int argc, char** argv, std::ostream& stdOut, std::o
     DiscardPendingOutput();
     stdErr << "orvalis-cli: " << e.what() << '\n';
     return 2;
+  } catch (const std::bad_alloc&) {
+    // Not a bad argument: the machine ran short. What was printed is cut short.
+    DiscardPendingOutput();
+    stdErr << "orvalis-cli: mémoire insuffisante, la commande s'est arrêtée avant la fin\n";
+    return 1;
   } catch (const std::exception& e) {
     DiscardPendingOutput();
     stdErr << "orvalis-cli: erreur interne : " << e.what() << '\n';

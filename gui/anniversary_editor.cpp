@@ -11,6 +11,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include "feasts/anniversaries.h"
@@ -26,6 +27,22 @@ const char* const kHelpText =
     "Si la date comporte une année, vous aurez entre parenthèses l'age de la personne (ou le "
     "nombre d'années écoulées) dans la liste des fêtes. Si vous laissez l'année vide, l'age "
     "n'est pas affiché. Cliquez sur OK après toute modification.";
+
+// Why a file that is there was not read, as the panel tells it.
+QString UnreadFileReason(FileReadStatus status) {
+  switch (status) {
+    case FileReadStatus::TooLarge:
+      return QStringLiteral("il dépasse la taille qu'Orvalis accepte (64 Mio)");
+    case FileReadStatus::NotRegular:
+      return QStringLiteral("ce n'est pas un fichier ordinaire (un dossier, un tube ou un périphérique)");
+    case FileReadStatus::Unreadable:
+      return QStringLiteral("il ne peut pas être lu (droits d'accès ou erreur de lecture)");
+    case FileReadStatus::Read:
+    case FileReadStatus::Missing:
+      break;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -133,10 +150,32 @@ void AnniversaryEditor::createFields() {
   buttons->addStretch();
   buttons->addWidget(ok_);
 
+  // Shown only when the file could not be read: a warning sign and why.
+  notice_ = new QWidget(this);
+  notice_->setObjectName(QStringLiteral("ReadOnlyNotice"));
+  auto* noticeIcon = new QLabel(notice_);
+  noticeIcon->setTextFormat(Qt::PlainText);
+  const int iconSize = style()->pixelMetric(QStyle::PM_SmallIconSize);
+  noticeIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(iconSize, iconSize));
+  noticeIcon->setAlignment(Qt::AlignTop);
+  noticeText_ = new QLabel(notice_);
+  noticeText_->setTextFormat(Qt::PlainText);
+  noticeText_->setWordWrap(true);
+  noticeText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QFont noticeFont = noticeText_->font();
+  noticeFont.setBold(true);
+  noticeText_->setFont(noticeFont);
+  auto* noticeLayout = new QHBoxLayout(notice_);
+  noticeLayout->setContentsMargins(0, 0, 0, 0);
+  noticeLayout->addWidget(noticeIcon, 0, Qt::AlignTop);
+  noticeLayout->addWidget(noticeText_, 1);
+  notice_->hide();
+
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Tw(240), Tw(180), Tw(240), Tw(180));
   layout->setSpacing(Tw(120));
   layout->addWidget(title);
+  layout->addWidget(notice_);
   layout->addWidget(list_, 1);
   layout->addLayout(fields);
   layout->addLayout(buttons);
@@ -161,15 +200,33 @@ void AnniversaryEditor::Open() {
   }
   list_->clear();
   keptLines_.clear();
-  // A missing file is an empty list.
-  const AnniversaryListing listing =
-      path_.isEmpty() ? AnniversaryListing{}
-                      : ListAnniversaries(ReadAnniversaryLines(QFile::encodeName(path_).toStdString()));
+  // A missing file is an empty list; a file that is there but was not read
+  // whole is shown read-only, so that OK never replaces what was not seen.
+  AnniversaryLines file;
+  if (!path_.isEmpty()) file = ReadAnniversaryFile(QFile::encodeName(path_).toStdString());
+  const AnniversaryListing listing = ListAnniversaries(file.lines);
   for (const std::string& row : listing.rows) list_->addItem(FromUtf8(row));
   keptLines_ = listing.keptLines;
+  setReadOnly(UnreadFileReason(file.status));
   show();
   raise();
-  day_->setFocus();
+  if (readOnly_) ok_->setFocus();
+  else day_->setFocus();
+}
+
+void AnniversaryEditor::setReadOnly(const QString& reason) {
+  readOnly_ = !reason.isEmpty();
+  readOnlyReason_ = reason;
+  noticeText_->setText(
+      readOnly_ ? QStringLiteral("Le fichier des anniversaires « %1 » n'a pas pu être lu : %2. Il est laissé tel "
+                                 "quel : la liste ne peut pas être modifiée, et OK ferme ce panneau sans rien "
+                                 "enregistrer.")
+                      .arg(QDir::toNativeSeparators(path_), reason)
+                : QString());
+  notice_->setVisible(readOnly_);
+  for (QWidget* w : std::initializer_list<QWidget*>{list_, day_, month_, year_, event_, add_, change_, delete_})
+    w->setEnabled(!readOnly_);
+  ok_->setToolTip(readOnly_ ? QStringLiteral("Fermer sans rien enregistrer") : QString());
 }
 
 void AnniversaryEditor::RowChosen(QListWidgetItem* item) {
@@ -242,6 +299,12 @@ void AnniversaryEditor::DeleteRow() {
 }
 
 void AnniversaryEditor::Save() {
+  if (readOnly_) {
+    // The file was not read whole: writing the list would wipe it.
+    ClearAnniversaryFields();
+    hide();
+    return;
+  }
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::vector<std::string> rows;
   rows.reserve(static_cast<std::size_t>(list_->count()));

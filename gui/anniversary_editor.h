@@ -29,8 +29,16 @@ class AnniversaryEditor : public QFrame {
   void setPath(const QString& path) { path_ = path; }
 
   // Shows the panel with the list read afresh from the file (an open panel
-  // keeps its list).
+  // keeps its list). A file that is there but cannot be read whole (too
+  // large, not a regular file, not readable) opens the panel read-only.
   void Open();
+
+  // Read-only: the file was not read whole, so the list is not the file and
+  // must never replace it. The panel says why; the list and fields cannot be
+  // changed, and OK closes the panel without writing.
+  bool isReadOnly() const { return readOnly_; }
+  // Why the panel is read-only, in French; empty when it is not.
+  QString readOnlyReason() const { return readOnlyReason_; }
 
  signals:
   // The file was written and the panel closed.
@@ -45,6 +53,7 @@ class AnniversaryEditor : public QFrame {
 
  private:
   void createFields();
+  void setReadOnly(const QString& reason);
   // Trims and pads the four fields in place.
   void NormaliseAnniversaryFields();
   void ClearAnniversaryFields();
@@ -54,6 +63,8 @@ class AnniversaryEditor : public QFrame {
 
   QString path_;
   std::vector<std::string> keptLines_;  // hand-written lines the list cannot show
+  bool readOnly_ = false;
+  QString readOnlyReason_;
 
   QListWidget* list_ = nullptr;     // List4
   QLineEdit* day_ = nullptr;        // TANI(0)
@@ -61,6 +72,8 @@ class AnniversaryEditor : public QFrame {
   QLineEdit* year_ = nullptr;       // TANI(2)
   QLineEdit* event_ = nullptr;      // TANI(3)
   QLabel* help_ = nullptr;          // Label7
+  QWidget* notice_ = nullptr;       // why the panel is read-only
+  QLabel* noticeText_ = nullptr;
   QPushButton* add_ = nullptr;      // AjAni
   QPushButton* change_ = nullptr;   // ModAni
   QPushButton* delete_ = nullptr;   // SupAni

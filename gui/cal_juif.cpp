@@ -1,5 +1,7 @@
 #include "cal_juif.h"
 
+#include <algorithm>
+
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -88,9 +90,9 @@ void CalJuif::createTodayBox() {
   jourJuif_ = PlaceLabel(this, "JourJuif", QString(), 210, 8850, DesignFont(QStringLiteral("Comic Sans MS"), 15.75, true),
                          kPurple);
   jourJuif_->setFixedSize(Tw(2600), Tw(480));
-  PlaceLabel(this, "Label1(1)", QStringLiteral("Date de Pessah:"), 2955, 8880);
+  pessahCaption_ = PlaceLabel(this, "Label1(1)", QStringLiteral("Date de Pessah:"), 2955, 8880);
+  // As wide as its text, placed by PlacePessah once the text is known.
   pessah_ = PlaceLabel(this, "LabelPess", QString(), 2805, 9120, DesignFont(QStringLiteral("Arial"), 9, true));
-  pessah_->setFixedWidth(Tw(4600 - 2805));
   civilYears_ = PlaceLabel(this, "Text4", QString(), 3000, 8565, DesignFont(QStringLiteral("Arial"), 9, true));
   civilYears_->setFixedWidth(Tw(1600));
   civilYears_->setToolTip(QStringLiteral("Les années civiles des deux nouvel an"));
@@ -166,6 +168,7 @@ void CalJuif::ShowYear() {
   jourJuif_->setText(FromUtf8(view_.today));
   civilYears_->setText(FromUtf8(view_.civilYears));
   pessah_->setText(FromUtf8(view_.pessah));
+  PlacePessah();
   yearNumber_->setText(FromUtf8(view_.yearNumber));
   kind_->setText(FromUtf8(view_.kind));
   length_->setText(FromUtf8(view_.length));
@@ -173,6 +176,16 @@ void CalJuif::ShowYear() {
   for (std::size_t i = 0; i < kArrows.size(); ++i)
     arrows_[i]->setEnabled(kArrows[i].step < 0 ? view_.civilYear > kFirstHebrewWindowYear
                                                : view_.civilYear < kLastHebrewWindowYear);
+}
+
+void CalJuif::PlacePessah() {
+  // Centred under its caption, as wide as its text ("dimanche 29 avril 3392"
+  // is the longest), and moved left when it would reach the arrows.
+  pessah_->adjustSize();
+  const int clearOfArrows = arrows_[0]->x() - Tw(90);
+  const int left = std::min(pessahCaption_->geometry().center().x() - pessah_->width() / 2,
+                            clearOfArrows - pessah_->width());
+  pessah_->move(left, pessah_->y());
 }
 
 QString CalJuif::PrintTitle() const { return FromUtf8(print::HebrewYearSheet(view_).title); }

@@ -52,11 +52,14 @@ class CalJuif : public QWidget {
   void createYearBox();
   void createButtons();
   void ShowYear();
+  // LabelPess under its caption, clear of the arrows, whatever its text.
+  void PlacePessah();
 
   HebrewYearView view_;
   YearGridView* grid_ = nullptr;
   QLabel* jourJuif_ = nullptr;     // today's Hebrew date
   QLabel* civilYears_ = nullptr;   // Text4
+  QLabel* pessahCaption_ = nullptr;  // Label1(1) "Date de Pessah:"
   QLabel* pessah_ = nullptr;       // LabelPess
   QLabel* yearNumber_ = nullptr;   // Text2(1)
   QLabel* kind_ = nullptr;         // Label3(1)

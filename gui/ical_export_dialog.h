@@ -18,24 +18,41 @@ class IcalExportDialog : public QDialog {
 
  public:
   // Both years start at `year`, the year shown; the families are those the
-  // main window has checked.
-  IcalExportDialog(int year, const FeastFamilies& families, QWidget* parent = nullptr);
+  // main window has checked; `aniPath` the anniversaries file, counted in
+  // what the export will write.
+  IcalExportDialog(int year, const FeastFamilies& families, QWidget* parent = nullptr,
+                   const QString& aniPath = QString());
 
   int FirstYear() const;
   int LastYear() const;
+
+  // Beyond this many years, "Exporter..." first asks whether to write so much.
+  static constexpr int kLargeRange = 100;
+
+  // "Exporter..": a range over kLargeRange years is written only once the
+  // user has agreed to its size.
+  void accept() override;
 
   // "fetes-2027.ics", "fetes-2027-2030.ics".
   static QString SuggestedFileName(int firstYear, int lastYear);
 
  private:
-  // The range stays ordered: moving one end past the other moves both.
+  // The range stays ordered: moving one end past the other moves both. The
+  // boxes tell their value once it is typed whole (Enter, Tab, the arrows),
+  // never digit by digit.
   void FirstYearChanged(int year);
   void LastYearChanged(int year);
+  // The size of the export of the years chosen, below them.
+  void ShowSize();
+  QString SizeText() const;
 
   QSpinBox* firstYear_;
   QSpinBox* lastYear_;
   QLabel* families_;
+  QLabel* size_;
   QDialogButtonBox* buttons_;
+  FeastFamilies checked_;
+  QString aniPath_;
 };
 
 // Writes the feasts of the years [firstYear, lastYear] of the checked

@@ -5,11 +5,13 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <ctime>
 #include <map>
 #include <memory>
-#include <set>
 #include <sstream>
+#include <streambuf>
+#include <unordered_map>
 
 #include "astro/sun.h"
 #include "core/easter_computus.h"
@@ -84,12 +86,16 @@ std::string PropertyText(icalproperty* p) {
   return s;
 }
 
-icaltimetype DateOf(const YearMonthDay& d) {
-  icaltimetype t = icaltime_null_date();
-  t.year = static_cast<int>(d.year);
-  t.month = d.month;
-  t.day = d.day;
-  return t;
+// "DTSTART;VALUE=DATE:30010101": an all-day date, written here for every
+// year from 1 to 9999 (libical's own dates stop at the year 3000). Empty for a
+// day outside those years.
+std::string DateLine(std::string_view name, DayNumber day) {
+  const YearMonthDay d = GregorianFromDay(day);
+  if (d.year < 1 || d.year > 9999) return {};
+  char text[48];
+  const int n = std::snprintf(text, sizeof text, "%.*s;VALUE=DATE:%04d%02d%02d\r\n", static_cast<int>(name.size()),
+                              name.data(), static_cast<int>(d.year), d.month, d.day);
+  return std::string(text, static_cast<std::size_t>(n));
 }
 
 icaltimetype TimeOf(const UtcTime& u) {
@@ -146,12 +152,12 @@ Family ExportFamily(FeastFamily f) {
 }
 
 // A record of the year list as an event of `year`; `withAge`: its label ends
-// with the age " (34)". A month and day that the year does not hold (the days
-// dropped in October 1582) is no date: left out.
+// with the age " (34)". The event is on the real day of the list's numbers.
 std::optional<Feast> FeastOfRecord(int year, const FeastRecord& r, bool withAge) {
   const FamilyInfo& f = InfoOf(ExportFamily(r.family));
-  Feast feast{DayFromCivil(year, r.shown.month, r.shown.day), "", f.family, std::nullopt};
-  if (CivilFromDay(feast.day) != YearMonthDay{year, r.shown.month, r.shown.day}) return std::nullopt;
+  const std::optional<DayNumber> day = DayOfListedDate(year, r.shown.month, r.shown.day);
+  if (!day) return std::nullopt;
+  Feast feast{*day, "", f.family, std::nullopt};
   std::string_view label = TrimBlanks(r.label);
   if (!label.empty() && label.front() == '=') label = TrimBlanks(label.substr(1));
   if (withAge && EndsWith(label, ")")) {
@@ -172,10 +178,20 @@ std::optional<Feast> FeastOfRecord(int year, const FeastRecord& r, bool withAge)
 
 }  // namespace
 
+std::optional<DayNumber> DayOfListedDate(int year, int month, int day) {
+  if (month < 1 || month > 12 || day < 1 || day > 31) return std::nullopt;
+  const YearMonthDay numbers{year, month, day};
+  const DayNumber gregorian = DayFromGregorian(year, month, day);
+  if (gregorian >= kGregorianReform)
+    return GregorianFromDay(gregorian) == numbers ? std::optional(gregorian) : std::nullopt;
+  const DayNumber julian = DayFromJulian(year, month, day);
+  return JulianFromDay(julian) == numbers ? std::optional(julian) : std::nullopt;
+}
+
 // The year list's records of the checked families, as events; within a day
 // the families keep the order of their boxes.
-std::vector<Feast> FeastsOfYear(int year, const FeastFamilies& families,
-                                const std::vector<std::string>& anniversaryLines) {
+std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& families,
+                                                 const std::vector<Anniversary>& anniversaries) {
   std::vector<Feast> feasts;
   YearFeastInput in;
   in.year = year;
@@ -192,13 +208,19 @@ std::vector<Feast> FeastsOfYear(int year, const FeastFamilies& families,
   for (const FeastRecord& r : BuildYearFeasts(in).entries)
     if (auto feast = FeastOfRecord(year, r, false)) feasts.push_back(std::move(*feast));
   if (families.ani && year >= 32)  // the year list has no feast before 32
-    for (const Anniversary& a : ParseAnniversaries(anniversaryLines))
+    for (const Anniversary& a : anniversaries)
       for (const FeastRecord& r : AnniversaryEntries(year, std::vector<Anniversary>{a}))
         if (auto feast = FeastOfRecord(year, r, a.hasOrigin)) feasts.push_back(std::move(*feast));
   std::stable_sort(feasts.begin(), feasts.end(), [](const Feast& a, const Feast& b) {
     return a.day != b.day ? a.day < b.day : a.family < b.family;
   });
   return feasts;
+}
+
+std::vector<Feast> FeastsOfYear(int year, const FeastFamilies& families,
+                                const std::vector<std::string>& anniversaryLines) {
+  return FeastsOfYearWithAnniversaries(
+      year, families, families.ani ? ParseAnniversaries(anniversaryLines) : std::vector<Anniversary>{});
 }
 
 UtcTime UtcNow() {
@@ -272,13 +294,11 @@ CalendarWriter::CalendarWriter(std::ostream& out, UtcTime stamp, const std::stri
   transpLine_ = PropertyText(transp);
   icalproperty_free(transp);
   uid_ = icalproperty_new_uid("");
-  start_ = icalproperty_new_dtstart(icaltime_null_date());
-  end_ = icalproperty_new_dtend(icaltime_null_date());
   summary_ = icalproperty_new_summary("");
 }
 
 CalendarWriter::~CalendarWriter() {
-  for (icalproperty* p : {uid_, start_, end_, summary_})
+  for (icalproperty* p : {uid_, summary_})
     if (p) icalproperty_free(p);
 }
 
@@ -298,24 +318,33 @@ std::string CalendarWriter::FamilyLines(Family family, std::optional<int> age) {
 }
 
 void CalendarWriter::Add(const std::vector<Feast>& feasts) {
+  // Checked first, so that a refused call writes nothing.
+  for (const Feast& feast : feasts)
+    if (DateLine("DTSTART", feast.day).empty() || DateLine("DTEND", feast.day + 1).empty())
+      throw UnwritableDay("le jour julien " + std::to_string(feast.day.value) +
+                          " ne peut pas s'écrire en date iCalendar (années 1 à 9999)");
   // Two identical feasts of one day (a line written twice in "Ani.txt") would
-  // share a UID, which a calendar program reads as one event: the second
-  // gets a suffix. Equal UIDs can only come from the same day, so the set
-  // lives for one call.
-  std::set<std::string> uids;
-  for (const Feast& feast : feasts) {
-    const YearMonthDay start = GregorianFromDay(feast.day);
-    const YearMonthDay end = GregorianFromDay(feast.day + 1);
-    if (start.year < 1 || end.year > 9999) continue;  // no iCalendar date
+  // share a UID, which a calendar program reads as one event: the n-th of
+  // them gets the suffix "-n". A suffixed UID ends in digits, never in the
+  // domain every plain UID ends with, so it meets no other feast's. Equal
+  // UIDs can only come from the same day: the count lives for one call, and
+  // for one day only when the feasts come in the order of their days (as
+  // FeastsOfYear gives them), which keeps it small.
+  const bool dayByDay = std::is_sorted(feasts.begin(), feasts.end(),
+                                       [](const Feast& a, const Feast& b) { return a.day < b.day; });
+  std::unordered_map<std::string, int> taken;
+  for (std::size_t i = 0; i < feasts.size(); ++i) {
+    const Feast& feast = feasts[i];
+    if (dayByDay && i > 0 && feast.day != feasts[i - 1].day) taken.clear();
     std::string uid = FeastUid(feast);
-    for (int n = 2; !uids.insert(uid).second; ++n) uid = FeastUid(feast) + "-" + std::to_string(n);
+    const int n = ++taken[uid];
+    if (n > 1) uid += "-" + std::to_string(n);
 
     icalproperty_set_uid(uid_, uid.c_str());
-    icalproperty_set_dtstart(start_, DateOf(start));
-    icalproperty_set_dtend(end_, DateOf(end));
     icalproperty_set_summary(summary_, CleanText(feast.label).c_str());
-    out_ << eventBegin_ << PropertyText(uid_) << stampLine_ << PropertyText(start_) << PropertyText(end_)
-         << PropertyText(summary_) << FamilyLines(feast.family, feast.age) << transpLine_ << eventEnd_;
+    out_ << eventBegin_ << PropertyText(uid_) << stampLine_ << DateLine("DTSTART", feast.day)
+         << DateLine("DTEND", feast.day + 1) << PropertyText(summary_) << FamilyLines(feast.family, feast.age)
+         << transpLine_ << eventEnd_;
     ++events_;
   }
 }
@@ -328,6 +357,73 @@ std::string CalendarText(const std::vector<Feast>& feasts, UtcTime stamp, const 
   writer.Add(feasts);
   writer.Finish();
   return out.str();
+}
+
+namespace {
+
+// A stream that keeps nothing and counts what is written to it.
+class CountingBuffer : public std::streambuf {
+ public:
+  std::size_t count() const { return count_; }
+
+ protected:
+  int_type overflow(int_type ch) override {
+    if (!traits_type::eq_int_type(ch, traits_type::eof())) ++count_;
+    return traits_type::not_eof(ch);
+  }
+  std::streamsize xsputn(const char*, std::streamsize n) override {
+    count_ += static_cast<std::size_t>(n);
+    return n;
+  }
+
+ private:
+  std::size_t count_ = 0;
+};
+
+}  // namespace
+
+ExportSize EstimateExportSize(int firstYear, int lastYear, const FeastFamilies& families,
+                              const std::vector<Anniversary>& anniversaries, int samples) {
+  ExportSize size;
+  if (lastYear < firstYear || samples < 1) return size;
+  // A long anniversaries file is told from some of its lines, evenly spread:
+  // the other families as they are, the anniversaries scaled up.
+  constexpr std::size_t kAnniversariesCounted = 4000;
+  if (families.ani && anniversaries.size() > kAnniversariesCounted) {
+    FeastFamilies others = families;
+    others.ani = false;
+    FeastFamilies none = others;
+    for (const FamilyOption& o : kFamilyOptions) none.*o.member = false;
+    FeastFamilies aniOnly = none;
+    aniOnly.ani = true;
+    std::vector<Anniversary> some;
+    some.reserve(kAnniversariesCounted);
+    for (std::size_t i = 0; i < kAnniversariesCounted; ++i)
+      some.push_back(anniversaries[i * anniversaries.size() / kAnniversariesCounted]);
+    const ExportSize rest = EstimateExportSize(firstYear, lastYear, others, {}, samples);
+    const ExportSize part = EstimateExportSize(firstYear, lastYear, aniOnly, some, samples);
+    const ExportSize empty = EstimateExportSize(firstYear, lastYear, none, {}, 1);
+    const double scale = static_cast<double>(anniversaries.size()) / kAnniversariesCounted;
+    size.events = rest.events + static_cast<std::size_t>(static_cast<double>(part.events) * scale + 0.5);
+    size.bytes = rest.bytes + static_cast<std::size_t>(static_cast<double>(part.bytes - empty.bytes) * scale + 0.5);
+    return size;
+  }
+  const std::int64_t years = std::int64_t{lastYear} - firstYear + 1;
+  const std::int64_t counted = std::min<std::int64_t>(years, samples);
+  size.exact = counted == years;
+  CountingBuffer bytes;
+  std::ostream out(&bytes);
+  CalendarWriter writer(out, UtcTime{}, CalendarName(firstYear, lastYear));
+  const std::size_t head = bytes.count();
+  for (std::int64_t i = 0; i < counted; ++i) {
+    // Evenly spread, both ends included.
+    const std::int64_t year = counted == 1 ? firstYear : firstYear + i * (years - 1) / (counted - 1);
+    writer.Add(FeastsOfYearWithAnniversaries(static_cast<int>(year), families, anniversaries));
+  }
+  const double scale = static_cast<double>(years) / static_cast<double>(counted);
+  size.events = static_cast<std::size_t>(static_cast<double>(writer.EventCount()) * scale + 0.5);
+  size.bytes = head + kEnd.size() + static_cast<std::size_t>(static_cast<double>(bytes.count() - head) * scale + 0.5);
+  return size;
 }
 
 std::string CalendarName(int firstYear, int lastYear) {

@@ -9,10 +9,12 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/day_number.h"
+#include "feasts/anniversaries.h"
 #include "mainwindow/options.h"
 
 // libical's property, kept out of this header.
@@ -43,6 +45,23 @@ struct Feast {
 // "Ani.txt", read when families.ani is set.
 std::vector<Feast> FeastsOfYear(int year, const FeastFamilies& families,
                                 const std::vector<std::string>& anniversaryLines);
+// The same with the anniversaries parsed once for many years.
+std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& families,
+                                                 const std::vector<Anniversary>& anniversaries);
+
+// The real day that the year list's month and day numbers name in `year`:
+// up to 14 October 1582 the list counts in the Julian calendar (its
+// 7 October 1582 is the day the Gregorian calendar calls 17 October), from
+// 15 October 1582 in the Gregorian calendar. Numbers that name no day of
+// that calendar (30 February) give none.
+std::optional<DayNumber> DayOfListedDate(int year, int month, int day);
+
+// A day that no iCalendar date names: before the year 1 or after 9999 of
+// the Gregorian calendar. The calendar is then refused, never written with
+// a broken date.
+struct UnwritableDay : std::range_error {
+  using std::range_error::range_error;
+};
 
 // An instant in UTC, for the DTSTAMP of the events.
 struct UtcTime {
@@ -65,8 +84,9 @@ class CalendarWriter {
   CalendarWriter(const CalendarWriter&) = delete;
   CalendarWriter& operator=(const CalendarWriter&) = delete;
 
-  // A feast whose day cannot be written as an iCalendar date (before the
-  // year 1 or after 9999 of the Gregorian calendar) is left out.
+  // Every feast becomes an all-day event on its Gregorian date. A feast whose
+  // day no iCalendar date names throws UnwritableDay before anything of the
+  // call is written.
   void Add(const std::vector<Feast>& feasts);
   void Finish();
   std::size_t EventCount() const { return events_; }
@@ -81,14 +101,24 @@ class CalendarWriter {
   std::map<std::pair<int, int>, std::string> familyLines_;
   // libical's properties, reused from one event to the next.
   icalproperty_impl* uid_ = nullptr;
-  icalproperty_impl* start_ = nullptr;
-  icalproperty_impl* end_ = nullptr;
   icalproperty_impl* summary_ = nullptr;
 };
 
 // The whole calendar in one text.
 std::string CalendarText(const std::vector<Feast>& feasts, UtcTime stamp,
                          const std::string& calendarName);
+
+// What the export of the years [firstYear, lastYear] will write, told before
+// a long range is written: from up to `samples` years spread over the range
+// (every year of a shorter one) and, of a long anniversaries file, a few
+// thousand of its lines, the events and bytes of the whole.
+struct ExportSize {
+  std::size_t events = 0;
+  std::size_t bytes = 0;
+  bool exact = false;  // every year was counted
+};
+ExportSize EstimateExportSize(int firstYear, int lastYear, const FeastFamilies& families,
+                              const std::vector<Anniversary>& anniversaries, int samples = 24);
 
 // "Fêtes 2027" or "Fêtes 2027-2030": the calendar's name for those years.
 std::string CalendarName(int firstYear, int lastYear);

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <sstream>
 
 #include "core/text.h"
 #include "export/ical_export.h"
@@ -263,6 +265,119 @@ TEST(IcalExport, WriterStreamsOneCalendarForManyYears) {
   for (std::size_t p = text.find("BEGIN:VCALENDAR"); p != std::string::npos; p = text.find("BEGIN:VCALENDAR", p + 1))
     ++calendars;
   EXPECT_EQ(calendars, 1u);
+}
+
+TEST(IcalExport, TheListsDatesAreTakenOnTheirRealDay) {
+  struct Row { int year, month, day; std::optional<YearMonthDay> gregorian; } rows[] = {
+      {1582, 10, 4, YearMonthDay{1582, 10, 14}},   // the last Julian day
+      {1582, 10, 7, YearMonthDay{1582, 10, 17}},   // the Julian count goes on under the list's numbers
+      {1582, 10, 14, YearMonthDay{1582, 10, 24}},
+      {1582, 10, 15, YearMonthDay{1582, 10, 15}},  // the first Gregorian day
+      {1582, 12, 25, YearMonthDay{1582, 12, 25}},
+      {1500, 2, 29, YearMonthDay{1500, 3, 10}},    // a leap day of the Julian calendar only
+      {32, 1, 1, YearMonthDay{31, 12, 30}},
+      {3001, 1, 1, YearMonthDay{3001, 1, 1}},
+      {2023, 2, 29, std::nullopt},
+      {2024, 4, 31, std::nullopt},
+      {2024, 13, 1, std::nullopt},
+      {2024, 0, 1, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    const auto day = DayOfListedDate(r.year, r.month, r.day);
+    ASSERT_EQ(day.has_value(), r.gregorian.has_value()) << r.year << "-" << r.month << "-" << r.day;
+    if (day) {
+      EXPECT_EQ(GregorianFromDay(*day), *r.gregorian) << r.year << "-" << r.month << "-" << r.day;
+    }
+  }
+  // Every feast of the reform year's list is in the calendar: the two Jewish
+  // feasts listed on 7 and 8 October included.
+  FeastFamilies all = AllFamilies();
+  all.ani = false;
+  const YearView view = ComputeYearView(1582, 0, all, "");
+  EXPECT_EQ(FeastsOfYear(1582, all, {}).size(), view.entries.size());
+}
+
+TEST(IcalExport, DatesAreWrittenInFullForEveryYearOrRefused) {
+  const auto text = [](YearMonthDay d) {
+    return CalendarText({{DayFromGregorian(d.year, d.month, d.day), "Fête", Family::kJF, std::nullopt}}, kStamp, "x");
+  };
+  struct Row { YearMonthDay day; const char* start; const char* end; } rows[] = {
+      {{1, 1, 1}, "00010101", "00010102"},
+      {{2999, 12, 31}, "29991231", "30000101"},
+      {{3001, 1, 1}, "30010101", "30010102"},
+      {{4000, 12, 31}, "40001231", "40010101"},
+      {{9999, 12, 30}, "99991230", "99991231"},
+  };
+  for (const Row& r : rows) {
+    const std::string t = text(r.day);
+    EXPECT_NE(t.find(std::string("\r\nDTSTART;VALUE=DATE:") + r.start + "\r\nDTEND;VALUE=DATE:" + r.end + "\r\n"),
+              std::string::npos)
+        << t;
+  }
+  // No iCalendar date names these days: refused, with nothing written.
+  for (const YearMonthDay d : {YearMonthDay{0, 12, 31}, YearMonthDay{9999, 12, 31}, YearMonthDay{10000, 1, 1}}) {
+    std::ostringstream out;
+    CalendarWriter writer(out, kStamp, "x");
+    const std::size_t head = out.str().size();
+    const Feast fine{DayFromGregorian(2000, 1, 1), "Avant", Family::kJF, std::nullopt};
+    const Feast bad{DayFromGregorian(d.year, d.month, d.day), "Fête", Family::kJF, std::nullopt};
+    EXPECT_THROW(writer.Add({fine, bad}), UnwritableDay) << d.year;
+    EXPECT_EQ(out.str().size(), head) << d.year;
+    EXPECT_EQ(writer.EventCount(), 0u);
+  }
+}
+
+TEST(IcalExport, EachCopyOfAFeastHasItsOwnUid) {
+  const Feast feast{DayFromGregorian(2027, 5, 1), "Fête", Family::kAni, std::nullopt};
+  const std::vector<Feast> copies(1000, feast);
+  const std::string text = CalendarText(copies, kStamp, "x");
+  std::vector<std::string> uids;
+  for (auto p = text.find("\r\nUID:"); p != std::string::npos; p = text.find("\r\nUID:", p + 1))
+    uids.push_back(text.substr(p + 6, text.find("\r\n", p + 2) - p - 6));
+  ASSERT_EQ(uids.size(), copies.size());
+  EXPECT_EQ(uids[0], FeastUid(feast));
+  EXPECT_EQ(uids[1], FeastUid(feast) + "-2");
+  EXPECT_EQ(uids[999], FeastUid(feast) + "-1000");
+  std::sort(uids.begin(), uids.end());
+  EXPECT_EQ(std::adjacent_find(uids.begin(), uids.end()), uids.end());
+  // Copies apart, another day between them, still two UIDs.
+  const Feast other{DayFromGregorian(2027, 5, 2), "Autre", Family::kAni, std::nullopt};
+  const auto apart = ParseEvents(CalendarText({feast, other, feast}, kStamp, "x"));
+  ASSERT_EQ(apart.size(), 3u);
+  EXPECT_EQ(apart[0].uid, FeastUid(feast));
+  EXPECT_EQ(apart[2].uid, FeastUid(feast) + "-2");
+}
+
+TEST(IcalExport, TheSizeOfALongExportIsToldBeforeItIsWritten) {
+  const FeastFamilies families;  // the first-start families
+  // A short range is counted whole.
+  const ExportSize shortRange = EstimateExportSize(2027, 2030, families, {});
+  EXPECT_TRUE(shortRange.exact);
+  std::ostringstream out;
+  CalendarWriter writer(out, kStamp, CalendarName(2027, 2030));
+  for (int y = 2027; y <= 2030; ++y) writer.Add(FeastsOfYear(y, families, {}));
+  writer.Finish();
+  EXPECT_EQ(shortRange.events, writer.EventCount());
+  EXPECT_EQ(shortRange.bytes, out.str().size());
+  // A long one from a few years, near enough to warn of a large file.
+  const ExportSize longRange = EstimateExportSize(3, 3001, families, {});
+  EXPECT_FALSE(longRange.exact);
+  std::size_t events = 0;
+  for (int y = 3; y <= 3001; ++y) events += FeastsOfYear(y, families, {}).size();
+  EXPECT_NEAR(static_cast<double>(longRange.events), static_cast<double>(events), 0.1 * static_cast<double>(events));
+  EXPECT_GT(longRange.bytes, std::size_t{20} << 20);
+  // A long anniversaries file, told from some of its lines.
+  const std::vector<std::string> lines(30000, "05;01;Fête du village;1990");
+  const std::vector<Anniversary> many = ParseAnniversaries(lines);
+  const FeastFamilies withAni = AllFamilies();
+  const ExportSize told = EstimateExportSize(2027, 2027, withAni, many);
+  EXPECT_FALSE(told.exact);
+  std::ostringstream whole;
+  CalendarWriter all(whole, kStamp, CalendarName(2027, 2027));
+  all.Add(FeastsOfYearWithAnniversaries(2027, withAni, many));
+  all.Finish();
+  EXPECT_NEAR(static_cast<double>(told.events), static_cast<double>(all.EventCount()), 0.01 * static_cast<double>(all.EventCount()));
+  EXPECT_NEAR(static_cast<double>(told.bytes), static_cast<double>(whole.str().size()), 0.02 * static_cast<double>(whole.str().size()));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The export of the year's feasts to an iCalendar file: the years dialog, the
 // file written whole or not at all, and the File menu command end to end.
 #include <functional>
+#include <memory>
 
 #include <QAction>
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
@@ -52,6 +54,9 @@ class IcalExportTest : public QObject {
   void initTestCase();
   void yearsDialogStartsOnTheShownYear();
   void yearsStayOrdered();
+  void aYearIsComparedOnceTypedWhole();
+  void aLongRangeIsWrittenOnlyOnceAgreed();
+  void anAnniversaryFileNotReadIsSaid();
   void noFamilyNothingToExport();
   void suggestedFileNames();
   void writesTheWholeCalendar();
@@ -97,6 +102,120 @@ void IcalExportTest::yearsStayOrdered() {
   last->setValue(2000);  // before the start: the start follows
   QCOMPARE(d.FirstYear(), 2000);
   QCOMPARE(d.LastYear(), 2000);
+}
+
+void IcalExportTest::aYearIsComparedOnceTypedWhole() {
+  IcalExportDialog d(2026, orv::FeastFamilies{});
+  d.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&d));
+  auto* first = d.findChild<QSpinBox*>(QStringLiteral("FirstYear"));
+  auto* last = d.findChild<QSpinBox*>(QStringLiteral("LastYear"));
+  // "2030" typed in "à", key by key: the first digit is no year to compare.
+  last->setFocus();
+  QTest::keyClick(last, Qt::Key_A, Qt::ControlModifier);
+  for (const QChar c : QStringLiteral("2030")) {
+    QTest::keyClicks(last, QString(c));
+    QCOMPARE(d.FirstYear(), 2026);
+  }
+  QTest::keyClick(last, Qt::Key_Tab);
+  QCOMPARE(d.LastYear(), 2030);
+  QCOMPARE(d.FirstYear(), 2026);
+  QVERIFY2(d.findChild<QLabel*>(QStringLiteral("Size"))->text().startsWith(QStringLiteral("5 années : ")),
+           qPrintable(d.findChild<QLabel*>(QStringLiteral("Size"))->text()));
+  // A start typed past the end moves the end, once typed.
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(first, QStringLiteral("2040"));
+  QCOMPARE(d.LastYear(), 2030);
+  QTest::keyClick(first, Qt::Key_Tab);
+  QCOMPARE(d.FirstYear(), 2040);
+  QCOMPARE(d.LastYear(), 2040);
+  // An end typed before the start moves the start.
+  last->setFocus();
+  QTest::keyClick(last, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(last, QStringLiteral("1999"));
+  QTest::keyClick(last, Qt::Key_Tab);
+  QCOMPARE(d.FirstYear(), 1999);
+  QCOMPARE(d.LastYear(), 1999);
+}
+
+namespace {
+
+// Answers the next question box with the button of that caption, keeping
+// what it said.
+QString* AnswerNextQuestion(const QString& button) {
+  auto* said = new QString;
+  auto* timer = new QTimer;
+  QObject::connect(timer, &QTimer::timeout, timer, [timer, said, button] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    *said = box->text() + QLatin1Char('\n') + box->informativeText();
+    for (QAbstractButton* b : box->buttons())
+      if (b->text() == button) b->click();
+    timer->deleteLater();
+  });
+  timer->start(10);
+  return said;
+}
+
+}  // namespace
+
+void IcalExportTest::aLongRangeIsWrittenOnlyOnceAgreed() {
+  IcalExportDialog d(2026, orv::FeastFamilies{});
+  d.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&d));
+  auto* first = d.findChild<QSpinBox*>(QStringLiteral("FirstYear"));
+  auto* last = d.findChild<QSpinBox*>(QStringLiteral("LastYear"));
+  QPushButton* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(first, QStringLiteral("3"));
+  QTest::keyClick(first, Qt::Key_Tab);
+  last->setFocus();
+  QTest::keyClick(last, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(last, QStringLiteral("3001"));
+  QTest::keyClick(last, Qt::Key_Tab);
+  QCOMPARE(d.FirstYear(), 3);
+  QCOMPARE(d.LastYear(), 3001);
+  const QString size = d.findChild<QLabel*>(QStringLiteral("Size"))->text();
+  QVERIFY2(size.contains(QStringLiteral("environ")) && size.contains(QStringLiteral(" Mo")), qPrintable(size));
+
+  // Said before written; "Annuler" goes back to the years.
+  std::unique_ptr<QString> said(AnswerNextQuestion(QStringLiteral("Annuler")));
+  QTest::mouseClick(ok, Qt::LeftButton);
+  QVERIFY2(said->startsWith(QStringLiteral("Exporter les fêtes de %1 années, de 3 à 3001 ?")
+                                .arg(QLocale(QLocale::French).toString(2999))),
+           qPrintable(*said));
+  QVERIFY2(said->contains(size), qPrintable(*said));
+  QVERIFY(d.isVisible());
+  QCOMPARE(d.result(), int(QDialog::Rejected));
+
+  said.reset(AnswerNextQuestion(QStringLiteral("Exporter")));
+  QTest::mouseClick(ok, Qt::LeftButton);
+  QVERIFY(!said->isEmpty());
+  QCOMPARE(d.result(), int(QDialog::Accepted));
+
+  // A hundred years or fewer: no question.
+  IcalExportDialog century(2000, orv::FeastFamilies{});
+  century.findChild<QSpinBox*>(QStringLiteral("LastYear"))->setValue(2099);
+  century.accept();
+  QCOMPARE(century.result(), int(QDialog::Accepted));
+}
+
+void IcalExportTest::anAnniversaryFileNotReadIsSaid() {
+  QTemporaryDir dir;
+  const QString ani = dir.filePath(QStringLiteral("Ani.txt"));
+  QVERIFY(QDir().mkdir(ani));  // a folder where the file should be
+  orv::FeastFamilies families;
+  families.ani = true;
+  const QString path = dir.filePath(QStringLiteral("fetes.ics"));
+  const QString error = WriteFeastCalendar(path, 2027, 2027, families, ani);
+  QVERIFY2(error.contains(QStringLiteral("n'est pas un fichier ordinaire")), qPrintable(error));
+  QVERIFY(!QFileInfo::exists(path));
+  // No file at all: no anniversaries, and the calendar is written.
+  QVERIFY(QDir().rmdir(ani));
+  QCOMPARE(WriteFeastCalendar(path, 2027, 2027, families, ani), QString());
+  QVERIFY(QFileInfo::exists(path));
 }
 
 void IcalExportTest::noFamilyNothingToExport() {

@@ -31,6 +31,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include "anniversary_editor.h"
 #include "app_setup.h"
 #include "data_paths.h"
 #include "form_paques.h"
@@ -283,14 +284,15 @@ void SaveFaultsTest::anniversariesOverAFolder() {
   auto w = std::make_unique<FormPaques>();
   w->StartUp();
   Child<QAction>(*w, "MANI")->trigger();
-  Child<QLineEdit>(*w, "TANI(0)")->setText(QStringLiteral("1"));
-  Child<QLineEdit>(*w, "TANI(1)")->setText(QStringLiteral("1"));
-  Child<QLineEdit>(*w, "TANI(3)")->setText(QStringLiteral("Nouvel an"));
-  QTest::mouseClick(Child<QPushButton>(*w, "AjAni"), Qt::LeftButton);
-  const auto seen = CloseNextMessageBox();
+  // A folder is no file the editor has read: it opens read-only and says so.
+  auto* editor = w->findChild<orv::gui::AnniversaryEditor*>();
+  QVERIFY(editor && editor->isVisible());
+  QVERIFY(editor->isReadOnly());
+  QVERIFY2(editor->readOnlyReason().contains(QStringLiteral("un dossier")), qPrintable(editor->readOnlyReason()));
+  QVERIFY(!Child<QPushButton>(*w, "AjAni")->isEnabled());
   QTest::mouseClick(Child<QPushButton>(*w, "Command12"), Qt::LeftButton);
-  QVERIFY(seen->text.contains(QStringLiteral("c'est le nom d'un dossier, pas d'un fichier")));
-  QCOMPARE(Child<QListWidget>(*w, "List4")->count(), 1);
+  QVERIFY(!editor->isVisible());
+  QVERIFY(QFileInfo(aniPath_).isDir());
   QCOMPARE(FileBytes(aniPath_ + QStringLiteral("/inside.txt")), QByteArray("kept"));
 }
 

@@ -202,6 +202,44 @@ class YearWindowsTest : public QObject {
     main.close();
   }
 
+  // The texts under the grid are never cut nor run into their neighbours,
+  // at either end of the range and in the years with the longest texts.
+  void hebrewTextsUnderTheGridFit() {
+    CalJuif w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    const QStringList names = {QStringLiteral("LabelPess"), QStringLiteral("Text4"), QStringLiteral("Label3(1)"),
+                               QStringLiteral("JourJuif"), QStringLiteral("Label1(1)"), QStringLiteral("Text2(1)")};
+    // Today's Hebrew date at its widest, whatever today is.
+    const auto* today = w.findChild<QLabel*>(QStringLiteral("JourJuif"));
+    int widestToday = 0;
+    for (const auto& h : w.grid()->headers())
+      widestToday = std::max(widestToday, today->fontMetrics().horizontalAdvance(QStringLiteral("30 ") + h.name));
+    for (const int year : {100, 101, 325, 1582, 1583, 2024, 2027, 3392, 3400}) {
+      w.StepYear(year - w.view().civilYear);
+      QCOMPARE(w.view().civilYear, year);
+      if (year == 100) Keep(w, QStringLiteral("hebreu-100"));
+      std::vector<QRect> placed;
+      for (const QString& name : names) {
+        const auto* l = w.findChild<QLabel*>(name);
+        QVERIFY(l);
+        const int needed = l->fontMetrics().horizontalAdvance(l->text());
+        QVERIFY2(l->contentsRect().width() >= needed,
+                 qPrintable(QStringLiteral("%1 in %2: \"%3\" needs %4 px, has %5")
+                                .arg(name).arg(year).arg(l->text()).arg(needed).arg(l->contentsRect().width())));
+        QVERIFY2(w.rect().contains(l->geometry()), qPrintable(name));
+        // The part of the label that holds text meets no other such part nor a button.
+        QRect text = l->geometry();
+        text.setWidth(std::max(name == QLatin1String("JourJuif") ? widestToday : needed, 1));
+        if (l->alignment() & Qt::AlignRight) text.moveRight(l->geometry().right());
+        for (const QRect& other : placed) QVERIFY2(!other.intersects(text), qPrintable(name));
+        for (const auto* b : w.findChildren<QPushButton*>())
+          QVERIFY2(!b->geometry().intersects(text), qPrintable(name + QLatin1Char(' ') + b->objectName()));
+        placed.push_back(text);
+      }
+    }
+  }
+
   void printoutsAsPdf() {
     QTemporaryDir dir;
     const QString look = qEnvironmentVariable("ORVALIS_LOOK_DIR");
