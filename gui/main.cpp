@@ -1,15 +1,63 @@
 // Orvalis, the desktop calendar: the main window is the program.
+#include <cstdio>
+#include <cstring>
+
 #include <QApplication>
+#include <QCommandLineParser>
 
 #include "app_setup.h"
+#include "data_paths.h"
 #include "form_paques.h"
+#include "pdf_command.h"
 #include "screen_fit.h"
 #include "startup_probe.h"
 
+namespace {
+
+bool HelpRequested(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) return true;
+  return false;
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  orv::gui::FitScaleToScreen(argc, argv);
+  // Printing to a PDF and the help need no window: decided before Qt picks
+  // its platform, so that they run without a display.
+  const bool windowless = orv::gui::PdfCommandRequested(argc, argv) || HelpRequested(argc, argv);
+  if (windowless)
+    orv::gui::UseOffscreenPlatformWithoutDisplay();
+  else
+    orv::gui::FitScaleToScreen(argc, argv);
   QApplication app(argc, argv);
   orv::gui::SetUpApplication(app);
+
+  QCommandLineParser parser;
+  const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("Affiche cette aide."));
+  parser.addOption(help);
+  orv::gui::AddPdfOptions(parser);
+  const bool parsed = parser.parse(QApplication::arguments());
+  if (parser.isSet(help)) {
+    std::fputs(QStringLiteral("Utilisation : orvalis [OPTIONS]\n"
+                              "Sans option, Orvalis ouvre sa fenêtre sur le mois d'aujourd'hui.\n\n")
+                   .toUtf8()
+                   .constData(),
+               stdout);
+    std::fputs(orv::gui::PdfCommandHelp().toUtf8().constData(), stdout);
+    std::fputs("\n  -h, --help  affiche cette aide\n", stdout);
+    return 0;
+  }
+  if (orv::gui::PdfCommandRequested(argc, argv)) {
+    if (!parsed) {
+      const QStringList unknown = parser.unknownOptionNames();
+      const QString why = unknown.isEmpty() ? parser.errorText()
+                                            : QStringLiteral("option inconnue : « %1 »").arg(unknown.front().left(40));
+      std::fprintf(stderr, "orvalis : %s\n", why.toUtf8().constData());
+      return 2;
+    }
+    return orv::gui::RunPdfCommand(parser, orv::gui::AnniversariesPath());
+  }
 
   orv::gui::FormPaques window;
   window.StartUp();

@@ -11,6 +11,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream dpkg-dev file
+  poppler-utils
 )
 
 missing=()

@@ -1,5 +1,7 @@
 #include "printing/year_feast_printout.h"
 
+#include "printing/page_footer.h"
+
 namespace orv::print {
 
 std::string YearFeastTitle(int year) { return "Fêtes de l'année " + std::to_string(year); }
@@ -7,11 +9,12 @@ std::string YearFeastTitle(int year) { return "Fêtes de l'année " + std::to_st
 Document LayOutYearFeasts(int year, const std::vector<std::string>& lines, const PageSize& size) {
   Document doc;
   doc.title = YearFeastTitle(year);
+  doc.subject = doc.title;
   doc.size = size;
   const double left = size.width / 5;
-  // A full page goes on at the top of the next one, as a printer's own page
-  // break does: only the first page has the title's top margin.
-  LineWriter out(doc, 0, 0);
+  // A full page goes on on the next one at the title's top margin, and every
+  // page ends above the page footer.
+  LineWriter out(doc, size.height / 10, size.height - ContentBottom(size));
   out.MoveTo(size.height / 10);
   out.SetFont("Arial", 18);
   out.Line(left, doc.title);
@@ -28,6 +31,7 @@ Document LayOutYearFeasts(int year, const std::vector<std::string>& lines, const
       start = brk + (line.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
     }
   }
+  AddPageFooters(doc);
   return doc;
 }
 
