@@ -26,10 +26,12 @@ int main(int argc, char* argv[]) {
   // Printing to a PDF and the help need no window: decided before Qt picks
   // its platform, so that they run without a display.
   const bool windowless = orv::gui::PdfCommandRequested(argc, argv) || HelpRequested(argc, argv);
-  if (windowless)
+  if (windowless) {
     orv::gui::UseOffscreenPlatformWithoutDisplay();
-  else
+    orv::gui::QuietQtMessages();
+  } else {
     orv::gui::FitScaleToScreen(argc, argv);
+  }
   QApplication app(argc, argv);
   orv::gui::SetUpApplication(app);
 

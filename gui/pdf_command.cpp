@@ -69,6 +69,10 @@ void UseOffscreenPlatformWithoutDisplay() {
     qputenv("QT_QPA_PLATFORM", "offscreen");
 }
 
+void QuietQtMessages() {
+  qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+}
+
 void AddPdfOptions(QCommandLineParser& parser) {
   parser.addOption({QStringLiteral("pdf"), QStringLiteral("Écrit le calendrier dans le fichier PDF FICHIER, sans fenêtre."),
                     QStringLiteral("FICHIER")});

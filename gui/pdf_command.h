@@ -21,6 +21,10 @@ bool PdfCommandRequested(int argc, char** argv);
 // offscreen platform, so that a script needs no display server.
 void UseOffscreenPlatformWithoutDisplay();
 
+// Qt's own notices (a missing runtime folder, font warnings) are kept off
+// standard error, whose one line is the command's answer to a script.
+void QuietQtMessages();
+
 // The options of the PDF command, for the program's parser and its help.
 void AddPdfOptions(QCommandLineParser& parser);
 

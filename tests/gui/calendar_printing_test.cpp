@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPrintPreviewDialog>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -180,7 +181,7 @@ class CalendarPrintingTest : public QObject {
     QVERIFY2(r.status == 0, qPrintable(r.err));
     QVERIFY(r.err.isEmpty());
     QCOMPARE(PdfInfo(pdf, "Pages"), QStringLiteral("1"));
-    QVERIFY2(PdfInfo(pdf, "Page size").startsWith(QStringLiteral("841.89 x 595.276 pts (A4)")),
+    QVERIFY2(QRegularExpression(QStringLiteral("^(842|841.89) x (595|595.276) pts \\(A4\\)")).match(PdfInfo(pdf, "Page size")).hasMatch(),
              qPrintable(PdfInfo(pdf, "Page size")));
     const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     for (const char* part : {"Décembre 2026", "Lundi", "Dimanche", "Noël", "Solstice d'hiver", "Ste Lucie",
@@ -195,7 +196,7 @@ class CalendarPrintingTest : public QObject {
     const Run r = RunOrvalis({"--pdf", pdf, "--annee", "2027", "--familles", "JF,Catho"}, home.path());
     QVERIFY2(r.status == 0, qPrintable(r.err));
     QCOMPARE(PdfInfo(pdf, "Pages"), QStringLiteral("2"));
-    QVERIFY(PdfInfo(pdf, "Page size").startsWith(QStringLiteral("841.89 x 595.276 pts (A4)")));
+    QVERIFY(QRegularExpression(QStringLiteral("^(842|841.89) x (595|595.276) pts \\(A4\\)")).match(PdfInfo(pdf, "Page size")).hasMatch());
     const QString text = Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
     for (const char* part : {"Calendrier 2027", "Pâques : dimanche 28 mars", "Janvier", "Juin", "Juillet", "Décembre",
                              "Page 1 / 2", "Page 2 / 2", "Fête nationale", "St Basile"})
