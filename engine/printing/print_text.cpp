@@ -87,6 +87,39 @@ std::string ShortenToWidth(std::string_view utf8, double width, std::string_view
   return {};
 }
 
+std::vector<std::string> WrapToWidth(std::string_view utf8, double width, double indent, std::string_view font,
+                                     double pointSize) {
+  std::vector<std::string> lines;
+  std::string_view rest = utf8;
+  while (true) {
+    const double room = lines.empty() ? width : width - indent;
+    if (TextWidth(rest, font, pointSize) <= room || room <= 0) {
+      lines.emplace_back(rest);
+      return lines;
+    }
+    // The longest head that fits: at a blank, else at a character.
+    std::size_t cut = 0;
+    for (std::size_t blank = rest.find(' '); blank != std::string_view::npos; blank = rest.find(' ', blank + 1)) {
+      if (TextWidth(rest.substr(0, blank), font, pointSize) > room) break;
+      cut = blank;
+    }
+    if (cut == 0) {
+      for (std::size_t i = 0; i < rest.size();) {
+        NextCodePoint(rest, i);
+        if (TextWidth(rest.substr(0, i), font, pointSize) > room) break;
+        cut = i;
+      }
+      if (cut == 0) NextCodePoint(rest, cut);  // at least one character a line
+    }
+    std::string_view head = rest.substr(0, cut);
+    while (!head.empty() && head.back() == ' ') head.remove_suffix(1);
+    lines.emplace_back(head);
+    rest.remove_prefix(cut);
+    while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+    if (rest.empty()) return lines;
+  }
+}
+
 std::string CollapseBlanks(std::string_view text) {
   std::string out;
   for (char c : text) {

@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "printing/page_model.h"
 
@@ -28,6 +29,13 @@ double TextWidth(const TextItem& t);
 // + ( ) left before "…" are dropped. Nothing fits: the empty text.
 std::string ShortenToWidth(std::string_view utf8, double width, std::string_view font, double pointSize,
                            bool bold = false, bool italic = false);
+
+// A text broken into lines of at most `width` (the later ones `width` less
+// `indent`, for they stand indented): each break at the last blank that
+// lets the line fit, or inside a word longer than a whole line. The blanks
+// at a break are dropped; a text that fits is one line as it is.
+std::vector<std::string> WrapToWidth(std::string_view utf8, double width, double indent, std::string_view font,
+                                     double pointSize);
 
 // Runs of blanks made one, blanks trimmed at both ends.
 std::string CollapseBlanks(std::string_view text);

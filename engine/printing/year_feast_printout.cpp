@@ -1,8 +1,14 @@
 #include "printing/year_feast_printout.h"
 
 #include "printing/page_footer.h"
+#include "printing/print_text.h"
 
 namespace orv::print {
+namespace {
+
+constexpr double kContinuationIndent = 360;  // a quarter of an inch
+
+}  // namespace
 
 std::string YearFeastTitle(int year) { return "Fêtes de l'année " + std::to_string(year); }
 
@@ -26,7 +32,13 @@ Document LayOutYearFeasts(int year, const std::vector<std::string>& lines, const
     std::size_t start = 0;
     while (true) {
       const auto brk = line.find_first_of("\r\n", start);
-      out.Line(left, line.substr(start, brk == std::string::npos ? brk : brk - start));
+      // A line too long for the paper goes on, indented, on the next line.
+      const auto piece = line.substr(start, brk == std::string::npos ? brk : brk - start);
+      bool first = true;
+      for (std::string& part : WrapToWidth(piece, size.width - left - size.width / 20, kContinuationIndent, "Arial", 12)) {
+        out.Line(first ? left : left + kContinuationIndent, std::move(part));
+        first = false;
+      }
       if (brk == std::string::npos) break;
       start = brk + (line.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
     }

@@ -17,7 +17,9 @@ std::string YearFeastTitle(int year);
 // title (Arial 18, then two empty lines) a tenth of the page height from the
 // top; the lines follow in Arial 12 and run on to the next page, at the same
 // top margin, when a page is full; a printout of several pages has the page
-// footer (subject and "Page 2 / 5").
+// footer (subject and "Page 2 / 5"). A line too long to end a twentieth of
+// the width from the right edge goes on, a quarter inch further in, on the
+// lines below it (WrapToWidth).
 Document LayOutYearFeasts(int year, const std::vector<std::string>& lines, const PageSize& size);
 
 }  // namespace orv::print

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "printing/print_text.h"
 #include "printing/year_feast_printout.h"
 
 namespace orv::print {
@@ -88,6 +89,30 @@ TEST(YearFeastPrintout, ALineBreakInsideALinePrintsTwoLinesAtTheMargin) {
   EXPECT_EQ(texts[3].text, "c");
   EXPECT_EQ(texts[4].text, "d");
   for (const TextItem& t : texts) EXPECT_DOUBLE_EQ(t.x, kA4.width / 5);
+}
+
+TEST(YearFeastPrintout, ALineTooLongForThePaperGoesOnIndentedBelow) {
+  const std::string line =
+      "Dimanche 2 Juin =  Fête-Dieu (Chrétien)  +  Fête Nationale Italienne : Jour de la République (1946)";
+  const Document doc = LayOutYearFeasts(2024, {line, "Lundi 3 Juin = Fête"}, kA4);
+  const auto& texts = doc.pages[0].texts;
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_DOUBLE_EQ(texts[1].x, kA4.width / 5);
+  EXPECT_DOUBLE_EQ(texts[2].x, kA4.width / 5 + 360);
+  EXPECT_DOUBLE_EQ(texts[2].y, texts[1].y + LineHeight(12));
+  EXPECT_EQ(texts[1].text + " " + texts[2].text, line);  // nothing lost but the blank at the break
+  for (std::size_t i = 1; i < 3; ++i) EXPECT_LE(texts[i].x + TextWidth(texts[i]), kA4.width * 0.95);
+  EXPECT_EQ(texts[3].text, "Lundi 3 Juin = Fête");
+}
+
+TEST(YearFeastPrintout, WrapToWidthBreaksAtBlanksThenInsideWords) {
+  const double w = TextWidth("abc def", "Arial", 12);
+  EXPECT_EQ(WrapToWidth("abc def", w, 0, "Arial", 12), std::vector<std::string>{"abc def"});
+  EXPECT_EQ(WrapToWidth("abc def ghi", w, 0, "Arial", 12), (std::vector<std::string>{"abc def", "ghi"}));
+  EXPECT_EQ(WrapToWidth("abcdefghij", TextWidth("abcd", "Arial", 12), 0, "Arial", 12),
+            (std::vector<std::string>{"abcd", "efgh", "ij"}));
+  // Even a width narrower than one letter moves on, a letter a line.
+  EXPECT_EQ(WrapToWidth("éa", 1, 0, "Arial", 12), (std::vector<std::string>{"é", "a"}));
 }
 
 TEST(YearFeastPrintout, YearsAtBothEnds) {
