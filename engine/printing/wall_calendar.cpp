@@ -155,11 +155,17 @@ bool SameName(const std::string& a, const std::string& b) {
 }
 
 // The saint a day's line or cell shows: none when one of its feasts already
-// bears the name ("Jour de l'an", "Noël"), and none when shortening would
+// bears the name, with or without its family ("Jour de l'an", "Noël",
+// "Toussaint (Catholique)"), and none when shortening would
 // leave less than six characters of it before "…" (a bare "Ste…").
 std::string SaintToShow(const DayFacts& f, double width, const char* font, double points, bool italic) {
-  for (const std::string& feast : f.feasts)
-    if (SameName(feast, f.saint)) return {};
+  for (const std::string& feast : f.feasts) {
+    // "Toussaint (Catholique)" names the saint "Toussaint".
+    const auto family = feast.rfind(" (");
+    if (SameName(feast, f.saint) || (family != std::string::npos && feast.back() == ')' &&
+                                     SameName(feast.substr(0, family), f.saint)))
+      return {};
+  }
   std::string s = ShortenToWidth(f.saint, width, font, points, false, italic);
   if (s != f.saint && s.size() < 6 + std::string_view("…").size()) return {};
   return s;
@@ -358,7 +364,8 @@ CalendarPrintout LayOutYearPrintout(const CalendarContent& content, const PageSi
   // The margin: the year at the left, Easter and the seasons at the right.
   const double titlePoints = 20, marginPoints = 8;
   std::string easterText = content.easter ? "Pâques : " + kWeekdayNamesLower[0] + " " + DateText(content.easter, false)
-                                          : "Pâques : aucune date avant 325";
+                          : content.year < 325 ? "Pâques : aucune date avant 325"
+                                               : "";
   const Seasons& s = content.seasons;
   std::string seasonsText = "Printemps : " + DateText(s.spring, false) + "   Été : " + DateText(s.summer, false) +
                             "   Automne : " + DateText(s.autumn, false) + "   Hiver : " + DateText(s.winter, false);
@@ -376,6 +383,10 @@ CalendarPrintout LayOutYearPrintout(const CalendarContent& content, const PageSi
   const double points = std::clamp(rowH / (kTwipsPerPoint * 1.25), 6.0, 9.0);
   const double colW = W / perPage;
   const double gap = 50;
+  // Lines tall enough for two lines of at least 7 points (A3) put a day's
+  // feasts and its saint one above the other.
+  const double subPoints = std::min(8.0, (rowH - 40) / 2 / (kTwipsPerPoint * 1.2));
+  const bool twoLines = subPoints >= 7;
 
   auto rightAligned = [&](const std::string& text, double y, bool bold) {
     const double w = std::min(W * 0.7, TextWidth(text, kPrintFont, marginPoints, bold) + 20);
@@ -386,7 +397,7 @@ CalendarPrintout LayOutYearPrintout(const CalendarContent& content, const PageSi
     const double titleW = std::min(W * 0.3, TextWidth(doc.title, kPrintFont, titlePoints, true) + 40);
     page.texts.push_back(Text(0, 0, titleW, LineHeight(titlePoints), doc.title, titlePoints, true));
     double y = 0;
-    page.texts.push_back(rightAligned(easterText, y, true));
+    if (!easterText.empty()) page.texts.push_back(rightAligned(easterText, y, true));
     y += LineHeight(marginPoints);
     if (haveSeasons) {
       page.texts.push_back(rightAligned(seasonsText, y, false));
@@ -436,20 +447,31 @@ CalendarPrintout LayOutYearPrintout(const CalendarContent& content, const PageSi
           page.moons.push_back({right, placed.y + (rowH - moonSize) / 2, moonSize, *f.moon});
           right -= 40;
         }
-        // The feasts first, in bold; the saint in what is left of the line.
         std::string feastText;
         for (const std::string& one : f.feasts) feastText += (feastText.empty() ? "" : ", ") + one;
-        if (!feastText.empty()) {
-          TextItem t = Text(x, placed.y, right - x, rowH, feastText, points, true, Align::Left, kNarrowPrintFont);
-          t.width = std::min(right - x, TextWidth(t) + 10);
-          if (!t.text.empty()) x += t.width + 60;
-          add(std::move(t));
-        }
-        if (!f.saint.empty() && right - x > 400) {
-          TextItem t = Text(x, placed.y, right - x, rowH, "", points, false, Align::Left, kNarrowPrintFont);
-          t.text = SaintToShow(f, right - x, kNarrowPrintFont, points, false);
+        if (twoLines && !feastText.empty()) {
+          // A tall line: the feasts above, the saint below, each its own width.
+          const double h = LineHeight(subPoints);
+          const double top = placed.y + (rowH - 2 * h) / 2;
+          add(Text(x, top, right - x, h, feastText, subPoints, true, Align::Left, kNarrowPrintFont));
+          TextItem t = Text(x, top + h, right - x, h, "", subPoints, false, Align::Left, kNarrowPrintFont);
+          t.text = SaintToShow(f, right - x, kNarrowPrintFont, subPoints, false);
           t.colour = kDarkGrey;
           add(std::move(t));
+        } else {
+          // The feasts first, in bold; the saint in what is left of the line.
+          if (!feastText.empty()) {
+            TextItem t = Text(x, placed.y, right - x, rowH, feastText, points, true, Align::Left, kNarrowPrintFont);
+            t.width = std::min(right - x, TextWidth(t) + 10);
+            if (!t.text.empty()) x += t.width + 60;
+            add(std::move(t));
+          }
+          if (!f.saint.empty() && right - x > 400) {
+            TextItem t = Text(x, placed.y, right - x, rowH, "", points, false, Align::Left, kNarrowPrintFont);
+            t.text = SaintToShow(f, right - x, kNarrowPrintFont, points, false);
+            t.colour = kDarkGrey;
+            add(std::move(t));
+          }
         }
         out.days.push_back(std::move(placed));
       }

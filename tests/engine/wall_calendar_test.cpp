@@ -284,6 +284,9 @@ TEST(YearPrintout, MarginNamesEasterAndTheSeasonsOf2027) {
                          (d.month == 12 && d.dayOfMonth == 25);
     EXPECT_EQ(d.shaded, holiday || WeekdayOfDay(d.day) == 1) << d.month << "/" << d.dayOfMonth;
   }
+  // A saint named by a feast of the day is not written twice.
+  EXPECT_EQ(TextsOfDay(out, 11, 1).size(), 3u);  // "L", "1", "Toussaint (Catholique)", no saint "Toussaint"
+  EXPECT_EQ(TextsOfDay(out, 1, 1).size(), 3u);  // "V", "1", "Jour de l'an"
   // The weekday letter and the number begin every line.
   const auto first = TextsOfDay(out, 1, 1);
   ASSERT_GE(first.size(), 2u);
