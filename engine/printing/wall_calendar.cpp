@@ -171,6 +171,52 @@ std::string SaintToShow(const DayFacts& f, double width, const char* font, doubl
   return s;
 }
 
+constexpr double kContinuation = 160;  // the indent of a feast's second line in a cell
+
+// The lines of a month cell's feasts in `room` lines of `width`: a feast on
+// one line, or two when it needs them (the second, marked by a leading tab,
+// `indent` further in; what does not fit on two is shortened); when the
+// feasts need more lines than there are, the last line says how many were
+// left out ("+ 2 autres fêtes"), and a feast too long for the lines left is
+// shortened to one line.
+std::vector<std::string> CellFeastLines(const std::vector<std::string>& feasts, int room, double width, double indent,
+                                        double points) {
+  std::vector<std::vector<std::string>> wrapped;
+  std::size_t total = 0;
+  for (const std::string& feast : feasts) {
+    std::vector<std::string> parts = WrapToWidth(feast, width, indent, kPrintFont, points);
+    if (parts.size() > 2) {
+      const std::string rest = feast.substr(std::min(feast.size(), parts[0].size() + 1));
+      parts = {parts[0], ShortenToWidth(rest, width - indent, kPrintFont, points)};
+    }
+    if (parts.size() == 2) parts[1] = "\t" + parts[1];
+    total += parts.size();
+    wrapped.push_back(std::move(parts));
+  }
+  std::vector<std::string> out;
+  const std::size_t lines = static_cast<std::size_t>(std::max(0, room));
+  const bool allFit = total <= lines;
+  std::size_t i = 0;
+  for (; i < feasts.size(); ++i) {
+    const bool more = i + 1 < feasts.size();
+    const std::size_t limit = allFit ? lines : lines - (more && lines > 0 ? 1 : 0);
+    if (out.size() + wrapped[i].size() <= limit) {
+      out.insert(out.end(), wrapped[i].begin(), wrapped[i].end());
+      continue;
+    }
+    if (out.size() + 1 <= limit) {
+      out.push_back(ShortenToWidth(feasts[i], width, kPrintFont, points));
+      ++i;
+    }
+    break;
+  }
+  if (i < feasts.size() && out.size() < lines) {
+    const std::size_t left = feasts.size() - i;
+    out.push_back("+ " + std::to_string(left) + (left == 1 ? " autre fête" : " autres fêtes"));
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string MonthPrintTitle(int year, int month) {
@@ -318,12 +364,13 @@ CalendarPrintout LayOutMonthPrintout(const CalendarContent& content, int month, 
     const double saintTop = placed.y + cellH - pad / 2 - LineHeight(saintPoints);
     const double feastsBottom = content.saints && !f.saint.empty() ? saintTop : placed.y + cellH - pad / 2;
     const int room = std::max(0, static_cast<int>((feastsBottom - y) / LineHeight(feastPoints)));
-    const int count = static_cast<int>(f.feasts.size());
-    for (int i = 0; i < count && i < room; ++i) {
-      std::string text = f.feasts[static_cast<std::size_t>(i)];
-      // More feasts than lines: the last line says how many are left out.
-      if (i == room - 1 && count > room) text = "+ " + std::to_string(count - room + 1) + " autres fêtes";
-      add(Text(placed.x + pad, y, inner, LineHeight(feastPoints), text, feastPoints));
+    const std::vector<std::string> lines = CellFeastLines(f.feasts, room, inner, kContinuation, feastPoints);
+    for (const std::string& line : lines) {
+      // A feast's second line stands a little further in.
+      const bool continued = !line.empty() && line.front() == '\t';
+      const double indent = continued ? kContinuation : 0;
+      add(Text(placed.x + pad + indent, y, inner - indent, LineHeight(feastPoints), continued ? line.substr(1) : line,
+               feastPoints));
       y += LineHeight(feastPoints);
     }
     if (content.saints && !f.saint.empty()) {

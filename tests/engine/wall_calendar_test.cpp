@@ -213,10 +213,13 @@ TEST(MonthPrintout, LongFeastsAndTooManyFeastsAreShortened) {
   for (int i = 0; i < 9; ++i) c.dayGroups.push_back({{12, 10}, "   =  Fête numéro " + std::to_string(i)});
   const CalendarPrintout out = LayOutMonthPrintout(c, 12, kA4Landscape);
   ExpectTidyPages(out.document, "long feasts");
+  // The long feast takes two lines, the second shortened at a word.
   const auto ninth = TextsOfDay(out, 12, 9);
-  ASSERT_EQ(ninth.size(), 3u);  // number, feast, saint
-  EXPECT_EQ(ninth[1].substr(ninth[1].size() - 3), "…");
-  EXPECT_EQ(longName.find(ninth[1].substr(0, ninth[1].size() - 3)), 1u);  // a head of the name, cut at a word
+  ASSERT_EQ(ninth.size(), 4u);  // number, the feast's two lines, saint
+  EXPECT_EQ(ninth[2].substr(ninth[2].size() - 3), "…");
+  const std::string head = ninth[1] + " " + ninth[2].substr(0, ninth[2].size() - 3);
+  EXPECT_EQ(longName.find(head), 1u) << head;
+  EXPECT_EQ(longName[1 + head.size()], ' ');
   const auto tenth = TextsOfDay(out, 12, 10);
   EXPECT_TRUE(Holds(tenth, "Fête numéro 0"));
   EXPECT_TRUE(Holds(tenth, "autres fêtes"));
