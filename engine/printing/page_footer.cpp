@@ -1,5 +1,7 @@
 #include "printing/page_footer.h"
 
+#include <algorithm>
+
 #include "printing/print_text.h"
 
 namespace orv::print {
@@ -8,12 +10,13 @@ std::string PageNumberText(int page, int pages) {
   return "Page " + std::to_string(page) + " / " + std::to_string(pages);
 }
 
-void AddPageFooters(Document& doc) {
+void AddPageFooters(Document& doc, double sideMargin) {
   const int pages = static_cast<int>(doc.pages.size());
   if (pages < 2) return;
   const double top = FooterTop(doc.size);
   const double height = LineHeight(kFooterPoints);
   const double half = doc.size.width / 2;
+  const double side = std::clamp(sideMargin, 0.0, half / 2);
   for (int i = 0; i < pages; ++i) {
     Page& page = doc.pages[static_cast<std::size_t>(i)];
     TextItem number;
@@ -21,14 +24,14 @@ void AddPageFooters(Document& doc) {
     number.pointSize = kFooterPoints;
     number.x = half;
     number.y = top;
-    number.width = half;
+    number.width = half - side;
     number.height = height;
     number.align = Align::Right;
     number.text = PageNumberText(i + 1, pages);
     TextItem subject = number;
-    subject.x = 0;
+    subject.x = side;
     subject.align = Align::Left;
-    subject.width = half;
+    subject.width = half - side;
     subject.text = ShortenToWidth(doc.subject, subject.width, kPrintFont, kFooterPoints);
     page.texts.push_back(std::move(subject));
     page.texts.push_back(std::move(number));

@@ -17,7 +17,9 @@ inline double ContentBottom(const PageSize& size) { return FooterTop(size) - Lin
 // "Page 2 / 5"
 std::string PageNumberText(int page, int pages);
 
-// Adds the footer to every page when the document has more than one.
-void AddPageFooters(Document& doc);
+// Adds the footer to every page when the document has more than one,
+// `sideMargin` in from the left and right edges of the printable area (the
+// margin of the printout's own content).
+void AddPageFooters(Document& doc, double sideMargin = 0);
 
 }  // namespace orv::print

@@ -527,7 +527,7 @@ CalendarPrintout LayOutYearPrintout(const CalendarContent& content, const PageSi
     }
   }
   MoveIn(out, size);
-  AddPageFooters(doc);
+  AddPageFooters(doc, kInset);
   return out;
 }
 
