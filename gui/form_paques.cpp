@@ -28,6 +28,7 @@
 #include "cal_arab.h"
 #include "cal_juif.h"
 #include "calendar_frame.h"
+#include "calendar_printing.h"
 #include "child_windows.h"
 #include "clock.h"
 #include "correspondence_window.h"
@@ -113,6 +114,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   connect(anniversaryEditor_, &AnniversaryEditor::saved, this, &FormPaques::AnniversariesSaved);
   createShortcuts();
   createReminderMenu();
+  new CalendarPrinting(this);  // "Imprimer le mois…" and "Imprimer l'année…"
   GrowForSixRows();
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <QPageLayout>
+#include <QPageSize>
 #include <QString>
 #include <functional>
 
@@ -31,8 +32,25 @@ bool RenderDocument(QPrinter& printer, const print::Document& doc);
 void ShowPrintPreview(QWidget* parent, const QString& title, const PageLayout& layout,
                       QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
-// Writes the printout as a PDF on A4; false when the file cannot be written.
+// Writes the printout as a PDF on A4 (or the paper given); false when the
+// file cannot be written.
 bool WritePdf(const QString& path, const QString& title, const PageLayout& layout,
-              QPageLayout::Orientation orientation = QPageLayout::Portrait);
+              QPageLayout::Orientation orientation = QPageLayout::Portrait,
+              const QPageSize& pageSize = QPageSize(QPageSize::A4));
+
+// The family a printout's font is drawn in: the one named when the machine
+// has it, else a metric twin of Arial (Liberation Sans, Arimo), else the
+// system's sans-serif face.
+QString PrintFamily(const std::string& requested);
+
+// The folder the PDF dialog opens in: the last one a PDF was saved in (the
+// settings "Impression/DossierPDF") while it exists, else the user's
+// documents folder, else the home folder.
+QString PdfFolder();
+void RememberPdfFolder(const QString& pdfPath);
+
+// That folder and the printout's subject as a plain file name:
+// ".../Documents/Calendrier musulman 1448 (2026-2027).pdf".
+QString ProposedPdfPath(const print::Document& doc);
 
 }  // namespace orv::gui

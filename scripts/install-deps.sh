@@ -12,6 +12,7 @@ packages=(
   xvfb xauth fonts-dejavu-core fonts-liberation
   desktop-file-utils appstream dpkg-dev file
   dbus-daemon dbus-session-bus-common
+  poppler-utils
 )
 
 missing=()

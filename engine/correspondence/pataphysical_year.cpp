@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "printing/page_footer.h"
+
 namespace orv {
 namespace {
 
@@ -60,10 +62,12 @@ std::vector<std::string> PataphysicalYearLines(int mainYear, CivilDate today) {
 print::Document PrintPataphysicalYear(const print::PageSize& page, int mainYear, CivilDate today) {
   print::Document doc;
   doc.title = std::string(kTitle);
+  doc.subject = PataphysicalPrintSubject(mainYear, today);
   doc.size = page;
   const std::vector<std::string> lines = PataphysicalYearLines(mainYear, today);
-  // Later pages start and end a little inside the printable area.
-  print::LineWriter w(doc, page.height / 20, page.height / 20);
+  // Every page starts where the title stands on the first, and ends above
+  // the page footer.
+  print::LineWriter w(doc, page.height / 10, page.height - print::ContentBottom(page));
   w.MoveTo(page.height / 10);
   w.SetFont("Arial", 16);
   w.Line(page.width / 5, lines[0]);
@@ -71,7 +75,14 @@ print::Document PrintPataphysicalYear(const print::PageSize& page, int mainYear,
   w.BlankLine();
   w.SetFont("Arial", 8);
   for (std::size_t i = 3; i < lines.size(); ++i) w.Line(page.width / 20, lines[i]);
+  print::AddPageFooters(doc);
   return doc;
+}
+
+std::string PataphysicalPrintSubject(int mainYear, CivilDate today) {
+  const std::int64_t start = PrintedPataphysicalYearStart(mainYear, today);
+  return std::string(kTitle) + " " + std::to_string(PataDateOf(start, 9, 8).year) + " (" + std::to_string(start) +
+         "-" + std::to_string(start + 1) + ")";
 }
 
 }  // namespace orv

@@ -46,7 +46,12 @@ std::vector<std::string> PataphysicalYearLines(int mainYear, CivilDate today);
 
 // The printout laid out on a page: the title in Arial 16 at a fifth of the
 // width and a tenth of the height, the days in Arial 8 at a twentieth of the
-// width, continued on as many pages as they need.
+// width, continued on as many pages as they need, each starting a tenth of
+// the height from the top, with the page footer.
 print::Document PrintPataphysicalYear(const print::PageSize& page, int mainYear, CivilDate today);
+
+// "Calendrier 'pataphysique 153 (2025-2026)": the printout's subject, for its
+// page footer and its PDF name.
+std::string PataphysicalPrintSubject(int mainYear, CivilDate today);
 
 }  // namespace orv

@@ -31,6 +31,7 @@ struct TextItem {
   Align align = Align::Left;
   Rgb colour{};
   bool wrap = false;  // broken into lines at blanks within the box's width
+  bool italic = false;
 };
 
 struct LineItem {
@@ -44,9 +45,19 @@ struct RectItem {
   Rgb fill{};
 };
 
+// The symbol of a principal phase of the Moon in a square box, drawn for
+// paper in black and white: the new moon a black disc, the full moon a
+// white disc ringed in black, the quarters half black (the first quarter lit
+// on the right, the last quarter on the left).
+struct MoonItem {
+  double x = 0, y = 0, size = 0;  // the square's top-left corner and side
+  int phase = 0;                  // 0 new moon, 1 first quarter, 2 full moon, 3 last quarter
+};
+
 struct Page {
   std::vector<RectItem> rects;  // drawn first
   std::vector<LineItem> lines;
+  std::vector<MoonItem> moons;
   std::vector<TextItem> texts;  // drawn last
 };
 
@@ -57,6 +68,9 @@ struct PageSize {
 
 struct Document {
   std::string title;  // the print job's name
+  // What the printout holds, with its year ("Fêtes de l'année 2024"): the
+  // page footer names it and the PDF takes its file name from it.
+  std::string subject;
   PageSize size;
   std::vector<Page> pages;
 };

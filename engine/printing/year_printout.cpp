@@ -41,11 +41,20 @@ void AddLines(YearSheet& sheet, const std::array<YearSlot, N>& daySlots) {
   }
 }
 
+// "2023 - 2024" -> "2023-2024"
+std::string CivilSpan(const std::string& civilYears) {
+  std::string out;
+  for (char c : civilYears)
+    if (c != ' ') out.push_back(c);
+  return out;
+}
+
 }  // namespace
 
 YearSheet HebrewYearSheet(const HebrewYearView& view) {
   YearSheet sheet;
   sheet.title = "Calendrier Juif: An " + view.yearNumber + "  =  " + view.civilYears;
+  sheet.subject = "Calendrier juif " + view.yearNumber + " (" + CivilSpan(view.civilYears) + ")";
   for (int c = 1; c <= 13; ++c) {
     sheet.months.emplace_back(HebrewMonthOfSlot((c - 1) * kSlotsPerMonth + 1));
     sheet.greyMonths.push_back(c == kVeadarColumn && view.veadarGrey);
@@ -57,6 +66,7 @@ YearSheet HebrewYearSheet(const HebrewYearView& view) {
 YearSheet MuslimYearSheet(const MuslimYearView& view) {
   YearSheet sheet;
   sheet.title = "Calendrier Musulman: An " + std::to_string(view.year) + "  =  " + view.civilYears;
+  sheet.subject = "Calendrier musulman " + std::to_string(view.year) + " (" + CivilSpan(view.civilYears) + ")";
   for (int c = 1; c <= 12; ++c) {
     sheet.months.emplace_back(MuslimMonthOfSlot((c - 1) * kSlotsPerMonth + 1));
     sheet.greyMonths.push_back(false);
@@ -68,6 +78,7 @@ YearSheet MuslimYearSheet(const MuslimYearView& view) {
 Document LayOutYearSheet(const YearSheet& sheet, const PageSize& size) {
   Document doc;
   doc.title = sheet.title;
+  doc.subject = sheet.subject.empty() ? sheet.title : sheet.subject;
   doc.size = size;
   Page& page = doc.pages.emplace_back();
 

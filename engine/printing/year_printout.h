@@ -25,6 +25,7 @@ struct YearSheetLine {
 
 struct YearSheet {
   std::string title;                 // "Calendrier Juif: An 5784  =  2023 - 2024"
+  std::string subject;               // "Calendrier juif 5784 (2023-2024)", the PDF's name
   std::vector<std::string> months;   // the column headers
   std::vector<bool> greyMonths;      // a header shown grey (an empty Veadar)
   std::vector<YearSheetLine> lines;  // the visible days only

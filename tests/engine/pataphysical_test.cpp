@@ -143,15 +143,22 @@ TEST(PataphysicalYear, PrintedLinesCoverOneYearFromEightSeptember) {
   EXPECT_NE(early[3].find("= 08/09/-001 :"), std::string::npos) << early[3];
 }
 
-TEST(PataphysicalYear, PrintoutFlowsOverPages) {
+TEST(PataphysicalYear, PrintoutFlowsOverPagesWithTheSameTopMarginAndFooters) {
   const print::PageSize a4;
   const print::Document doc = PrintPataphysicalYear(a4, 2026, {2026, 3, 15});
   ASSERT_GE(doc.pages.size(), 2u);
+  EXPECT_EQ(doc.subject, "Calendrier 'pataphysique 153 (2025-2026)");
+  const std::size_t pages = doc.pages.size();
   std::vector<std::string> texts;
-  for (const print::Page& p : doc.pages) {
-    for (const print::TextItem& t : p.texts) {
-      EXPECT_LE(t.y + t.height, a4.height);
-      texts.push_back(t.text);
+  for (std::size_t p = 0; p < pages; ++p) {
+    const auto& items = doc.pages[p].texts;
+    ASSERT_GE(items.size(), 3u);
+    EXPECT_DOUBLE_EQ(items.front().y, a4.height / 10) << "page " << p;
+    EXPECT_EQ(items[items.size() - 2].text, doc.subject);
+    EXPECT_EQ(items.back().text, "Page " + std::to_string(p + 1) + " / " + std::to_string(pages));
+    for (std::size_t i = 0; i + 2 < items.size(); ++i) {
+      EXPECT_LE(items[i].y + items[i].height, items.back().y);
+      texts.push_back(items[i].text);
     }
   }
   const std::vector<std::string> lines = PataphysicalYearLines(2026, {2026, 3, 15});
@@ -159,10 +166,11 @@ TEST(PataphysicalYear, PrintoutFlowsOverPages) {
   EXPECT_EQ(texts[0], lines[0]);
   EXPECT_EQ(doc.pages[0].texts[0].pointSize, 16);
   EXPECT_DOUBLE_EQ(doc.pages[0].texts[0].x, a4.width / 5);
-  EXPECT_DOUBLE_EQ(doc.pages[0].texts[0].y, a4.height / 10);
   EXPECT_DOUBLE_EQ(doc.pages[0].texts[1].x, a4.width / 20);
   EXPECT_EQ(doc.pages[0].texts[1].pointSize, 8);
   for (std::size_t i = 1; i < texts.size(); ++i) EXPECT_EQ(texts[i], lines[i + 2]);
+  // Printed in October, the year starts that September.
+  EXPECT_EQ(PataphysicalPrintSubject(2026, {2026, 10, 1}), "Calendrier 'pataphysique 154 (2026-2027)");
 }
 
 }  // namespace

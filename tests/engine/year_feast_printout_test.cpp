@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "printing/print_text.h"
 #include "printing/year_feast_printout.h"
 
 namespace orv::print {
@@ -44,29 +45,39 @@ TEST(YearFeastPrintout, LinesFollowTwoEmptyLinesUnderTheTitle) {
   }
 }
 
-TEST(YearFeastPrintout, ALongListRunsOnFromTheTopOfTheNextPages) {
+TEST(YearFeastPrintout, ALongListRunsOnAtTheSameTopMarginWithPageFooters) {
   std::vector<std::string> lines;
   for (int i = 0; i < 300; ++i) lines.push_back("ligne " + std::to_string(i));
-  const PageSize letter{12240, 15840};
-  const Document doc = LayOutYearFeasts(2024, lines, letter);
-  ASSERT_GE(doc.pages.size(), 3u);
-  std::vector<std::string> printed;
-  for (std::size_t p = 0; p < doc.pages.size(); ++p) {
-    const auto& texts = doc.pages[p].texts;
-    ASSERT_FALSE(texts.empty());
-    for (const TextItem& t : texts) {
-      EXPECT_DOUBLE_EQ(t.x, letter.width / 5);
-      EXPECT_LE(t.y + t.height, letter.height) << "page " << p << ": " << t.text;
-      printed.push_back(t.text);
+  for (const PageSize& paper : {PageSize{12240, 15840}, PageSize{11338, 16271}}) {  // Letter, A4 inside 10 mm margins
+    const Document doc = LayOutYearFeasts(2024, lines, paper);
+    ASSERT_GE(doc.pages.size(), 3u);
+    EXPECT_EQ(doc.subject, "Fêtes de l'année 2024");
+    const std::size_t pages = doc.pages.size();
+    std::vector<std::string> printed;
+    for (std::size_t p = 0; p < pages; ++p) {
+      const auto& texts = doc.pages[p].texts;
+      ASSERT_GE(texts.size(), 3u);
+      // Every page starts where the title stands on the first one.
+      EXPECT_DOUBLE_EQ(texts.front().y, paper.height / 10) << "page " << p;
+      // The last two texts are the footer: the subject, then the page number.
+      const TextItem& subject = texts[texts.size() - 2];
+      const TextItem& number = texts.back();
+      EXPECT_EQ(subject.text, "Fêtes de l'année 2024");
+      EXPECT_EQ(number.text, "Page " + std::to_string(p + 1) + " / " + std::to_string(pages));
+      EXPECT_EQ(number.align, Align::Right);
+      EXPECT_DOUBLE_EQ(number.y + number.height, paper.height);
+      for (std::size_t i = 0; i + 2 < texts.size(); ++i) {
+        const TextItem& t = texts[i];
+        EXPECT_DOUBLE_EQ(t.x, paper.width / 5);
+        // The list stays a line clear of the footer.
+        EXPECT_LE(t.y + t.height, number.y - LineHeight(8) + 1e-6) << "page " << p << ": " << t.text;
+        printed.push_back(t.text);
+      }
     }
-    // No header on the pages after the first: they start at the top.
-    if (p > 0) {
-      EXPECT_DOUBLE_EQ(texts.front().y, 0) << "page " << p;
-    }
+    ASSERT_EQ(printed.size(), lines.size() + 1);
+    EXPECT_EQ(printed.front(), "Fêtes de l'année 2024");  // the title once
+    EXPECT_TRUE(std::equal(lines.begin(), lines.end(), printed.begin() + 1));
   }
-  ASSERT_EQ(printed.size(), lines.size() + 1);
-  EXPECT_EQ(printed.front(), "Fêtes de l'année 2024");  // once, no page number anywhere
-  EXPECT_TRUE(std::equal(lines.begin(), lines.end(), printed.begin() + 1));
 }
 
 TEST(YearFeastPrintout, ALineBreakInsideALinePrintsTwoLinesAtTheMargin) {
@@ -78,6 +89,30 @@ TEST(YearFeastPrintout, ALineBreakInsideALinePrintsTwoLinesAtTheMargin) {
   EXPECT_EQ(texts[3].text, "c");
   EXPECT_EQ(texts[4].text, "d");
   for (const TextItem& t : texts) EXPECT_DOUBLE_EQ(t.x, kA4.width / 5);
+}
+
+TEST(YearFeastPrintout, ALineTooLongForThePaperGoesOnIndentedBelow) {
+  const std::string line =
+      "Dimanche 2 Juin =  Fête-Dieu (Chrétien)  +  Fête Nationale Italienne : Jour de la République (1946)";
+  const Document doc = LayOutYearFeasts(2024, {line, "Lundi 3 Juin = Fête"}, kA4);
+  const auto& texts = doc.pages[0].texts;
+  ASSERT_EQ(texts.size(), 4u);
+  EXPECT_DOUBLE_EQ(texts[1].x, kA4.width / 5);
+  EXPECT_DOUBLE_EQ(texts[2].x, kA4.width / 5 + 360);
+  EXPECT_DOUBLE_EQ(texts[2].y, texts[1].y + LineHeight(12));
+  EXPECT_EQ(texts[1].text + " " + texts[2].text, line);  // nothing lost but the blank at the break
+  for (std::size_t i = 1; i < 3; ++i) EXPECT_LE(texts[i].x + TextWidth(texts[i]), kA4.width * 0.95);
+  EXPECT_EQ(texts[3].text, "Lundi 3 Juin = Fête");
+}
+
+TEST(YearFeastPrintout, WrapToWidthBreaksAtBlanksThenInsideWords) {
+  const double w = TextWidth("abc def", "Arial", 12);
+  EXPECT_EQ(WrapToWidth("abc def", w, 0, "Arial", 12), std::vector<std::string>{"abc def"});
+  EXPECT_EQ(WrapToWidth("abc def ghi", w, 0, "Arial", 12), (std::vector<std::string>{"abc def", "ghi"}));
+  EXPECT_EQ(WrapToWidth("abcdefghij", TextWidth("abcd", "Arial", 12), 0, "Arial", 12),
+            (std::vector<std::string>{"abcd", "efgh", "ij"}));
+  // Even a width narrower than one letter moves on, a letter a line.
+  EXPECT_EQ(WrapToWidth("éa", 1, 0, "Arial", 12), (std::vector<std::string>{"é", "a"}));
 }
 
 TEST(YearFeastPrintout, YearsAtBothEnds) {

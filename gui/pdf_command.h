@@ -1,0 +1,38 @@
+// The desktop program printing without its window, for scripts:
+//   orvalis --pdf FICHIER --mois AAAA MM [--familles LISTE] [--saints]
+//   orvalis --pdf FICHIER --annee AAAA [--familles LISTE]
+// writes the month or the year as a PDF on A4 landscape and exits 0, or
+// writes one French line on standard error and exits 2.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class QCommandLineParser;
+
+namespace orv::gui {
+
+// Whether the raw arguments ask for a PDF (an argument "--pdf" or
+// "--pdf=..."): then no window opens.
+bool PdfCommandRequested(int argc, char** argv);
+
+// Before the application object exists: with no display in the environment
+// (DISPLAY and WAYLAND_DISPLAY unset or empty) and no platform chosen, Qt's
+// offscreen platform, so that a script needs no display server.
+void UseOffscreenPlatformWithoutDisplay();
+
+// Qt's own notices (a missing runtime folder, font warnings) are kept off
+// standard error, whose one line is the command's answer to a script.
+void QuietQtMessages();
+
+// The options of the PDF command, for the program's parser and its help.
+void AddPdfOptions(QCommandLineParser& parser);
+
+// The lines that describe the PDF command in "orvalis --help".
+QString PdfCommandHelp();
+
+// Runs the command from a parser that has processed the arguments; the
+// status to exit with. `anniversaries` is the file the "Ani" family reads.
+int RunPdfCommand(const QCommandLineParser& parser, const QString& anniversaries);
+
+}  // namespace orv::gui

@@ -1,0 +1,255 @@
+// The calendar on paper from the desktop program: the two menu entries of
+// the main window, the PDF names and folder, the faces drawn, and
+// "orvalis --pdf" writing a PDF that poppler reads back (page count, paper,
+// text) or refusing with one French line and status 2.
+#include <memory>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFontDatabase>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrintPreviewDialog>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include "app_setup.h"
+#include "calendar_printing.h"
+#include "correspondence/pataphysical_year.h"
+#include "form_paques.h"
+#include "month_grid_view.h"
+#include "print_preview.h"
+#include "printing/year_feast_printout.h"
+
+using namespace orv;
+
+namespace {
+
+struct Run {
+  int status = -1;
+  QString out, err;
+};
+
+// The program as a script runs it: no display, no platform chosen.
+Run RunOrvalis(const QStringList& args, const QString& home) {
+  QProcess p;
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+  env.insert(QStringLiteral("HOME"), home);
+  env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
+  env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
+  p.setProcessEnvironment(env);
+  p.start(QStringLiteral(ORVALIS_PROGRAM), args);
+  Run r;
+  if (!p.waitForFinished(60000)) return r;
+  r.status = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+QString Tool(const QString& tool, const QStringList& args) {
+  QProcess p;
+  p.start(tool, args);
+  if (!p.waitForFinished(30000) || p.exitCode() != 0) return {};
+  return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString PdfInfo(const QString& path, const QString& field) {
+  for (const QString& line : Tool(QStringLiteral("pdfinfo"), {path}).split(QLatin1Char('\n')))
+    if (line.startsWith(field + QLatin1Char(':'))) return line.mid(field.size() + 1).trimmed();
+  return {};
+}
+
+// Every text of a printout is drawn in a face the machine has.
+void ExpectFacesExist(const print::Document& doc) {
+  const QStringList families = QFontDatabase::families();
+  for (const print::Page& page : doc.pages)
+    for (const print::TextItem& t : page.texts)
+      QVERIFY2(families.contains(gui::PrintFamily(t.font)), t.font.c_str());
+}
+
+}  // namespace
+
+class CalendarPrintingTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    QVERIFY(config_.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+    gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+    QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty(),
+             "pdfinfo and pdftotext (poppler-utils) are needed: scripts/install-deps.sh installs them");
+  }
+
+  void fileMenuHoldsMonthAndYear() {
+    auto w = std::make_unique<gui::FormPaques>();
+    w->StartUp();
+    auto* month = w->findChild<QAction*>(QStringLiteral("MimprimMois"));
+    auto* year = w->findChild<QAction*>(QStringLiteral("MimprimAnnee"));
+    QVERIFY(month && year);
+    QCOMPARE(month->text(), QStringLiteral("Imprimer le mois…"));
+    QCOMPARE(year->text(), QStringLiteral("Imprimer l'année…"));
+    QCOMPARE(month->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+    auto* file = w->findChild<QMenu*>(QStringLiteral("mFichiers"));
+    const QList<QAction*> entries = file->actions();
+    const int m = entries.indexOf(month), y = entries.indexOf(year);
+    const int imprimer = entries.indexOf(w->findChild<QMenu*>(QStringLiteral("Mimp"))->menuAction());
+    QVERIFY(m >= 0 && y == m + 1 && imprimer == y + 1);
+
+    // What the window shows is what prints: the year, its feasts, the saints
+    // and week numbers as the grid has them.
+    w->findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(2027);
+    print::CalendarContent shown = gui::ShownCalendar(*w);
+    QCOMPARE(shown.year, 2027);
+    QCOMPARE(shown.saints, false);
+    QVERIFY(!shown.dayGroups.empty());
+    QVERIFY(shown.easter.has_value());
+    w->ToggleSaints();
+    w->ShowWeekNumbers(true);
+    shown = gui::ShownCalendar(*w);
+    QVERIFY(shown.saints);
+    QVERIFY(shown.weekNumbers);
+
+    // Ctrl+P's entry opens the preview of the month.
+    QString title;
+    QTimer::singleShot(0, [&title] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top); preview && preview->isVisible()) {
+          title = preview->windowTitle();
+          preview->reject();
+        }
+    });
+    w->findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(11);
+    month->trigger();
+    QCOMPARE(title, QStringLiteral("Aperçu avant impression — Décembre 2027"));
+  }
+
+  void pdfNameAndFolder() {
+    QTemporaryDir home;
+    const QByteArray oldHome = qgetenv("HOME");
+    qputenv("HOME", home.path().toUtf8());
+    QVERIFY(QDir(home.path()).mkpath(QStringLiteral("Documents")));
+    QSettings().remove(QStringLiteral("Impression"));
+    print::Document doc;
+    doc.title = "Calendrier Musulman: An 1448  =  2026 - 2027";
+    doc.subject = "Calendrier musulman 1448 (2026-2027)";
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    QCOMPARE(gui::ProposedPdfPath(doc), documents + QStringLiteral("/Calendrier musulman 1448 (2026-2027).pdf"));
+    // The folder of the last PDF saved, while it exists.
+    QTemporaryDir other;
+    gui::RememberPdfFolder(other.filePath(QStringLiteral("x.pdf")));
+    QCOMPARE(gui::PdfFolder(), other.path());
+    QCOMPARE(gui::ProposedPdfPath(doc), other.path() + QStringLiteral("/Calendrier musulman 1448 (2026-2027).pdf"));
+    const QString gone = other.path();
+    other.remove();
+    QVERIFY(!QFileInfo(gone).exists());
+    QCOMPARE(gui::PdfFolder(), documents);
+    // A subject of no use as a name still gives one.
+    doc.subject = "::";
+    QCOMPARE(QFileInfo(gui::ProposedPdfPath(doc)).fileName(), QStringLiteral("Impression.pdf"));
+    qputenv("HOME", oldHome);
+  }
+
+  void everyPrintoutDrawsInFacesThatExist() {
+    const print::PageSize a4{11338, 16271}, landscape{15704, 10772};
+    print::CalendarContent c;
+    c.year = 2026;
+    c.saints = true;
+    ExpectFacesExist(print::LayOutMonthPrintout(c, 12, landscape).document);
+    ExpectFacesExist(print::LayOutYearPrintout(c, landscape).document);
+    ExpectFacesExist(print::LayOutYearFeasts(2026, {"Lundi 1 Janvier = Jour de l'an"}, a4));
+    ExpectFacesExist(PrintPataphysicalYear(a4, 2026, {2026, 3, 15}));
+    QCOMPARE(gui::PrintFamily("Arial"), gui::PrintFamily("Liberation Sans"));
+  }
+
+  void monthPdfFromTheCommandLine() {
+    QTemporaryDir home;
+    const QString pdf = home.filePath(QStringLiteral("décembre 2026.pdf"));
+    const Run r = RunOrvalis({"--pdf", pdf, "--mois", "2026", "12", "--familles", "JF,Catho", "--saints"}, home.path());
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QVERIFY(r.err.isEmpty());
+    QCOMPARE(PdfInfo(pdf, "Pages"), QStringLiteral("1"));
+    QVERIFY2(QRegularExpression(QStringLiteral("^(842|841.89) x (595|595.276) pts \\(A4\\)")).match(PdfInfo(pdf, "Page size")).hasMatch(),
+             qPrintable(PdfInfo(pdf, "Page size")));
+    const QString text = Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    for (const char* part : {"Décembre 2026", "Lundi", "Dimanche", "Noël", "Solstice d'hiver", "Ste Lucie",
+                             "La Nouvelle Lune a lieu le"})
+      QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+    QVERIFY(!text.contains(QStringLiteral("Page 1")));  // one page, no footer
+  }
+
+  void yearPdfFromTheCommandLine() {
+    QTemporaryDir home;
+    const QString pdf = home.filePath(QStringLiteral("2027.pdf"));
+    const Run r = RunOrvalis({"--pdf", pdf, "--annee", "2027", "--familles", "JF,Catho"}, home.path());
+    QVERIFY2(r.status == 0, qPrintable(r.err));
+    QCOMPARE(PdfInfo(pdf, "Pages"), QStringLiteral("2"));
+    QVERIFY(QRegularExpression(QStringLiteral("^(842|841.89) x (595|595.276) pts \\(A4\\)")).match(PdfInfo(pdf, "Page size")).hasMatch());
+    const QString text = Tool(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")});
+    for (const char* part : {"Calendrier 2027", "Pâques : dimanche 28 mars", "Janvier", "Juin", "Juillet", "Décembre",
+                             "Page 1 / 2", "Page 2 / 2", "Fête nationale", "St Basile"})
+      QVERIFY2(text.contains(QString::fromUtf8(part)), part);
+  }
+
+  void commandLineRefusals_data() {
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("says");
+    const QString ok = QStringLiteral("%1/ok.pdf");
+    QTest::newRow("no month or year") << QStringList{"--pdf", ok} << "--mois AAAA MM ou --annee AAAA";
+    QTest::newRow("both") << QStringList{"--pdf", ok, "--annee", "2026", "--mois", "2026", "1"} << "l'un des deux";
+    QTest::newRow("month 13") << QStringList{"--pdf", ok, "--mois", "2026", "13"} << "mois hors de 1 à 12";
+    QTest::newRow("no month") << QStringList{"--pdf", ok, "--mois", "2026"} << "--mois AAAA MM";
+    QTest::newRow("year 4001") << QStringList{"--pdf", ok, "--annee", "4001"} << "année hors de 0 à 4000";
+    QTest::newRow("year -1") << QStringList{"--pdf", ok, "--annee=-1"} << "année hors de 0 à 4000";
+    QTest::newRow("year text") << QStringList{"--pdf", ok, "--annee", "deux"} << "année hors de 0 à 4000";
+    QTest::newRow("family") << QStringList{"--pdf", ok, "--annee", "2026", "--familles", "JF,Foo"} << "famille inconnue";
+    QTest::newRow("extra") << QStringList{"--pdf", ok, "--annee", "2026", "7"} << "argument en trop";
+    QTest::newRow("no file") << QStringList{"--annee", "2026", "--pdf"} << "--pdf";
+    QTest::newRow("unknown option") << QStringList{"--pdf", ok, "--annee", "2026", "--couleur"} << "couleur";
+    QTest::newRow("missing folder") << QStringList{"--pdf", "%1/absent/x.pdf", "--annee", "2026"} << "n'existe pas";
+    QTest::newRow("a folder") << QStringList{"--pdf", "%1", "--annee", "2026"} << "est un dossier";
+    // A folder no one may write in, even the administrator.
+    QTest::newRow("unwritable folder") << QStringList{"--pdf", "/proc/orvalis-essai.pdf", "--annee", "2026"}
+                                       << "impossible d'écrire";
+  }
+
+  void commandLineRefusals() {
+    QFETCH(QStringList, args);
+    QFETCH(QString, says);
+    QTemporaryDir home;
+    for (QString& a : args) a.replace(QStringLiteral("%1"), home.path());
+    const Run r = RunOrvalis(args, home.path());
+    QCOMPARE(r.status, 2);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1);  // one line
+    QVERIFY2(r.err.startsWith(QStringLiteral("orvalis : ")), qPrintable(r.err));
+    QVERIFY2(r.err.contains(says), qPrintable(r.err));
+    QVERIFY(!QFile::exists(home.filePath(QStringLiteral("ok.pdf"))));
+  }
+
+  void helpDescribesThePdfCommand() {
+    QTemporaryDir home;
+    const Run r = RunOrvalis({"--help"}, home.path());
+    QCOMPARE(r.status, 0);
+    QVERIFY(r.out.contains(QStringLiteral("orvalis --pdf FICHIER --mois AAAA MM [--familles LISTE] [--saints]")));
+    QVERIFY(r.out.contains(QStringLiteral("orvalis --pdf FICHIER --annee AAAA [--familles LISTE]")));
+  }
+
+ private:
+  QTemporaryDir config_;
+};
+
+QTEST_MAIN(CalendarPrintingTest)
+#include "calendar_printing_test.moc"
