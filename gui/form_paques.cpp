@@ -108,6 +108,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   anniversaryEditor_ = new AnniversaryEditor(AnniversariesPath(), central);
   connect(anniversaryEditor_, &AnniversaryEditor::saved, this, &FormPaques::AnniversariesSaved);
   createShortcuts();
+  createSearch();
   GrowForSixRows();
 }
 
@@ -606,6 +607,12 @@ void FormPaques::FitGridToWindow() {
 }
 
 void FormPaques::closeEvent(QCloseEvent* event) {
+  // Anniversaries not saved yet: saved, dropped, or the window stays open,
+  // as the user answers.
+  if (!quitting_ && !anniversaryEditor_->MayClose()) {
+    event->ignore();
+    return;
+  }
   if (!quitting_) {
     quitting_ = true;
     SaveOptions();

@@ -40,6 +40,7 @@ namespace orv::gui {
 
 class AniCheckBox;
 class AnniversaryEditor;
+class DayMarker;
 class Apropos;
 class CalPata;
 class CalendarFrame;
@@ -52,6 +53,7 @@ class HoverPanels;
 class Repartition;
 class Russe;
 class SaintsSearch;
+class SearchPanel;
 class SidePanelButton;
 class TownLabel;
 
@@ -138,6 +140,13 @@ class FormPaques : public QMainWindow {
   // The ISO week numbers beside the grid's rows ("Numéros de semaine").
   void ShowWeekNumbers(bool shown);
 
+  // The search over everything (form_paques_search.cpp).
+  // Ctrl+F and "Rechercher…": the search field, ready for typing.
+  void OpenSearch();
+  // A day (year 0..4000) in the grid: its year and month selected, its
+  // tile ringed.
+  void ShowDay(int year, int month, int day);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -150,6 +159,7 @@ class FormPaques : public QMainWindow {
   QWidget* createFeastPanel();
   void createHoverPanels();
   void createShortcuts();
+  void createSearch();
   void GrowForSixRows();
   // The grid's zoom from the window's size against its design size.
   void FitGridToWindow();
@@ -244,6 +254,9 @@ class FormPaques : public QMainWindow {
 
   SaintsSearch* saintsSearch_ = nullptr;  // Frame1
   AnniversaryEditor* anniversaryEditor_ = nullptr;  // Frame3
+  SearchPanel* searchPanel_ = nullptr;  // the search field and its finds
+  DayMarker* dayMarker_ = nullptr;      // the day found, ringed on the grid
+  QAction* mrecherche_ = nullptr;       // MRecherche, "Rechercher…"
 
   ChildWindows* windows_ = nullptr;  // help, about box and the windows opened from the menus
   AnniversaryNotice aniNotice_;  // "Ani.txt" too large to be read
