@@ -84,7 +84,8 @@ class ListChange : public QUndoCommand {
   bool pushed_ = false;
 };
 
-QString Quote(const QString& row) { return QStringLiteral("« %1 »").arg(row); }
+// French quotes, held to their words by non-breaking spaces.
+QString Quote(const QString& text) { return QStringLiteral("«\u00A0%1\u00A0»").arg(text); }
 
 // Ctrl+Z in a field undoes the typing there first; once the field has
 // nothing left to undo (or redo), the key undoes the changes of the list.
@@ -439,15 +440,16 @@ bool AnniversaryEditor::MayWriteOverChangedFile() {
       !ChangedOnDisk(readVersion_, QFile::encodeName(path_).toStdString(), kMaxAnniversaryFileBytes))
     return true;
   QMessageBox box(QMessageBox::Warning, QStringLiteral("Anniversaires"),
-                  QStringLiteral("Le fichier « %1 » a été modifié par un autre programme depuis que la liste a "
+                  QStringLiteral("Le fichier %1 a été modifié par un autre programme depuis que la liste a "
                                  "été ouverte.")
-                      .arg(QDir::toNativeSeparators(path_)),
+                      .arg(Quote(QDir::toNativeSeparators(path_))),
                   QMessageBox::NoButton, this);
   box.setObjectName(QStringLiteral("QuestionFichierModifie"));
   box.setTextFormat(Qt::PlainText);
   box.setInformativeText(
-      QStringLiteral("L'enregistrer remplace ces modifications par la liste affichée ici. « Annuler » garde "
-                     "la liste ouverte sans rien écrire."));
+      QStringLiteral("L'enregistrer remplace ces modifications par la liste affichée ici. %1 garde la "
+                     "liste ouverte sans rien écrire.")
+          .arg(Quote(QStringLiteral("Annuler"))));
   QPushButton* write = box.addButton(QStringLiteral("Enregistrer quand même"), QMessageBox::DestructiveRole);
   QPushButton* keep = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
   write->setObjectName(QStringLiteral("EnregistrerQuandMeme"));

@@ -12,6 +12,7 @@
 #include "core/civil_date.h"
 #include "core/day_number.h"
 #include "core/french.h"
+#include "fonts.h"
 #include "plain_text.h"
 #include "twips.h"
 
@@ -72,7 +73,7 @@ class SearchResults : public QAbstractTableModel {
       case WeekdayColumn:
         return QStringLiteral("Jour");
       case TextColumn:
-        return QStringLiteral("Fête, anniversaire ou prénom");
+        return QStringLiteral("Nom");
     }
     return {};
   }
@@ -129,6 +130,7 @@ SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
   model_ = new SearchResults(this);
   view_ = new QTreeView(this);
   view_->setObjectName(QStringLiteral("ResultatsRecherche"));
+  view_->setFont(ArialFont(9));  // as the feast list it lies over
   view_->setModel(model_);
   view_->setRootIsDecorated(false);
   view_->setItemsExpandable(false);

@@ -186,7 +186,7 @@ void AnniversaryChangesTest::everyChangeIsUndoneAndRedone() {
   QCOMPARE(Rows(list_), added);
   QVERIFY(editor_->HasUnsavedChanges());
   QCOMPARE(Child<QToolButton>(*w, "Defaire")->toolTip(),
-           QStringLiteral("Défaire : Ajouter « 01/01/XXXX = Nouvel an » (Ctrl+Z)"));
+           QStringLiteral("Défaire : Ajouter «\u00A001/01/XXXX = Nouvel an\u00A0» (Ctrl+Z)"));
   Key(Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(Rows(list_), twoRows_);
   QVERIFY(!editor_->HasUnsavedChanges());  // back where the file is
