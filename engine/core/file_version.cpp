@@ -35,10 +35,22 @@ bool ChangedOnDisk(const FileVersion& read, const std::string& path, std::size_t
   if (!stamp) return false;  // gone: nothing to lose
   if (read.status == FileReadStatus::Read && *stamp == read.stamp) return false;
   const FileVersion now = CurrentFileVersion(path, maxBytes);
-  if (now.status == FileReadStatus::Missing) return false;
-  if (now.status != read.status) return true;
-  if (now.status != FileReadStatus::Read) return false;  // still no file to read: the write will say why
-  return now.contentHash != read.contentHash || now.stamp.size != read.stamp.size;
+  switch (now.status) {
+    case FileReadStatus::Missing:
+    case FileReadStatus::NotRegular:
+      // Nothing a write could lose: a folder or a device in the file's place
+      // makes the write itself fail and say why.
+      return false;
+    case FileReadStatus::Read:
+      return read.status != FileReadStatus::Read || now.contentHash != read.contentHash ||
+             now.stamp.size != read.stamp.size;
+    case FileReadStatus::TooLarge:
+    case FileReadStatus::Unreadable:
+      // A file whose content cannot be compared: changed unless it is the
+      // very one that was seen so.
+      return now.status != read.status || !(now.stamp == read.stamp);
+  }
+  return true;
 }
 
 }  // namespace orv

@@ -22,7 +22,7 @@ FileVersion CurrentFileVersion(const std::string& path, std::size_t maxBytes);
 // Whether writing over `path` now would lose what another program put there
 // since `read`: a file that appeared, or whose content changed. A file with
 // the same content (touched, or written back unchanged) is no change, nor is
-// one that was removed: nothing of it would be lost.
+// one that was removed or put aside for a folder: nothing of it would be lost.
 bool ChangedOnDisk(const FileVersion& read, const std::string& path, std::size_t maxBytes);
 
 }  // namespace orv

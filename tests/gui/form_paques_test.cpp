@@ -489,7 +489,7 @@ void FormPaquesTest::menus() {
       {"mFichiers",
        {"&Fêtes mobiles orthodoxes russes", "-", "Correspondance des Calendriers...",
         "Calendrier &Musulman", "Calendrier &Juif (Hébreu)", "Calendrier 'Pataphysique", "-",
-        "Date des Saints", "Imprimer", "Exporter les fêtes (iCalendar)...", "-",
+        "Rechercher…", "Date des Saints", "Imprimer", "Exporter les fêtes (iCalendar)...", "-",
         "Configurer le lieu géographique",
         "Configurer les dates anniversaires", "Numéros de semaine", "-", "&Quitter"}},
       {"Mimp", {"Fêtes de l'année", "Calendrier 'Pataphysique"}},
