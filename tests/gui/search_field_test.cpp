@@ -173,6 +173,13 @@ void SearchFieldTest::tableOfSearches_data() {
                         << QStringList{"25/12/2031|Jeudi|Noël", "25/12/2031|Jeudi|Noel (prénom)",
                                        "25/12/2031|Jeudi|Noël (prénom)", "25/12/2031|Jeudi|Noëlle (prénom)"}
                         << "";
+  const QStringList baptiste{"7/4/2031|Lundi|Jean-Baptiste (prénom)", "24/6/2031|Mardi|Jean-Baptiste (prénom)",
+                             "7/4/2031|Lundi|Jean-Baptiste de la Salle (prénom)",
+                             "24/6/2031|Mardi|Jean - baptiste (prénom)"};
+  QTest::newRow("jean baptiste") << "jean baptiste" << "(prénom)" << baptiste << "4 résultats" + years;
+  QTest::newRow("Jean-Baptiste") << "Jean-Baptiste" << "(prénom)" << baptiste << "4 résultats" + years;
+  QTest::newRow("empty") << "" << "" << QStringList{} << "";
+  QTest::newRow("one letter") << "z" << "Zozine" << QStringList{"26/12/2031|Vendredi|Zozine (prénom)"} << "";
   QTest::newRow("xyzzy") << "xyzzy" << "" << QStringList{} << "0 résultat" + years;
   QTest::newRow("Hebrew letters") << "יום כיפור" << "" << QStringList{} << "0 résultat" + years;
 }
