@@ -40,12 +40,12 @@ namespace orv::gui {
 
 class AniCheckBox;
 class AnniversaryEditor;
-class DayMarker;
 class Apropos;
 class CalPata;
 class CalendarFrame;
 class Calendriers;
 class ChildWindows;
+class DayMarker;
 class FamilyBoxes;
 class FeastPanel;
 class HelpWindow;
