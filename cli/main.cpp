@@ -38,6 +38,11 @@ Commandes :
                                     lever et coucher du soleil
   saint JOUR MOIS                   le saint du jour
   prenoms TERME                     les prénoms et fêtes qui contiennent TERME, avec leur jour
+  chercher TEXTE [ANNEE] [--familles LISTE] [--ani FICHIER] [--aujourdhui J/M/AAAA]
+                                    les fêtes (de cette année et des dix suivantes, ou de
+                                    ANNEE) et les prénoms qui contiennent TEXTE, sans égard aux
+                                    majuscules, aux accents ni aux traits d'union ; une seule
+                                    liste pour un intervalle A..B
   hebreu ANNEE [--aujourdhui J/M/AAAA]
                                     l'année hébraïque dont Pessah tombe en ANNEE (100 à 3400)
   musulman ANNEE [--aujourdhui J/M/AAAA]

@@ -5,13 +5,17 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QStyle>
+#include <QToolButton>
+#include <QUndoStack>
 #include <QVBoxLayout>
 
 #include "feasts/anniversaries.h"
@@ -19,6 +23,7 @@
 #include "save_failure.h"
 #include "twips.h"
 #include "plain_text.h"
+#include "unsaved_question.h"
 
 namespace orv::gui {
 namespace {
@@ -44,6 +49,83 @@ QString UnreadFileReason(FileReadStatus status) {
   return {};
 }
 
+// One change of List4, undone and redone: a row taken out at `removeAt` and
+// a row put in at `insertAt`, either of them -1 when there is none. Adding
+// puts in, deleting takes out, changing does both (the row goes to the end).
+class ListChange : public QUndoCommand {
+ public:
+  ListChange(QListWidget* list, const QString& text, int removeAt, QString removed, int insertAt, QString inserted)
+      : QUndoCommand(text),
+        list_(list),
+        removeAt_(removeAt),
+        insertAt_(insertAt),
+        removed_(std::move(removed)),
+        inserted_(std::move(inserted)) {}
+
+  void redo() override {
+    {
+      const QSignalBlocker quiet(list_);
+      if (removeAt_ >= 0) delete list_->takeItem(removeAt_);
+      if (insertAt_ >= 0) list_->insertItem(insertAt_, inserted_);
+    }
+    // The first time, the button that made the change leaves the list and
+    // the fields as it always did.
+    if (pushed_) Show(insertAt_);
+    pushed_ = true;
+  }
+
+  void undo() override {
+    {
+      const QSignalBlocker quiet(list_);
+      if (insertAt_ >= 0) delete list_->takeItem(insertAt_);
+      if (removeAt_ >= 0) list_->insertItem(removeAt_, removed_);
+    }
+    Show(removeAt_);
+  }
+
+ private:
+  // The row brought back is selected, and so in the fields; none else.
+  void Show(int row) {
+    if (row >= 0 && row < list_->count()) {
+      list_->setCurrentRow(row);
+      list_->scrollToItem(list_->item(row));
+    } else {
+      list_->setCurrentRow(-1);
+    }
+  }
+
+  QListWidget* list_;
+  int removeAt_, insertAt_;
+  QString removed_, inserted_;
+  bool pushed_ = false;
+};
+
+// French quotes, held to their words by non-breaking spaces.
+QString Quote(const QString& text) { return QStringLiteral("«\u00A0%1\u00A0»").arg(text); }
+
+// Ctrl+Z in a field undoes the typing there first; once the field has
+// nothing left to undo (or redo), the key undoes the changes of the list.
+class FieldUndoKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::ShortcutOverride) return false;
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (edit == nullptr) return false;
+    if (key->matches(QKeySequence::Undo) && !edit->isUndoAvailable()) return true;
+    if ((key->matches(QKeySequence::Redo) || IsRedoKey(key)) && !edit->isRedoAvailable()) return true;
+    return false;
+  }
+
+ private:
+  static bool IsRedoKey(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Z && key->modifiers() == (Qt::ControlModifier | Qt::ShiftModifier);
+  }
+};
+
 }  // namespace
 
 AnniversaryEditor::AnniversaryEditor(QString path, QWidget* parent)
@@ -53,7 +135,11 @@ AnniversaryEditor::AnniversaryEditor(QString path, QWidget* parent)
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);  // it hides the calendar under it
   setFixedSize(Tw(8580), Tw(7890));
+  undo_ = new QUndoStack(this);
   createFields();
+  connect(undo_, &QUndoStack::indexChanged, this, &AnniversaryEditor::UpdateUndoButtons);
+  connect(undo_, &QUndoStack::cleanChanged, this, &AnniversaryEditor::UpdateUndoButtons);
+  UpdateUndoButtons();
   hide();
 }
 
@@ -114,10 +200,48 @@ void AnniversaryEditor::createFields() {
   delete_ = button("SupAni", "Supprimer");
   ok_ = button("Command12", "OK");
   ok_->setDefault(false);
+  ok_->setToolTip(QStringLiteral("Enregistrer la liste et fermer"));
+  cancel_ = button("AnnulerAni", "Annuler");
+  cancel_->setToolTip(QStringLiteral("Fermer sans enregistrer (Échap)"));
   connect(add_, &QPushButton::clicked, this, &AnniversaryEditor::AddRow);
   connect(change_, &QPushButton::clicked, this, &AnniversaryEditor::ChangeRow);
   connect(delete_, &QPushButton::clicked, this, &AnniversaryEditor::DeleteRow);
   connect(ok_, &QPushButton::clicked, this, &AnniversaryEditor::Save);
+  connect(cancel_, &QPushButton::clicked, this, &AnniversaryEditor::Cancel);
+
+  // Undo and redo of the list's changes, beside the title.
+  auto undoButton = [this](const char* name, const char* caption, const char* themeIcon,
+                           QStyle::StandardPixmap fallback) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setText(QString::fromUtf8(caption));
+    b->setIcon(QIcon::fromTheme(QString::fromLatin1(themeIcon), style()->standardIcon(fallback)));
+    b->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    b->setAutoRaise(true);
+    return b;
+  };
+  undoButton_ = undoButton("Defaire", "Défaire", "edit-undo", QStyle::SP_ArrowBack);
+  redoButton_ = undoButton("Refaire", "Refaire", "edit-redo", QStyle::SP_ArrowForward);
+  connect(undoButton_, &QToolButton::clicked, this, [this] {
+    if (!readOnly_) undo_->undo();
+  });
+  connect(redoButton_, &QToolButton::clicked, this, [this] {
+    if (!readOnly_) undo_->redo();
+  });
+  const auto keys = [this](const QList<QKeySequence>& sequences, QToolButton* target) {
+    for (const QKeySequence& k : sequences) {
+      auto* shortcut = new QShortcut(k, this);
+      shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+      connect(shortcut, &QShortcut::activated, target, &QToolButton::click);
+    }
+  };
+  keys({QKeySequence(Qt::CTRL | Qt::Key_Z)}, undoButton_);
+  keys({QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)}, redoButton_);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QShortcut::activated, this, &AnniversaryEditor::Cancel);
+  auto* fieldKeys = new FieldUndoKeys(this);
+  for (QLineEdit* e : {day_, month_, year_, event_}) e->installEventFilter(fieldKeys);
 
   help_ = new QLabel(QString::fromUtf8(kHelpText), this);
   help_->setObjectName(QStringLiteral("Label7"));
@@ -149,6 +273,13 @@ void AnniversaryEditor::createFields() {
   buttons->addWidget(delete_);
   buttons->addStretch();
   buttons->addWidget(ok_);
+  buttons->addWidget(cancel_);
+
+  auto* titleRow = new QHBoxLayout;
+  titleRow->addWidget(title);
+  titleRow->addStretch();
+  titleRow->addWidget(undoButton_);
+  titleRow->addWidget(redoButton_);
 
   // Shown only when the file could not be read: a warning sign and why.
   notice_ = new QWidget(this);
@@ -174,7 +305,7 @@ void AnniversaryEditor::createFields() {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(Tw(240), Tw(180), Tw(240), Tw(180));
   layout->setSpacing(Tw(120));
-  layout->addWidget(title);
+  layout->addLayout(titleRow);
   layout->addWidget(notice_);
   layout->addWidget(list_, 1);
   layout->addLayout(fields);
@@ -190,6 +321,7 @@ void AnniversaryEditor::createFields() {
   setTabOrder(add_, change_);
   setTabOrder(change_, delete_);
   setTabOrder(delete_, ok_);
+  setTabOrder(ok_, cancel_);
 }
 
 void AnniversaryEditor::Open() {
@@ -208,6 +340,10 @@ void AnniversaryEditor::Open() {
   for (const std::string& row : listing.rows) list_->addItem(FromUtf8(row));
   keptLines_ = listing.keptLines;
   setReadOnly(UnreadFileReason(file.status));
+  readVersion_ = path_.isEmpty() ? FileVersion{}
+                                 : CurrentFileVersion(QFile::encodeName(path_).toStdString(), kMaxAnniversaryFileBytes);
+  undo_->clear();  // a fresh list: nothing to undo, nothing unsaved
+  UpdateUndoButtons();
   show();
   raise();
   if (readOnly_) ok_->setFocus();
@@ -264,23 +400,27 @@ QString AnniversaryEditor::RowFromFields() {
 }
 
 void AnniversaryEditor::AddRow() {
+  if (readOnly_) return;
   const QString row = RowFromFields();
   if (row.isEmpty()) return;
   // The fields keep their text, ready for a similar entry.
-  list_->addItem(row);
+  undo_->push(new ListChange(list_, QStringLiteral("Ajouter ") + Quote(row), -1, {}, list_->count(), row));
   list_->scrollToBottom();
 }
 
 void AnniversaryEditor::ChangeRow() {
+  if (readOnly_) return;
   QListWidgetItem* selected = list_->currentItem();
   if (selected == nullptr || !selected->isSelected()) return;
   const QString row = RowFromFields();
   if (row.isEmpty()) return;
+  // The changed row goes to the end of the list, and so of the file.
+  const int from = list_->row(selected);
+  const QString before = selected->text();
+  undo_->push(new ListChange(list_, QStringLiteral("Modifier ") + Quote(before), from, before,
+                             list_->count() - 1, row));
   {
-    // The changed row goes to the end of the list, and so of the file.
     const QSignalBlocker quiet(list_);
-    delete list_->takeItem(list_->row(selected));
-    list_->addItem(row);
     list_->setCurrentRow(-1);
   }
   list_->scrollToBottom();
@@ -288,23 +428,102 @@ void AnniversaryEditor::ChangeRow() {
 }
 
 void AnniversaryEditor::DeleteRow() {
+  if (readOnly_) return;
   QListWidgetItem* selected = list_->currentItem();
   if (selected == nullptr || !selected->isSelected()) return;
+  const QString row = selected->text();
+  undo_->push(new ListChange(list_, QStringLiteral("Supprimer ") + Quote(row), list_->row(selected), row, -1, {}));
   {
     const QSignalBlocker quiet(list_);
-    delete list_->takeItem(list_->row(selected));
     list_->setCurrentRow(-1);
   }
   ClearAnniversaryFields();
 }
 
-void AnniversaryEditor::Save() {
-  if (readOnly_) {
-    // The file was not read whole: writing the list would wipe it.
-    ClearAnniversaryFields();
-    hide();
-    return;
+bool AnniversaryEditor::HasUnsavedChanges() const { return !readOnly_ && !undo_->isClean(); }
+
+void AnniversaryEditor::UpdateUndoButtons() {
+  const bool canUndo = !readOnly_ && undo_->canUndo();
+  const bool canRedo = !readOnly_ && undo_->canRedo();
+  undoButton_->setEnabled(canUndo);
+  redoButton_->setEnabled(canRedo);
+  undoButton_->setToolTip(canUndo ? QStringLiteral("Défaire : %1 (Ctrl+Z)").arg(undo_->undoText())
+                                  : QStringLiteral("Rien à défaire (Ctrl+Z)"));
+  redoButton_->setToolTip(canRedo ? QStringLiteral("Refaire : %1 (Ctrl+Maj+Z)").arg(undo_->redoText())
+                                  : QStringLiteral("Rien à refaire (Ctrl+Maj+Z)"));
+}
+
+void AnniversaryEditor::Discard() {
+  undo_->clear();
+  {
+    const QSignalBlocker quiet(list_);
+    list_->clear();
   }
+  keptLines_.clear();
+  ClearAnniversaryFields();
+  hide();
+}
+
+bool AnniversaryEditor::SettleChanges() {
+  if (!HasUnsavedChanges()) return true;
+  raise();
+  switch (AskAboutUnsavedChanges(this, QStringLiteral("Anniversaires"),
+                                 QStringLiteral("Les anniversaires ont été modifiés. Voulez-vous enregistrer "
+                                                "les modifications ?"))) {
+    case UnsavedChoice::Save:
+      return Save();
+    case UnsavedChoice::Discard:
+      return true;
+    case UnsavedChoice::Cancel:
+      break;
+  }
+  return false;
+}
+
+void AnniversaryEditor::Cancel() {
+  if (!isVisible()) return;
+  if (SettleChanges() && isVisible()) Discard();
+}
+
+bool AnniversaryEditor::MayClose() {
+  if (!isVisible()) return true;
+  if (!SettleChanges()) return false;
+  if (isVisible()) Discard();
+  return true;
+}
+
+bool AnniversaryEditor::MayWriteOverChangedFile() {
+  if (path_.isEmpty() ||
+      !ChangedOnDisk(readVersion_, QFile::encodeName(path_).toStdString(), kMaxAnniversaryFileBytes))
+    return true;
+  QMessageBox box(QMessageBox::Warning, QStringLiteral("Anniversaires"),
+                  QStringLiteral("Le fichier %1 a été modifié par un autre programme depuis que la liste a "
+                                 "été ouverte.")
+                      .arg(Quote(QDir::toNativeSeparators(path_))),
+                  QMessageBox::NoButton, this);
+  box.setObjectName(QStringLiteral("QuestionFichierModifie"));
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(
+      QStringLiteral("L'enregistrer remplace ces modifications par la liste affichée ici. %1 garde la "
+                     "liste ouverte sans rien écrire.")
+          .arg(Quote(QStringLiteral("Annuler"))));
+  QPushButton* write = box.addButton(QStringLiteral("Enregistrer quand même"), QMessageBox::DestructiveRole);
+  QPushButton* keep = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+  write->setObjectName(QStringLiteral("EnregistrerQuandMeme"));
+  keep->setObjectName(QStringLiteral("Annuler"));
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  return box.clickedButton() == write;
+}
+
+bool AnniversaryEditor::Save() {
+  if (readOnly_) {
+    // Nothing may be written: OK only closes.
+    Discard();
+    return true;
+  }
+  if (!MayWriteOverChangedFile()) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
   std::vector<std::string> rows;
   rows.reserve(static_cast<std::size_t>(list_->count()));
@@ -333,13 +552,17 @@ void AnniversaryEditor::Save() {
                                         "fichier « %1 » : %2\n\nLa liste reste ouverte : corrigez "
                                         "le problème puis cliquez de nouveau sur OK.")
                              .arg(QDir::toNativeSeparators(path_), error));
-    return;
+    return false;
   }
+  // What is on disk now is this list: the next save compares with it.
+  readVersion_ = CurrentFileVersion(QFile::encodeName(path_).toStdString(), kMaxAnniversaryFileBytes);
+  undo_->setClean();
   // The parsed copy of the file kept for the feast list is stale now.
   orv::ForgetLoadedAnniversaries();
   ClearAnniversaryFields();
   hide();
   emit saved();
+  return true;
 }
 
 }  // namespace orv::gui

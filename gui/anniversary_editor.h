@@ -3,6 +3,12 @@
 // in the file's order; the four fields under it take a row to add or to put
 // in place of the selected one. Nothing is written until "OK", which stores
 // the whole list in "Ani.txt" and closes the panel.
+//
+// No change is lost without the user saying so: every change of the list
+// can be undone and redone (Ctrl+Z, Ctrl+Maj+Z), and closing the panel with
+// changes not saved ("Annuler", Escape, or the main window closing) asks
+// whether to save them. A file that another program changed while the panel
+// was open is not written over without asking.
 #pragma once
 
 #include <QFrame>
@@ -10,11 +16,15 @@
 #include <string>
 #include <vector>
 
+#include "core/file_version.h"
+
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QListWidgetItem;
 class QPushButton;
+class QToolButton;
+class QUndoStack;
 
 namespace orv::gui {
 
@@ -39,6 +49,13 @@ class AnniversaryEditor : public QFrame {
   bool isReadOnly() const { return readOnly_; }
   // Why the panel is read-only, in French; empty when it is not.
   QString readOnlyReason() const { return readOnlyReason_; }
+  // The list differs from the file as it was read or last saved.
+  bool HasUnsavedChanges() const;
+  QUndoStack* undoStack() const { return undo_; }
+
+  // Before the main window closes: true when the panel may go, its changes
+  // saved or left as the user answered; false when he chose to stay.
+  bool MayClose();
 
  signals:
   // The file was written and the panel closed.
@@ -49,7 +66,12 @@ class AnniversaryEditor : public QFrame {
   void AddRow();                          // AjAni
   void ChangeRow();                       // ModAni
   void DeleteRow();                       // SupAni
-  void Save();                            // Command12
+  // Command12: writes the file and closes the panel; false when nothing
+  // was written (a failure, or the user kept a file changed meanwhile).
+  bool Save();
+  // "Annuler" and Escape: closes without saving, asking first when the list
+  // holds changes.
+  void Cancel();
 
  private:
   void createFields();
@@ -60,11 +82,21 @@ class AnniversaryEditor : public QFrame {
   // The fields normalised, as a list row; empty (and a message shown) when
   // they cannot be stored.
   QString RowFromFields();
+  // The panel closed and its changes dropped.
+  void Discard();
+  // Asks what to do with the changes; true when the panel may close.
+  bool SettleChanges();
+  // Another program changed the file since it was read: true when the user
+  // says to write over it.
+  bool MayWriteOverChangedFile();
+  void UpdateUndoButtons();
 
   QString path_;
   std::vector<std::string> keptLines_;  // hand-written lines the list cannot show
   bool readOnly_ = false;
   QString readOnlyReason_;
+  FileVersion readVersion_;  // the file as the list was read from it, or last written
+  QUndoStack* undo_ = nullptr;  // the changes of List4
 
   QListWidget* list_ = nullptr;     // List4
   QLineEdit* day_ = nullptr;        // TANI(0)
@@ -78,6 +110,9 @@ class AnniversaryEditor : public QFrame {
   QPushButton* change_ = nullptr;   // ModAni
   QPushButton* delete_ = nullptr;   // SupAni
   QPushButton* ok_ = nullptr;       // Command12
+  QPushButton* cancel_ = nullptr;   // "Annuler"
+  QToolButton* undoButton_ = nullptr;  // "Défaire"
+  QToolButton* redoButton_ = nullptr;  // "Refaire"
 };
 
 }  // namespace orv::gui

@@ -115,6 +115,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   createShortcuts();
   createReminderMenu();
   new CalendarPrinting(this);  // "Imprimer le mois…" and "Imprimer l'année…"
+  createSearch();
   GrowForSixRows();
 }
 
@@ -615,6 +616,12 @@ void FormPaques::FitGridToWindow() {
 }
 
 void FormPaques::closeEvent(QCloseEvent* event) {
+  // Anniversaries not saved yet: saved, dropped, or the window stays open,
+  // as the user answers.
+  if (!quitting_ && !anniversaryEditor_->MayClose()) {
+    event->ignore();
+    return;
+  }
   if (!quitting_) {
     quitting_ = true;
     SaveOptions();

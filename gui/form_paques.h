@@ -46,6 +46,7 @@ class CalPata;
 class CalendarFrame;
 class Calendriers;
 class ChildWindows;
+class DayMarker;
 class FamilyBoxes;
 class FeastPanel;
 class HelpWindow;
@@ -53,6 +54,7 @@ class HoverPanels;
 class Repartition;
 class Russe;
 class SaintsSearch;
+class SearchPanel;
 class SidePanelButton;
 class TownLabel;
 
@@ -152,6 +154,13 @@ class FormPaques : public QMainWindow {
   // The ISO week numbers beside the grid's rows ("Numéros de semaine").
   void ShowWeekNumbers(bool shown);
 
+  // The search over everything (form_paques_search.cpp).
+  // Ctrl+F and "Rechercher…": the search field, ready for typing.
+  void OpenSearch();
+  // A day (year 0..4000) in the grid: its year and month selected, its
+  // tile ringed.
+  void ShowDay(int year, int month, int day);
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -165,6 +174,7 @@ class FormPaques : public QMainWindow {
   void createHoverPanels();
   void createShortcuts();
   void createReminderMenu();
+  void createSearch();
   void GrowForSixRows();
   // The grid's zoom from the window's size against its design size.
   void FitGridToWindow();
@@ -259,6 +269,9 @@ class FormPaques : public QMainWindow {
 
   SaintsSearch* saintsSearch_ = nullptr;  // Frame1, made when first shown
   AnniversaryEditor* anniversaryEditor_ = nullptr;  // Frame3
+  SearchPanel* searchPanel_ = nullptr;  // the search field and its finds
+  DayMarker* dayMarker_ = nullptr;      // the day found, ringed on the grid
+  QAction* mrecherche_ = nullptr;       // MRecherche, "Rechercher…"
 
   ChildWindows* windows_ = nullptr;  // help, about box and the windows opened from the menus
   AnniversaryNotice aniNotice_;  // "Ani.txt" too large to be read

@@ -7,6 +7,7 @@
 #include <unicode/unistr.h>
 
 #include "core/french.h"
+#include "core/search_fold.h"
 
 namespace orv {
 namespace {
@@ -15,15 +16,15 @@ constexpr std::array<std::string_view, 1581> kNameTable = {
 #include "saints/name_table.inc"
 };
 
-// The record's upper-case forms, made once: every keystroke scans them all.
-const std::vector<std::string>& UpperTable() {
-  static const std::vector<std::string> upper = [] {
+// The records folded, made once: every keystroke scans them all.
+const std::vector<std::string>& FoldedTable() {
+  static const std::vector<std::string> folded = [] {
     std::vector<std::string> v;
     v.reserve(kNameTable.size());
-    for (std::string_view r : kNameTable) v.push_back(UpperCaseFrench(r));
+    for (std::string_view r : kNameTable) v.push_back(FoldForSearch(r));
     return v;
   }();
-  return upper;
+  return folded;
 }
 
 int Number(std::string_view digits) {
@@ -59,16 +60,31 @@ std::string UpperCaseFrench(std::string_view text) {
   return out;
 }
 
+std::string NameRow(const NameRecord& r) {
+  if (r.month < 1 || r.month > 12) return std::string(r.name);
+  return std::string(r.name) + " ... " + std::to_string(r.day) + " " +
+         kMonthNames[static_cast<std::size_t>(r.month - 1)];
+}
+
+const std::vector<std::string>& FoldedNames() {
+  static const std::vector<std::string> folded = [] {
+    std::vector<std::string> v;
+    v.reserve(kNameTable.size());
+    for (std::string_view r : kNameTable) v.push_back(FoldForSearch(SplitNameRecord(r).name));
+    return v;
+  }();
+  return folded;
+}
+
 NameSearchResult SearchNames(std::string_view term) {
-  const std::string q = UpperCaseFrench(term);
-  const auto& upper = UpperTable();
+  const std::string q = FoldForSearch(term);
+  const auto& folded = FoldedTable();
   NameSearchResult result;
   for (std::size_t i = 0; i < kNameTable.size(); ++i) {
-    if (upper[i].find(q) == std::string::npos) continue;
+    if (!FoldedContains(folded[i], q)) continue;
     const NameRecord r = SplitNameRecord(kNameTable[i]);
     if (r.month == 0) continue;
-    result.rows.push_back(std::string(r.name) + " ... " + std::to_string(r.day) + " " +
-                          kMonthNames[static_cast<std::size_t>(r.month - 1)]);
+    result.rows.push_back(NameRow(r));
   }
   const std::size_t n = result.rows.size();
   result.countText = std::to_string(n) + (n <= 1 ? " entrée." : " entrées.");

@@ -28,10 +28,18 @@ struct NameSearchResult {
   std::string countText;          // "1 entrée.", "12 entrées."
 };
 
-// term -> every record whose upper-case form, date code included, contains
-// the term in upper case, as list rows in the table's order, and the count.
-// Upper case is French: "é" becomes "É", so "é" and "e" do not match.
+// The row a record is listed as: "Aaron ... 1 Juillet".
+std::string NameRow(const NameRecord& r);
+
+// term -> every record whose folded form, date code included, holds the
+// folded term (FoldForSearch: case, accents, hyphens and runs of blanks
+// ignored, so "helene" finds Hélène and "jean baptiste" Jean - baptiste),
+// as list rows in the table's order, and the count.
 NameSearchResult SearchNames(std::string_view term);
+
+// The names alone, folded, in the table's order: what the search over every
+// list matches (the date code is no part of a name there).
+const std::vector<std::string>& FoldedNames();
 
 // The text in upper case as French writes it (UTF-8 in, UTF-8 out).
 std::string UpperCaseFrench(std::string_view text);

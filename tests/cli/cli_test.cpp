@@ -245,7 +245,16 @@ TEST(CliPrenoms, RowsThenCount) {
       {{"prenoms", "aaron"}, "Aaron ... 1 Juillet\n1 entrée.\n"},
       {{"prenoms", "xyzzy"}, "0 entrée.\n"},
       {{"prenoms", "koulm"}, "Koulm ... 25 Décembre\n1 entrée.\n"},
-      {{"prenoms", "adélaïde"}, "Adélaïde ... 16 Décembre\nAdélaïde de Vilich ... 5 Février\n2 entrées.\n"}};
+      {{"prenoms", "adélaïde"},
+       "Adelaide ... 16 Décembre\nAdelaÏde ... 16 Décembre\nAdélaïde ... 16 Décembre\n"
+       "Adélaïde de Vilich ... 5 Février\n4 entrées.\n"},
+      // Case, accents and hyphens are ignored.
+      {{"prenoms", "helene"}, "Hélène ... 18 Août\nHélène de Suède ... 31 Juillet\n2 entrées.\n"},
+      {{"prenoms", "HELENE"}, "Hélène ... 18 Août\nHélène de Suède ... 31 Juillet\n2 entrées.\n"},
+      {{"prenoms", "ÉLOI"}, "Eloi ... 1 Décembre\n1 entrée.\n"},
+      {{"prenoms", "jean baptiste"},
+       "Jean-Baptiste ... 7 Avril\nJean-Baptiste ... 24 Juin\nJean-Baptiste de la Salle ... 7 Avril\n"
+       "Jean - baptiste ... 24 Juin\n4 entrées.\n"}};
   for (const auto& r : rows) {
     const auto res = RunCli(r.args);
     EXPECT_EQ(res.status, 0) << r.args[1];

@@ -126,13 +126,23 @@ TEST(SearchNames, RowsAndCount) {
       {"aaron", {"Aaron ... 1 Juillet"}, "1 entrée."},
       {"AaRoN", {"Aaron ... 1 Juillet"}, "1 entrée."},
       {"xyzzy", {}, "0 entrée."},
-      {"adèle", {"Adèle ... 24 Décembre"}, "1 entrée."},
+      {"adèle",
+       {"Adele ... 24 Décembre", "Adèle ... 24 Décembre", "Madeleine ... 22 Juillet",
+        "Madeleine-Sophie Barat ... 25 Mai", "Marie-Madeleine ... 22 Juillet"},
+       "5 entrées."},
       {"koulm", {"Koulm ... 25 Décembre"}, "1 entrée."},
       {"zozine", {"Zozine ... 26 Décembre"}, "1 entrée."},
       {"août", {}, "0 entrée."},  // the month's name is no part of a record
       {"fête du travail", {"Fête du travail ... 1 Mai"}, "1 entrée."},
-      {"adelaïde", {"AdelaÏde ... 16 Décembre"}, "1 entrée."},
-      {"adélaïde", {"Adélaïde ... 16 Décembre", "Adélaïde de Vilich ... 5 Février"}, "2 entrées."},
+      // Case and accents are ignored: every spelling of the name is found.
+      {"adelaïde",
+       {"Adelaide ... 16 Décembre", "AdelaÏde ... 16 Décembre", "Adélaïde ... 16 Décembre",
+        "Adélaïde de Vilich ... 5 Février"},
+       "4 entrées."},
+      {"ADÉLAÏDE",
+       {"Adelaide ... 16 Décembre", "AdelaÏde ... 16 Décembre", "Adélaïde ... 16 Décembre",
+        "Adélaïde de Vilich ... 5 Février"},
+       "4 entrées."},
   };
   for (const auto& r : rows) {
     const NameSearchResult res = SearchNames(r.term);
@@ -169,14 +179,12 @@ TEST(SearchNames, TheDateCodeIsSearchedToo) {
   EXPECT_NE(std::find(july14.begin(), july14.end(), "Fête Nationale ... 14 Juillet"), july14.end());
 }
 
-TEST(SearchNames, AccentedCapitalsMatchOnlyAccentedLetters) {
-  const auto accented = SearchNames("céline").rows;
-  const auto plain = SearchNames("celine").rows;
-  EXPECT_NE(std::find(accented.begin(), accented.end(), "Céline ... 21 Octobre"), accented.end());
-  EXPECT_EQ(std::find(accented.begin(), accented.end(), "Celine ... 21 Octobre"), accented.end());
-  EXPECT_NE(std::find(plain.begin(), plain.end(), "Celine ... 21 Octobre"), plain.end());
-  EXPECT_EQ(std::find(plain.begin(), plain.end(), "Céline ... 21 Octobre"), plain.end());
-  EXPECT_EQ(SearchNames("CÉLINE").rows, accented);
+TEST(SearchNames, AccentsAndCaseAreIgnored) {
+  const std::vector<std::string> both = {"Celine ... 21 Octobre", "Céline ... 21 Octobre"};
+  EXPECT_EQ(SearchNames("céline").rows, both);
+  EXPECT_EQ(SearchNames("celine").rows, both);
+  EXPECT_EQ(SearchNames("CÉLINE").rows, both);
+  EXPECT_EQ(SearchNames("CELINE").rows, both);
   EXPECT_EQ(UpperCaseFrench("éèçàœ"), "ÉÈÇÀŒ");
 }
 

@@ -489,7 +489,7 @@ void FormPaquesTest::menus() {
       {"mFichiers",
        {"&Fêtes mobiles orthodoxes russes", "-", "Correspondance des Calendriers...",
         "Calendrier &Musulman", "Calendrier &Juif (Hébreu)", "Calendrier 'Pataphysique", "-",
-        "Date des Saints", "Imprimer le mois…", "Imprimer l'année…", "Imprimer",
+        "Rechercher…", "Date des Saints", "Imprimer le mois…", "Imprimer l'année…", "Imprimer",
         "Exporter les fêtes (iCalendar)...", "-",
         "Configurer le lieu géographique",
         "Configurer les dates anniversaires", "&Rappels...", "Numéros de semaine", "-", "&Quitter"}},

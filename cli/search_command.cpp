@@ -1,0 +1,59 @@
+// chercher: one search over the feasts of a run of years and the first names.
+#include <algorithm>
+
+#include "cli.h"
+#include "core/french.h"
+#include "feasts/anniversaries.h"
+#include "mainwindow/search_model.h"
+#include "mainwindow/year_view.h"
+
+namespace orv::cli {
+namespace {
+
+void Chercher(const std::vector<std::string>& argv, std::ostream& out) {
+  const Args args(argv, {"familles", "ani", "aujourdhui"});
+  args.ExpectAtMost(2);
+  const std::string& term = args.Positional(0, "texte");
+
+  YearRange years{};
+  if (args.PositionalCount() > 1) {
+    years = ParseYears(args.Positional(1, "année"), kFirstCalendarYear, kLastCalendarYear);
+  } else {
+    // This year and the next ten, as the main window searches.
+    const int year = std::clamp(TodayOr(args).year, kFirstCalendarYear, kLastCalendarYear);
+    years = {year, std::min(year + 10, kLastCalendarYear), true};
+  }
+
+  // Default: every family but the anniversaries, and those too when there
+  // is a file of them.
+  const std::optional<std::string> list = args.Option("familles");
+  FeastFamilies families = ParseFamilies(list.value_or("JF,FetNat,Catho,Ortho,Juif,Islam"));
+  const std::string ani = AnniversaryPathOf(args, families);
+  if (!list && !ani.empty() && (args.Option("ani") || LoadAnniversaries(ani).status == FileReadStatus::Read))
+    families.ani = true;
+
+  std::size_t count = 0;
+  const auto print = [&](const SearchFind& f) {
+    if (f.kind == FindKind::Feast)
+      out << FindDateText(f) << '\t' << kWeekdayNames[static_cast<std::size_t>(f.weekday - 1)] << '\t'
+          << Field(f.text) << '\n';
+    else
+      out << "prenom\t" << Field(f.text) << '\n';
+    ++count;
+  };
+  // Year by year, so that a long run holds one year at a time.
+  for (int year = years.first; year <= years.last; ++year) {
+    SearchScope scope;
+    scope.firstYear = scope.lastYear = year;
+    scope.families = families;
+    scope.aniPath = ani;
+    for (const SearchFind& f : SearchIndex(scope).FindFeasts(term)) print(f);
+  }
+  for (const SearchFind& f : FindNames(term)) print(f);
+  out << SearchCountText(count) << '\n';
+}
+
+const RegisterCommand kChercher("chercher", Chercher);
+
+}  // namespace
+}  // namespace orv::cli

@@ -1,0 +1,281 @@
+#include "search_panel.h"
+
+#include <QAbstractTableModel>
+#include <QApplication>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include "core/civil_date.h"
+#include "core/day_number.h"
+#include "core/french.h"
+#include "fonts.h"
+#include "plain_text.h"
+#include "twips.h"
+
+namespace orv::gui {
+
+// The finds as rows of three columns: the date, the weekday, the label.
+class SearchResults : public QAbstractTableModel {
+ public:
+  enum Column { DateColumn, WeekdayColumn, TextColumn, ColumnCount };
+
+  using QAbstractTableModel::QAbstractTableModel;
+
+  void setFinds(std::vector<SearchFind> finds, std::vector<int> years) {
+    beginResetModel();
+    finds_ = std::move(finds);
+    years_ = std::move(years);
+    endResetModel();
+  }
+  const std::vector<SearchFind>& finds() const { return finds_; }
+  int yearOf(int row) const { return years_[static_cast<std::size_t>(row)]; }
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : static_cast<int>(finds_.size());
+  }
+  int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : ColumnCount; }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    const SearchFind& f = finds_[static_cast<std::size_t>(index.row())];
+    const int year = yearOf(index.row());
+    if (role == Qt::DisplayRole) {
+      switch (index.column()) {
+        case DateColumn:
+          return QStringLiteral("%1/%2/%3").arg(f.day).arg(f.month).arg(year);
+        case WeekdayColumn:
+          return WeekdayText(f, year);
+        case TextColumn:
+          return Label(f);
+      }
+    } else if (role == Qt::ToolTipRole) {
+      const QString date = QStringLiteral("%1 %2 %3 %4")
+                               .arg(WeekdayText(f, year))
+                               .arg(f.day)
+                               .arg(FromUtf8(kMonthNamesLower[static_cast<std::size_t>(f.month - 1)]))
+                               .arg(year);
+      return PlainToolTip(date.trimmed() + QStringLiteral(" : ") + Label(f));
+    } else if (role == Qt::TextAlignmentRole && index.column() == DateColumn) {
+      return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    return {};
+  }
+
+  QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
+    switch (section) {
+      case DateColumn:
+        return QStringLiteral("Date");
+      case WeekdayColumn:
+        return QStringLiteral("Jour");
+      case TextColumn:
+        return QStringLiteral("Nom");
+    }
+    return {};
+  }
+
+ private:
+  static QString Label(const SearchFind& f) {
+    // A first name says what it is; the feasts name their family already.
+    if (f.kind == FindKind::Name) {
+      const std::string_view row = f.text;
+      const auto dots = row.rfind(" ... ");
+      return FromUtf8(row.substr(0, dots)) + QStringLiteral(" (prénom)");
+    }
+    return FromUtf8(f.text);
+  }
+
+  static QString WeekdayText(const SearchFind& f, int year) {
+    int weekday = f.weekday;
+    if (f.kind == FindKind::Name) {
+      if (!IsValidCivil(year, f.month, f.day)) return {};
+      weekday = WeekdayOfDay(DayFromCivil(year, f.month, f.day));
+    }
+    if (weekday < 1 || weekday > 7) return {};
+    return FromUtf8(kWeekdayNames[static_cast<std::size_t>(weekday - 1)]);
+  }
+
+  std::vector<SearchFind> finds_;
+  std::vector<int> years_;
+};
+
+SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
+    : QFrame(parent), covered_(covered), scope_(std::move(scope)) {
+  setObjectName(QStringLiteral("PanneauRecherche"));
+  setFrameShape(QFrame::StyledPanel);
+  setAutoFillBackground(true);  // it hides the feast list under it
+
+  field_ = new QLineEdit;
+  field_->setObjectName(QStringLiteral("Rechercher"));
+  field_->setPlaceholderText(QStringLiteral("Rechercher… (Ctrl+F)"));
+  field_->setToolTip(QStringLiteral("Chercher une fête, un anniversaire ou un prénom, sur l'année affichée "
+                                    "et les dix suivantes (Ctrl+F)"));
+  field_->setAccessibleName(QStringLiteral("Rechercher"));
+  field_->setClearButtonEnabled(true);
+  field_->setMinimumWidth(field_->fontMetrics().horizontalAdvance(QStringLiteral("Rechercher… (Ctrl+F)")) + Tw(600));
+  connect(field_, &QLineEdit::textChanged, this, &SearchPanel::Search);
+  field_->installEventFilter(this);
+
+  count_ = new QLabel(this);
+  count_->setObjectName(QStringLiteral("NombreResultats"));
+  count_->setTextFormat(Qt::PlainText);
+  QFont bold = count_->font();
+  bold.setBold(true);
+  count_->setFont(bold);
+
+  model_ = new SearchResults(this);
+  view_ = new QTreeView(this);
+  view_->setObjectName(QStringLiteral("ResultatsRecherche"));
+  view_->setFont(ArialFont(9));  // as the feast list it lies over
+  view_->setModel(model_);
+  view_->setRootIsDecorated(false);
+  view_->setItemsExpandable(false);
+  view_->setUniformRowHeights(true);  // thousands of finds for one letter stay quick
+  view_->setAlternatingRowColors(true);
+  view_->setSelectionMode(QAbstractItemView::SingleSelection);
+  view_->setSelectionBehavior(QAbstractItemView::SelectRows);
+  view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  view_->setTextElideMode(Qt::ElideRight);
+  view_->header()->setStretchLastSection(true);
+  view_->header()->setSectionResizeMode(SearchResults::DateColumn, QHeaderView::ResizeToContents);
+  view_->header()->setSectionResizeMode(SearchResults::WeekdayColumn, QHeaderView::ResizeToContents);
+  view_->header()->setSectionsMovable(false);
+  view_->installEventFilter(this);
+  connect(view_, &QTreeView::doubleClicked, this, &SearchPanel::Open);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(Tw(90), Tw(90), Tw(90), Tw(90));
+  layout->setSpacing(Tw(60));
+  layout->addWidget(count_);
+  layout->addWidget(view_, 1);
+
+  covered_->installEventFilter(this);
+  hide();
+}
+
+SearchPanel::~SearchPanel() = default;
+
+const std::vector<SearchFind>& SearchPanel::finds() const { return model_->finds(); }
+
+int SearchPanel::YearOfFind(const SearchFind& f) const {
+  if (f.kind == FindKind::Feast) return f.year;
+  const SearchScope& s = index_.scope();
+  for (int y = s.firstYear; y <= s.lastYear; ++y)
+    if (IsValidCivil(y, f.month, f.day)) return y;
+  return s.firstYear;
+}
+
+void SearchPanel::Focus() {
+  field_->setFocus(Qt::ShortcutFocusReason);
+  field_->selectAll();
+  firstYear_ = -1;  // from the year shown now
+  if (!field_->text().trimmed().isEmpty()) Search();
+}
+
+void SearchPanel::Invalidate() {
+  indexBuilt_ = false;
+  Refresh();
+}
+
+void SearchPanel::Refresh() {
+  if (opening_ || !isVisible()) return;
+  firstYear_ = -1;
+  Search();
+}
+
+void SearchPanel::Search() {
+  const QString text = field_->text();
+  if (text.trimmed().isEmpty()) {
+    model_->setFinds({}, {});
+    firstYear_ = -1;
+    hide();
+    return;
+  }
+  SearchScope scope = scope_();
+  if (firstYear_ < 0) firstYear_ = scope.firstYear;
+  scope = MainWindowScope(firstYear_, scope.families, scope.aniPath);
+  if (!indexBuilt_ || !(scope == index_.scope())) {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    index_ = SearchIndex(scope);
+    indexBuilt_ = true;
+    QApplication::restoreOverrideCursor();
+  }
+  std::vector<SearchFind> finds = index_.Find(text.toStdString());
+  std::vector<int> years;
+  years.reserve(finds.size());
+  for (const SearchFind& f : finds) years.push_back(YearOfFind(f));
+  const std::size_t n = finds.size();
+  model_->setFinds(std::move(finds), std::move(years));
+  count_->setText(FromUtf8(SearchCountText(n)) +
+                  QStringLiteral(" (%1 à %2)").arg(scope.firstYear).arg(scope.lastYear));
+  if (n > 0) view_->setCurrentIndex(model_->index(0, 0));
+  PlaceOverCovered();
+  show();
+  raise();
+}
+
+void SearchPanel::Close() {
+  field_->clear();  // hides the panel
+  hide();
+  emit closed();
+}
+
+void SearchPanel::OpenCurrent() {
+  QModelIndex current = view_->currentIndex();
+  if (!current.isValid()) current = model_->index(0, 0);
+  if (current.isValid()) Open(current);
+}
+
+void SearchPanel::Open(const QModelIndex& index) {
+  if (!index.isValid()) return;
+  const SearchFind& f = model_->finds()[static_cast<std::size_t>(index.row())];
+  opening_ = true;
+  emit dayChosen(model_->yearOf(index.row()), f.month, f.day);
+  opening_ = false;
+}
+
+void SearchPanel::PlaceOverCovered() {
+  if (parentWidget() == nullptr) return;
+  setGeometry(QRect(covered_->mapTo(parentWidget(), QPoint(0, 0)), covered_->size()));
+}
+
+bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == covered_) {
+    if (event->type() == QEvent::Resize || event->type() == QEvent::Move) PlaceOverCovered();
+    return false;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      if (watched == field_ || watched == view_) {
+        OpenCurrent();
+        return true;
+      }
+      break;
+    case Qt::Key_Escape:
+      Close();
+      return true;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      // From the field, the arrows walk the finds; the typing stays there.
+      if (watched == field_ && isVisible()) {
+        QKeyEvent copy(key->type(), key->key(), key->modifiers(), key->text());
+        QCoreApplication::sendEvent(view_, &copy);
+        return true;
+      }
+      break;
+    default:
+      break;
+  }
+  return false;
+}
+
+}  // namespace orv::gui

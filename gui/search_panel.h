@@ -1,0 +1,86 @@
+// The search over everything of the main window: a field (in the toolbar)
+// where the user types part of a feast's, an anniversary's or a first name's
+// label, and the finds as he types, over the feast panel: each with its date
+// and weekday, the feasts of the shown year and the next ten first, then the
+// first names. Enter or a double click on a find asks for its day in the
+// grid (dayChosen).
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include <QFrame>
+
+#include "mainwindow/search_model.h"
+
+class QLabel;
+class QLineEdit;
+class QTreeView;
+
+namespace orv::gui {
+
+class SearchResults;
+
+class SearchPanel : public QFrame {
+  Q_OBJECT
+
+ public:
+  // What to search: the shown year, the checked families, the anniversaries.
+  using ScopeSource = std::function<SearchScope()>;
+
+  // The finds lie over `covered` (the feast panel), in its place.
+  SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent);
+  ~SearchPanel() override;
+
+  // The field; the window puts it where it belongs.
+  QLineEdit* field() const { return field_; }
+  QTreeView* resultView() const { return view_; }
+  QLabel* countLabel() const { return count_; }
+  const std::vector<SearchFind>& finds() const;
+  // The year a find is shown in: a feast's own, a name's in the first year
+  // searched that has its day.
+  int YearOfFind(const SearchFind& f) const;
+
+ public slots:
+  // Ctrl+F and "Rechercher…": the field, its text selected.
+  void Focus();
+  // The field changed: the finds anew (none and the panel hidden for a blank
+  // text). The years searched are those from the year shown when the search
+  // began; they stay while the user goes from find to find.
+  void Search();
+  // The year or the families changed (not by a find opened): the finds
+  // from the year shown now.
+  void Refresh();
+  // The anniversaries were written: the years are laid out anew.
+  void Invalidate();
+  // Escape: the text cleared and the panel hidden.
+  void Close();
+  // The selected find (else the first) is shown in the grid.
+  void OpenCurrent();
+
+ signals:
+  void dayChosen(int year, int month, int day);
+  // Escape: the keys go back to the calendar.
+  void closed();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  void PlaceOverCovered();
+  void Open(const QModelIndex& index);
+
+  QWidget* covered_;
+  ScopeSource scope_;
+  SearchIndex index_;
+  bool indexBuilt_ = false;
+  int firstYear_ = -1;    // the first year searched, -1 until a search begins
+  bool opening_ = false;  // a find is being shown: the grid's change is ours
+
+  QLineEdit* field_ = nullptr;     // "Rechercher"
+  QLabel* count_ = nullptr;        // "12 résultats"
+  QTreeView* view_ = nullptr;      // the finds
+  SearchResults* model_ = nullptr;
+};
+
+}  // namespace orv::gui

@@ -1,0 +1,17 @@
+// The question a window asks before it closes on changes not yet saved:
+// "Enregistrer", "Ne pas enregistrer" or "Annuler" (stay, nothing closed).
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace orv::gui {
+
+enum class UnsavedChoice { Save, Discard, Cancel };
+
+// A modal question over `parent`; Escape and the window's close box answer
+// "Annuler", Enter "Enregistrer".
+UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& title, const QString& text);
+
+}  // namespace orv::gui
