@@ -140,8 +140,6 @@ class FormPaques : public QMainWindow {
   void ExportFeasts();
 
   // Reminders (form_paques_reminders.cpp).
-  // The month of that day in the grid, as the keys select year and month.
-  void ShowDay(int year, int month, int day);
   // "Rappels...": the reminders' options.
   void OpenReminderOptions();
   // At start: today's reminders, once a day, in a panel beside the window.
@@ -158,7 +156,7 @@ class FormPaques : public QMainWindow {
   // Ctrl+F and "Rechercher…": the search field, ready for typing.
   void OpenSearch();
   // A day (year 0..4000) in the grid: its year and month selected, its
-  // tile ringed.
+  // tile ringed, the window brought up (the search and the reminders).
   void ShowDay(int year, int month, int day);
 
  protected:

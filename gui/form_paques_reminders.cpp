@@ -29,15 +29,6 @@ void FormPaques::createReminderMenu() {
 
 QDialog* FormPaques::reminderPanel() const { return reminderPanel_; }
 
-void FormPaques::ShowDay(int year, int month, int day) {
-  Q_UNUSED(day);  // the grid shows months; today's tile is the one marked
-  if (year < kFirstCalendarYear || year > kLastCalendarYear || month < 1 || month > 12) return;
-  StepMonths(year * 12 + (month - 1) - (annee_ * 12 + (mois_ - 1)));
-  if (isMinimized()) showNormal();
-  raise();
-  activateWindow();
-}
-
 void FormPaques::OpenReminderOptions() {
   ReminderDialog dialog(QCoreApplication::applicationFilePath(), this);
   dialog.exec();

@@ -60,6 +60,10 @@ void FormPaques::ShowDay(int year, int month, int day) {
   // Through the months' steps, which select the year and the month.
   StepMonths((year * 12 + month - 1) - (annee_ * 12 + mois_ - 1));
   dayMarker_->Mark(year, month, day);
+  // A reminder's notification may ask for the day while the window is down.
+  if (isMinimized()) showNormal();
+  raise();
+  activateWindow();
 }
 
 }  // namespace orv::gui
