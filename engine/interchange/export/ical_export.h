@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "core/day_number.h"
-#include "mainwindow/options.h"
+#include "feasts/feast_families.h"
 
 // libical's property, kept out of this header.
 struct icalproperty_impl;

@@ -13,7 +13,7 @@
 #include <string_view>
 
 #include "core/day_number.h"
-#include "core/year_slots.h"
+#include "year_window/year_slots.h"
 
 namespace orv {
 

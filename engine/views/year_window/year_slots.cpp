@@ -1,4 +1,4 @@
-#include "core/year_slots.h"
+#include "year_window/year_slots.h"
 
 #include "core/day_format.h"
 
