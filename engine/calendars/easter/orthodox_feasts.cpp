@@ -37,7 +37,7 @@ std::string GregorianDateText(DayNumber day) {
 void ShowEraNotes(OrthodoxView& v, int annee) {
   if (annee < kFirstEasterYear) {
     v.labelJulien = "La date n'est pas définie...";
-    v.text3 = " Voir le Saint-Siège à Rome...";
+    v.julianEasterText = " Voir le Saint-Siège à Rome...";
     v.labelGregorien = "n'existe qu'à partir du 15 octobre 1582";
     v.frame3Visible = false;
     v.option2Visible = false;
@@ -46,8 +46,8 @@ void ShowEraNotes(OrthodoxView& v, int annee) {
     v.labelGregorien = "n'existe qu'à partir du 15 octobre 1582";
     v.frame3Visible = false;
     v.option2Visible = false;
-    v.option1Selected = true;
-    v.option2Selected = false;
+    v.julianDatesSelected = true;
+    v.gregorianDatesSelected = false;
   } else {
     v.labelJulien = "en usage en Russie jusqu'au 31/01/1918";
     v.labelGregorien = "adopté en France depuis le 15 octobre 1582";
@@ -61,13 +61,13 @@ void ShowEraNotes(OrthodoxView& v, int annee) {
 void ShowOrthodoxEaster(OrthodoxView& v) {
   const auto& easter = v.values.orthodox;
   if (!easter) return;
-  v.text3 = JulianDateText(*easter);
-  v.text4 = GregorianDateText(*easter);
+  v.julianEasterText = JulianDateText(*easter);
+  v.gregorianEasterText = GregorianDateText(*easter);
 }
 
 void ListMovableFeasts(OrthodoxView& v, int annee) {
   v.list1.clear();
-  v.feastDays = OrthodoxFeastDays(annee, !v.option1Selected && v.option2Selected);
+  v.feastDays = OrthodoxFeastDays(annee, !v.julianDatesSelected && v.gregorianDatesSelected);
   for (const OrthodoxFeastDay& f : v.feastDays)
     v.list1.push_back("  " + std::string(f.name) + "..." +
                       (f.julianDates ? JulianDateText(f.day) : GregorianDateText(f.day)));
@@ -127,9 +127,9 @@ std::vector<OrthodoxFeastDay> OrthodoxFeastDays(int annee, bool gregorianOption)
 
 OrthodoxView ComputeOrthodoxView(int annee, bool gregorianOption, CivilDate today) {
   OrthodoxView v;
-  v.option1Selected = !gregorianOption;
-  v.option2Selected = gregorianOption;
-  v.label17 = Footer(today);
+  v.julianDatesSelected = !gregorianOption;
+  v.gregorianDatesSelected = gregorianOption;
+  v.footer = Footer(today);
   ShowEraNotes(v, annee);
   if (IsDated(annee)) v.values.orthodox = JulianEaster(annee);
   ShowOrthodoxEaster(v);

@@ -62,12 +62,14 @@ struct OrthodoxFeastDay {
   bool julianDates = false;  // the line shows the day's Julian-calendar date
 };
 
-// The texts and states of the window's controls, named after them.
+// The texts and states of the window's controls, named after them or, where
+// a control's number says nothing, after what they hold (the control's name
+// in the comment).
 struct OrthodoxView {
-  std::string labelJulien;     // Labeljulien: the note on the Julian calendar
-  std::string text3;           // Text3: Julian date of Orthodox Easter
-  std::string labelGregorien;  // Labelgregorien
-  std::string text4;           // Text4: Gregorian date of Orthodox Easter
+  std::string labelJulien;          // Labeljulien: the note on the Julian calendar
+  std::string julianEasterText;     // Text3: Julian date of Orthodox Easter
+  std::string labelGregorien;       // Labelgregorien
+  std::string gregorianEasterText;  // Text4: Gregorian date of Orthodox Easter
   bool frame3Visible = true;   // Frame3 "Dans le calendrier grégorien"
 
   std::string label2 = "Calendrier";                            // Label2: calendar of Text2
@@ -76,14 +78,14 @@ struct OrthodoxView {
   std::string text1;                                            // Text1: days between
 
   bool option2Visible = true;   // Option2 "Calendrier Grégorien"
-  bool option1Selected = false; // Option1 "Calendrier Julien"
-  bool option2Selected = true;
+  bool julianDatesSelected = false;    // Option1 "Calendrier Julien": the list in Julian dates
+  bool gregorianDatesSelected = true;  // Option2: the list in Gregorian dates
   std::vector<std::string> list1;  // List1: the feast lines (hidden list)
   std::vector<OrthodoxFeastDay> feastDays;  // the day of each line of list1
   std::string text5Names;          // Text5(0): names column, lines opened by "\r\n"
   std::string text5Dates;          // Text5(1): dates column, likewise
 
-  std::string label17;  // footer: today's date and Julian Day
+  std::string footer;  // Label17: today's date and Julian Day
 
   OrthodoxEasterValues values;
 };

@@ -1,4 +1,5 @@
-// orvalis-cli: the command-line companion of Orvalis.
+// orvalis-cli: its usage text ("aide" and each command's --help) and the run
+// of one command line, which turns errors into French lines and exit codes.
 #include <algorithm>
 #include <csignal>
 #include <iostream>
