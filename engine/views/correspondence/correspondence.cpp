@@ -10,10 +10,9 @@
 namespace orv {
 namespace {
 
-constexpr int kGregorian = static_cast<int>(CalendarId::kGregorien);
-constexpr int kJulian = static_cast<int>(CalendarId::kJulienRomain);
-constexpr int kModernMuslim = static_cast<int>(CalendarId::kMusulmanModerne);
-constexpr int kPataphysics = static_cast<int>(CalendarId::kPataphysique);
+constexpr CalendarId kGregorian = CalendarId::kGregorien;
+// The calendar whose date the modern Muslim date is reckoned from.
+constexpr CalendarId kJulian = CalendarId::kJulienRomain;
 
 // A box's number: the number at the start of its text (0 when none), rounded
 // half to even. Held within +-1e15 so that stepping it stays exact; so far
@@ -61,23 +60,42 @@ CorrespondenceRow PataphysicalRow(DayNumber jj) {
   return row;
 }
 
-CorrespondenceRowArray CorrespondenceRows(DayNumber jj, int inputCalendar) {
+namespace {
+
+// The modern Muslim row: the Islamic date of the day's Julian-calendar date.
+CorrespondenceRow ModernMuslimRow(DayNumber jj) {
+  const CalendarDate d = CalendarFromDay(kJulian, jj);
+  std::optional<std::string> islamic;
+  if (d.year >= INT16_MIN && d.year <= INT16_MAX)
+    islamic = IslamicDateText(static_cast<int>(d.day), static_cast<int>(d.month), static_cast<int>(d.year));
+  CorrespondenceRow row;
+  row.text = " :  " + islamic.value_or(std::string());
+  return row;
+}
+
+}  // namespace
+
+CorrespondenceRowArray CorrespondenceRows(DayNumber jj, CalendarId inputCalendar) {
   CorrespondenceRowArray rows;
-  for (int choix = 1; choix <= kParametricCalendarCount; ++choix) {
-    const CalendarDate d = CalendarFromDay(choix, jj);
-    CorrespondenceRow& row = rows[static_cast<std::size_t>(choix - 1)];
-    row.text = CorrespondenceRowText(d.day, MonthNameOf(choix, d.month), d.month, d.year);
-    row.bold = choix == inputCalendar;
-    if (choix == kJulian) {
-      // The modern Muslim date is reckoned from the Julian-calendar date.
-      std::optional<std::string> islamic;
-      if (d.year >= INT16_MIN && d.year <= INT16_MAX)
-        islamic = IslamicDateText(static_cast<int>(d.day), static_cast<int>(d.month), static_cast<int>(d.year));
-      rows[kModernMuslim - 1].text = " :  " + islamic.value_or(std::string());
-      rows[kModernMuslim - 1].bold = inputCalendar == kModernMuslim;
+  for (const CalendarRow& calendar : kCalendars) {
+    CorrespondenceRow& row = rows[IndexOf(calendar.id)];
+    switch (calendar.arithmetic) {
+      case CalendarArithmetic::kParametric:
+      case CalendarArithmetic::kParametricGregorian: {
+        const CalendarDate d = CalendarFromDay(calendar.id, jj);
+        row.text = CorrespondenceRowText(d.day, MonthNameOf(calendar.id, d.month), d.month, d.year);
+        row.bold = calendar.id == inputCalendar;
+        break;
+      }
+      case CalendarArithmetic::kModernMuslim:
+        row = ModernMuslimRow(jj);
+        row.bold = calendar.id == inputCalendar;
+        break;
+      case CalendarArithmetic::kPataphysical:
+        row = PataphysicalRow(jj);
+        break;
     }
   }
-  rows[kPataphysics - 1] = PataphysicalRow(jj);
   return rows;
 }
 
@@ -86,7 +104,7 @@ CorrespondenceRowArray CorrespondenceRows(DayNumber jj, int inputCalendar) {
 void CorrespondenceModel::Open(CivilDate today, int mainYear, const std::string& hebrewToday) {
   boxes_ = {std::to_string(today.day), std::to_string(today.month), std::to_string(mainYear)};
   input_ = kGregorian;
-  selected_ = kGregorian - 1;
+  selected_ = kGregorian;
   Calculate();
   ShowCalendarNotes(kGregorian);
   notesText_ = std::string(WelcomeText());
@@ -125,7 +143,7 @@ void CorrespondenceModel::DateToJulianDay() {
     for (std::size_t i = 0; i < 3; ++i)
       if (const auto v = ToInt16(LenientNumber(boxes_[i]))) read_[i] = *v;
     const CalendarDate date{read_[0], read_[1], read_[2]};
-    if (input_ == kModernMuslim) {
+    if (CalendarRowOf(input_).arithmetic == CalendarArithmetic::kModernMuslim) {
       // The same conversion as the choice of the calendar, so that "Calcul"
       // never moves the day it shows.
       jj_ = IslamicToJulianDay(read_[0], read_[1], read_[2]);
@@ -169,23 +187,20 @@ void CorrespondenceModel::SetJulianDayText(const std::string& text) {
 
 void CorrespondenceModel::ClearDateBoxes() { boxes_ = {"", "", ""}; }
 
-void CorrespondenceModel::ShowCalendarNotes(int choix) {
-  notesTitle_ = std::string(CalendarCaption(choix));
-  notesText_ = std::string(CalendarNotes(choix));
+void CorrespondenceModel::ShowCalendarNotes(CalendarId id) {
+  notesTitle_ = std::string(CalendarCaption(id));
+  notesText_ = std::string(CalendarNotes(id));
 }
 
-void CorrespondenceModel::ShowNotesOf(int choix) {
-  if (choix >= 1 && choix <= kCalendarCount) ShowCalendarNotes(choix);
-}
+void CorrespondenceModel::ShowNotesOf(CalendarId id) { ShowCalendarNotes(id); }
 
-void CorrespondenceModel::SelectCalendar(int index) {
-  if (index < 0 || index >= kCalendarCount) return;
-  const int choix = index + 1;
-  ShowCalendarNotes(choix);
-  selected_ = index;
-  if (choix == kPataphysics) return;  // shown only: the input calendar stays
-  input_ = choix;
-  if (choix != kModernMuslim) {
+void CorrespondenceModel::SelectCalendar(CalendarId id) {
+  ShowCalendarNotes(id);
+  selected_ = id;
+  const CalendarArithmetic arithmetic = CalendarRowOf(id).arithmetic;
+  if (arithmetic == CalendarArithmetic::kPataphysical) return;  // shown only: the input calendar stays
+  input_ = id;
+  if (arithmetic != CalendarArithmetic::kModernMuslim) {
     DateToJulianDay();
     ShowCorrespondences();
     labelJJ_ = ": ";
@@ -196,7 +211,7 @@ void CorrespondenceModel::SelectCalendar(int index) {
 }
 
 void CorrespondenceModel::SelectHebrew() {
-  selected_ = kHebrewOption;
+  selected_.reset();
   ShowHebrewNotes();
 }
 
@@ -207,7 +222,7 @@ void CorrespondenceModel::ShowHebrewNotes() {
 
 void CorrespondenceModel::GoToToday(CivilDate today, const std::string& hebrewToday) {
   boxes_ = {std::to_string(today.day), std::to_string(today.month), std::to_string(today.year)};
-  if (selected_ != kGregorian - 1) SelectCalendar(kGregorian - 1);
+  if (selected_ != kGregorian) SelectCalendar(kGregorian);
   Calculate();
   labelJJ_ = ": " + hebrewToday;
 }

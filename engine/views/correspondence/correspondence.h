@@ -33,9 +33,9 @@ struct CorrespondenceRow {
 
 using CorrespondenceRowArray = std::array<CorrespondenceRow, kCalendarCount>;
 
-// day -> the rows of calendars 1..22 (index choix - 1); the row of the
-// input calendar is bold (22 makes the modern Muslim row bold).
-CorrespondenceRowArray CorrespondenceRows(DayNumber jj, int inputCalendar);
+// day -> the row of every calendar, in the order of kCalendars (IndexOf);
+// the row of the input calendar is bold.
+CorrespondenceRowArray CorrespondenceRows(DayNumber jj, CalendarId inputCalendar);
 
 // The pataphysical row alone: " :  1 Absolu 153 ... Nativité d' Alfred Jarry
 // ... Fête Suprême Première première  (Dimanche)  ".
@@ -55,22 +55,18 @@ std::optional<DayNumber> DayOfJulianDay(double jd);
 class CorrespondenceModel {
  public:
   static constexpr int kDayBox = 0, kMonthBox = 1, kYearBox = 2;
-  // The options: cal(0) .. cal(21), then the Hebrew option.
-  static constexpr int kPataphysicalOption = 20;
-  static constexpr int kModernMuslimOption = 21;
-  static constexpr int kHebrewOption = 22;
 
   // The window opens on today's day and month in the main window's year,
   // Gregorian, with the welcome text in place of the notes.
   void Open(CivilDate today, int mainYear, const std::string& hebrewToday);
 
-  // The calendar the date boxes are read in (1..20, 22), as a choice of
-  // its option would make it, without converting anything yet.
-  void SetInputCalendar(int choix) {
-    if (choix >= 1 && choix <= kCalendarCount && choix != static_cast<int>(CalendarId::kPataphysique)) {
-      input_ = choix;
-      selected_ = choix - 1;
-    }
+  // The calendar the date boxes are read in, as a choice of its option
+  // would make it, without converting anything yet. The pataphysical
+  // calendar is shown only, never read: it changes nothing.
+  void SetInputCalendar(CalendarId id) {
+    if (CalendarRowOf(id).arithmetic == CalendarArithmetic::kPataphysical) return;
+    input_ = id;
+    selected_ = id;
   }
 
   // "Calcul": the date boxes normalised, then read in the input calendar
@@ -89,14 +85,14 @@ class CorrespondenceModel {
   // next calculation starts from the Julian Day.
   void ClearDateBoxes();
 
-  // The click of option `index` (0..21): its notes, and, but for the
+  // The click of a calendar's option: its notes, and, but for the
   // pataphysical calendar, the boxes read as a date of that calendar.
-  void SelectCalendar(int index);
+  void SelectCalendar(CalendarId id);
   // The Hebrew option or the Hebrew date label: the Hebrew notes.
   void SelectHebrew();
   void ShowHebrewNotes();
   // A click on a row shows the notes of its calendar.
-  void ShowNotesOf(int choix);
+  void ShowNotesOf(CalendarId id);
 
   // "Aujourd'hui".
   void GoToToday(CivilDate today, const std::string& hebrewToday);
@@ -109,15 +105,16 @@ class CorrespondenceModel {
   const std::string& hebrewDateText() const { return labelJJ_; }  // LabelJJ
   const std::string& notesTitle() const { return notesTitle_; }
   const std::string& notesText() const { return notesText_; }
-  int selectedOption() const { return selected_; }
-  int inputCalendar() const { return input_; }
+  // The calendar whose option is checked; empty when it is the Hebrew one.
+  std::optional<CalendarId> selectedCalendar() const { return selected_; }
+  CalendarId inputCalendar() const { return input_; }
   DayNumber day() const { return jj_; }
 
  private:
   void NormaliseEnteredDate();
   void DateToJulianDay();
   void ShowCorrespondences();
-  void ShowCalendarNotes(int choix);
+  void ShowCalendarNotes(CalendarId id);
   bool AnyDateBoxEmpty() const;
 
   std::array<std::string, 3> boxes_{"1", "1", "2000"};
@@ -127,8 +124,8 @@ class CorrespondenceModel {
   std::string notesTitle_;
   std::string notesText_;
   CorrespondenceRowArray rows_{};
-  int input_ = static_cast<int>(CalendarId::kGregorien);
-  int selected_ = static_cast<int>(CalendarId::kGregorien) - 1;
+  CalendarId input_ = CalendarId::kGregorien;
+  std::optional<CalendarId> selected_ = CalendarId::kGregorien;
   DayNumber jj_{0};
   // The last day, month and year read from the boxes: a box whose number
   // does not fit a 16-bit integer keeps the value read before.
