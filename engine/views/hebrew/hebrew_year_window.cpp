@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <map>
 
 #include "core/civil_date.h"
 #include "core/day_format.h"
@@ -118,19 +117,11 @@ HebrewYearView ComputeHebrewYear(int civilYear, DayNumber today, std::string kep
   ShowMonthLengths(v, length);
 
   // The visible slots are the days of the year in order.
-  v.today = std::move(keptToday);
-  std::map<std::int64_t, int> slotOfDay;
-  std::int64_t n = 0;
-  for (int k = 1; k <= kHebrewSlotCount; ++k) {
-    YearSlot& s = v.daySlots[static_cast<std::size_t>(k)];
-    if (!s.visible) continue;
-    s.day = newYear + n++;
-    slotOfDay[s.day->value] = k;
-    if (*s.day == today) {
-      s.today = true;
-      v.today = SlotDayCaption(k) + " " + std::string(HebrewMonthOfSlot(k));
-    }
-  }
+  YearSlotDays days(v.daySlots, newYear, today);
+  if (const int k = days.todaySlot())
+    v.today = SlotDayCaption(k) + " " + std::string(HebrewMonthOfSlot(k));
+  else
+    v.today = std::move(keptToday);
 
   // The feasts of the three civil years the Hebrew year touches, the first
   // one listed for a day written on it. The year shown decides Yom Haatzmaout.
@@ -143,13 +134,7 @@ HebrewYearView ComputeHebrewYear(int civilYear, DayNumber today, std::string kep
         const bool fromTable = f.feast != JewishFeast::kTevetFast && f.feast != JewishFeast::kHannouka;
         const auto day = fromTable && pessahNamed ? std::optional<DayNumber>(PessahDay(year) + (f.date - *pessahNamed))
                                                   : DayOfHebrewRoutineDay(f.date);
-        if (!day) continue;
-        const auto it = slotOfDay.find(day->value);
-        if (it == slotOfDay.end()) continue;
-        YearSlot& s = v.daySlots[static_cast<std::size_t>(it->second)];
-        if (!s.feast.empty()) continue;
-        s.feast = FeastName(f.feast, y);
-        s.blue = true;
+        if (day) days.WriteFeast(*day, FeastName(f.feast, y));
       }
     }
   }

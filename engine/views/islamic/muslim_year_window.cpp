@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <map>
 
 #include "core/day_format.h"
 #include "core/numeric.h"
@@ -74,26 +73,9 @@ MuslimYearView ComputeMuslimYear(int year, DayNumber today, const MuslimYearView
   v.civilYears = FormatDay(first, "yyyy") + " - " + FormatDay(IslamicDay(29, 12, v.year), "yyyy");
   ShowYearSlots(v, leap);
 
-  std::map<std::int64_t, int> slotOfDay;
-  std::int64_t n = 0;
-  for (int k = 1; k <= kMuslimSlotCount; ++k) {
-    YearSlot& s = v.daySlots[static_cast<std::size_t>(k)];
-    if (!s.visible) continue;
-    s.day = first + n++;
-    slotOfDay[s.day->value] = k;
-    if (*s.day == today) {
-      s.today = true;
-      v.today = SlotDayCaption(k) + " " + std::string(MuslimMonthOfSlot(k));
-    }
-  }
-  for (const MuslimFeastRow& f : kWindowFeasts) {
-    const auto it = slotOfDay.find(IslamicDay(f.day, f.month, v.year).value);
-    if (it == slotOfDay.end()) continue;
-    YearSlot& s = v.daySlots[static_cast<std::size_t>(it->second)];
-    if (!s.feast.empty()) continue;
-    s.feast = std::string(f.name);
-    s.blue = true;
-  }
+  YearSlotDays days(v.daySlots, first, today);
+  if (const int k = days.todaySlot()) v.today = SlotDayCaption(k) + " " + std::string(MuslimMonthOfSlot(k));
+  for (const MuslimFeastRow& f : kWindowFeasts) days.WriteFeast(IslamicDay(f.day, f.month, v.year), std::string(f.name));
   return v;
 }
 

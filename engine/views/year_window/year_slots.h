@@ -5,7 +5,9 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "core/day_number.h"
 
@@ -30,5 +32,29 @@ inline std::string SlotDayCaption(int k) { return std::to_string(SlotDayOfMonth(
 
 // The caption right of it: the feast, else the civil date "dd/mm/yy", else "".
 std::string SlotCaption(const YearSlot& slot);
+
+// The days of one year written into the window's slots, shared by the Hebrew
+// and Muslim year windows: slots [1] .. [size - 1] (slot 0 is unused), the
+// visible ones taking the days of the year in order from its first day.
+class YearSlotDays {
+ public:
+  // Writes `first`, `first` + 1, ... into the visible slots and marks the
+  // slot of `today`, if the year holds it.
+  YearSlotDays(std::span<YearSlot> slots, DayNumber first, DayNumber today);
+
+  // The slot of today, 0 when the year does not hold it.
+  int todaySlot() const { return todaySlot_; }
+
+  // Writes a feast in blue on the slot of `day`; a day the year does not
+  // show, or one that already holds a feast (the first written stays), is
+  // left as it is.
+  void WriteFeast(DayNumber day, std::string name);
+
+ private:
+  std::span<YearSlot> slots_;
+  DayNumber first_;
+  std::vector<int> slotOfDay_;  // [day - first] -> its slot
+  int todaySlot_ = 0;
+};
 
 }  // namespace orv
