@@ -150,7 +150,13 @@ std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<Annivers
       e += ')';
     }
     e += ' ';
-    entries.push_back({DayFromCivil(year, a.month, day), {a.month, day}, std::move(e), FeastFamily::Anniversary});
+    // The list shows the numbers month/day. A 29 February that only the
+    // Julian calendar has (1500) has no list day of its own: the record
+    // carries the 28th's, and its numbers stay 29 February.
+    const DayNumber civil = DayFromCivil(year, a.month, day);
+    std::optional<ListDay> listed = ShownCivilDay(civil);
+    if (!listed) listed = ShownCivilDay(civil - 1);  // a 28th: every calendar has it
+    entries.push_back({*listed, {a.month, day}, std::move(e), FeastFamily::Anniversary});
   }
   return entries;
 }

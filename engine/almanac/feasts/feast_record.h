@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/day_number.h"
+#include "core/list_day.h"
 
 namespace orv {
 
@@ -21,10 +22,9 @@ struct MonthDay {
 };
 
 struct FeastRecord {
-  // The day, on the count of the numbers the list shows: before 1583 the
-  // Julian-calendar numbers of Easter, the seasons and the Orthodox feasts are
-  // carried as the proleptic Gregorian day with the same numbers (ShownDay).
-  DayNumber day;
+  // The day by the numbers the list shows: before 1583 the Julian-calendar
+  // numbers of Easter, the seasons and the Orthodox feasts (ShownDay).
+  ListDay day;
   MonthDay shown;
   std::string label;  // as listed after the date: "   =  Pâques (Chrétien) "
   FeastFamily family = FeastFamily::French;
@@ -37,17 +37,22 @@ struct DayGroup {
   std::string labels;
 };
 
-// A record on `day`, shown with the day's proleptic Gregorian numbers.
-FeastRecord FeastOn(DayNumber day, std::string label, FeastFamily family);
+// A record on `day`, shown with its numbers.
+FeastRecord FeastOn(ListDay day, std::string label, FeastFamily family);
 
-// The Julian-calendar numbers of a day carried as the Gregorian day with the
-// same numbers: how the list has always shown the days reckoned in the Julian
-// calendar before the reform. A 29 February that only the Julian calendar
-// has (1500, 1300 ...) names no such day and is not listed: empty.
-std::optional<DayNumber> ShownDay(DayNumber julianReckoned);
+// A day reckoned in the Julian calendar as the list shows it, by its Julian
+// numbers: how the list has always shown such days before the reform. A 29
+// February that only the Julian calendar has (1500, 1300 ...) names no day
+// the list can show and is not listed: empty.
+std::optional<ListDay> ShownDay(DayNumber julianReckoned);
 
 // The same for a day reckoned in the program's calendar of its time: Julian
-// numbers carried before the reform (ShownDay), the day itself from it.
-std::optional<DayNumber> ShownCivilDay(DayNumber day);
+// numbers before the reform (ShownDay), Gregorian ones from it.
+std::optional<ListDay> ShownCivilDay(DayNumber day);
+
+// A day that a date text names (DayOfDateText, the days of the seasons): the
+// proleptic Gregorian day with the text's numbers, which is how the list
+// shows it. Empty stays empty.
+std::optional<ListDay> ShownNamedDay(std::optional<DayNumber> named);
 
 }  // namespace orv

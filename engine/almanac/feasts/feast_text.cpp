@@ -5,21 +5,18 @@
 
 namespace orv {
 
-FeastRecord FeastOn(DayNumber day, std::string label, FeastFamily family) {
-  const YearMonthDay g = GregorianFromDay(day);
+FeastRecord FeastOn(ListDay day, std::string label, FeastFamily family) {
+  const YearMonthDay g = day.Numbers();
   return {day, {g.month, g.day}, std::move(label), family};
 }
 
-std::optional<DayNumber> ShownDay(DayNumber julianReckoned) {
-  const YearMonthDay j = JulianFromDay(julianReckoned);
-  const DayNumber shown = DayFromGregorian(j.year, j.month, j.day);
-  if (GregorianFromDay(shown) != j) return std::nullopt;
-  return shown;
-}
+std::optional<ListDay> ShownDay(DayNumber julianReckoned) { return ListDayOfNumbers(JulianFromDay(julianReckoned)); }
 
-std::optional<DayNumber> ShownCivilDay(DayNumber day) {
-  if (day < kGregorianReform) return ShownDay(day);
-  return day;
+std::optional<ListDay> ShownCivilDay(DayNumber day) { return ListDayOfNumbers(CivilFromDay(day)); }
+
+std::optional<ListDay> ShownNamedDay(std::optional<DayNumber> named) {
+  if (!named) return std::nullopt;
+  return ListDayOfNumbers(GregorianFromDay(*named));
 }
 
 std::string FeastKeyText(MonthDay shown) {

@@ -56,8 +56,8 @@ constexpr std::array<MuslimFeast, 12> kMuslimFeasts = {{
 }};
 
 // A day of the years 100..9999 only, as every day of the list.
-void Add(std::vector<FeastRecord>& list, DayNumber day, const char* label, FeastFamily family) {
-  const std::int64_t year = GregorianFromDay(day).year;
+void Add(std::vector<FeastRecord>& list, ListDay day, const char* label, FeastFamily family) {
+  const std::int64_t year = day.Numbers().year;
   if (year >= kFirstCivilYear && year <= kLastCivilYear) list.push_back(FeastOn(day, label, family));
 }
 
@@ -77,7 +77,7 @@ std::vector<FeastRecord> AddMuslimYearFeasts(int year, int islamicYear) {
     if (!civil || civil->year < kFirstCivilYear || civil->year > kLastCivilYear) continue;
     // Listed by its civil numbers, Julian ones carried before the reform.
     const auto day = ShownCivilDay(civil->dayNumber);
-    if (day && GregorianFromDay(*day).year == year) entries.push_back(FeastOn(*day, f.label, FeastFamily::Muslim));
+    if (day && day->Numbers().year == year) entries.push_back(FeastOn(*day, f.label, FeastFamily::Muslim));
   }
   return entries;
 }

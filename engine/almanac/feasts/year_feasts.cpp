@@ -82,11 +82,11 @@ constexpr std::array<YearFeast, 11> kFrenchFeasts = {{
 // those of the year itself, Julian before the reform.
 class YearDates {
  public:
-  YearDates(int year, std::optional<DayNumber> paques) : year_(year), paques_(paques) {}
+  YearDates(int year, std::optional<ListDay> paques) : year_(year), paques_(paques) {}
 
-  std::optional<DayNumber> D(int day, int month) const { return DayOfDateText(day, month, year_); }
+  std::optional<ListDay> D(int day, int month) const { return ShownNamedDay(DayOfDateText(day, month, year_)); }
 
-  std::optional<DayNumber> Of(const YearFeast& f) const {
+  std::optional<ListDay> Of(const YearFeast& f) const {
     switch (f.when) {
       case When::Fixed:
         return D(f.day, f.month);
@@ -110,7 +110,7 @@ class YearDates {
       case When::Beaujolais: {  // third Thursday of November
         const auto d = D(31, 10);
         if (!d) return std::nullopt;
-        const int fromThursday = (WeekdayOfDay(*d) - 5 + 7) % 7 + 1;  // Thursday 1 .. Wednesday 7
+        const int fromThursday = (WeekdayOfNumbers(*d) - 5 + 7) % 7 + 1;  // Thursday 1 .. Wednesday 7
         return *d - fromThursday + 22;
       }
     }
@@ -118,20 +118,26 @@ class YearDates {
   }
 
  private:
-  static std::optional<DayNumber> Shift(std::optional<DayNumber> d, int days) {
+  static std::optional<ListDay> Shift(std::optional<ListDay> d, int days) {
     return d ? std::optional(*d + days) : std::nullopt;
   }
   int Weekday(int day, int month) const { return WeekdayOfDay(DayFromCivil(year_, month, day)); }
-  std::optional<DayNumber> LastSundayOf(int day, int month) const {
+  // The weekday of the shown numbers read as a Gregorian date, which is how
+  // the list has always placed its Sundays by a date's numbers.
+  static int WeekdayOfNumbers(ListDay d) {
+    const YearMonthDay n = d.Numbers();
+    return WeekdayOfDay(DayFromGregorian(n.year, n.month, n.day));
+  }
+  std::optional<ListDay> LastSundayOf(int day, int month) const {
     const auto d = D(day, month);
-    return d ? std::optional(*d - WeekdayOfDay(*d) + 1) : std::nullopt;
+    return d ? std::optional(*d - WeekdayOfNumbers(*d) + 1) : std::nullopt;
   }
 
   int year_;
-  std::optional<DayNumber> paques_;
+  std::optional<ListDay> paques_;
 };
 
-void Add(std::vector<FeastRecord>& list, std::optional<DayNumber> day, const char* label, FeastFamily family) {
+void Add(std::vector<FeastRecord>& list, std::optional<ListDay> day, const char* label, FeastFamily family) {
   if (day) list.push_back(FeastOn(*day, label, family));
 }
 
@@ -143,11 +149,11 @@ void Append(std::vector<FeastRecord>& list, std::vector<FeastRecord>&& more) {
 std::vector<FeastRecord> OrthodoxEntries(int year) {
   std::vector<FeastRecord> entries;
   for (const OrthodoxFeastDay& f : OrthodoxFeastDays(year, true)) {
-    const std::optional<DayNumber> shown = f.julianDates ? ShownDay(f.day) : f.day;
+    const std::optional<ListDay> shown = f.julianDates ? ShownDay(f.day) : ShownCivilDay(f.day);
     if (!shown) continue;
-    const DayNumber day = *shown;
+    const ListDay day = *shown;
     // Only the days of the years a written date may name (100..9999) are listed.
-    const auto y = GregorianFromDay(day).year;
+    const auto y = day.Numbers().year;
     if (y < kFirstCivilYear || y > kLastCivilYear) continue;
     entries.push_back(
         FeastOn(day, "   =  " + std::string(TrimBlanks(f.name)) + " (Ortho)", FeastFamily::Orthodox));
@@ -210,7 +216,7 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
     std::vector<FeastRecord>& list = out.entries;
     // Easter up to 1582 is listed by its Julian numbers, carried as the
     // Gregorian day with the same numbers, and its feasts counted from there.
-    std::optional<DayNumber> paques;
+    std::optional<ListDay> paques;
     if (in.paques && y <= kLastCivilYear) paques = ShownCivilDay(*in.paques);
     const YearDates dates(y, paques);
     if (f.ani) Append(list, AnniversaryEntries(y, in.anniversaryLines));
@@ -228,7 +234,8 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
           {in.summerSolstice, "   =  Solstice d'été "},
           {in.autumnEquinox, "   =  Equinoxe d'automne "},
           {in.winterSolstice, "   =  Solstice d'hiver "}};
-      for (const auto& [day, label] : seasons) Add(list, day, label, FeastFamily::Seasons);
+      // The seasons come as the days their date texts name.
+      for (const auto& [day, label] : seasons) Add(list, ShownNamedDay(day), label, FeastFamily::Seasons);
     }
     if (f.juif && y > 325) Append(list, JewishFeastEntries(y));
     if (f.ortho) Append(list, OrthodoxEntries(y));

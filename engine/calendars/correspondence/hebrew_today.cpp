@@ -8,7 +8,7 @@ namespace orv {
 namespace {
 
 // civil year -> 1 Tishri in its autumn.
-std::optional<DayNumber> NewYearOf(int civilYear) {
+std::optional<ListDay> NewYearOf(int civilYear) {
   const auto pessah = PessahNamedDay(civilYear);
   if (!pessah) return std::nullopt;
   return *pessah + kRoshHashanaAfterPessah;
@@ -19,7 +19,9 @@ std::optional<DayNumber> NewYearOf(int civilYear) {
 std::optional<std::string> HebrewDayAndMonthOf(CivilDate date) {
   if (date.year < kFirstCivilYear || date.year > kLastCivilYear || !IsValidCivil(date.year, date.month, date.day))
     return std::nullopt;
-  const std::optional<DayNumber> today = DayFromGregorian(date.year, date.month, date.day);
+  // Today by its numbers, as the Hebrew routines count their days.
+  const std::optional<ListDay> today = ListDayOfNumbers({date.year, date.month, date.day});
+  if (!today) return std::nullopt;
   // The Hebrew year that starts in the autumn before the civil year's Pessah,
   // or the next one once its new year has passed.
   auto start = NewYearOf(date.year - 1);

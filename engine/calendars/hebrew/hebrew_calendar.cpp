@@ -30,6 +30,18 @@ std::optional<int> WeekdayIfDate(DayNumber d) {
   return WeekdayOfDay(d);
 }
 
+// The routines count their days on the shown numbers: a day of theirs is the
+// proleptic Gregorian day with the numbers of its date text, and leaves them
+// as the ListDay of those numbers.
+ListDay Listed(DayNumber namedDay) { return *ListDayOfNumbers(GregorianFromDay(namedDay)); }
+DayNumber NamedDayOf(ListDay d) {
+  const YearMonthDay n = d.Numbers();
+  return DayFromGregorian(n.year, n.month, n.day);
+}
+
+// civil year -> the day the Pessah text names, on the routines' count.
+std::optional<DayNumber> PessahNamedNumbers(int civilYear);
+
 // The search's day before anything is found: 30 December 1899, where the
 // search has always started.
 constexpr DayNumber kSearchStart{kSerialEpochDay};
@@ -73,8 +85,8 @@ std::optional<DayNumber> SearchBeforePessah(int q, DaysBeforePessah daysBefore) 
   std::int64_t y = 0;                            // civil year of t
   for (int pass = 1; pass <= 5; ++pass) {
     if (FitsInt16(static_cast<long long>(v) - 1))
-      if (const auto s = PessahNamedDay(v - 1)) p0 = *s;
-    if (const auto s = PessahNamedDay(v)) p1 = *s;
+      if (const auto s = PessahNamedNumbers(v - 1)) p0 = *s;
+    if (const auto s = PessahNamedNumbers(v)) p1 = *s;
     if (const auto before = daysBefore(p1 - p0)) t = p1 - *before;
     if (IsDatedDay(t)) y = GregorianFromDay(t).year;
     if (q > y) {
@@ -143,19 +155,30 @@ std::string PessahDate(int civilYear) {
          std::to_string(civilYear);
 }
 
-std::optional<DayNumber> PessahNamedDay(int civilYear) {
+namespace {
+
+std::optional<DayNumber> PessahNamedNumbers(int civilYear) {
   // The day its text names, two-digit window included.
   const PessahDay p = PessahDayOf(civilYear);
   if (p.day < 1 || p.day > 31) return std::nullopt;
   return DayOfDateText(static_cast<int>(p.day), p.month, civilYear);
 }
 
-std::optional<DayNumber> TevetFastDate(int civilYear) {
-  return SearchBeforePessah(civilYear, TevetBeforePessah);
+std::optional<ListDay> ListedIfAny(std::optional<DayNumber> namedDay) {
+  if (!namedDay) return std::nullopt;
+  return Listed(*namedDay);
 }
 
-std::optional<DayNumber> HannoukaDate(int civilYear) {
-  return SearchBeforePessah(civilYear, HannoukaBeforePessah);
+}  // namespace
+
+std::optional<ListDay> PessahNamedDay(int civilYear) { return ListedIfAny(PessahNamedNumbers(civilYear)); }
+
+std::optional<ListDay> TevetFastDate(int civilYear) {
+  return ListedIfAny(SearchBeforePessah(civilYear, TevetBeforePessah));
+}
+
+std::optional<ListDay> HannoukaDate(int civilYear) {
+  return ListedIfAny(SearchBeforePessah(civilYear, HannoukaBeforePessah));
 }
 
 std::optional<HebrewYearType> HebrewYearTypeOfLength(int days) {
@@ -164,7 +187,7 @@ std::optional<HebrewYearType> HebrewYearTypeOfLength(int days) {
   return std::nullopt;
 }
 
-int HebrewYearLength(DayNumber previousPessah, DayNumber pessah) {
+int HebrewYearLength(ListDay previousPessah, ListDay pessah) {
   const std::int64_t days = pessah - previousPessah;
   // Two days of the years 100..9999 lie within 3.7 million days of each
   // other; anything else is not a pair of such days and has no length.
@@ -206,7 +229,8 @@ YomHaatzmaoutRule YomHaatzmaoutRuleOf(int year) {
   return YomHaatzmaoutRule::kMoved;
 }
 
-std::vector<JewishFeastDay> JewishFeastsFromPessah(DayNumber pessah, int ruleYear) {
+std::vector<JewishFeastDay> JewishFeastsFromPessah(ListDay listedPessah, int ruleYear) {
+  const DayNumber pessah = NamedDayOf(listedPessah);
   const YomHaatzmaoutRule rule = YomHaatzmaoutRuleOf(ruleYear);
   std::vector<JewishFeastDay> days;
   days.reserve(kJewishFeastTable.size());
@@ -229,7 +253,7 @@ std::vector<JewishFeastDay> JewishFeastsFromPessah(DayNumber pessah, int ruleYea
           }
       }
     }
-    days.push_back({row.feast, date});
+    days.push_back({row.feast, Listed(date)});
   }
   return days;
 }

@@ -9,8 +9,8 @@
 // Before 1583 the formula reckons in the Julian calendar; its day and month
 // numbers then travel as the Gregorian day with the same numbers (the day the
 // date text names), so offsets that cross a 29 February only the Julian
-// calendar has land one day late. Every day of these routines is such a day
-// of the years 100..9999.
+// calendar has land one day late. Every day these routines give is such a
+// day of the years 100..9999, a ListDay.
 #pragma once
 
 #include <array>
@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "core/day_number.h"
+#include "core/list_day.h"
 
 namespace orv {
 
@@ -37,15 +38,15 @@ std::string PessahDate(int civilYear);
 // civil year -> the day that the Pessah text names (DayOfDateText); empty
 // when it names none (years beyond 9999 or below 1). Years 1..99 are read
 // through the two-digit window, as every date text of the program is.
-std::optional<DayNumber> PessahNamedDay(int civilYear);
+std::optional<ListDay> PessahNamedDay(int civilYear);
 
 // civil year -> a 10 Tevet that falls in it (the January one when it holds
 // two); empty when the search finds none (the marker "N").
-std::optional<DayNumber> TevetFastDate(int civilYear);
+std::optional<ListDay> TevetFastDate(int civilYear);
 
 // civil year -> a 25 Kislev (first day of Hannouka) that falls in it; empty
 // when the search finds none.
-std::optional<DayNumber> HannoukaDate(int civilYear);
+std::optional<ListDay> HannoukaDate(int civilYear);
 
 // --- The Hebrew year ------------------------------------------------------
 
@@ -74,7 +75,7 @@ std::optional<HebrewYearType> HebrewYearTypeOfLength(int days);
 
 // The length of the Hebrew year ending in the spring of a civil year: the
 // days between two consecutive Pessah days (0 for no such pair).
-int HebrewYearLength(DayNumber previousPessah, DayNumber pessah);
+int HebrewYearLength(ListDay previousPessah, ListDay pessah);
 // the same from the civil year; empty when either Pessah is no date.
 std::optional<int> HebrewYearLengthOfCivil(int civilYear);
 
@@ -181,14 +182,14 @@ YomHaatzmaoutRule YomHaatzmaoutRuleOf(int year);
 
 struct JewishFeastDay {
   JewishFeast feast;
-  DayNumber date;  // as PessahNamedDay's days
+  ListDay date;  // by its shown numbers, as PessahNamedDay's days
   friend bool operator==(const JewishFeastDay&, const JewishFeastDay&) = default;
 };
 
 // The feasts of the table from a Pessah day, in table order, Yom
 // Haatzmaout as ruleYear decides. A weekday test on a day outside the years
 // 100..9999 cannot be answered and keeps the feast at its (first) moved day.
-std::vector<JewishFeastDay> JewishFeastsFromPessah(DayNumber pessah, int ruleYear);
+std::vector<JewishFeastDay> JewishFeastsFromPessah(ListDay pessah, int ruleYear);
 
 // The feasts of a civil year: the table from its Pessah (nothing when the
 // Pessah is no date), then the fast of 10 Tevet and Hannouka when the civil

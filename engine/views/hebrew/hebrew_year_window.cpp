@@ -10,12 +10,12 @@
 namespace orv {
 namespace {
 
-// A day of the Hebrew routines as the day it stands for: its Gregorian
-// numbers, which name a Julian date before the reform.
-std::optional<DayNumber> DayOfHebrewRoutineDay(DayNumber d) {
-  const YearMonthDay c = GregorianFromDay(d);
-  if (c.year < kFirstCivilYear || c.year > kLastCivilYear) return std::nullopt;
-  return DayFromCivil(c.year, c.month, c.day);
+// A day of the Hebrew routines as the day it stands for: its numbers, which
+// name a Julian date before the reform.
+std::optional<DayNumber> DayOfHebrewRoutineDay(ListDay d) {
+  const std::int64_t year = d.Numbers().year;
+  if (year < kFirstCivilYear || year > kLastCivilYear) return std::nullopt;
+  return CivilDayOf(d);
 }
 
 // The feast names as the window writes them.
