@@ -101,6 +101,13 @@ TEST(ListDay, NumbersAndTheRealDayTheyStandFor) {
       {{1500, 2, 28}, true, 2268991},
       {{1500, 2, 29}, false, 0},        // a day only the Julian calendar has
       {{2023, 2, 29}, false, 0},
+      {{2024, 2, 29}, true, 2460370},
+      {{2000, 2, 29}, true, 2451604},
+      {{1900, 2, 29}, false, 0},
+      {{2023, 4, 31}, false, 0},
+      {{2023, 13, 1}, false, 0},
+      {{2023, 0, 1}, false, 0},
+      {{2023, 1, 0}, false, 0},
   };
   for (const Row& r : rows) {
     const auto d = ListDayOfNumbers(r.numbers);
@@ -109,6 +116,13 @@ TEST(ListDay, NumbersAndTheRealDayTheyStandFor) {
     EXPECT_EQ(d->Numbers(), r.numbers);
     EXPECT_EQ(CivilDayOf(*d).value, r.civilDay) << r.numbers.year;
     EXPECT_EQ(CivilFromDay(CivilDayOf(*d)), r.numbers) << r.numbers.year;
+  }
+  // Every proleptic Gregorian date has its list day, and only those.
+  for (std::int64_t j = -1000000; j <= 4000000; ++j) {
+    const YearMonthDay n = GregorianFromDay(DayNumber{j});
+    const auto d = ListDayOfNumbers(n);
+    ASSERT_TRUE(d) << j;
+    ASSERT_EQ(d->Numbers(), n) << j;
   }
   // Distances are counted on the numbers: 4 October 1582 to 15 October is
   // eleven list days, one real day.

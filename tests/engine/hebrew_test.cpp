@@ -14,11 +14,6 @@
 namespace orv {
 namespace {
 
-DayNumber Day(int y, int m, int d) {
-  EXPECT_TRUE(IsValidCivil(y, m, d)) << d << "/" << m << "/" << y;
-  return DayFromGregorian(y, m, d);
-}
-
 std::string Text(std::optional<DateSerial> s) {
   if (!s) return "N";
   return FormatDate(*s, "d/m/yyyy").value_or("?");
@@ -28,8 +23,6 @@ std::string Text(std::optional<DayNumber> d) {
   if (!d) return "N";
   return FormatDay(*d, "d/m/yyyy", DayCalendar::Gregorian);
 }
-std::int64_t YearOf(DayNumber d) { return GregorianFromDay(d).year; }
-
 // The routines' days, by their numbers.
 ListDay Listed(int y, int m, int d) { return ListDayOfNumbers({y, m, d}).value(); }
 DayNumber NumbersDay(ListDay d) {

@@ -55,4 +55,8 @@ std::optional<ListDay> ShownCivilDay(DayNumber day);
 // shows it. Empty stays empty.
 std::optional<ListDay> ShownNamedDay(std::optional<DayNumber> named);
 
+// The day the text "d/m/y" names (DayOfDateText: the two-digit window, the
+// years 100..9999), as the list shows it: by those numbers.
+std::optional<ListDay> ShownDateText(int day, int month, int year);
+
 }  // namespace orv

@@ -1,5 +1,6 @@
 #include "feasts/feast_text.h"
 
+#include "core/civil_date.h"
 #include "core/french.h"
 #include "core/text.h"
 
@@ -17,6 +18,12 @@ std::optional<ListDay> ShownCivilDay(DayNumber day) { return ListDayOfNumbers(Ci
 std::optional<ListDay> ShownNamedDay(std::optional<DayNumber> named) {
   if (!named) return std::nullopt;
   return ListDayOfNumbers(GregorianFromDay(*named));
+}
+
+std::optional<ListDay> ShownDateText(int day, int month, int year) {
+  const auto y = WindowedYear(year);
+  if (!y || *y < kFirstCivilYear || *y > kLastCivilYear) return std::nullopt;
+  return ListDayOfNumbers({*y, month, day});
 }
 
 std::string FeastKeyText(MonthDay shown) {

@@ -84,7 +84,7 @@ class YearDates {
  public:
   YearDates(int year, std::optional<ListDay> paques) : year_(year), paques_(paques) {}
 
-  std::optional<ListDay> D(int day, int month) const { return ShownNamedDay(DayOfDateText(day, month, year_)); }
+  std::optional<ListDay> D(int day, int month) const { return ShownDateText(day, month, year_); }
 
   std::optional<ListDay> Of(const YearFeast& f) const {
     switch (f.when) {

@@ -42,9 +42,13 @@ class ListDay {
 // them; empty when the numbers name no proleptic Gregorian date (a 29
 // February that only the Julian calendar has, 1500 or 1300).
 constexpr std::optional<ListDay> ListDayOfNumbers(YearMonthDay numbers) {
-  const DayNumber d = DayFromGregorian(numbers.year, numbers.month, numbers.day);
-  if (GregorianFromDay(d) != numbers) return std::nullopt;
-  return ListDay(d);
+  if (numbers.month < 1 || numbers.month > 12 || numbers.day < 1) return std::nullopt;
+  constexpr int kMonthDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  const std::int64_t y = numbers.year;
+  const bool leap = FloorMod(y, 4) == 0 && (FloorMod(y, 100) != 0 || FloorMod(y, 400) == 0);
+  const int monthDays = kMonthDays[numbers.month - 1] + (numbers.month == 2 && leap ? 1 : 0);  // [28, 31]
+  if (numbers.day > monthDays) return std::nullopt;
+  return ListDay(DayFromGregorian(numbers.year, numbers.month, numbers.day));
 }
 
 // The real day a list day stands for: its numbers read in the calendar of
