@@ -17,7 +17,7 @@ std::int64_t NextDay(std::int64_t& jd) {
 // One Julian Day to all 22 rows, texts included: what one click shows.
 void BM_CorrespondenceRows(benchmark::State& state) {
   std::int64_t jd = 2451545;
-  for (auto _ : state) benchmark::DoNotOptimize(CorrespondenceRows(DayNumber{NextDay(jd)}, 12));
+  for (auto _ : state) benchmark::DoNotOptimize(CorrespondenceRows(DayNumber{NextDay(jd)}, CalendarId::kGregorien));
 }
 BENCHMARK(BM_CorrespondenceRows);
 
@@ -26,8 +26,8 @@ void BM_ParametricRoundTrip(benchmark::State& state) {
   std::int64_t jd = 2451545;
   for (auto _ : state) {
     const DayNumber d{NextDay(jd)};
-    for (int choix = 1; choix <= kParametricCalendarCount; ++choix)
-      benchmark::DoNotOptimize(DayFromCalendar(choix, CalendarFromDay(choix, d)));
+    for (const CalendarRow& c : kCalendars)
+      if (IsParametric(c.id)) benchmark::DoNotOptimize(DayFromCalendar(c.id, CalendarFromDay(c.id, d)));
   }
 }
 BENCHMARK(BM_ParametricRoundTrip);

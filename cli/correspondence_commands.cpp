@@ -13,9 +13,9 @@ void PrintCorrespondence(const CorrespondenceModel& m, bool world, std::ostream&
   out << "Date\t" << b[0] << '/' << b[1] << '/' << b[2] << '\n';
   out << "Jour julien\t" << m.julianDayText() << '\n';
   out << "Jour\t" << m.weekdayText() << '\n';
-  for (int choix = 1; choix <= kCalendarCount; ++choix) {
-    const CorrespondenceRow& row = m.rows()[static_cast<std::size_t>(choix - 1)];
-    out << CalendarCaption(choix) << '\t' << Field(row.text) << '\t' << (row.bold ? 1 : 0) << '\n';
+  for (const CalendarRow& calendar : kCalendars) {
+    const CorrespondenceRow& row = m.rows()[IndexOf(calendar.id)];
+    out << calendar.caption << '\t' << Field(row.text) << '\t' << (row.bold ? 1 : 0) << '\n';
   }
   if (!world) return;
   // --monde: the same day in today's calendars, the window's second group.
@@ -42,19 +42,22 @@ void Convertir(const std::vector<std::string>& argv, std::ostream& out) {
   }
   args.ExpectAtMost(4);
   const std::string& c = args.Positional(0, "calendrier");
-  const int choix = ParseInt(c, 1, 22, "calendrier");
-  if (choix == static_cast<int>(CalendarId::kPataphysique))
-    throw UsageError("calendrier 21 : le calendrier 'pataphysique ne se convertit pas vers les autres");
+  const int number = ParseInt(c, 1, kCalendarCount, "calendrier");
+  const CalendarId id = *CalendarIdOf(number);  // within 1..kCalendarCount
+  const CalendarArithmetic arithmetic = CalendarRowOf(id).arithmetic;
+  if (arithmetic == CalendarArithmetic::kPataphysical)
+    throw UsageError("calendrier " + std::to_string(number) +
+                     " : le calendrier 'pataphysique ne se convertit pas vers les autres");
   const int day = ParseInt(args.Positional(1, "jour"), -32768, 32767, "jour");
   const int month = ParseInt(args.Positional(2, "mois"), -32768, 32767, "mois");
   const int year = ParseInt(args.Positional(3, "année"), -32768, 32767, "année");
   m.SetDateBox(0, std::to_string(day));
   m.SetDateBox(1, std::to_string(month));
   m.SetDateBox(2, std::to_string(year));
-  if (choix == static_cast<int>(CalendarId::kMusulmanModerne)) {
-    m.SelectCalendar(choix - 1);
+  if (arithmetic == CalendarArithmetic::kModernMuslim) {
+    m.SelectCalendar(id);
   } else {
-    m.SetInputCalendar(choix);
+    m.SetInputCalendar(id);
     m.Calculate();
   }
   PrintCorrespondence(m, world, out);

@@ -16,12 +16,12 @@ void Orthodoxe(const std::vector<std::string>& argv, std::ostream& out) {
   const CivilDate today = TodayOr(args);
   ForEachYear(years, out, [&](int y) {
     const OrthodoxView v = ComputeOrthodoxView(y, gregorian, today);
-    out << "Julien\t" << Field(v.labelJulien) << '\t' << Field(v.text3) << '\n'
-        << "Grégorien\t" << Field(v.labelGregorien) << '\t' << Field(v.text4) << '\n'
+    out << "Julien\t" << Field(v.labelJulien) << '\t' << Field(v.julianEasterText) << '\n'
+        << "Grégorien\t" << Field(v.labelGregorien) << '\t' << Field(v.gregorianEasterText) << '\n'
         << "Catholique\t" << Field(v.label2) << '\t' << Field(v.text2) << '\n'
         << "Écart\t" << Field(v.text1) << '\n';
     for (const std::string& line : v.list1) out << Field(line) << '\n';
-    out << "Pied\t" << Field(v.label17) << '\n';
+    out << "Pied\t" << Field(v.footer) << '\n';
   });
 }
 

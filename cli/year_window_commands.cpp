@@ -1,7 +1,7 @@
 // hebreu, musulman: the Hebrew and modern Muslim year windows.
 #include "cli.h"
 #include "core/day_number.h"
-#include "core/year_slots.h"
+#include "year_window/year_slots.h"
 #include "hebrew/hebrew_year_window.h"
 #include "islamic/muslim_year_window.h"
 

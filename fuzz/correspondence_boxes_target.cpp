@@ -20,11 +20,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       case 0: model.Calculate(); break;
       case 1: model.Step(static_cast<int>(arg % 5), arg & 1 ? 1 : -1); break;
       case 2: model.Step(static_cast<int>(arg % 5), arg & 1 ? 3 : -3); break;  // a double click
-      case 3: model.SetInputCalendar(static_cast<int>(arg)); break;
-      case 4: model.SelectCalendar(static_cast<int>(arg % 22)); break;
+      case 3:
+        if (const auto id = orv::CalendarIdOf(arg)) model.SetInputCalendar(*id);
+        break;
+      case 4: model.SelectCalendar(*orv::CalendarIdOf(arg % orv::kCalendarCount + 1)); break;
       case 5: model.ClearDateBoxes(); break;
       case 6: model.SelectHebrew(); break;
-      default: model.ShowNotesOf(static_cast<int>(arg % 23)); break;
+      default:
+        if (const auto id = orv::CalendarIdOf(arg)) model.ShowNotesOf(*id);
+        break;
     }
   }
   return 0;

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QToolButton>
 
-#include "core/year_slots.h"
+#include "year_window/year_slots.h"
 #include "printing/year_printout.h"
 #include "tool_icons.h"
 #include "twips.h"

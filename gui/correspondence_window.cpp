@@ -48,20 +48,14 @@ void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   w->setPalette(pal);
 }
 
-// Where each option stands (twips from the top), top to bottom; the order
-// on screen is not the order of the calendars' numbers.
-struct OptionPlace {
-  int index;  // cal(index)
-  int top;
-};
-constexpr OptionPlace kOptionPlaces[] = {
-    {0, 2145},  {5, 2445},  {2, 2745},  {7, 3060},  {4, 3345},  {1, 3615},  {3, 3915},  {6, 4230},
-    {17, 4530}, {18, 4920}, {8, 5205},  {19, 5505}, {9, 5790},  {10, 6150}, {11, 6465}, {12, 6855},
-    {13, 7140}, {14, 7410}, {15, 7680}, {21, 7950}, {20, 8325}, {16, 8655}};
+// The options stand where their calendars' rows (kCalendars) place them,
+// the Hebrew one below them all; cal(i) is the calendar of row i.
 constexpr int kOptionLeft = 330;
-constexpr int kOptionWidth = 1740;
 constexpr int kOptionHeight = 255;
-constexpr int kHebrewTop = 8970;
+constexpr ScreenPlace kHebrewPlace{8970};
+constexpr int kHebrewTop = kHebrewPlace.top;
+// The Hebrew option's button id, after those of the calendars (0..21).
+constexpr int kHebrewButton = kCalendarCount;
 
 // The column of options keeps its order and its gaps but is drawn nine
 // tenths as tall from the first option down, so that it ends above the
@@ -69,12 +63,6 @@ constexpr int kHebrewTop = 8970;
 constexpr int kFirstOptionTop = 2145;
 constexpr int Compressed(int top) { return kFirstOptionTop + (top - kFirstOptionTop) * 9 / 10; }
 static_assert(Compressed(kHebrewTop) + kOptionHeight < kButtonsTop - 60);
-
-int TopOf(int index) {
-  for (const OptionPlace& p : kOptionPlaces)
-    if (p.index == index) return Compressed(p.top);
-  return 0;
-}
 
 // The rank legend: the six ranks in their colours, as the rows show them.
 QFrame* MakeLegend(QWidget* parent) {
@@ -258,13 +246,14 @@ void Calendriers::createOptions() {
     shape->lower();
   }
 
-  for (int i = 0; i < kCalendarCount; ++i) {
-    auto* option = new QRadioButton(FromUtf8(CalendarCaption(i + 1)), this);
+  for (const CalendarRow& calendar : kCalendars) {
+    const int i = static_cast<int>(IndexOf(calendar.id));
+    auto* option = new QRadioButton(FromUtf8(calendar.caption), this);
     option->setObjectName(QStringLiteral("cal%1").arg(i));
     option->setFont(ArialFont(9.75));
-    const int width = i == 21 ? 2055 : kOptionWidth;
-    option->setGeometry(Tw(kOptionLeft), Tw(TopOf(i)), Tw(width), Tw(kOptionHeight));
-    if (i == 11) SetColour(option, QPalette::WindowText, kDarkBlue);
+    const int width = calendar.place.width;
+    option->setGeometry(Tw(kOptionLeft), Tw(Compressed(calendar.place.top)), Tw(width), Tw(kOptionHeight));
+    if (calendar.colour == CaptionColour::kDarkBlue) SetColour(option, QPalette::WindowText, kDarkBlue);
     options_->addButton(option, i);
     cal_[static_cast<std::size_t>(i)] = option;
 
@@ -276,14 +265,14 @@ void Calendriers::createOptions() {
     row->setCursor(Qt::PointingHandCursor);
     row->installEventFilter(this);
     const int left = kOptionLeft + width;
-    row->setGeometry(Tw(left), Tw(TopOf(i)), Tw(kRowsRight - left), Tw(kOptionHeight));
+    row->setGeometry(Tw(left), Tw(Compressed(calendar.place.top)), Tw(kRowsRight - left), Tw(kOptionHeight));
     labCal_[static_cast<std::size_t>(i)] = row;
   }
   hebrewOption_ = new QRadioButton(QStringLiteral("Juif - Hébreu"), this);
   hebrewOption_->setObjectName(QStringLiteral("Option1"));
   hebrewOption_->setFont(ArialFont(9.75));
-  hebrewOption_->setGeometry(Tw(kOptionLeft), Tw(Compressed(kHebrewTop)), Tw(kOptionWidth), Tw(kOptionHeight));
-  options_->addButton(hebrewOption_, CorrespondenceModel::kHebrewOption);
+  hebrewOption_->setGeometry(Tw(kOptionLeft), Tw(Compressed(kHebrewTop)), Tw(kHebrewPlace.width), Tw(kOptionHeight));
+  options_->addButton(hebrewOption_, kHebrewButton);
 
   labelJJ_ = new QLabel(this);
   labelJJ_->setObjectName(QStringLiteral("LabelJJ"));
@@ -295,7 +284,7 @@ void Calendriers::createOptions() {
   labelJJ_->installEventFilter(this);
 
   connect(options_, &QButtonGroup::idClicked, this, [this](int id) {
-    if (id == CorrespondenceModel::kHebrewOption)
+    if (id == kHebrewButton)
       HebrewChosen();
     else
       CalendarChosen(id);
@@ -398,7 +387,7 @@ void Calendriers::GoToToday() {
 }
 
 void Calendriers::CalendarChosen(int index) {
-  model_.SelectCalendar(index);
+  model_.SelectCalendar(kCalendars[static_cast<std::size_t>(index)].id);
   render();
 }
 
@@ -449,7 +438,9 @@ void Calendriers::render() {
   notesTitle_->setText(QString::fromStdString(model_.notesTitle()));
   const QString notes = QString::fromStdString(model_.notesText());
   if (notes_->toPlainText() != notes) notes_->setPlainText(notes);
-  if (QAbstractButton* b = options_->button(model_.selectedOption())) b->setChecked(true);
+  const std::optional<CalendarId> selected = model_.selectedCalendar();
+  if (QAbstractButton* b = options_->button(selected ? static_cast<int>(IndexOf(*selected)) : kHebrewButton))
+    b->setChecked(true);
 }
 
 bool Calendriers::eventFilter(QObject* watched, QEvent* event) {
@@ -468,12 +459,12 @@ bool Calendriers::eventFilter(QObject* watched, QEvent* event) {
   for (int i = 0; i < kCalendarCount; ++i) {
     if (watched != labCal_[static_cast<std::size_t>(i)]) continue;
     if (event->type() == QEvent::MouseButtonRelease) {
-      model_.ShowNotesOf(i + 1);
+      model_.ShowNotesOf(kCalendars[static_cast<std::size_t>(i)].id);
       render();
       return true;
     }
     if (event->type() == QEvent::MouseMove || event->type() == QEvent::Enter) {
-      legend_->setVisible(i == CorrespondenceModel::kPataphysicalOption);
+      legend_->setVisible(kCalendars[static_cast<std::size_t>(i)].arithmetic == CalendarArithmetic::kPataphysical);
       if (legend_->isVisible()) legend_->raise();
       return event->type() == QEvent::MouseMove;
     }

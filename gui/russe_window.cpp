@@ -313,10 +313,10 @@ void Russe::Compute() {
 
 void Russe::Show() {
   julianNote_->setText(FromUtf8(view_.labelJulien));
-  julianDate_->setText(FromUtf8(view_.text3));
+  julianDate_->setText(FromUtf8(view_.julianEasterText));
   julianDate_->setCursorPosition(0);
   gregorianNote_->setText(FromUtf8(view_.labelGregorien));
-  gregorianDate_->setText(FromUtf8(view_.text4));
+  gregorianDate_->setText(FromUtf8(view_.gregorianEasterText));
   gregorianFrame_->setVisible(view_.frame3Visible);
   catholicCalendar_->setText(FromUtf8(view_.label2));
   catholicDate_->setText(FromUtf8(view_.text2));
@@ -324,12 +324,12 @@ void Russe::Show() {
   gregorianOption_->setVisible(view_.option2Visible);
   {
     const QSignalBlocker q1(julianOption_), q2(gregorianOption_);
-    if (view_.option1Selected) julianOption_->setChecked(true);
-    if (view_.option2Selected) gregorianOption_->setChecked(true);
+    if (view_.julianDatesSelected) julianOption_->setChecked(true);
+    if (view_.gregorianDatesSelected) gregorianOption_->setChecked(true);
   }
   feastNames_->setText(ColumnText(view_.text5Names));
   feastDates_->setText(ColumnText(view_.text5Dates));
-  footer_->setText(FromUtf8(view_.label17));
+  footer_->setText(FromUtf8(view_.footer));
 }
 
 void Russe::Return() {

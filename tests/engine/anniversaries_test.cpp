@@ -175,7 +175,7 @@ TEST(YearFeastOrder, DayByDayIsTheCollatorsOrder) {
     });
     std::vector<FeastRecord> records;
     for (const std::string& e : entries)
-      records.push_back({DayNumber{}, {std::stoi(e.substr(1, 2)), std::stoi(e.substr(4, 2))}, e.substr(6),
+      records.push_back({ListDayOfNumbers({2024, 1, 1}).value(), {std::stoi(e.substr(1, 2)), std::stoi(e.substr(4, 2))}, e.substr(6),
                          FeastFamily::Anniversary});
     SortEntries(records);
     ASSERT_EQ(EntryTexts(records), expected) << round;

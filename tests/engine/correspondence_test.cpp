@@ -13,8 +13,11 @@
 namespace orv {
 namespace {
 
+// A calendar by its number, as the command line names it (1..22).
+CalendarId Cal(int number) { return CalendarIdOf(number).value(); }
+
 std::int64_t Jd(int choix, std::int64_t d, std::int64_t m, std::int64_t y) {
-  return DayFromCalendar(choix, {d, m, y}).value;
+  return DayFromCalendar(Cal(choix), {d, m, y}).value;
 }
 
 TEST(ParametricCalendar, FirstDayOfYearOneInEachCalendar) {
@@ -23,7 +26,7 @@ TEST(ParametricCalendar, FirstDayOfYearOneInEachCalendar) {
       {6, 1825030},  {7, 1607709},  {8, 1607739},  {11, 1721424}, {12, 1721426},
       {13, 1948439}, {14, 1948439}, {15, 1948440}, {16, 1948440}, {17, 2375840},
       {18, 2394647}};
-  for (const auto& [choix, jd] : rows) EXPECT_EQ(Jd(choix, 1, 1, 1), jd) << CalendarCaption(choix);
+  for (const auto& [choix, jd] : rows) EXPECT_EQ(Jd(choix, 1, 1, 1), jd) << CalendarCaption(Cal(choix));
 }
 
 TEST(ParametricCalendar, KnownDays) {
@@ -46,7 +49,7 @@ TEST(ParametricCalendar, DatesOfJulianDay2451545) {
       {6, {22, 4, 1716}},  {5, {22, 4, 1992}},  {4, {22, 4, 7492}},  {17, {9, 4, 208}},
       {18, {1, 16, 156}},  {11, {19, 12, 1999}}, {9, {1, 7, 1999}},  {10, {1, 5, 2001}},
       {19, {1, 7, 2752}},  {20, {1, 5, 2754}},  {12, {1, 1, 2000}}};
-  for (const Row& r : rows) EXPECT_EQ(CalendarFromDay(r.choix, DayNumber{2451545}), r.date) << CalendarCaption(r.choix);
+  for (const Row& r : rows) EXPECT_EQ(CalendarFromDay(Cal(r.choix), DayNumber{2451545}), r.date) << CalendarCaption(Cal(r.choix));
 }
 
 // Month lengths as a set of bits: bit n for a month of n days.
@@ -82,16 +85,17 @@ Lengths AllowedLengths(int choix, std::int64_t month) {
 // of the next month), and every month has a length the calendar allows.
 TEST(ParametricCalendar, EveryDayRoundTripsAndFollowsTheMonths) {
   constexpr std::int64_t kFirst = -1000000, kLast = 4000000;
-  for (int choix = 1; choix <= kParametricCalendarCount; ++choix) {
-    const std::int64_t n = MonthsInYear(choix);
-    CalendarDate prev = CalendarFromDay(choix, DayNumber{kFirst - 1});
+  for (int choix = 1; choix <= kCalendarCount; ++choix) {
+    if (!IsParametric(Cal(choix))) continue;
+    const std::int64_t n = MonthsInYear(Cal(choix));
+    CalendarDate prev = CalendarFromDay(Cal(choix), DayNumber{kFirst - 1});
     std::int64_t failures = 0;
     bool seenStart = false;
     for (std::int64_t j = kFirst; j <= kLast && failures < 5; ++j) {
-      const CalendarDate d = CalendarFromDay(choix, DayNumber{j});
-      if (DayFromCalendar(choix, d).value != j) {
-        ADD_FAILURE() << CalendarCaption(choix) << ": day " << j << " -> " << d.day << "/" << d.month << "/"
-                      << d.year << " -> " << DayFromCalendar(choix, d).value;
+      const CalendarDate d = CalendarFromDay(Cal(choix), DayNumber{j});
+      if (DayFromCalendar(Cal(choix), d).value != j) {
+        ADD_FAILURE() << CalendarCaption(Cal(choix)) << ": day " << j << " -> " << d.day << "/" << d.month << "/"
+                      << d.year << " -> " << DayFromCalendar(Cal(choix), d).value;
         ++failures;
         continue;
       }
@@ -105,14 +109,14 @@ TEST(ParametricCalendar, EveryDayRoundTripsAndFollowsTheMonths) {
         const std::int64_t expectYear = expectMonth == 1 ? prev.year + 1 : prev.year;
         nextMonth = d.month == expectMonth && d.year == expectYear;
         if (nextMonth && seenStart && (prev.day > 40 || !(AllowedLengths(choix, prev.month) & L(static_cast<int>(prev.day))))) {
-          ADD_FAILURE() << CalendarCaption(choix) << ": month " << prev.month << " of " << prev.year << " has "
+          ADD_FAILURE() << CalendarCaption(Cal(choix)) << ": month " << prev.month << " of " << prev.year << " has "
                         << prev.day << " days";
           ++failures;
         }
         seenStart = true;
       }
       if (!nextDay && !nextMonth) {
-        ADD_FAILURE() << CalendarCaption(choix) << ": " << prev.day << "/" << prev.month << "/" << prev.year
+        ADD_FAILURE() << CalendarCaption(Cal(choix)) << ": " << prev.day << "/" << prev.month << "/" << prev.year
                       << " then " << d.day << "/" << d.month << "/" << d.year;
         ++failures;
       }
@@ -126,8 +130,8 @@ TEST(ParametricCalendar, JulianAndGregorianAgreeWithTheCivilPairs) {
   for (std::int64_t j = -1000000; j <= 4000000; j += 7) {
     const YearMonthDay g = GregorianFromDay(DayNumber{j});
     const YearMonthDay ju = JulianFromDay(DayNumber{j});
-    ASSERT_EQ(CalendarFromDay(12, DayNumber{j}), (CalendarDate{g.day, g.month, g.year})) << j;
-    ASSERT_EQ(CalendarFromDay(11, DayNumber{j}), (CalendarDate{ju.day, ju.month, ju.year})) << j;
+    ASSERT_EQ(CalendarFromDay(Cal(12), DayNumber{j}), (CalendarDate{g.day, g.month, g.year})) << j;
+    ASSERT_EQ(CalendarFromDay(Cal(11), DayNumber{j}), (CalendarDate{ju.day, ju.month, ju.year})) << j;
   }
 }
 
@@ -141,7 +145,7 @@ TEST(ParametricCalendar, LeapYears) {
   // year leaves 3 when divided by 4.
   for (int choix : {4, 5, 6, 17})
     for (std::int64_t y = -20; y <= 2100; ++y)
-      EXPECT_EQ(MonthLength(choix, 13, y), FloorMod(y, 4) == 3 ? 6 : 5) << CalendarCaption(choix) << " " << y;
+      EXPECT_EQ(MonthLength(choix, 13, y), FloorMod(y, 4) == 3 ? 6 : 5) << CalendarCaption(Cal(choix)) << " " << y;
   EXPECT_EQ(MonthLength(5, 13, 1995), 6);
   EXPECT_EQ(MonthLength(5, 13, 1996), 5);
   EXPECT_EQ(MonthLength(5, 13, 1999), 6);
@@ -183,19 +187,36 @@ TEST(ParametricCalendar, ModernMuslimIsIslamicThree) {
       for (int d : {1, 15, 29}) ASSERT_EQ(IslamicToJulianDay(d, m, y).value, Jd(15, d, m, y)) << d << "/" << m << "/" << y;
 }
 
+// The rows of the calendar table hold together: numbered in order, month
+// names within the months, each option in a place of its own on screen.
+TEST(CalendarTable, RowsAreConsistent) {
+  std::set<int> tops;
+  for (std::size_t i = 0; i < kCalendars.size(); ++i) {
+    const CalendarRow& row = kCalendars[i];
+    EXPECT_EQ(IndexOf(row.id), i) << row.caption;
+    EXPECT_EQ(CalendarIdOf(static_cast<int>(i) + 1), row.id) << row.caption;
+    EXPECT_FALSE(row.caption.empty());
+    EXPECT_FALSE(row.notes.empty()) << row.caption;
+    EXPECT_LE(row.monthNames.size(), static_cast<std::size_t>(row.parameters.n)) << row.caption;
+    EXPECT_TRUE(tops.insert(row.place.top).second) << row.caption << " shares its place";
+  }
+  EXPECT_EQ(CalendarIdOf(0), std::nullopt);
+  EXPECT_EQ(CalendarIdOf(kCalendarCount + 1), std::nullopt);
+}
+
 TEST(CorrespondenceText, MonthNamesAndRows) {
-  EXPECT_EQ(MonthNameOf(12, 1), "Janvier");
-  EXPECT_EQ(MonthNameOf(5, 13), "Pagumé (Mois Epagomène) ");
-  EXPECT_EQ(MonthNameOf(1, 13), " (Mois Epagomène) ");
-  EXPECT_EQ(MonthNameOf(18, 13), "Qudrat");
-  EXPECT_EQ(MonthNameOf(4, 3), "");
-  EXPECT_EQ(MonthNameOf(8, 3), "");
-  EXPECT_EQ(MonthNameOf(12, 13), "");
-  EXPECT_EQ(MonthNameOf(12, 0), "");
+  EXPECT_EQ(MonthNameOf(Cal(12), 1), "Janvier");
+  EXPECT_EQ(MonthNameOf(Cal(5), 13), "Pagumé (Mois Epagomène) ");
+  EXPECT_EQ(MonthNameOf(Cal(1), 13), " (Mois Epagomène) ");
+  EXPECT_EQ(MonthNameOf(Cal(18), 13), "Qudrat");
+  EXPECT_EQ(MonthNameOf(Cal(4), 3), "");
+  EXPECT_EQ(MonthNameOf(Cal(8), 3), "");
+  EXPECT_EQ(MonthNameOf(Cal(12), 13), "");
+  EXPECT_EQ(MonthNameOf(Cal(12), 0), "");
   EXPECT_EQ(CorrespondenceRowText(1, "Janvier", 1, 2000), " :  1 Janvier 2000 (1/1/2000)");
   EXPECT_EQ(CorrespondenceRowText(22, "", 4, 7492), " :  22/4/7492");
   EXPECT_EQ(CorrespondenceRowText(-3, "", 4, -12), " :  -3/4/-12");
-  EXPECT_EQ(CorrespondenceRowText(3, MonthNameOf(1, 13), 13, 1), " :  3  (Mois Epagomène)  1 (3/13/1)");
+  EXPECT_EQ(CorrespondenceRowText(3, MonthNameOf(Cal(1), 13), 13, 1), " :  3  (Mois Epagomène)  1 (3/13/1)");
 }
 
 TEST(CorrespondenceText, WeekdayOfDay) {
@@ -205,7 +226,7 @@ TEST(CorrespondenceText, WeekdayOfDay) {
 }
 
 TEST(CorrespondenceRows, TheTwentyTwoRowsOfOneDay) {
-  const CorrespondenceRowArray rows = CorrespondenceRows(DayNumber{2451545}, 12);
+  const CorrespondenceRowArray rows = CorrespondenceRows(DayNumber{2451545}, CalendarId::kGregorien);
   EXPECT_EQ(rows[11].text, " :  1 Janvier 2000 (1/1/2000)");
   EXPECT_TRUE(rows[11].bold);
   EXPECT_EQ(rows[3].text, " :  22/4/7492");
@@ -217,7 +238,7 @@ TEST(CorrespondenceRows, TheTwentyTwoRowsOfOneDay) {
   for (const auto& r : rows) bold += r.bold && !r.style ? 1 : 0;
   EXPECT_EQ(bold, 1);
   // The day before Ethiopian 1/1/2000.
-  const auto eth = CorrespondenceRows(DayNumber{Jd(5, 1, 1, 2000) - 1}, 5);
+  const auto eth = CorrespondenceRows(DayNumber{Jd(5, 1, 1, 2000) - 1}, CalendarId::kEthiopien);
   EXPECT_EQ(eth[4].text, " :  6 Pagumé (Mois Epagomène)  1999 (6/13/1999)");
   EXPECT_TRUE(eth[4].bold);
 }
@@ -264,8 +285,8 @@ void Type(CorrespondenceModel& m, const std::string& d, const std::string& mo, c
 TEST(CorrespondenceModel, OpensOnTodayInTheMainWindowsYear) {
   const CorrespondenceModel m = Opened({2026, 3, 5}, 2030);
   EXPECT_EQ(m.dateBoxes(), (std::array<std::string, 3>{"5", "3", "2030"}));
-  EXPECT_EQ(m.inputCalendar(), 12);
-  EXPECT_EQ(m.selectedOption(), 11);
+  EXPECT_EQ(m.inputCalendar(), CalendarId::kGregorien);
+  EXPECT_EQ(m.selectedCalendar(), CalendarId::kGregorien);
   EXPECT_EQ(m.day().value, DayFromGregorian(2030, 3, 5).value);
   EXPECT_EQ(m.rows()[11].text, " :  5 Mars 2030 (5/3/2030)");
   EXPECT_TRUE(m.rows()[11].bold);
@@ -289,7 +310,7 @@ TEST(CorrespondenceModel, CalculationCarriesDaysAndMonths) {
   };
   for (const Row& r : rows) {
     CorrespondenceModel m = Opened({2026, 3, 5}, 2026);
-    m.SelectCalendar(r.option);
+    m.SelectCalendar(Cal(r.option + 1));
     Type(m, r.typed[0], r.typed[1], r.typed[2]);
     m.Calculate();
     EXPECT_EQ(m.dateBoxes(), r.boxes) << r.typed[0] << "/" << r.typed[1];
@@ -348,16 +369,16 @@ TEST(CorrespondenceModel, ArrowsStepTheBoxesOrTheJulianDay) {
 TEST(CorrespondenceModel, ChoosingACalendarReadsTheBoxesInIt) {
   CorrespondenceModel m = Opened({2026, 3, 5}, 2026);
   Type(m, "1", "1", "2000");
-  m.SelectCalendar(10);  // Julien Romain
+  m.SelectCalendar(CalendarId::kJulienRomain);
   EXPECT_EQ(m.day().value, 2451558);
   EXPECT_TRUE(m.rows()[10].bold);
   EXPECT_FALSE(m.rows()[11].bold);
   EXPECT_EQ(m.notesTitle(), "Julien Romain");
   // 'Pataphysique shows its notes and leaves the input calendar.
-  m.SelectCalendar(20);
+  m.SelectCalendar(CalendarId::kPataphysique);
   EXPECT_EQ(m.notesTitle(), "' Pataphysique");
-  EXPECT_EQ(m.inputCalendar(), 11);
-  EXPECT_EQ(m.selectedOption(), 20);
+  EXPECT_EQ(m.inputCalendar(), CalendarId::kJulienRomain);
+  EXPECT_EQ(m.selectedCalendar(), CalendarId::kPataphysique);
   m.Calculate();
   EXPECT_EQ(m.day().value, 2451558);
   EXPECT_TRUE(m.rows()[10].bold);
@@ -366,7 +387,7 @@ TEST(CorrespondenceModel, ChoosingACalendarReadsTheBoxesInIt) {
 TEST(CorrespondenceModel, ModernMuslimDateStaysPutUnderCalcul) {
   CorrespondenceModel m = Opened({2026, 3, 5}, 2026);
   Type(m, "1", "9", "1445");
-  m.SelectCalendar(21);
+  m.SelectCalendar(CalendarId::kMusulmanModerne);
   const std::int64_t jd = IslamicToJulianDay(1, 9, 1445).value;
   EXPECT_EQ(m.day().value, jd);
   EXPECT_TRUE(m.rows()[21].bold);
@@ -375,7 +396,7 @@ TEST(CorrespondenceModel, ModernMuslimDateStaysPutUnderCalcul) {
   EXPECT_TRUE(m.rows()[21].bold);
   // With the date boxes empty the day stays too.
   m.ClearDateBoxes();
-  m.SelectCalendar(21);
+  m.SelectCalendar(CalendarId::kMusulmanModerne);
   EXPECT_EQ(m.day().value, jd);
 }
 
@@ -402,7 +423,7 @@ TEST(CorrespondenceModel, BadTextInTheDateBoxes) {
   for (int option = 0; option < 22; ++option) {
     for (const char* y : {"-32768", "32767"}) {
       Type(m, "-32768", "32767", y);
-      m.SelectCalendar(option);
+      m.SelectCalendar(Cal(option + 1));
       m.Calculate();
       Type(m, "32767", "-32768", y);
       m.Calculate();
@@ -412,19 +433,19 @@ TEST(CorrespondenceModel, BadTextInTheDateBoxes) {
 
 TEST(CorrespondenceModel, TodayAndNotes) {
   CorrespondenceModel m = Opened({2026, 3, 5}, 2030);
-  m.SelectCalendar(0);
+  m.SelectCalendar(CalendarId::kEgyptien);
   EXPECT_EQ(m.notesTitle(), "Egyptien");
   EXPECT_NE(m.notesText().find("Pourquoi vague ?"), std::string::npos);
   m.SelectHebrew();
   EXPECT_EQ(m.notesTitle(), "Juif - Hébreu");
-  EXPECT_EQ(m.selectedOption(), CorrespondenceModel::kHebrewOption);
+  EXPECT_EQ(m.selectedCalendar(), std::nullopt);
   m.GoToToday({2026, 3, 6}, "17 Adar");
-  EXPECT_EQ(m.selectedOption(), 11);
-  EXPECT_EQ(m.inputCalendar(), 12);
+  EXPECT_EQ(m.selectedCalendar(), CalendarId::kGregorien);
+  EXPECT_EQ(m.inputCalendar(), CalendarId::kGregorien);
   EXPECT_EQ(m.notesTitle(), "Grégorien");
   EXPECT_EQ(m.day().value, DayFromGregorian(2026, 3, 6).value);
   EXPECT_EQ(m.hebrewDateText(), ": 17 Adar");
-  for (int choix = 1; choix <= 22; ++choix) EXPECT_FALSE(CalendarNotes(choix).empty()) << choix;
+  for (int choix = 1; choix <= 22; ++choix) EXPECT_FALSE(CalendarNotes(Cal(choix)).empty()) << choix;
 }
 
 TEST(HebrewToday, DayAndMonthOfKnownDates) {

@@ -1,8 +1,10 @@
 #include "core/day_number.h"
+#include "core/list_day.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <type_traits>
 
 namespace orv {
 namespace {
@@ -71,6 +73,64 @@ TEST(DayNumber, EveryDayRoundTrips) {
     const ch::sys_days sys{ch::year{static_cast<int>(g.year)} / g.month / g.day};
     EXPECT_EQ(sys.time_since_epoch().count() + 2440588, d);
   }
+}
+
+// A day shown by its numbers and a real day are different types: neither
+// converts to the other, and they cannot be compared or subtracted.
+template <typename A, typename B>
+concept Comparable = requires(A a, B b) { a < b; };
+template <typename A, typename B>
+concept Subtractable = requires(A a, B b) { a - b; };
+static_assert(!std::is_convertible_v<ListDay, DayNumber>);
+static_assert(!std::is_convertible_v<DayNumber, ListDay>);
+static_assert(!std::is_constructible_v<ListDay, DayNumber>);
+static_assert(!std::is_constructible_v<DayNumber, ListDay>);
+static_assert(!Comparable<ListDay, DayNumber> && !Comparable<DayNumber, ListDay>);
+static_assert(!Subtractable<ListDay, DayNumber> && !Subtractable<DayNumber, ListDay>);
+static_assert(Subtractable<ListDay, ListDay> && Comparable<ListDay, ListDay>);
+
+TEST(ListDay, NumbersAndTheRealDayTheyStandFor) {
+  struct Row {
+    YearMonthDay numbers;
+    bool exists;           // a proleptic Gregorian date
+    std::int64_t civilDay;  // the real day, numbers read Julian before the reform
+  } rows[] = {
+      {{2024, 3, 31}, true, 2460401},
+      {{1582, 10, 15}, true, 2299161},  // the first Gregorian day
+      {{1582, 10, 4}, true, 2299160},   // the last Julian one, ten days "off" as a list day
+      {{1500, 2, 28}, true, 2268991},
+      {{1500, 2, 29}, false, 0},        // a day only the Julian calendar has
+      {{2023, 2, 29}, false, 0},
+      {{2024, 2, 29}, true, 2460370},
+      {{2000, 2, 29}, true, 2451604},
+      {{1900, 2, 29}, false, 0},
+      {{2023, 4, 31}, false, 0},
+      {{2023, 13, 1}, false, 0},
+      {{2023, 0, 1}, false, 0},
+      {{2023, 1, 0}, false, 0},
+  };
+  for (const Row& r : rows) {
+    const auto d = ListDayOfNumbers(r.numbers);
+    ASSERT_EQ(d.has_value(), r.exists) << r.numbers.year << "-" << r.numbers.month << "-" << r.numbers.day;
+    if (!d) continue;
+    EXPECT_EQ(d->Numbers(), r.numbers);
+    EXPECT_EQ(CivilDayOf(*d).value, r.civilDay) << r.numbers.year;
+    EXPECT_EQ(CivilFromDay(CivilDayOf(*d)), r.numbers) << r.numbers.year;
+  }
+  // Every proleptic Gregorian date has its list day, and only those.
+  for (std::int64_t j = -1000000; j <= 4000000; ++j) {
+    const YearMonthDay n = GregorianFromDay(DayNumber{j});
+    const auto d = ListDayOfNumbers(n);
+    ASSERT_TRUE(d) << j;
+    ASSERT_EQ(d->Numbers(), n) << j;
+  }
+  // Distances are counted on the numbers: 4 October 1582 to 15 October is
+  // eleven list days, one real day.
+  const ListDay last = *ListDayOfNumbers({1582, 10, 4});
+  const ListDay first = *ListDayOfNumbers({1582, 10, 15});
+  EXPECT_EQ(first - last, 11);
+  EXPECT_EQ(CivilDayOf(first) - CivilDayOf(last), 1);
+  EXPECT_EQ((last + 11), first);
 }
 
 }  // namespace

@@ -93,8 +93,8 @@ TEST(YearFeasts, EmptyListsBelow32AndWithNoFamily) {
 TEST(YearFeasts, FiveEntriesOfOneDayMakeTwoGroups) {
   std::vector<FeastRecord> entries;
   for (const char* label : {"   =  a ", "   =  b ", "   =  c ", "   =  d ", "   =  e "})
-    entries.push_back(FeastOn(DayFromGregorian(2024, 1, 5), label, FeastFamily::French));
-  entries.push_back(FeastOn(DayFromGregorian(2024, 1, 6), "   =  f ", FeastFamily::French));
+    entries.push_back(FeastOn(ListDayOfNumbers({2024, 1, 5}).value(), label, FeastFamily::French));
+  entries.push_back(FeastOn(ListDayOfNumbers({2024, 1, 6}).value(), "   =  f ", FeastFamily::French));
   const auto groups = MergeSameDayEntries(entries);
   ASSERT_EQ(groups.size(), 3u);
   EXPECT_EQ(GroupText(groups[0]), " 01 05   =  a  +   b  +   c  +   d ");
@@ -108,8 +108,8 @@ TEST(YearFeasts, FiveEntriesOfOneDayMakeTwoGroups) {
 TEST(YearFeasts, SameDayEntriesInFrenchCaseInsensitiveOrder) {
   std::vector<FeastRecord> v;
   for (const char* label : {"   =  élan", "   =  Zèbre", "   =  abeille", "   =  Eléphant"})
-    v.push_back(FeastOn(DayFromGregorian(2024, 1, 5), label, FeastFamily::Anniversary));
-  v.push_back(FeastOn(DayFromGregorian(2024, 1, 4), "   =  zut", FeastFamily::Anniversary));
+    v.push_back(FeastOn(ListDayOfNumbers({2024, 1, 5}).value(), label, FeastFamily::Anniversary));
+  v.push_back(FeastOn(ListDayOfNumbers({2024, 1, 4}).value(), "   =  zut", FeastFamily::Anniversary));
   SortEntries(v);
   EXPECT_EQ(EntryTexts(v), (std::vector<std::string>{" 01 04   =  zut", " 01 05   =  abeille", " 01 05   =  élan",
                                          " 01 05   =  Eléphant", " 01 05   =  Zèbre"}));

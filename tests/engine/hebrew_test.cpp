@@ -14,11 +14,6 @@
 namespace orv {
 namespace {
 
-DayNumber Day(int y, int m, int d) {
-  EXPECT_TRUE(IsValidCivil(y, m, d)) << d << "/" << m << "/" << y;
-  return DayFromGregorian(y, m, d);
-}
-
 std::string Text(std::optional<DateSerial> s) {
   if (!s) return "N";
   return FormatDate(*s, "d/m/yyyy").value_or("?");
@@ -28,7 +23,18 @@ std::string Text(std::optional<DayNumber> d) {
   if (!d) return "N";
   return FormatDay(*d, "d/m/yyyy", DayCalendar::Gregorian);
 }
-std::int64_t YearOf(DayNumber d) { return GregorianFromDay(d).year; }
+// The routines' days, by their numbers.
+ListDay Listed(int y, int m, int d) { return ListDayOfNumbers({y, m, d}).value(); }
+DayNumber NumbersDay(ListDay d) {
+  const YearMonthDay n = d.Numbers();
+  return DayFromGregorian(n.year, n.month, n.day);
+}
+std::string Text(std::optional<ListDay> d) {
+  if (!d) return "N";
+  return Text(std::optional<DayNumber>(NumbersDay(*d)));
+}
+std::int64_t YearOf(ListDay d) { return d.Numbers().year; }
+int WeekdayOfNumbers(ListDay d) { return WeekdayOfDay(NumbersDay(d)); }
 
 // --- An independent Hebrew calendar, from the molad and the four
 // postponements, to check the closed formula against. Days are counted as
@@ -113,7 +119,7 @@ TEST(HebrewPessah, LateCenturiesReachMay) {
     const std::string text = PessahDate(y);
     const auto serial = PessahNamedDay(y);
     ASSERT_TRUE(serial) << y << " " << text;
-    const YearMonthDay civil = GregorianFromDay(*serial);
+    const YearMonthDay civil = serial->Numbers();
     ASSERT_EQ(civil.year, y) << text;
     ASSERT_GE(civil.month, 3) << text;
     ASSERT_LE(civil.month, 5) << text;
@@ -176,8 +182,8 @@ TEST(HebrewYear, LengthsAndTypes) {
   EXPECT_FALSE(HebrewYearTypeOfLength(365));
   EXPECT_FALSE(HebrewYearTypeOfLength(0));
   EXPECT_FALSE(HebrewYearLengthOfCivil(10000));
-  EXPECT_EQ(HebrewYearLength(Day(2023, 4, 6), Day(2024, 4, 23)), 383);
-  EXPECT_EQ(HebrewYearLength(DayNumber{0}, DayNumber{100000000}), 0);
+  EXPECT_EQ(HebrewYearLength(Listed(2023, 4, 6), Listed(2024, 4, 23)), 383);
+  EXPECT_EQ(HebrewYearLength(Listed(-4713, 11, 24), Listed(269069, 1, 1)), 0);
   // The remainder keeps the sign of the number: -19 is 0 mod 19, -1 is not 18.
   EXPECT_TRUE(IsEmbolismicHebrewYear(-19));
   EXPECT_FALSE(IsEmbolismicHebrewYear(-1));
@@ -371,16 +377,16 @@ TEST(HebrewFeasts, SabbathMovesAndYomHaatzmaoutRules) {
 // is the weekday of the Gregorian date with those numbers.
 TEST(HebrewFeasts, JulianYearsTestTheWeekdayOfTheSerial) {
   for (int y = 326; y < 1583; ++y) {
-    const DayNumber p = PessahNamedDay(y).value();
+    const ListDay p = PessahNamedDay(y).value();
     const auto days = JewishFeastsFromPessah(p, y);
     ASSERT_EQ(days.size(), 14u) << y;  // no Yom Haatzmaout
     for (const auto& d : days) {
       const auto& row = *std::find_if(kJewishFeastTable.begin(), kJewishFeastTable.end(),
                                       [&](const JewishFeastRow& r) { return r.feast == d.feast; });
-      const bool moved = row.moves[0].weekday == 7 && WeekdayOfDay(p + row.offset) == 7;
+      const bool moved = row.moves[0].weekday == 7 && WeekdayOfNumbers(p + row.offset) == 7;
       ASSERT_EQ(d.date - p, moved ? row.moves[0].movedOffset : row.offset) << y;
       if (row.moves[0].weekday == 7) {
-        ASSERT_NE(WeekdayOfDay(d.date), 7) << y;
+        ASSERT_NE(WeekdayOfNumbers(d.date), 7) << y;
       }
     }
   }
@@ -389,7 +395,7 @@ TEST(HebrewFeasts, JulianYearsTestTheWeekdayOfTheSerial) {
 
 TEST(HebrewFeasts, AWeekdayThatCannotBeAskedKeepsTheMovedDay) {
   // A Pessah 20 days into year 100: 31 days earlier is no date serial.
-  const DayNumber p = Day(100, 1, 21);
+  const ListDay p = Listed(100, 1, 21);
   const auto days = JewishFeastsFromPessah(p, 2000);
   ASSERT_FALSE(days.empty());
   EXPECT_EQ(days[0].feast, JewishFeast::kFastOfEsther);

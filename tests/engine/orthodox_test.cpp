@@ -50,8 +50,8 @@ std::string DatePart(const std::string& line) {
 TEST(OrthodoxView, KnownEasters) {
   struct Row {
     int year;
-    const char* text3;
-    const char* text4;
+    const char* julianEasterText;
+    const char* gregorianEasterText;
     const char* label2;
     const char* text2;
     const char* text1;
@@ -78,8 +78,8 @@ TEST(OrthodoxView, KnownEasters) {
   for (const auto& r : rows) {
     SCOPED_TRACE(r.year);
     const auto v = ComputeOrthodoxView(r.year, true, kSomeDay);
-    EXPECT_EQ(v.text3, r.text3);
-    EXPECT_EQ(v.text4, r.text4);
+    EXPECT_EQ(v.julianEasterText, r.julianEasterText);
+    EXPECT_EQ(v.gregorianEasterText, r.gregorianEasterText);
     EXPECT_EQ(v.label2, r.label2);
     EXPECT_EQ(v.text2, r.text2);
     EXPECT_EQ(v.text1, r.text1);
@@ -93,7 +93,7 @@ TEST(OrthodoxView, EraNotesAndOptions) {
     bool gregorianOption;
     const char* labelJulien;
     const char* labelGregorien;
-    bool frame3Visible, option2Visible, option1Selected, option2Selected;
+    bool frame3Visible, option2Visible, julianDatesSelected, gregorianDatesSelected;
   } rows[] = {
       {300, true, "La date n'est pas définie...", "n'existe qu'à partir du 15 octobre 1582", false,
        false, false, true},
@@ -118,8 +118,8 @@ TEST(OrthodoxView, EraNotesAndOptions) {
     EXPECT_EQ(v.labelGregorien, r.labelGregorien);
     EXPECT_EQ(v.frame3Visible, r.frame3Visible);
     EXPECT_EQ(v.option2Visible, r.option2Visible);
-    EXPECT_EQ(v.option1Selected, r.option1Selected);
-    EXPECT_EQ(v.option2Selected, r.option2Selected);
+    EXPECT_EQ(v.julianDatesSelected, r.julianDatesSelected);
+    EXPECT_EQ(v.gregorianDatesSelected, r.gregorianDatesSelected);
   }
 }
 
@@ -127,8 +127,8 @@ TEST(OrthodoxView, BeforeNicaeaNothingIsKnown) {
   for (const double year : {300.0, 0.0, 99.0, 24.0, 324.0}) {
     SCOPED_TRACE(year);
     const auto v = ComputeOrthodoxView(year, true, kSomeDay);
-    EXPECT_EQ(v.text3, " Voir le Saint-Siège à Rome...");
-    EXPECT_EQ(v.text4, "");
+    EXPECT_EQ(v.julianEasterText, " Voir le Saint-Siège à Rome...");
+    EXPECT_EQ(v.gregorianEasterText, "");
     EXPECT_EQ(v.label2, "Calendrier julien");
     EXPECT_EQ(v.text2, "Impossible à connaitre");
     EXPECT_EQ(v.text1, "");
@@ -139,15 +139,15 @@ TEST(OrthodoxView, BeforeNicaeaNothingIsKnown) {
 }
 
 TEST(OrthodoxView, Footer) {
-  EXPECT_EQ(ComputeOrthodoxView(2023, true, {2026, 12, 14}).label17,
+  EXPECT_EQ(ComputeOrthodoxView(2023, true, {2026, 12, 14}).footer,
             "Nous sommes le lundi 14 décembre 2026, le jour julien (référence astronomique "
             "universelle) est le : 2461389");
-  EXPECT_EQ(ComputeOrthodoxView(300, true, {2000, 1, 1}).label17,
+  EXPECT_EQ(ComputeOrthodoxView(300, true, {2000, 1, 1}).footer,
             "Nous sommes le samedi 01 janvier 2000, le jour julien (référence astronomique "
             "universelle) est le : 2451545");
   // A clock date that is no date leaves the footer empty.
-  EXPECT_EQ(ComputeOrthodoxView(2023, true, {2026, 13, 1}).label17, "");
-  EXPECT_EQ(ComputeOrthodoxView(2023, true, {2026, 2, 30}).label17, "");
+  EXPECT_EQ(ComputeOrthodoxView(2023, true, {2026, 13, 1}).footer, "");
+  EXPECT_EQ(ComputeOrthodoxView(2023, true, {2026, 2, 30}).footer, "");
 }
 
 TEST(OrthodoxView, GregorianList2024) {
@@ -226,8 +226,8 @@ TEST(OrthodoxView, LateMayEasterOfTheFourthMillennium) {
   // In 3047 the Julian Easter falls on 25 April, 21 days behind the
   // Gregorian calendar: 16 May, not 16 June.
   const auto v = ComputeOrthodoxView(3047, true, kSomeDay);
-  EXPECT_EQ(v.text3, "Dimanche 25 avril 3047");
-  EXPECT_EQ(v.text4, "dimanche 16 mai 3047");
+  EXPECT_EQ(v.julianEasterText, "Dimanche 25 avril 3047");
+  EXPECT_EQ(v.gregorianEasterText, "dimanche 16 mai 3047");
   ASSERT_TRUE(v.values.orthodox);
   EXPECT_EQ(GregorianFromDay(*v.values.orthodox), (YearMonthDay{3047, 5, 16}));
   EXPECT_EQ(v.list1[7], "   Pâques ...dimanche 16 mai 3047");
@@ -240,14 +240,14 @@ TEST(OrthodoxView, EveryGregorianYearAgreesWithTheJulianDate) {
   for (int year = 1583; year <= 4000; ++year) {
     SCOPED_TRACE(year);
     const auto v = ComputeOrthodoxView(year, true, kSomeDay);
-    const DateWords julianEaster = ReadDateWords(v.text3);
+    const DateWords julianEaster = ReadDateWords(v.julianEasterText);
     ASSERT_EQ(julianEaster.year, year);
     const long long jdn = JdnOfJulianDate(year, julianEaster.month, julianEaster.day);
     ASSERT_TRUE(v.values.orthodox);
     ASSERT_EQ(v.values.orthodox->value, jdn);
-    const DateWords gregorianEaster = ReadDateWords(v.text4);
+    const DateWords gregorianEaster = ReadDateWords(v.gregorianEasterText);
     const auto paquesg = SerialFromCivil(gregorianEaster.year, gregorianEaster.month, gregorianEaster.day);
-    ASSERT_TRUE(paquesg) << v.text4;
+    ASSERT_TRUE(paquesg) << v.gregorianEasterText;
     ASSERT_EQ(JdnOfSerial(*paquesg), jdn);
     ASSERT_EQ(WeekdayOf(*paquesg), 1);
     ASSERT_EQ(v.list1.size(), 15u);
@@ -274,7 +274,7 @@ TEST(OrthodoxView, EveryJulianYearMatchesTheCatholicEaster) {
   for (int year = 325; year <= 1582; ++year) {
     SCOPED_TRACE(year);
     const auto v = ComputeOrthodoxView(year, true, kSomeDay);
-    const DateWords julianEaster = ReadDateWords(v.text3);
+    const DateWords julianEaster = ReadDateWords(v.julianEasterText);
     ASSERT_EQ(julianEaster.year, year);
     const long long jdn = JdnOfJulianDate(year, julianEaster.month, julianEaster.day);
     ASSERT_TRUE(v.values.orthodox);
@@ -283,11 +283,11 @@ TEST(OrthodoxView, EveryJulianYearMatchesTheCatholicEaster) {
     ASSERT_EQ(v.values.catholic->value, jdn);
     ASSERT_EQ(jdn % 7, 6);  // a Sunday
     ASSERT_EQ(v.text1, "0");
-    ASSERT_EQ(v.text2, v.text3.substr(9) + " Dimanche");
+    ASSERT_EQ(v.text2, v.julianEasterText.substr(9) + " Dimanche");
     // Frame3 is hidden, but its date is still the same day, proleptically.
-    const DateWords gregorianEaster = ReadDateWords(v.text4);
+    const DateWords gregorianEaster = ReadDateWords(v.gregorianEasterText);
     const auto paquesg = SerialFromCivil(gregorianEaster.year, gregorianEaster.month, gregorianEaster.day);
-    ASSERT_TRUE(paquesg) << v.text4;
+    ASSERT_TRUE(paquesg) << v.gregorianEasterText;
     ASSERT_EQ(JdnOfSerial(*paquesg), jdn);
     ASSERT_EQ(v.list1.size(), 15u);
     for (std::size_t i = 0; i < v.list1.size(); ++i) {
@@ -335,18 +335,18 @@ TEST(OrthodoxView, AnyYearOrOddInputIsHarmless) {
                      std::numeric_limits<int>::max()};
   for (const int year : odd) {
     const auto v = ComputeOrthodoxView(year, true, {0, 0, 0});
-    EXPECT_EQ(v.label17, "") << year;
+    EXPECT_EQ(v.footer, "") << year;
     EXPECT_EQ(v.list1.size(), year == 9999 ? 15u : 0u) << year;
     EXPECT_EQ(v.text1.empty(), year != 9999) << year;
   }
   // Today outside the years the program dates, or no day at all.
   for (const CivilDate today : {CivilDate{99, 12, 31}, CivilDate{10000, 1, 1}, CivilDate{2023, 2, 29}})
-    EXPECT_EQ(ComputeOrthodoxView(2024, true, today).label17, "") << today.year;
+    EXPECT_EQ(ComputeOrthodoxView(2024, true, today).footer, "") << today.year;
   // A year beyond the date range still has its era notes, but no dates.
   const auto far = ComputeOrthodoxView(10000, true, kSomeDay);
   EXPECT_EQ(far.labelJulien, "en usage en Russie jusqu'au 31/01/1918");
-  EXPECT_EQ(far.text3, "");
-  EXPECT_EQ(far.text4, "");
+  EXPECT_EQ(far.julianEasterText, "");
+  EXPECT_EQ(far.gregorianEasterText, "");
   EXPECT_EQ(far.text2, "");
 }
 

@@ -366,5 +366,31 @@ TEST(YearPrintout, MuslimSheet) {
             "Calendrier Musulman: An 1447  =  2025 - 2026");
 }
 
+// The shared filling of both windows: hidden slots take no day, the days
+// follow in order over the visible ones, today is marked, and a feast lands
+// on its day's slot only, the first one written staying.
+TEST(YearSlotDays, FillsVisibleSlotsInOrder) {
+  std::array<YearSlot, 8> slots{};
+  for (std::size_t k = 1; k < slots.size(); ++k) slots[k].visible = k != 3 && k != 6;
+  const DayNumber first{2460000};
+  YearSlotDays days(slots, first, first + 3);
+  EXPECT_FALSE(slots[0].day);
+  EXPECT_FALSE(slots[3].day);
+  EXPECT_FALSE(slots[6].day);
+  EXPECT_EQ(slots[1].day, first);
+  EXPECT_EQ(slots[4].day, first + 2);
+  EXPECT_EQ(slots[7].day, first + 4);
+  EXPECT_EQ(days.todaySlot(), 5);
+  EXPECT_TRUE(slots[5].today);
+  days.WriteFeast(first + 2, "Fête");
+  days.WriteFeast(first + 2, "Autre");
+  days.WriteFeast(first - 1, "Avant");
+  days.WriteFeast(first + 5, "Après");
+  EXPECT_EQ(slots[4].feast, "Fête");
+  EXPECT_TRUE(slots[4].blue);
+  for (std::size_t k : {1u, 2u, 5u, 7u}) EXPECT_TRUE(slots[k].feast.empty()) << k;
+  EXPECT_EQ(YearSlotDays(slots, first, first - 1).todaySlot(), 0);
+}
+
 }  // namespace
 }  // namespace orv

@@ -244,7 +244,7 @@ void CorrespondenceTest::notesOfRowsAndHebrewLabel() {
   QTest::mouseClick(w.hebrewDateLabel(), Qt::LeftButton);
   QCOMPARE(w.notesTitle()->text(), QStringLiteral("Juif - Hébreu"));
   // The input calendar stays Gregorian.
-  QCOMPARE(w.model().inputCalendar(), 12);
+  QCOMPARE(w.model().inputCalendar(), CalendarId::kGregorien);
 }
 
 void CorrespondenceTest::buttonsAskForTheOtherWindows() {

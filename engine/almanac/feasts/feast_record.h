@@ -1,0 +1,62 @@
+// A feast of the year list as data: the day it falls on, its label and its
+// family. The texts of the list, the day groups and the tiles are made from
+// these records by feasts/feast_text.h, and nowhere else.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/day_number.h"
+#include "core/list_day.h"
+
+namespace orv {
+
+enum class FeastFamily { French, Seasons, Christian, Orthodox, Jewish, Muslim, European, Anniversary };
+
+// The month and day numbers the list shows for a feast.
+struct MonthDay {
+  int month = 0;  // 1..12
+  int day = 0;    // 1..31 (an anniversary may name 31 April)
+  friend constexpr auto operator<=>(const MonthDay&, const MonthDay&) = default;
+};
+
+struct FeastRecord {
+  // The day by the numbers the list shows: before 1583 the Julian-calendar
+  // numbers of Easter, the seasons and the Orthodox feasts (ShownDay).
+  ListDay day;
+  MonthDay shown;
+  std::string label;  // as listed after the date: "   =  Pâques (Chrétien) "
+  FeastFamily family = FeastFamily::French;
+};
+
+// The feasts of one day, up to four, their labels joined as the list joins
+// them: "   =  Heure d'été  +   Pâques (Chrétien) ".
+struct DayGroup {
+  MonthDay shown;
+  std::string labels;
+};
+
+// A record on `day`, shown with its numbers.
+FeastRecord FeastOn(ListDay day, std::string label, FeastFamily family);
+
+// A day reckoned in the Julian calendar as the list shows it, by its Julian
+// numbers: how the list has always shown such days before the reform. A 29
+// February that only the Julian calendar has (1500, 1300 ...) names no day
+// the list can show and is not listed: empty.
+std::optional<ListDay> ShownDay(DayNumber julianReckoned);
+
+// The same for a day reckoned in the program's calendar of its time: Julian
+// numbers before the reform (ShownDay), Gregorian ones from it.
+std::optional<ListDay> ShownCivilDay(DayNumber day);
+
+// A day that a date text names (DayOfDateText, the days of the seasons): the
+// proleptic Gregorian day with the text's numbers, which is how the list
+// shows it. Empty stays empty.
+std::optional<ListDay> ShownNamedDay(std::optional<DayNumber> named);
+
+// The day the text "d/m/y" names (DayOfDateText: the two-digit window, the
+// years 100..9999), as the list shows it: by those numbers.
+std::optional<ListDay> ShownDateText(int day, int month, int year);
+
+}  // namespace orv

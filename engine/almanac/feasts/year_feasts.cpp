@@ -1,0 +1,251 @@
+#include "feasts/year_feasts.h"
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+
+#include <algorithm>
+#include <memory>
+
+#include "core/french.h"
+#include "feasts/feast_text.h"
+#include "core/text.h"
+#include "easter/orthodox_feasts.h"
+#include "feasts/anniversaries.h"
+#include "feasts/european_days.h"
+#include "feasts/jewish_muslim_feasts.h"
+
+namespace orv {
+namespace {
+
+struct OffsetFeast {
+  int offset;  // days from Easter Sunday
+  const char* label;
+};
+
+// Counted from Easter.
+constexpr std::array<OffsetFeast, 12> kEasterFeasts = {{
+    {-47, "   =  Mardi Gras (Catholique) "},
+    {-46, "   =  Cendres (Catholique) "},
+    {-42, "   =  Carême (Chrétien) "},
+    {-7, "   =  Rameaux (Chrétien) "},
+    {0, "   =  Pâques (Chrétien) "},
+    {1, "   =  Lundi de Pâques (Chrétien) "},
+    {39, "   =  Ascension (Chrétien) "},
+    {49, "   =  Pentecôte (Chrétien) "},
+    {50, "   =  Lundi de Pentecôte (Chrétien) "},
+    {56, "   =  Trinité (Chrétien) "},
+    {63, "   =  Fête-Dieu (Chrétien) "},
+    {68, "   =  Sacré Coeur (Chrétien) "},
+}};
+
+// Where a feast of fixed date or weekday falls.
+enum class When { Fixed, Advent, Epiphany, JoanOfArc, MothersDay, FathersDay, SummerTime, WinterTime, Beaujolais };
+
+struct YearFeast {
+  When when;
+  int day, month;     // for When::Fixed
+  int listedAfter;    // listed when the year is greater; INT_MIN: always
+  const char* label;
+};
+
+constexpr int kAlways = -2147483647 - 1;
+
+constexpr std::array<YearFeast, 9> kChristianFeasts = {{
+    {When::Advent, 0, 0, 1583, "   =  Premier dimanche d'Avent (Chrétien)"},
+    {When::Epiphany, 0, 0, 325, "   =  Epiphanie (Chrétien) "},
+    {When::JoanOfArc, 0, 0, 1583, "   =  Fête de Jeanne d'Arc (Chrétien)"},
+    {When::Fixed, 29, 6, 325, "   =  Saint Pierre et Paul (Chrétien)"},
+    {When::Fixed, 15, 8, 325, "   =  Assomption (Catholique)"},
+    {When::Fixed, 1, 11, 325, "   =  Toussaint (Catholique)"},
+    {When::Fixed, 31, 10, 1516, "   =  Fête de la Réformation (Protestant)"},
+    {When::Fixed, 25, 3, 325, "   =  Annonciation (Chrétien)"},
+    {When::Fixed, 2, 2, 325, "   =  Chandeleur (Chrétien)"},
+}};
+
+constexpr std::array<YearFeast, 11> kFrenchFeasts = {{
+    {When::MothersDay, 0, 0, 1939, "   =  Fête des Mères "},
+    {When::FathersDay, 0, 0, 1951, "   =  Fête des Pères "},
+    {When::SummerTime, 0, 0, 1940, "   =  Heure d'été "},
+    {When::WinterTime, 0, 0, 1940, "   =  Heure d'hiver "},
+    {When::Beaujolais, 0, 0, 1970, "   =  Beaujolais nouveau"},
+    {When::Fixed, 1, 1, kAlways, "   =  Jour de l'an "},
+    {When::Fixed, 1, 5, 1946, "   =  Fête du travail"},
+    {When::Fixed, 8, 5, 1950, "   =  Armistice 1945  "},
+    {When::Fixed, 14, 7, 1789, "   =  Fête nationale "},
+    {When::Fixed, 11, 11, 1921, "   =  Armistice 1918  "},
+    {When::Fixed, 25, 12, 375, "   =  Noël "},
+}};
+
+// The movable dates of one year. A fixed date is the day its text "d/m/y"
+// names (so the years 32..99 keep the dates of their two-digit window years),
+// while the weekdays that place Advent, Epiphany and Joan of Arc's day are
+// those of the year itself, Julian before the reform.
+class YearDates {
+ public:
+  YearDates(int year, std::optional<ListDay> paques) : year_(year), paques_(paques) {}
+
+  std::optional<ListDay> D(int day, int month) const { return ShownDateText(day, month, year_); }
+
+  std::optional<ListDay> Of(const YearFeast& f) const {
+    switch (f.when) {
+      case When::Fixed:
+        return D(f.day, f.month);
+      case When::Advent:  // the Sunday from 27 November to 3 December
+        return Shift(D(26, 11), -Weekday(26, 11) + 8);
+      case When::Epiphany:  // the Sunday from 2 to 8 January
+        return D(9 - Weekday(1, 1), 1);
+      case When::JoanOfArc:  // second Sunday of May
+        return Shift(D(30, 4), -Weekday(30, 4) + 15);
+      case When::MothersDay: {  // last Sunday of May, a week later when it is Pentecost
+        auto m = LastSundayOf(31, 5);
+        if (m && paques_ && *m == *paques_ + 49) *m += 7;
+        return m;
+      }
+      case When::FathersDay:  // third Sunday of June, whatever Mothers' day did
+        return Shift(LastSundayOf(31, 5), 21);
+      case When::SummerTime:
+        return LastSundayOf(31, 3);
+      case When::WinterTime:
+        return LastSundayOf(31, 10);
+      case When::Beaujolais: {  // third Thursday of November
+        const auto d = D(31, 10);
+        if (!d) return std::nullopt;
+        const int fromThursday = (WeekdayOfNumbers(*d) - 5 + 7) % 7 + 1;  // Thursday 1 .. Wednesday 7
+        return *d - fromThursday + 22;
+      }
+    }
+    return std::nullopt;
+  }
+
+ private:
+  static std::optional<ListDay> Shift(std::optional<ListDay> d, int days) {
+    return d ? std::optional(*d + days) : std::nullopt;
+  }
+  int Weekday(int day, int month) const { return WeekdayOfDay(DayFromCivil(year_, month, day)); }
+  // The weekday of the shown numbers read as a Gregorian date, which is how
+  // the list has always placed its Sundays by a date's numbers.
+  static int WeekdayOfNumbers(ListDay d) {
+    const YearMonthDay n = d.Numbers();
+    return WeekdayOfDay(DayFromGregorian(n.year, n.month, n.day));
+  }
+  std::optional<ListDay> LastSundayOf(int day, int month) const {
+    const auto d = D(day, month);
+    return d ? std::optional(*d - WeekdayOfNumbers(*d) + 1) : std::nullopt;
+  }
+
+  int year_;
+  std::optional<ListDay> paques_;
+};
+
+void Add(std::vector<FeastRecord>& list, std::optional<ListDay> day, const char* label, FeastFamily family) {
+  if (day) list.push_back(FeastOn(*day, label, family));
+}
+
+void Append(std::vector<FeastRecord>& list, std::vector<FeastRecord>&& more) {
+  list.insert(list.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
+}
+
+// The Orthodox window's own days: its Julian dates up to 1582, Gregorian after.
+std::vector<FeastRecord> OrthodoxEntries(int year) {
+  std::vector<FeastRecord> entries;
+  for (const OrthodoxFeastDay& f : OrthodoxFeastDays(year, true)) {
+    const std::optional<ListDay> shown = f.julianDates ? ShownDay(f.day) : ShownCivilDay(f.day);
+    if (!shown) continue;
+    const ListDay day = *shown;
+    // Only the days of the years a written date may name (100..9999) are listed.
+    const auto y = day.Numbers().year;
+    if (y < kFirstCivilYear || y > kLastCivilYear) continue;
+    entries.push_back(
+        FeastOn(day, "   =  " + std::string(TrimBlanks(f.name)) + " (Ortho)", FeastFamily::Orthodox));
+  }
+  return entries;
+}
+
+const icu::Collator* FrenchCollator() {
+  static const std::unique_ptr<icu::Collator> collator = [] {
+    UErrorCode status = U_ZERO_ERROR;
+    std::unique_ptr<icu::Collator> c(icu::Collator::createInstance(icu::Locale::getFrench(), status));
+    if (U_FAILURE(status)) return std::unique_ptr<icu::Collator>();
+    c->setStrength(icu::Collator::SECONDARY);  // accents count, case does not
+    return c;
+  }();
+  return collator.get();
+}
+
+}  // namespace
+
+void SortEntries(std::vector<FeastRecord>& entries) {
+  const icu::Collator* collator = FrenchCollator();
+  std::stable_sort(entries.begin(), entries.end(), [collator](const FeastRecord& a, const FeastRecord& b) {
+    if (a.shown != b.shown) return a.shown < b.shown;
+    if (!collator) return a.label < b.label;
+    UErrorCode status = U_ZERO_ERROR;
+    return collator->compareUTF8(a.label, b.label, status) == UCOL_LESS;
+  });
+}
+
+std::vector<DayGroup> MergeSameDayEntries(const std::vector<FeastRecord>& entries) {
+  std::vector<DayGroup> groups;
+  const std::size_t n = entries.size();
+  std::size_t i = 0;
+  while (i < n) {
+    // A day holds up to four entries per group; a fifth starts a second group.
+    std::size_t run = 1;
+    while (run < 4 && i + run < n && entries[i + run].shown == entries[i].shown) ++run;
+    DayGroup group{entries[i].shown, entries[i].label};
+    for (std::size_t k = 1; k < run; ++k) group.labels += " + " + JoinedLabel(entries[i + k].label);
+    groups.push_back(std::move(group));
+    i += run;
+  }
+  return groups;
+}
+
+std::vector<std::string> FillFeastList(int year, const std::vector<DayGroup>& dayGroups) {
+  std::vector<std::string> lines;
+  lines.reserve(dayGroups.size());
+  for (const DayGroup& g : dayGroups)
+    if (g.shown.month >= 1 && g.shown.month <= 12) lines.push_back(FeastLineText(year, g));
+  return lines;
+}
+
+YearFeasts BuildYearFeasts(const YearFeastInput& in) {
+  YearFeasts out;
+  const int y = in.year;
+  const FeastFamilies& f = in.families;
+  if (y >= 32) {
+    std::vector<FeastRecord>& list = out.entries;
+    // Easter up to 1582 is listed by its Julian numbers, carried as the
+    // Gregorian day with the same numbers, and its feasts counted from there.
+    std::optional<ListDay> paques;
+    if (in.paques && y <= kLastCivilYear) paques = ShownCivilDay(*in.paques);
+    const YearDates dates(y, paques);
+    if (f.ani) Append(list, AnniversaryEntries(y, in.anniversaryLines));
+    if (f.ani && in.anniversaries) Append(list, AnniversaryEntries(y, *in.anniversaries));
+    if (paques && f.catho)
+      for (const OffsetFeast& e : kEasterFeasts) Add(list, *paques + e.offset, e.label, FeastFamily::Christian);
+    if (f.catho)
+      for (const YearFeast& e : kChristianFeasts)
+        if (y > e.listedAfter) Add(list, dates.Of(e), e.label, FeastFamily::Christian);
+    if (f.jf) {
+      for (const YearFeast& e : kFrenchFeasts)
+        if (y > e.listedAfter) Add(list, dates.Of(e), e.label, FeastFamily::French);
+      const std::pair<std::optional<DayNumber>, const char*> seasons[] = {
+          {in.springEquinox, "   =  Equinoxe de printemps "},
+          {in.summerSolstice, "   =  Solstice d'été "},
+          {in.autumnEquinox, "   =  Equinoxe d'automne "},
+          {in.winterSolstice, "   =  Solstice d'hiver "}};
+      // The seasons come as the days their date texts name.
+      for (const auto& [day, label] : seasons) Add(list, ShownNamedDay(day), label, FeastFamily::Seasons);
+    }
+    if (f.juif && y > 325) Append(list, JewishFeastEntries(y));
+    if (f.ortho) Append(list, OrthodoxEntries(y));
+    if (f.islam) Append(list, MuslimFeastEntries(y));
+    if (f.fetNat) Append(list, EuropeanDayEntries(y));
+    SortEntries(list);
+  }
+  out.dayGroups = MergeSameDayEntries(out.entries);
+  out.lines = FillFeastList(y, out.dayGroups);
+  return out;
+}
+
+}  // namespace orv
