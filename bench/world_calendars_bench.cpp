@@ -23,7 +23,7 @@ void BM_OneDayAllRows(benchmark::State& state) {
   WorldRowArray world;
   for (auto _ : state) {
     const DayNumber day{NextJump(jd)};
-    benchmark::DoNotOptimize(CorrespondenceRows(day, 12));
+    benchmark::DoNotOptimize(CorrespondenceRows(day, CalendarId::kGregorien));
     world = WorldCalendarRows(day);
     benchmark::DoNotOptimize(world);
   }
@@ -38,7 +38,7 @@ void BM_StepDayByDayAllRows(benchmark::State& state) {
   for (auto _ : state) {
     if (++jd > end) jd = DayFromGregorian(2000, 1, 1).value;
     const DayNumber day{jd};
-    benchmark::DoNotOptimize(CorrespondenceRows(day, 12));
+    benchmark::DoNotOptimize(CorrespondenceRows(day, CalendarId::kGregorien));
     world = WorldCalendarRows(day);
     benchmark::DoNotOptimize(world);
   }

@@ -8,6 +8,7 @@
 #include "astro/sun.h"
 #include "cli.h"
 #include "core/day_format.h"
+#include "core/list_day.h"
 #include "correspondence/correspondence.h"
 #include "correspondence/hebrew_today.h"
 #include "feasts/anniversaries.h"
@@ -161,7 +162,7 @@ void Aujourdhui(const std::vector<std::string>& argv, std::ostream& out) {
   out << "Semaine\t" << IsoWeekOfDay(day) << '\n';
 
   out << "Hébreu\t" << HebrewDayAndMonthOf(today).value_or("") << '\n';
-  const CorrespondenceRowArray rows = CorrespondenceRows(day, static_cast<int>(CalendarId::kGregorien));
+  const CorrespondenceRowArray rows = CorrespondenceRows(day, CalendarId::kGregorien);
   out << "Musulman\t" << RowText(rows, CalendarId::kMusulmanModerne) << '\n';
   out << "Républicain\t" << RowText(rows, CalendarId::kRepublicain) << '\n';
   out << "'Pataphysique\t" << RowText(rows, CalendarId::kPataphysique) << '\n';
@@ -170,8 +171,10 @@ void Aujourdhui(const std::vector<std::string>& argv, std::ostream& out) {
     out << "Saint\t" << Field(std::string(*saint)) << '\n';
 
   const YearView year = ComputeYearView(today.year, today.month - 1, families, ani);
+  // The list shows today by today's Gregorian numbers.
+  const std::optional<ListDay> shownToday = ListDayOfNumbers({today.year, today.month, today.day});
   for (const FeastRecord& e : year.entries)
-    if (e.day == day) out << "Fête\t" << Field(ReminderText(e.label)) << '\n';
+    if (shownToday && e.day == *shownToday) out << "Fête\t" << Field(ReminderText(e.label)) << '\n';
 
   out << "Lune\t" << MoonLine(today, day) << '\n';
 

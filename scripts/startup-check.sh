@@ -23,7 +23,7 @@ done
 root=$(cd "$(dirname "$0")/.." && pwd)
 [ -n "$bin" ] || bin="$root/${ORVALIS_BUILD_DIR:-build}/gui/orvalis"
 [ -x "$bin" ] || { echo "startup-check : pas de programme en $bin" >&2; exit 1; }
-for tool in strace Xvfb; do
+for tool in strace Xvfb timeout; do
   command -v "$tool" >/dev/null 2>&1 || { echo "startup-check : il manque $tool" >&2; exit 1; }
 done
 
@@ -54,7 +54,10 @@ failed=0
 for i in $(seq "$runs"); do
   rm -rf "$XDG_CONFIG_HOME"
   status=0
-  strace -f -qq -e trace=connect -o "$scratch/trace" "$bin" 2>"$scratch/err" || status=$?
+  # The program's own connections only (no -f): a helper it starts, such as
+  # a session bus launcher, has its own and must not hold the check up.
+  # A start that has not ended after a minute counts as failed.
+  timeout -k 5 60 strace -qq -e trace=connect -o "$scratch/trace" "$bin" 2>"$scratch/err" || status=$?
   # Connections to the X server's socket (abstract or on disk).
   connects=$(grep -c "X11-unix/X$display" "$scratch/trace" || true)
   if ! grep -q '^startup_ms=' "$scratch/err" || [ "$status" -ne 0 ] || [ "$connects" -ne 1 ]; then

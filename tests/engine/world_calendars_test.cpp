@@ -81,7 +81,7 @@ TEST(WorldCalendars, UmmAlQuraIsNotTheTabularReckoning) {
   // 1 January 2020: 6 Jumada al-Ula 1441 in Umm al-Qura, the 5th in the
   // tabular rows whose era starts on 16 July 622.
   for (auto c : {CalendarId::kIslamiqueIII, CalendarId::kIslamiqueIV}) {
-    const CalendarDate d = CalendarFromDay(static_cast<int>(c), G(2020, 1, 1));
+    const CalendarDate d = CalendarFromDay(c, G(2020, 1, 1));
     EXPECT_EQ(d.month, 5);
     EXPECT_EQ(d.day, 5);
   }
@@ -120,7 +120,7 @@ TEST(WorldCalendars, EachRowStopsAtItsRange) {
   // 1 Meskerem 1 of the era of the world is 1/1/1 of the Alexandrian row, the
   // same era reckoned by the program's own arithmetic.
   EXPECT_EQ(WorldCalendarOf(Id::kEthiopienAmeteAlem).first,
-            DayFromCalendar(static_cast<int>(CalendarId::kAlexandre), {1, 1, 1}));
+            DayFromCalendar(CalendarId::kAlexandre, {1, 1, 1}));
   // The Hebrew row starts with the first new year the program reckons itself.
   EXPECT_EQ(WorldCalendarOf(Id::kHebreu).first, PessahDay(1) + kRoshHashanaAfterPessah);
   EXPECT_EQ(*calendars.DateOf(Id::kHebreu, WorldCalendarOf(Id::kHebreu).first), (WorldDate{0, 3762, 1, false, 1}));

@@ -70,11 +70,14 @@ std::vector<Reminder> ChooseReminders(const ReminderRequest& r) {
   for (std::int64_t y = firstYear; y <= lastYear; ++y) {
     if (y < kFirstCalendarYear || y > kLastCalendarYear) continue;
     for (const FeastRecord& e : YearEntries(static_cast<int>(y), r)) {
-      if (e.day < first || e.day > last) continue;
+      // The day the list shows, on the Gregorian count of `today`.
+      const YearMonthDay shown = e.day.Numbers();
+      const DayNumber day = DayFromGregorian(shown.year, shown.month, shown.day);
+      if (day < first || day > last) continue;
       Reminder m;
-      m.day = e.day;
+      m.day = day;
       m.date = {static_cast<int>(y), e.shown.month, e.shown.day};
-      m.inDays = static_cast<int>(e.day - today);
+      m.inDays = static_cast<int>(day - today);
       m.text = ReminderText(e.label);
       m.family = e.family;
       out.push_back(std::move(m));
