@@ -42,7 +42,15 @@ else
 fi
 
 launcher=
-command -v ccache >/dev/null 2>&1 && launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+if command -v ccache >/dev/null 2>&1; then
+  launcher=-DCMAKE_CXX_COMPILER_LAUNCHER=ccache
+  # debhelper gives the build a home of its own: ccache keeps the user's cache
+  # and settings all the same.
+  CCACHE_DIR=$(ccache --get-config cache_dir)
+  export CCACHE_DIR
+  conf=${XDG_CONFIG_HOME:-$HOME/.config}/ccache/ccache.conf
+  [ -f "$conf" ] && export CCACHE_CONFIGPATH=$conf
+fi
 log=$work/build.log
 if ! (cd "$src" &&
       DEB_BUILD_OPTIONS="noautodbgsym nocheck parallel=$(nproc)" ORVALIS_CMAKE_ARGS="$launcher" \
