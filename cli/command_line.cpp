@@ -20,6 +20,8 @@ Usage : orvalis-cli COMMANDE [ARGUMENTS]
 
 Commandes :
   aide                              affiche cette aide
+  -h, --help                        de même ; COMMANDE -h (ou --help) : l'aide d'une commande
+  --version                         la version d'orvalis-cli
   paques ANNEE [MOIS]               calendrier et date de Pâques (ANNEE 0 à 4000)
   jj ANNEE MOIS JOUR                jour julien et jour de la semaine (JOUR peut être fractionnaire)
   fetes ANNEE [--familles LISTE] [--ani FICHIER] [--format liste|entrees|groupes]
@@ -108,18 +110,23 @@ std::string CommandUsage(const std::string& name) {
 
 int orv::cli::RunCommandLine(int argc, char** argv, std::ostream& stdOut, std::ostream& stdErr) {
   using namespace orv::cli;
-  // A reader that goes away is a failed write to report, not a silent death.
+  // A write to a pipe whose reader has gone fails with EPIPE instead of
+  // killing the program at once: the output stream then ends it by SIGPIPE
+  // itself (see output.cpp), once it knows that this was the cause.
   std::signal(SIGPIPE, SIG_IGN);
   std::vector<std::string> args(argv + 1, argv + argc);
   std::ostream& out = stdOut;
   try {
-    if (args.empty() || args[0] == "aide" || args[0] == "--help") {
+    const auto isHelp = [](const std::string& a) { return a == "--help" || a == "-h"; };
+    if (args.empty() || args[0] == "aide" || isHelp(args[0])) {
       out << kUsage;
+    } else if (args[0] == "--version") {
+      out << "orvalis-cli " << ORVALIS_VERSION << '\n';
     } else {
       const auto it = Commands().find(args[0]);
       if (it == Commands().end())
         throw UsageError("commande inconnue : " + Quoted(args[0]) + " (la liste : orvalis-cli aide)");
-      if (std::find(args.begin() + 1, args.end(), "--help") != args.end()) {
+      if (std::find_if(args.begin() + 1, args.end(), isHelp) != args.end()) {
         const std::string usage = CommandUsage(args[0]);
         out << (usage.empty() ? std::string(kUsage) : usage);
       } else {

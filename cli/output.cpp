@@ -4,10 +4,24 @@
 
 #include <array>
 #include <cerrno>
+#include <csignal>
 #include <streambuf>
 
 namespace orv::cli {
 namespace {
+
+// The reader of the output has gone (`orvalis-cli fetes 0..4000 | head -3`):
+// the program ends as the shell's own tools do there, killed by SIGPIPE, with
+// no message (status 141 in the shell), whether SIGPIPE was ignored or
+// blocked when it started. Returns only if the signal could not be delivered.
+void EndAsBrokenPipe() {
+  std::signal(SIGPIPE, SIG_DFL);
+  sigset_t pipeOnly;
+  sigemptyset(&pipeOnly);
+  sigaddset(&pipeOnly, SIGPIPE);
+  sigprocmask(SIG_UNBLOCK, &pipeOnly, nullptr);
+  std::raise(SIGPIPE);
+}
 
 class CheckedOutputBuffer : public std::streambuf {
  public:
@@ -37,6 +51,7 @@ class CheckedOutputBuffer : public std::streambuf {
       if (n < 0 && errno == EINTR) continue;
       if (n <= 0) {
         error_ = n < 0 ? errno : EIO;
+        if (error_ == EPIPE) EndAsBrokenPipe();
         return false;
       }
       p += n;

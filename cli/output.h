@@ -1,7 +1,9 @@
 // Standard output of orvalis-cli: written as it is produced, through a small
-// buffer, every write checked. A write that fails (a full disk, a closed pipe,
-// a closed standard output) makes the stream throw std::ios_base::failure, so
-// that the command stops at once; WriteFailure() then tells why.
+// buffer, every write checked. A write that fails (a full disk, a closed
+// standard output) makes the stream throw std::ios_base::failure, so that the
+// command stops at once; WriteFailure() then tells why. A pipe whose reader
+// has gone ends the program by SIGPIPE instead, quietly, as it ends the
+// shell's own tools.
 #pragma once
 
 #include <ostream>

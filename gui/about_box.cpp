@@ -38,7 +38,7 @@ QLabel* MakeLabel(const QString& html, int pointSize, QWidget* parent, bool bold
 }  // namespace
 
 QString Apropos::VersionText() {
-  return QStringLiteral("Version %1.%2").arg(ORVALIS_VERSION_MAJOR).arg(ORVALIS_VERSION_MINOR);
+  return QStringLiteral("Version " ORVALIS_VERSION);
 }
 
 Apropos::Apropos(QWidget* parent) : QWidget(parent, Qt::Window) {

@@ -13,6 +13,7 @@ void SetUpApplication(QApplication& app) {
   // The settings live under ~/.config/Orvalis/Orvalis.conf.
   QCoreApplication::setOrganizationName(QStringLiteral("Orvalis"));
   QCoreApplication::setApplicationName(QStringLiteral("Orvalis"));
+  QCoreApplication::setApplicationVersion(QStringLiteral(ORVALIS_VERSION));
 
   // The program speaks French whatever the desktop's language, and so do
   // Qt's own buttons and dialogs ("Annuler", "Fermer" ...).

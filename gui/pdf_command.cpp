@@ -20,7 +20,7 @@ namespace {
 constexpr int kUsageStatus = 2;
 
 int Fail(const QString& line) {
-  std::fprintf(stderr, "orvalis : %s\n", line.toUtf8().constData());
+  std::fprintf(stderr, "orvalis: %s\n", line.toUtf8().constData());
   return kUsageStatus;
 }
 

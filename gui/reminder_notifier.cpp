@@ -27,7 +27,7 @@ namespace {
 constexpr char kAppId[] = "org.example.orvalis.Orvalis";
 
 void TellStdErr(const QString& line) {
-  std::fputs((QStringLiteral("orvalis : ") + line + u'\n').toUtf8().constData(), stderr);
+  std::fputs((QStringLiteral("orvalis: ") + line + u'\n').toUtf8().constData(), stderr);
   std::fflush(stderr);
 }
 

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Configures and builds Orvalis in $ORVALIS_BUILD_DIR (default: build).
+# Configures and builds Orvalis in $ORVALIS_BUILD_DIR (default: build):
+#   scripts/build.sh [TARGET...]     only these targets (default: everything)
 # ORVALIS_SANITIZE=ON builds with the address and undefined-behaviour sanitizers.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -10,4 +11,6 @@ if command -v ccache >/dev/null 2>&1; then
 fi
 cmake -S . -B "$build_dir" -DCMAKE_BUILD_TYPE="${ORVALIS_BUILD_TYPE:-RelWithDebInfo}" \
   -DORVALIS_SANITIZE="${ORVALIS_SANITIZE:-OFF}" "${launcher[@]}" >/dev/null
-cmake --build "$build_dir" -j"$(nproc)"
+targets=()
+[ $# -gt 0 ] && targets=(--target "$@")
+cmake --build "$build_dir" -j"$(nproc)" "${targets[@]}"

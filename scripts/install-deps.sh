@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building and testing Orvalis needs.
+# Installs the Debian 12 packages that building and testing Orvalis needs;
+# with --paquet, also those that make and check its Debian package
+# (scripts/package.sh, scripts/check-package.sh).
 # Runs as root, or through sudo for a user who has it; does nothing when
 # everything is already there.
 set -euo pipefail
@@ -13,7 +15,11 @@ packages=(
   desktop-file-utils appstream dpkg-dev file
   dbus-daemon dbus-session-bus-common
   poppler-utils
+  scdoc groff-base bash-completion
 )
+if [ "${1:-}" = "--paquet" ]; then
+  packages+=(debhelper lintian)
+fi
 
 missing=()
 for p in "${packages[@]}"; do

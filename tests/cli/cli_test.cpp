@@ -636,7 +636,6 @@ TEST(CliOutput, AFailedWriteIsReportedAndNeverSucceeds) {
       {"$CLI paques 2024 >/dev/full", "plus de place sur le disque"},
       {"$CLI aide >/dev/full", "plus de place sur le disque"},
       {"$CLI fetes 2024 >&-", "la sortie standard est fermée"},
-      {"$CLI fetes 0..4000 | head -c 10 >/dev/null", "le programme qui lisait la sortie l'a fermée"},
   };
   for (const Row& row : rows) {
     const auto r = RunShell(row.line);

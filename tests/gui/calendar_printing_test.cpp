@@ -234,7 +234,7 @@ class CalendarPrintingTest : public QObject {
     QCOMPARE(r.status, 2);
     QVERIFY(r.out.isEmpty());
     QCOMPARE(r.err.count(QLatin1Char('\n')), 1);  // one line
-    QVERIFY2(r.err.startsWith(QStringLiteral("orvalis : ")), qPrintable(r.err));
+    QVERIFY2(r.err.startsWith(QStringLiteral("orvalis: ")), qPrintable(r.err));
     QVERIFY2(r.err.contains(says), qPrintable(r.err));
     QVERIFY(!QFile::exists(home.filePath(QStringLiteral("ok.pdf"))));
   }

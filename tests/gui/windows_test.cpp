@@ -101,9 +101,7 @@ void WindowsTest::helpPagesLoadAndLinkTogether() {
 void WindowsTest::aboutBoxContents() {
   Apropos about;
   QCOMPARE(about.objectName(), QStringLiteral("apropos"));
-  QCOMPARE(Apropos::VersionText(), QStringLiteral("Version %1.%2")
-                                       .arg(ORVALIS_VERSION_MAJOR)
-                                       .arg(ORVALIS_VERSION_MINOR));
+  QCOMPARE(Apropos::VersionText(), QStringLiteral("Version " ORVALIS_VERSION));
   QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Version"))->text(), Apropos::VersionText());
   QCOMPARE(about.findChild<QLabel*>(QStringLiteral("Nom"))->text(), QStringLiteral("Orvalis"));
 

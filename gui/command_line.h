@@ -1,0 +1,31 @@
+// The desktop program's command line. main() declares its options on one
+// QCommandLineParser, in the order --help lists them; the values read stay
+// in the parser for main() to use.
+#pragma once
+
+#include <optional>
+
+#include <QStringList>
+
+class QCommandLineParser;
+
+namespace orv::gui {
+
+// -h, --help and --version, described in French, with the program's
+// one-paragraph description that --help prints first.
+void AddStandardOptions(QCommandLineParser& options);
+
+// Before any window, so without a display: reads argv into `options` and
+// answers --help (the options on standard output, in French) and --version
+// ("orvalis <version>"); returns the exit status when the program ends there
+// (0, or 1 when standard output cannot be written). Qt's own options
+// (-platform, -style ...) are not told apart yet, so nothing is refused here.
+std::optional<int> AnswerBeforeWindows(QCommandLineParser& options, int argc, char** argv);
+
+// Once the application exists and has taken out Qt's own options: an
+// unknown option or an option without its value prints one French line
+// "orvalis: ..." on standard error and gives status 2. Arguments that are
+// not options are left to main().
+std::optional<int> RefuseBadOptions(QCommandLineParser& options, const QStringList& arguments);
+
+}  // namespace orv::gui
