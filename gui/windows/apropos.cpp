@@ -1,4 +1,4 @@
-#include "about_box.h"
+#include "apropos.h"
 
 #include <QCloseEvent>
 #include <QDesktopServices>

@@ -1,4 +1,4 @@
-#include "pataphysical_window.h"
+#include "cal_pata.h"
 
 #include <QFrame>
 #include <QGridLayout>

@@ -1,4 +1,4 @@
-#include "correspondence_window.h"
+#include "calendriers.h"
 
 #include <QButtonGroup>
 #include <QCloseEvent>

@@ -2,12 +2,12 @@
 
 #include <QWidget>
 
-#include "about_box.h"
-#include "correspondence_window.h"
+#include "apropos.h"
+#include "calendriers.h"
 #include "help_window.h"
-#include "pataphysical_window.h"
-#include "repartition_window.h"
-#include "russe_window.h"
+#include "cal_pata.h"
+#include "repartition.h"
+#include "russe.h"
 
 namespace orv::gui {
 

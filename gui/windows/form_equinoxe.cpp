@@ -1,4 +1,4 @@
-#include "equinox_drift_window.h"
+#include "form_equinoxe.h"
 
 #include <algorithm>
 

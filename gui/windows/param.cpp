@@ -1,4 +1,4 @@
-#include "location_window.h"
+#include "param.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>

@@ -1,4 +1,4 @@
-#include "repartition_window.h"
+#include "repartition.h"
 
 #include <QCloseEvent>
 #include <QDateTime>

@@ -1,4 +1,4 @@
-#include "russe_window.h"
+#include "russe.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

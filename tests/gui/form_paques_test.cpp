@@ -22,7 +22,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "about_box.h"
+#include "apropos.h"
 #include "app_setup.h"
 #include "core/civil_date.h"
 #include "core/french.h"
