@@ -9,8 +9,10 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "calendar_selection.h"
 #include "core/french.h"
 #include "family_boxes.h"
+#include "mainwindow/year_view.h"
 #include "month_grid_view.h"
 #include "tool_icons.h"
 #include "town_label.h"
@@ -30,7 +32,8 @@ void SetTextColour(QWidget* w, const QColor& c) {
 
 }  // namespace
 
-CalendarFrame::CalendarFrame(QWidget* parent) : QFrame(parent) {
+CalendarFrame::CalendarFrame(CalendarSelection* selection, QWidget* parent)
+    : QFrame(parent), selection_(selection) {
   setObjectName(QStringLiteral("FCalendrier"));
   setFrameShape(QFrame::NoFrame);
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
@@ -54,7 +57,7 @@ CalendarFrame::CalendarFrame(QWidget* parent) : QFrame(parent) {
   SetTextColour(newMoonLine_, QColor(0x30, 0x38, 0x48));
 
   // As wide as the grid above them, whatever the font.
-  familyBoxes_ = new FamilyBoxes(MonthGridView::kColumns * Tw(MonthGridView::kTileWidthTwips), this);
+  familyBoxes_ = new FamilyBoxes(MonthGridView::kColumns * Tw(MonthGridView::kTileWidthTwips), selection_, this);
 
   auto* top = new QHBoxLayout;
   top->setSpacing(Tw(90));
@@ -85,6 +88,31 @@ CalendarFrame::CalendarFrame(QWidget* parent) : QFrame(parent) {
   layout->addSpacing(Tw(120));
   layout->addWidget(familyBoxes_);
   layout->addStretch();
+
+  // The lists are filled: from now on a new index is a choice.
+  connect(selection_, &CalendarSelection::changed, this, &CalendarFrame::ShowSelection);
+  connect(yearList_, &QComboBox::currentIndexChanged, this, &CalendarFrame::YearChosen);
+  connect(monthList_, &QComboBox::currentIndexChanged, this, &CalendarFrame::MonthChosen);
+  // A choice in a list gives the focus back to that list.
+  connect(yearList_, &QComboBox::activated, yearList_, qOverload<>(&QWidget::setFocus));
+  connect(monthList_, &QComboBox::activated, monthList_, qOverload<>(&QWidget::setFocus));
+}
+
+void CalendarFrame::ShowSelection() {
+  // Each list set here writes back the value it was given, which changes
+  // nothing.
+  monthList_->setCurrentIndex(selection_->month() - 1);
+  yearList_->setCurrentIndex(selection_->year() - kFirstCalendarYear);
+}
+
+void CalendarFrame::YearChosen(int index) {
+  if (index < 0) return;
+  selection_->setYear(kFirstCalendarYear + index);
+}
+
+void CalendarFrame::MonthChosen(int index) {
+  if (index < 0) return;
+  selection_->setMonth(index + 1);
 }
 
 void CalendarFrame::setZoom(double zoom) {
@@ -104,6 +132,10 @@ void CalendarFrame::createLists() {
   yearList_->setObjectName(QStringLiteral("Combo1"));
   yearList_->setEditable(false);
   yearList_->setToolTip(QStringLiteral("Année"));
+  QStringList years;
+  years.reserve(kLastCalendarYear - kFirstCalendarYear + 1);
+  for (int y = kFirstCalendarYear; y <= kLastCalendarYear; ++y) years << QString::number(y);
+  yearList_->addItems(years);
   // 4001 items: the width comes from the widest year, not from a scan.
   yearList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   yearList_->setMinimumContentsLength(5);

@@ -1,8 +1,9 @@
 // The calendar part of the main window (FCalendrier): the month and year
 // lists with today's button above, the calendar's name and the town at the
 // right, the month grid, the month's new-moon line under it (Label1) and the
-// feast family boxes at the foot. It shows what it is given and reports the
-// choices made in it; the main window does the rest.
+// feast family boxes at the foot. The lists and the boxes show the window's
+// selection and write the choices made in them into it; the main window
+// draws the rest.
 #pragma once
 
 #include <QFrame>
@@ -13,6 +14,7 @@ class QToolButton;
 
 namespace orv::gui {
 
+class CalendarSelection;
 class FamilyBoxes;
 class MonthGridView;
 class TownLabel;
@@ -21,7 +23,7 @@ class CalendarFrame : public QFrame {
   Q_OBJECT
 
  public:
-  explicit CalendarFrame(QWidget* parent = nullptr);
+  CalendarFrame(CalendarSelection* selection, QWidget* parent = nullptr);
 
   QComboBox* yearList() const { return yearList_; }
   QComboBox* monthList() const { return monthList_; }
@@ -39,6 +41,12 @@ class CalendarFrame : public QFrame {
  private:
   void createLists();
   void createNames();
+  // The lists show the selection's year and month.
+  void ShowSelection();
+  void YearChosen(int index);
+  void MonthChosen(int index);
+
+  CalendarSelection* selection_ = nullptr;
 
   QComboBox* monthList_ = nullptr;     // Combo2
   QComboBox* yearList_ = nullptr;      // Combo1

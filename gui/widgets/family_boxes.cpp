@@ -2,12 +2,14 @@
 
 #include <QGridLayout>
 
+#include "calendar_selection.h"
 #include "family_check_box.h"
 #include "twips.h"
 
 namespace orv::gui {
 
-FamilyBoxes::FamilyBoxes(int width, QWidget* parent) : QWidget(parent) {
+FamilyBoxes::FamilyBoxes(int width, CalendarSelection* selection, QWidget* parent)
+    : QWidget(parent), selection_(selection) {
   setObjectName(QStringLiteral("Familles"));
   setFixedWidth(width);
   auto make = [this](const char* name, const char* caption) {
@@ -40,34 +42,30 @@ FamilyBoxes::FamilyBoxes(int width, QWidget* parent) : QWidget(parent) {
   grid->setColumnStretch(0, 3);
   grid->setColumnStretch(1, 2);
 
-  for (QCheckBox* box : {static_cast<QCheckBox*>(checkJF_), static_cast<QCheckBox*>(checkFetNat_),
-                         static_cast<QCheckBox*>(chAni_), static_cast<QCheckBox*>(checkCatho_),
-                         static_cast<QCheckBox*>(checkOrtho_), static_cast<QCheckBox*>(checkJuif_),
-                         static_cast<QCheckBox*>(checkIslam_)})
-    connect(box, &QCheckBox::toggled, this, &FamilyBoxes::familiesChanged);
+  // A box set from the selection writes back the family it was given,
+  // which changes nothing.
+  boxes_ = {{{checkJF_, &FeastFamilies::jf},
+             {checkFetNat_, &FeastFamilies::fetNat},
+             {chAni_, &FeastFamilies::ani},
+             {checkCatho_, &FeastFamilies::catho},
+             {checkOrtho_, &FeastFamilies::ortho},
+             {checkJuif_, &FeastFamilies::juif},
+             {checkIslam_, &FeastFamilies::islam}}};
+  for (const auto& [box, member] : boxes_)
+    connect(box, &QCheckBox::toggled, this, [this, member](bool on) { selection_->setFamily(member, on); });
+  connect(selection_, &CalendarSelection::changed, this, &FamilyBoxes::ShowFamilies);
+  ShowFamilies();
   connect(chAni_, &AniCheckBox::editorRequested, this, &FamilyBoxes::anniversaryEditorRequested);
 }
 
 FeastFamilies FamilyBoxes::families() const {
   FeastFamilies f;
-  f.jf = checkJF_->isChecked();
-  f.fetNat = checkFetNat_->isChecked();
-  f.ani = chAni_->isChecked();
-  f.catho = checkCatho_->isChecked();
-  f.ortho = checkOrtho_->isChecked();
-  f.juif = checkJuif_->isChecked();
-  f.islam = checkIslam_->isChecked();
+  for (const auto& [box, member] : boxes_) f.*member = box->isChecked();
   return f;
 }
 
-void FamilyBoxes::setFamilies(const FeastFamilies& families) {
-  checkJF_->setChecked(families.jf);
-  checkFetNat_->setChecked(families.fetNat);
-  chAni_->setChecked(families.ani);
-  checkCatho_->setChecked(families.catho);
-  checkOrtho_->setChecked(families.ortho);
-  checkJuif_->setChecked(families.juif);
-  checkIslam_->setChecked(families.islam);
+void FamilyBoxes::ShowFamilies() {
+  for (const auto& [box, member] : boxes_) box->setChecked(selection_->families().*member);
 }
 
 }  // namespace orv::gui

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QVBoxLayout>
 
+#include "month_grid_view.h"
 #include "twips.h"
 
 namespace orv::gui {
@@ -79,6 +80,39 @@ HoverPanels::HoverPanels(QWidget* moonParent, QWidget* tileParent) {
   tileLayout->addWidget(tileDate_);
   tileLayout->addWidget(tileText_);
   tileLayout->addStretch();
+}
+
+void HoverPanels::follow(const MonthGridView* grid, const QWidget* newMoonLine) {
+  QObject::connect(grid, &MonthGridView::tileHovered, moonPanel_, [this, grid, newMoonLine](int index, TilePart part) {
+    if (index < 0) {
+      hideMoon();
+      hideTile();
+      return;
+    }
+    const QString tip = grid->moonToolTip(index);
+    if (tip.isEmpty())
+      hideMoon();
+    else
+      showMoon(tip, newMoonLine->geometry());
+    if (part == TilePart::Label || part == TilePart::Image) showTileDetail(*grid, index);
+  });
+  QObject::connect(grid, &MonthGridView::monthDrawn, moonPanel_, [this] {
+    hideMoon();
+    hideTile();
+  });
+}
+
+void HoverPanels::showTileDetail(const MonthGridView& grid, int index) {
+  const QString caption = grid.caption(index);
+  if (caption.toUcs4().size() <= MonthGridView::kLongCaption) {  // characters, not UTF-16 units
+    hideTile();
+    return;
+  }
+  // Beside the tile, 1500 twips from its left edge (at the grid's zoom),
+  // level with its top.
+  const QPoint tile = grid.mapTo(tilePanel_->parentWidget(), grid.onScreen(grid.tileRect(index)).topLeft());
+  const int beside = static_cast<int>(Tw(1500) * grid.zoom());
+  showTile(QPoint(tile.x() + beside, tile.y()), grid.tag(index), caption);
 }
 
 void HoverPanels::showMoon(const QString& text, const QRect& line) {

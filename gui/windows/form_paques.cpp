@@ -3,56 +3,39 @@
 #include <algorithm>
 
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QComboBox>
-#include <QFontMetrics>
-#include <QFrame>
-#include <QGraphicsDropShadowEffect>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QListView>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-#include "apropos.h"
 #include "anniversary_editor.h"
+#include "apropos.h"
 #include "cal_arab.h"
 #include "cal_juif.h"
 #include "calendar_frame.h"
+#include "calendar_selection.h"
 #include "child_windows.h"
 #include "clock.h"
-#include "calendriers.h"
 #include "core/civil_date.h"
-#include "core/easter_computus.h"
-#include "core/french.h"
 #include "data_paths.h"
-#include "form_equinoxe.h"
 #include "family_boxes.h"
-#include "family_check_box.h"
 #include "feast_panel.h"
 #include "help_window.h"
 #include "hover_panels.h"
-#include "ical_export_dialog.h"
 #include "location/place_form.h"
-#include "param.h"
 #include "month_grid_view.h"
-#include "print_preview.h"
-#include "printing/year_feast_printout.h"
-#include "cal_pata.h"
-#include "saints_search.h"
-#include "repartition.h"
-#include "russe.h"
 #include "place_store.h"
 #include "plain_text.h"
+#include "repartition.h"
+#include "russe.h"
+#include "saints_search.h"
 #include "settings_store.h"
 #include "side_panel_button.h"
 #include "tool_icons.h"
@@ -85,6 +68,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   resize(Tw(kWindowWidthTwips), Tw(kWindowHeightTwips));
   setContextMenuPolicy(Qt::PreventContextMenu);  // no toolbar toggling menu
 
+  selection_ = new CalendarSelection(this);
   windows_ = new ChildWindows(this);
   connect(windows_, &ChildWindows::orthodoxReturned, this, &FormPaques::ReturnFromOrthodox);
 
@@ -103,6 +87,8 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   connect(sidePanel_, &QPushButton::clicked, this, &FormPaques::ToggleSidePanel);
   row->addWidget(sidePanel_);
   setCentralWidget(central);
+  // After the calendar part, which shows the selection first.
+  connect(selection_, &CalendarSelection::changed, this, &FormPaques::SelectionChanged);
   createHoverPanels();
   saintsSearch_ = new SaintsSearch(central);
   anniversaryEditor_ = new AnniversaryEditor(AnniversariesPath(), central);
@@ -112,11 +98,6 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
 }
 
 FormPaques::~FormPaques() = default;
-
-HelpWindow* FormPaques::helpWindow() const { return windows_->help(); }
-Apropos* FormPaques::aboutBox() const { return windows_->about(); }
-Russe* FormPaques::orthodoxWindow() const { return windows_->orthodox(); }
-Repartition* FormPaques::distributionWindow() const { return windows_->distribution(); }
 
 void FormPaques::createActions() {
   struct Item {
@@ -269,7 +250,7 @@ void FormPaques::createToolBar() {
 }
 
 QFrame* FormPaques::createCalendarFrame() {
-  auto* frame = new CalendarFrame(this);
+  auto* frame = new CalendarFrame(selection_, this);
   calendarFrame_ = frame;  // the lists, labels, grid and boxes are its own
   yearList_ = frame->yearList();
   monthList_ = frame->monthList();
@@ -280,16 +261,15 @@ QFrame* FormPaques::createCalendarFrame() {
   newMoonLine_ = frame->newMoonLine();
   familyBoxes_ = frame->familyBoxes();
   connect(todayButton_, &QToolButton::clicked, this, &FormPaques::GoToToday);
-  connect(grid_, &MonthGridView::tileHovered, this, &FormPaques::TileHovered);
-  connect(familyBoxes_, &FamilyBoxes::familiesChanged, this, &FormPaques::FamilyChanged);
   // Another button than the left one will open the anniversaries editor.
   connect(familyBoxes_, &FamilyBoxes::anniversaryEditorRequested, this, &FormPaques::OpenAnniversaryEditor);
-  connect(yearList_, &QComboBox::currentIndexChanged, this, &FormPaques::YearChosen);
-  connect(monthList_, &QComboBox::currentIndexChanged, this, &FormPaques::MonthChosen);
   return frame;
 }
 
-void FormPaques::createHoverPanels() { hoverPanels_ = std::make_unique<HoverPanels>(calendarFrame_, this); }
+void FormPaques::createHoverPanels() {
+  hoverPanels_ = std::make_unique<HoverPanels>(calendarFrame_, this);
+  hoverPanels_->follow(grid_, newMoonLine_);
+}
 
 QWidget* FormPaques::createFeastPanel() {
   feastPanel_ = new FeastPanel(this);
@@ -297,19 +277,6 @@ QWidget* FormPaques::createFeastPanel() {
 }
 
 void FormPaques::StartUp() {
-
-  annee_ = std::clamp(CurrentDate().year, kFirstYear, kLastYear);
-
-  QStringList years;
-  years.reserve(kLastYear - kFirstYear + 1);
-  for (int y = kFirstYear; y <= kLastYear; ++y) years << QString::number(y);
-  {
-    const QSignalBlocker quiet(yearList_);
-    yearList_->clear();
-    yearList_->addItems(years);
-    yearList_->setCurrentIndex(-1);
-  }
-
   if (const QScreen* s = screen()) {
     const QRect r = s->availableGeometry();
     move(std::max(r.left(), r.left() + (r.width() - width()) / 2),
@@ -317,20 +284,13 @@ void FormPaques::StartUp() {
   }
   show();
 
-  // Selecting the year computes its Easter and feasts; the calendar frame
-  // has no "OK" tag yet, so nothing is drawn.
-  yearList_->setCurrentIndex(annee_ - kFirstYear);
-
-  // Each box raises its change; without the tag none redraws.
-  ApplyFamilies(ReadFamilyOptions());
-
-  QCoreApplication::processEvents();
-
-  LayOutMonthGrid();
+  // Today's year and month with the stored families: one change, so the
+  // year is computed and the month drawn once.
+  const CivilDate today = CurrentDate();
+  selection_->reset(std::clamp(today.year, kFirstYear, kLastYear), std::clamp(today.month, 1, 12),
+                    ReadFamilyOptions());
+  monthList_->setFocus();
   feastPanel_->showList();
-  calendarReady_ = true;
-  BuildYearFeasts();
-  ShowMonth();
   calendarFrame_->show();
 
   ShowTown(ReadTownName());
@@ -338,9 +298,10 @@ void FormPaques::StartUp() {
   sidePanel_->showArrows();
 }
 
-FeastFamilies FormPaques::Families() const { return familyBoxes_->families(); }
+int FormPaques::Annee() const { return selection_->year(); }
+int FormPaques::Mois() const { return selection_->month(); }
 
-void FormPaques::ApplyFamilies(const FeastFamilies& families) { familyBoxes_->setFamilies(families); }
+FeastFamilies FormPaques::Families() const { return selection_->families(); }
 
 void FormPaques::ShowTown(const QString& town) { townLabel_->setTown(town); }
 
@@ -351,33 +312,24 @@ void FormPaques::SaveOptions() {
     QMessageBox::warning(this, QStringLiteral("Orvalis"), *problem);
 }
 
-void FormPaques::YearChosen(int index) {
-  if (index < 0) return;
-  bool ok = false;
-  const int year = yearList_->itemText(index).toInt(&ok);
-  if (!ok) return;
-  annee_ = year;
-  ComputeYear();
-  if (!CalendarReady()) return;
-  ShowMonth();
-  yearList_->setFocus();
-}
-
-void FormPaques::MonthChosen(int index) {
-  if (index < 0) return;
-  ShowMonth();
-  monthList_->setFocus();
-}
-
-void FormPaques::FamilyChanged() {
-  if (!CalendarReady()) return;
-  BuildYearFeasts();
-  ShowMonth();
+void FormPaques::SelectionChanged(CalendarSelection::Parts parts) {
+  using Part = CalendarSelection::Part;
+  if (parts & Part::Year)
+    ComputeYear();
+  else if (parts & Part::Families)
+    BuildYearFeasts();
+  // A new year, month or set of families is drawn with the feasts; a new
+  // display alone is laid over the month shown.
+  if (parts & (Part::Year | Part::Month | Part::Families) || selection_->display() == GridMode::Normal)
+    ShowMonth();
+  else if (selection_->display() == GridMode::Saints)
+    grid_->toggleSaints();
+  else
+    grid_->toggleSunTimes(ReadSunPlace(CurrentClockOffset()));
 }
 
 void FormPaques::ComputeYear() {
-  view_ = ComputeYearView(annee_, std::max(0, monthList_->currentIndex()), Families(),
-                          AnniversariesPath().toStdString());
+  view_ = ComputeYearView(Annee(), Mois() - 1, Families(), AnniversariesPath().toStdString());
   ComputeEaster();
   FillFeastList();
   if (Families().ani) aniNotice_.check(this, AnniversariesPath());
@@ -391,7 +343,7 @@ void FormPaques::ComputeEaster() {
 void FormPaques::BuildYearFeasts() {
   RebuildYearFeasts(view_, Families(), AnniversariesPath().toStdString());
   FillFeastList();
-  if (Families().ani && CalendarReady()) aniNotice_.check(this, AnniversariesPath());
+  if (Families().ani) aniNotice_.check(this, AnniversariesPath());
 }
 
 void FormPaques::FillFeastList() {
@@ -399,199 +351,46 @@ void FormPaques::FillFeastList() {
   listScrolledTo_ = -1;  // a list filled anew starts at its top: the next drawing moves it
 }
 
-
-void FormPaques::LayOutMonthGrid() {
-  const int month = std::clamp(CurrentDate().month, 1, 12);
-  monthList_->setCurrentIndex(month - 1);
-  monthList_->setFocus();
-  ShowMonth();
-}
-
 void FormPaques::ShowMonth() {
-  const int monthIndex = std::max(0, monthList_->currentIndex());
-  mois_ = monthIndex + 1;
-  grid_->setMonth(annee_, mois_, view_.dayGroups);
+  grid_->setMonth(Annee(), Mois(), view_.dayGroups);
   const MonthGrid& month = grid_->model();
   newMoonLine_->setText(FromUtf8(month.newMoonLine));
   // In 1582 the calendar changes with the month: Julian to October.
-  if (annee_ == 1582) calendarLabel_->setText(FromUtf8(month.calendarLabel));
-  HideHoverPanels();
-  if (CalendarReady()) calendarFrame_->show();
+  if (Annee() == 1582) calendarLabel_->setText(FromUtf8(month.calendarLabel));
 }
 
 void FormPaques::ToggleSaints() {
-  // Leaving the saints is drawing the month again.
-  if (grid_->mode() == GridMode::Saints) {
-    ShowMonth();
-    return;
-  }
-  grid_->toggleSaints();
-  HideHoverPanels();
+  selection_->setDisplay(selection_->display() == GridMode::Saints ? GridMode::Normal : GridMode::Saints);
 }
 
 void FormPaques::ToggleSunTimes() {
-  if (grid_->mode() == GridMode::Sun) {
-    ShowMonth();
+  if (selection_->display() == GridMode::Sun) {
+    selection_->setDisplay(GridMode::Normal);
     return;
   }
   // The first use, with no place stored yet, asks for it.
   if (!HasStoredLatitude()) OpenPlaceWindow();
-  grid_->toggleSunTimes(ReadSunPlace(CurrentClockOffset()));
-  HideHoverPanels();
-}
-
-void FormPaques::ConfigurePlace() {
-  // The tiles leave the sun times first: they would show the old place.
-  if (grid_->mode() == GridMode::Sun) ToggleSunTimes();
-  OpenPlaceWindow();
-}
-
-void FormPaques::OpenPlaceWindow() {
-  Param param(this);
-  connect(&param, &Param::townChanged, this, &FormPaques::ShowTown);
-  param.exec();
-}
-
-void FormPaques::ShowEquinoxDrift() {
-  FormEquinoxe drift(this);
-  connect(&drift, &FormEquinoxe::helpRequested, this,
-          [this] { windows_->openHelp(QStringLiteral("lieu-et-equinoxes.html")); });
-  // Modal to the main window only, so that the help can be read beside it.
-  drift.setWindowModality(Qt::WindowModal);
-  drift.exec();
+  selection_->setDisplay(GridMode::Sun);
 }
 
 void FormPaques::GoToToday() {
   const CivilDate today = CurrentDate();
-  const int yearIndex = std::clamp(today.year, kFirstYear, kLastYear) - kFirstYear;
-  const int monthIndex = std::clamp(today.month, 1, 12) - 1;
-  // With a change of year, the month is set first without a redraw of its
-  // own, so that the year's change draws today's month once. Otherwise the
-  // month's change draws it, and a month already shown is drawn anew (the
-  // tiles go back to the feasts).
-  const bool newYear = yearList_->currentIndex() != yearIndex;
-  if (newYear) {
-    const QSignalBlocker quiet(monthList_);
-    monthList_->setCurrentIndex(monthIndex);
-    yearList_->setCurrentIndex(yearIndex);
-  } else if (monthList_->currentIndex() != monthIndex) {
-    monthList_->setCurrentIndex(monthIndex);
-  } else {
+  const int year = std::clamp(today.year, kFirstYear, kLastYear);
+  // Today's month already shown is drawn anew with the feasts: the day
+  // marked as today may have moved on since.
+  if (!selection_->setYearAndMonth(year, std::clamp(today.month, 1, 12)) && !selection_->setDisplay(GridMode::Normal))
     ShowMonth();
-  }
-}
-
-void FormPaques::TileHovered(int index, TilePart part) {
-  if (index < 0) {
-    HideHoverPanels();
-    return;
-  }
-  const QString tip = grid_->moonToolTip(index);
-  if (tip.isEmpty())
-    hoverPanels_->hideMoon();
-  else
-    ShowMoonPanel(tip);
-  // Around the label and the picture, the tile panel stays as it was.
-  if (part == TilePart::Label || part == TilePart::Image) ShowTileDetail(index);
-}
-
-void FormPaques::ShowMoonPanel(const QString& text) { hoverPanels_->showMoon(text, newMoonLine_->geometry()); }
-
-void FormPaques::ShowTileDetail(int index) {
-  const QString caption = grid_->caption(index);
-  if (caption.toUcs4().size() <= MonthGridView::kLongCaption) {  // characters, not UTF-16 units
-    hoverPanels_->hideTile();
-    return;
-  }
-  // Beside the tile, 1500 twips from its left edge (at the grid's zoom),
-  // level with its top.
-  const QPoint tile = grid_->mapTo(this, grid_->onScreen(grid_->tileRect(index)).topLeft());
-  const int beside = static_cast<int>(Tw(1500) * grid_->zoom());
-  hoverPanels_->showTile(QPoint(tile.x() + beside, tile.y()), grid_->tag(index), caption);
-}
-
-void FormPaques::HideHoverPanels() {
-  hoverPanels_->hideMoon();
-  hoverPanels_->hideTile();
-}
-
-void FormPaques::ExportFeasts() {
-  ExportFeastsToICalendar(this, annee_, Families(), AnniversariesPath());
 }
 
 void FormPaques::UpdateFileMenu() {
   mimprimFetes_->setText(QStringLiteral("Imprimer les fêtes de l'année ") +
-                         QString::number(annee_));
-}
-
-void FormPaques::PlaceOverCalendar(QWidget* panel) {
-  const QPoint top = calendarFrame_->mapTo(panel->parentWidget(), QPoint(0, 0));
-  panel->move(Tw(120), top.y());
-  // Down to the foot of the calendar part, so that no box peeps out below.
-  panel->setFixedHeight(std::max(Tw(7890), calendarFrame_->height()));
-  panel->raise();
-}
-
-void FormPaques::ToggleSaintsSearch() {
-  if (saintsSearch_->isVisible()) {
-    saintsSearch_->hide();
-    return;
-  }
-  saintsSearch_->setButtonIcon(saintsButton_->icon());
-  PlaceOverCalendar(saintsSearch_);
-  saintsSearch_->show();
-  saintsSearch_->setFocus();
-}
-
-void FormPaques::OpenAnniversaryEditor() {
-  PlaceOverCalendar(anniversaryEditor_);
-  anniversaryEditor_->setPath(AnniversariesPath());
-  anniversaryEditor_->Open();
-}
-
-void FormPaques::AnniversariesSaved() {
-  // Today's year and month, with the feast list read again even when the
-  // year does not change, so that the new anniversaries show at once.
-  BuildYearFeasts();
-  GoToToday();
-}
-
-void FormPaques::PrintYearFeasts() {
-  const int year = annee_;
-  const std::vector<std::string> lines = view_.lines;  // the lines List3 shows
-  ShowPrintPreview(this, FromUtf8(print::YearFeastTitle(year)),
-                   [year, lines](const print::PageSize& size) {
-                     return print::LayOutYearFeasts(year, lines, size);
-                   });
+                         QString::number(Annee()));
 }
 
 void FormPaques::ToggleSidePanel() {
   sidePanel_->toggleWindowWidth();
   monthList_->setFocus();
 }
-
-void FormPaques::OpenHelp() { windows_->openHelp(QStringLiteral("index.html")); }
-
-void FormPaques::ShowAbout() { windows_->showAbout(); }
-
-void FormPaques::ShowCorrespondence() { windows_->showCorrespondence(annee_); }
-
-void FormPaques::ShowPataphysicalYear() { windows_->showPataphysicalYear(annee_); }
-
-void FormPaques::PrintPataphysicalYear() {
-  const int year = annee_;
-  ShowPrintPreview(this, QStringLiteral("Calendrier 'pataphysique"), [year](const print::PageSize& page) {
-    return orv::PrintPataphysicalYear(page, year, CurrentDate());
-  });
-}
-
-void FormPaques::ShowOrthodoxEaster() { windows_->showOrthodoxEaster(annee_); }
-
-void FormPaques::ReturnFromOrthodox(int annee) {
-  if (annee >= kFirstYear && annee <= kLastYear) yearList_->setCurrentIndex(annee - kFirstYear);
-}
-
-void FormPaques::ShowEasterDistribution() { windows_->showEasterDistribution(annee_); }
 
 void FormPaques::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);

@@ -2,8 +2,10 @@
 // choice, the month grid, the year's feast list with the date of Easter, the
 // feast family boxes, the menus and the toolbar.
 //
-// The window computes nothing itself. On each change of year, of month or of
-// feast family it asks the engine for the year's view (ComputeYearView) and
+// What it shows (year, month, feast families, the tiles' display) is held by
+// one CalendarSelection, which every control writes into; the lists and the
+// boxes show it. The window computes nothing itself. On each change of the
+// selection it asks the engine for the year's view (ComputeYearView) and
 // shows it: the calendar label in LabCal, the Easter text in Text2, the
 // visible feast list in List3, and the month with the year's day groups in
 // the month grid (MonthGridView::setMonth, in ShowMonth()) with the month's
@@ -25,6 +27,7 @@
 #include "month_grid_view.h"
 #include "mainwindow/year_view.h"
 #include "anniversary_notice.h"
+#include "calendar_selection.h"
 
 class QAction;
 class QCheckBox;
@@ -62,30 +65,22 @@ class FormPaques : public QMainWindow {
   explicit FormPaques(QWidget* parent = nullptr);
   ~FormPaques() override;
 
-  // The load of the window, which shows it: settings, today's year and
-  // month, the feast list and the month, in that order.
+  // The load of the window, which shows it: today's year and month with the
+  // stored families, computed and drawn once.
   void StartUp();
 
   // The selected year (0..4000) and month (1..12), read by other windows.
-  int Annee() const { return annee_; }
-  int Mois() const { return mois_; }
+  int Annee() const;
+  int Mois() const;
   const YearView& yearView() const { return view_; }
   FeastFamilies Families() const;
-
-  // True once the start-up has laid out the calendar: from then on the boxes
-  // and the year redraw the month.
-  bool CalendarReady() const { return calendarReady_; }
+  CalendarSelection* selection() const { return selection_; }
 
   MonthGridView* monthGrid() const { return grid_; }
   HelpWindow* helpWindow() const;
   Apropos* aboutBox() const;
   Russe* orthodoxWindow() const;
   Repartition* distributionWindow() const;
-
-  // The tile panel Frame4 for tile `index`: shown beside the tile with its
-  // date and whole text when the text is longer than 20 characters, hidden
-  // otherwise.
-  void ShowTileDetail(int index);
 
   // LVILLE: "( à " + town + " )", or empty for no town.
   void ShowTown(const QString& town);
@@ -160,12 +155,9 @@ class FormPaques : public QMainWindow {
   void FeastLineOpened(int line);
   bool eventFilter(QObject* watched, QEvent* event) override;
 
-  // Year change: the year's seasons, Easter and feasts, then the month.
-  void YearChosen(int index);
-  // Month change: the month is drawn again.
-  void MonthChosen(int index);
-  // A family box changed.
-  void FamilyChanged();
+  // A change of the selection: a new year's seasons, Easter and feasts, or
+  // the feasts of new families, then the month; or another display of it.
+  void SelectionChanged(CalendarSelection::Parts parts);
   void UpdateFileMenu();
 
   // The year's view from the engine; ComputeEaster writes LabCal and Text2,
@@ -174,18 +166,10 @@ class FormPaques : public QMainWindow {
   void ComputeEaster();
   void BuildYearFeasts();
   void FillFeastList();
-  // Draws the month of Combo2 in the year, in the grid.
+  // Draws the selected month with the feasts, in the grid.
   void ShowMonth();
-  // Places the grid and selects today's month.
-  void LayOutMonthGrid();
-  void ApplyFamilies(const FeastFamilies& families);
-  // The mouse over tile `index` (-1: over none): the moon panel, and the tile
-  // panel when over the tile's label or picture.
-  void TileHovered(int index, TilePart part);
-  void ShowMoonPanel(const QString& text);
   // The location window, modal; the place is stored when it closes.
   void OpenPlaceWindow();
-  void HideHoverPanels();
   // A panel laid over the calendar part, 120 twips from the window's left.
   void PlaceOverCalendar(QWidget* panel);
   // The editor wrote the file: the year's feasts again, on today's month.
@@ -193,10 +177,8 @@ class FormPaques : public QMainWindow {
   // "&Retour" of the Orthodox window: its year in the year box, and back.
   void ReturnFromOrthodox(int annee);
 
-  int annee_ = 0;
-  int mois_ = 1;
+  CalendarSelection* selection_ = nullptr;
   YearView view_;
-  bool calendarReady_ = false;
 
   QMenu* mFichiers_ = nullptr;
   // The menu items, by their object names.

@@ -14,6 +14,7 @@
 #include <QMenu>
 #include <QToolButton>
 
+#include "calendar_selection.h"
 #include "clock.h"
 #include "feast_panel.h"
 #include "form_paques.h"
@@ -113,19 +114,9 @@ bool FormPaques::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void FormPaques::StepMonths(int count) {
-  const int now = annee_ * 12 + (mois_ - 1);
+  const int now = Annee() * 12 + (Mois() - 1);
   const int next = std::clamp(now + count, kFirstMonth, kLastMonth);
-  if (next == now) return;
-  const int yearIndex = next / 12 - kFirstCalendarYear;
-  const int monthIndex = next % 12;
-  if (yearList_->currentIndex() != yearIndex) {
-    // The year's change draws the month, once.
-    const QSignalBlocker quiet(monthList_);
-    monthList_->setCurrentIndex(monthIndex);
-    yearList_->setCurrentIndex(yearIndex);
-  } else {
-    monthList_->setCurrentIndex(monthIndex);
-  }
+  selection_->setYearAndMonth(next / 12, next % 12 + 1);
 }
 
 void FormPaques::ShowWeekNumbers(bool shown) {
@@ -152,7 +143,7 @@ void FormPaques::MonthDrawn() {
 
 void FormPaques::FeastLineOpened(int line) {
   const int month = MonthOfFeastLine(view_, line);
-  if (month >= 1 && month <= 12) monthList_->setCurrentIndex(month - 1);
+  selection_->setMonth(month);
 }
 
 }  // namespace orv::gui
