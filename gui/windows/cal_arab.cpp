@@ -1,88 +1,58 @@
 #include "cal_arab.h"
 
-#include <QKeyEvent>
+#include <string>
+
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QToolButton>
 
-#include "core/year_slots.h"
-#include "printing/year_printout.h"
-#include "tool_icons.h"
-#include "twips.h"
-#include "year_grid_view.h"
-#include "year_window_parts.h"
+#include "palette.h"
 #include "plain_text.h"
 
 namespace orv::gui {
 namespace {
 
-constexpr int kWidthTwips = 13950;
-constexpr int kHeightTwips = 9735;
-const QColor kPurple(0x80, 0x00, 0x80);
-const QColor kDarkBlue(0x00, 0x00, 0x80);
 const QString kTitle = QStringLiteral("Calendrier Musulman moderne.");
 
-YearGridGeometry MuslimGrid() {
-  YearGridGeometry g;
-  g.columns = 12;
-  g.columnPitch = 1095;
-  g.firstHeader = QRect(105, 60, 1095, 555);
-  g.headerIsTextBox = true;
-  g.ruleTop = 570;
-  g.ruleBottom = 8640;
-  g.firstRuleLeft = 105;
-  g.slotTop = 1000;
-  g.slotLeft = 150;
-  g.captionWidth = 780;
-  g.size = QSize(13785, 8505);
-  return g;
-}
+// Twelve months under headers written in boxes, in twips from the grid's top
+// left.
+const YearGridGeometry kMuslimGrid{.columns = 12, .columnPitch = 1095, .firstHeader = QRect(105, 60, 1095, 555),
+                                   .headerIsTextBox = true, .ruleTop = 570, .ruleBottom = 8640, .firstRuleLeft = 105,
+                                   .captionWidth = 780, .size = QSize(13785, 8505)};
+
+// Where everything stands, in twips from the window's top left.
+namespace place {
+constexpr Place kGrid{105, 15};
+constexpr Place kTodayCaption{330, 8685};          // Label1 "Nous sommes le :"
+constexpr Place kToday{990, 9000, 4400, 480};      // JourMusul
+constexpr Place kYearCaption{5625, 9180};          // Label4 "Année"
+constexpr Place kPrevious{6270, 8610, 600, 360};   // Command2 "<<"
+constexpr Place kYearBox{6480, 9015, 1230, 600};   // Text1
+constexpr Place kNext{7215, 8610, 600, 360};       // Command4 ">>"
+constexpr Place kType{7815, 9180, 1500};           // Label3
+constexpr Place kCivilYears{8055, 8610, 1500};     // Text4
+}  // namespace place
 
 }  // namespace
 
-CalArab::CalArab(QWidget* owner) : QWidget(owner, Qt::Window) {
-  setObjectName(QStringLiteral("CalArab"));
-  setWindowTitle(kTitle);
-  setWindowIcon(MakeToolIcon(ToolIcon::Muslim));
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(Tw(kWidthTwips), Tw(kHeightTwips));
-
-  createGrid();
-  createTodayBox();
+CalArab::CalArab(QWidget* owner)
+    : YearWindowOf(owner, "CalArab", kTitle, ToolIcon::Muslim, kMuslimGrid, place::kGrid) {
+  jourMusul_ = createToday({"Label1", "Nous sommes le :", place::kTodayCaption}, {"JourMusul", "", place::kToday});
   createYearBox();
   createButtons();
-
-  const WaitCursor wait;
-  view_ = OpenMuslimYear(TodayDay());
-  ShowYear();
-}
-
-CalArab* CalArab::Open(QWidget* owner) { return OpenYearWindow<CalArab>(owner); }
-
-void CalArab::createGrid() {
-  grid_ = new YearGridView(MuslimGrid(), this);
-  grid_->move(Tw(105), Tw(15));
-}
-
-void CalArab::createTodayBox() {
-  PlaceLabel(this, "Label1", QStringLiteral("Nous sommes le :"), 330, 8685);
-  jourMusul_ = PlaceLabel(this, "JourMusul", QString(), 990, 9000, DesignFont(QStringLiteral("Comic Sans MS"), 15.75, true),
-                          kPurple);
-  jourMusul_->setFixedSize(Tw(4400), Tw(480));
+  ComputeYear([this] { view_ = OpenMuslimYear(TodayDay()); });
 }
 
 void CalArab::createYearBox() {
   const QFont labelFont = DesignFont(QStringLiteral("Arial"), 11.25, true);
-  PlaceLabel(this, "Label4", QStringLiteral("Année"), 5625, 9180, labelFont, kDarkBlue);
+  PlaceLabel(this, "Label4", QStringLiteral("Année"), place::kYearCaption, labelFont, kNavy);
 
   previous_ = new QPushButton(QStringLiteral("<<"), this);
   previous_->setObjectName(QStringLiteral("Command2"));
   previous_->setFont(DesignFont(QStringLiteral("Arial"), 12, true));
   previous_->setToolTip(QStringLiteral("L'année précédente"));
-  previous_->setGeometry(Tw(6270), Tw(8610), Tw(600), Tw(360));
+  previous_->setGeometry(RectOf(place::kPrevious));
   previous_->setAutoDefault(false);
   connect(previous_, &QPushButton::clicked, this, &CalArab::PreviousYear);
 
@@ -90,7 +60,7 @@ void CalArab::createYearBox() {
   yearBox_->setObjectName(QStringLiteral("Text1"));
   yearBox_->setFont(DesignFont(QStringLiteral("Arial"), 21.75));
   yearBox_->setAlignment(Qt::AlignCenter);
-  yearBox_->setGeometry(Tw(6480), Tw(9015), Tw(1230), Tw(600));
+  yearBox_->setGeometry(RectOf(place::kYearBox));
   yearBox_->setMaxLength(12);
   yearBox_->setToolTip(QStringLiteral("Année de l'Hégire : tapez-la puis Entrée"));
   connect(yearBox_, &QLineEdit::returnPressed, this, &CalArab::ShowTypedYear);
@@ -99,25 +69,14 @@ void CalArab::createYearBox() {
   next_->setObjectName(QStringLiteral("Command4"));
   next_->setFont(DesignFont(QStringLiteral("Arial"), 14.25));
   next_->setToolTip(QStringLiteral("L'année suivante"));
-  next_->setGeometry(Tw(7215), Tw(8610), Tw(600), Tw(360));
+  next_->setGeometry(RectOf(place::kNext));
   next_->setAutoDefault(false);
   connect(next_, &QPushButton::clicked, this, &CalArab::NextYear);
 
-  type_ = PlaceLabel(this, "Label3", QStringLiteral("Année"), 7815, 9180, labelFont, kDarkBlue);
-  type_->setFixedWidth(Tw(1500));
-  civilYears_ = PlaceLabel(this, "Text4", QString(), 8055, 8610, DesignFont(QStringLiteral("Arial"), 9, true));
-  civilYears_->setFixedWidth(Tw(1500));
+  type_ = PlaceLabel(this, "Label3", QStringLiteral("Année"), place::kType, labelFont, kNavy);
+  civilYears_ = PlaceLabel(this, "Text4", QString(), place::kCivilYears, DesignFont(QStringLiteral("Arial"), 9, true));
   civilYears_->setAlignment(Qt::AlignCenter);
   civilYears_->setToolTip(QStringLiteral("Les années civiles du premier et du dernier jour"));
-}
-
-void CalArab::createButtons() {
-  QToolButton* print = PictureButton(this, "Command5", QStringLiteral("&Imprime"), MakeToolIcon(ToolIcon::Print), 11280, 8670);
-  print->setToolTip(QStringLiteral("Imprimer l'année sur une page"));
-  connect(print, &QToolButton::clicked, this, &CalArab::PrintYear);
-  QToolButton* back = PictureButton(this, "Command3", QStringLiteral("&Retour"), windowIcon(), 12270, 8670);
-  back->setToolTip(QStringLiteral("Fermer cette fenêtre"));
-  connect(back, &QToolButton::clicked, this, &QWidget::close);
 }
 
 void CalArab::PreviousYear() { GoToTypedYear(-1); }
@@ -134,28 +93,11 @@ void CalArab::GoToTypedYear(int step) {
     QMessageBox::warning(this, kTitle, message);
     return;
   }
-  const WaitCursor wait;
-  view_ = ComputeMuslimYear(*typed.year, TodayDay(), &view_);
-  ShowYear();
+  ComputeYear([this, year = *typed.year] { view_ = ComputeMuslimYear(year, TodayDay(), &view_); });
 }
 
 void CalArab::ShowYear() {
-  std::vector<YearGridHeader> headers;
-  for (int c = 1; c <= 12; ++c)
-    headers.push_back({FromUtf8(std::string(MuslimMonthOfSlot((c - 1) * kSlotsPerMonth + 1))), false});
-  std::vector<YearGridSlot> days(kMuslimSlotCount + 1);
-  for (int k = 1; k <= kMuslimSlotCount; ++k) {
-    const YearSlot& s = view_.daySlots[static_cast<std::size_t>(k)];
-    YearGridSlot& g = days[static_cast<std::size_t>(k)];
-    g.visible = s.visible;
-    g.day = QString::number(SlotDayOfMonth(k));
-    g.caption = FromUtf8(SlotCaption(s));
-    g.toolTip = FromUtf8(s.feast);
-    g.captionBlue = s.blue;
-    g.today = s.today;
-  }
-  grid_->setYear(std::move(headers), std::move(days));
-
+  ShowSlots(view_.daySlots, MuslimMonthOfSlot);
   jourMusul_->setText(FromUtf8(view_.today));
   yearBox_->setText(QString::number(view_.year));
   type_->setText(FromUtf8(view_.type));
@@ -163,20 +105,6 @@ void CalArab::ShowYear() {
   next_->setEnabled(view_.year < kLastMuslimWindowYear);
 }
 
-QString CalArab::PrintTitle() const { return FromUtf8(print::MuslimYearSheet(view_).title); }
-
-print::Document CalArab::PrintLayout(const print::PageSize& size) const {
-  return print::LayOutYearSheet(print::MuslimYearSheet(view_), size);
-}
-
-void CalArab::PrintYear() { PreviewYearSheet(this, print::MuslimYearSheet(view_)); }
-
-void CalArab::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
+print::YearSheet CalArab::Sheet() const { return print::MuslimYearSheet(view_); }
 
 }  // namespace orv::gui

@@ -1,117 +1,92 @@
 #include "cal_juif.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 
-#include "core/year_slots.h"
-#include "printing/year_printout.h"
-#include "tool_icons.h"
-#include "twips.h"
-#include "year_grid_view.h"
-#include "year_window_parts.h"
+#include "palette.h"
 #include "plain_text.h"
 
 namespace orv::gui {
 namespace {
 
-constexpr int kWidthTwips = 13950;
-constexpr int kHeightTwips = 9735;
-const QColor kPurple(0x80, 0x00, 0x80);
-const QColor kDarkBlue(0x00, 0x00, 0x80);
+// Thirteen months under framed headers, in twips from the grid's top left.
+const YearGridGeometry kHebrewGrid{.columns = 13, .columnPitch = 1020, .firstHeader = QRect(90, 405, 1020, 285),
+                                   .ruleTop = 690, .ruleBottom = 8760, .firstRuleLeft = 90, .captionWidth = 690,
+                                   .size = QSize(13785, 8835)};
 
-YearGridGeometry HebrewGrid() {
-  YearGridGeometry g;
-  g.columns = 13;
-  g.columnPitch = 1020;
-  g.firstHeader = QRect(90, 405, 1020, 285);
-  g.ruleTop = 690;
-  g.ruleBottom = 8760;
-  g.firstRuleLeft = 90;
-  g.slotTop = 1000;
-  g.slotLeft = 150;
-  g.captionWidth = 690;
-  g.size = QSize(13785, 8835);
-  return g;
-}
+// The month headers stand this far below the window's top, clear of its
+// title bar; the grid is moved up by what lies above them in it.
+constexpr int kHeadersBelowTop = 120;
 
-// The arrows, left to right, with their steps and design places.
+// Where everything stands, in twips from the window's top left.
+namespace place {
+constexpr Place kGrid{-30, kHeadersBelowTop - 405};
+constexpr Place kTodayCaption{795, 8565};            // Label7 "Nous sommes le:"
+constexpr Place kToday{210, 8850, 2600, 480};        // JourJuif
+constexpr Place kPessahCaption{2955, 8880};          // Label1(1) "Date de Pessah:"
+constexpr Place kPessah{2805, 9120, 4600 - 2805};    // LabelPess
+constexpr Place kCivilYears{3000, 8565, 1600};       // Text4
+constexpr Place kYearCaption{4710, 9180};            // Label4 "Année"
+constexpr Place kYearNumber{5565, 9015, 1050, 540};  // Text2(1)
+constexpr Place kKind{6645, 8970, 11200 - 6645};     // Label3(1)
+constexpr Place kLengthBefore{7950, 9405};           // Label5 "Cette année comporte"
+constexpr Place kLength{9690, 9405};                 // Duree(1), then set after Label5
+constexpr Place kLengthAfter{10200, 9405};           // Label6 "jours.", then set after Duree(1)
+// Duree(1) is this much wider than its widest number.
+constexpr int kLengthPadding = 120;
+}  // namespace place
+
+// The arrows, left to right, with their steps and places.
 struct Arrow {
   const char* name;
   const char* text;
   int step;
-  int left, width;
+  Place place;
   const char* tip;
 };
 constexpr std::array<Arrow, 6> kArrows = {{
-    {"Command2(4)", "<<<", -100, 4710, 555, "Cent ans en arrière"},
-    {"Command2(0)", "<<", -10, 5265, 435, "Dix ans en arrière"},
-    {"Command2(1)", "<", -1, 5700, 360, "L'année précédente"},
-    {"Command2(2)", ">", 1, 6060, 360, "L'année suivante"},
-    {"Command2(3)", ">>", 10, 6420, 435, "Dix ans en avant"},
-    {"Command2(5)", ">>>", 100, 6855, 555, "Cent ans en avant"},
+    {"Command2(4)", "<<<", -100, {4710, 8610, 555, 360}, "Cent ans en arrière"},
+    {"Command2(0)", "<<", -10, {5265, 8610, 435, 360}, "Dix ans en arrière"},
+    {"Command2(1)", "<", -1, {5700, 8610, 360, 360}, "L'année précédente"},
+    {"Command2(2)", ">", 1, {6060, 8610, 360, 360}, "L'année suivante"},
+    {"Command2(3)", ">>", 10, {6420, 8610, 435, 360}, "Dix ans en avant"},
+    {"Command2(5)", ">>>", 100, {6855, 8610, 555, 360}, "Cent ans en avant"},
 }};
 
 }  // namespace
 
-CalJuif::CalJuif(QWidget* owner) : QWidget(owner, Qt::Window) {
-  setObjectName(QStringLiteral("CalJuif"));
-  setWindowTitle(QStringLiteral("Calendrier Hébreu moderne"));
-  setWindowIcon(MakeToolIcon(ToolIcon::Hebrew));
-  // No close box: "&Retour" (or Échap) closes it.
-  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
-  setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(Tw(kWidthTwips), Tw(kHeightTwips));
-
-  createGrid();
+CalJuif::CalJuif(QWidget* owner)
+    : YearWindowOf(owner, "CalJuif", QStringLiteral("Calendrier Hébreu moderne"), ToolIcon::Hebrew, kHebrewGrid,
+                 place::kGrid) {
   createTodayBox();
   createYearBox();
   createButtons();
-
-  const WaitCursor wait;
-  view_ = OpenHebrewYear(TodayDay());
-  ShowYear();
-}
-
-CalJuif* CalJuif::Open(QWidget* owner) { return OpenYearWindow<CalJuif>(owner); }
-
-void CalJuif::createGrid() {
-  grid_ = new YearGridView(HebrewGrid(), this);
-  // A few pixels lower than the design, so that the headers do not touch
-  // the title bar.
-  grid_->move(Tw(-30), Tw(-285));
+  ComputeYear([this] { view_ = OpenHebrewYear(TodayDay()); });
 }
 
 void CalJuif::createTodayBox() {
-  PlaceLabel(this, "Label7", QStringLiteral("Nous sommes le:"), 795, 8565);
-  jourJuif_ = PlaceLabel(this, "JourJuif", QString(), 210, 8850, DesignFont(QStringLiteral("Comic Sans MS"), 15.75, true),
-                         kPurple);
-  jourJuif_->setFixedSize(Tw(2600), Tw(480));
-  PlaceLabel(this, "Label1(1)", QStringLiteral("Date de Pessah:"), 2955, 8880);
-  pessah_ = PlaceLabel(this, "LabelPess", QString(), 2805, 9120, DesignFont(QStringLiteral("Arial"), 9, true));
-  pessah_->setFixedWidth(Tw(4600 - 2805));
-  civilYears_ = PlaceLabel(this, "Text4", QString(), 3000, 8565, DesignFont(QStringLiteral("Arial"), 9, true));
-  civilYears_->setFixedWidth(Tw(1600));
+  jourJuif_ = createToday({"Label7", "Nous sommes le:", place::kTodayCaption}, {"JourJuif", "", place::kToday});
+  PlaceLabel(this, "Label1(1)", QStringLiteral("Date de Pessah:"), place::kPessahCaption);
+  pessah_ = PlaceLabel(this, "LabelPess", QString(), place::kPessah, DesignFont(QStringLiteral("Arial"), 9, true));
+  civilYears_ = PlaceLabel(this, "Text4", QString(), place::kCivilYears, DesignFont(QStringLiteral("Arial"), 9, true));
   civilYears_->setToolTip(QStringLiteral("Les années civiles des deux nouvel an"));
 }
 
 void CalJuif::createYearBox() {
-  PlaceLabel(this, "Label4", QStringLiteral("Année"), 4710, 9180, DesignFont(QStringLiteral("Arial"), 9, true), kDarkBlue);
-  yearNumber_ = PlaceLabel(this, "Text2(1)", QString(), 5565, 9015, DesignFont(QStringLiteral("Arial"), 21.75));
-  yearNumber_->setFixedSize(Tw(1050), Tw(540));
+  PlaceLabel(this, "Label4", QStringLiteral("Année"), place::kYearCaption, DesignFont(QStringLiteral("Arial"), 9, true),
+             kNavy);
+  yearNumber_ = PlaceLabel(this, "Text2(1)", QString(), place::kYearNumber, DesignFont(QStringLiteral("Arial"), 21.75));
   yearNumber_->setToolTip(QStringLiteral("Année hébraïque"));
-  kind_ = PlaceLabel(this, "Label3(1)", QString(), 6645, 8970, DesignFont(QStringLiteral("Comic Sans MS"), 9.75),
-                     kDarkBlue);
-  kind_->setFixedWidth(Tw(11200 - 6645));
+  kind_ = PlaceLabel(this, "Label3(1)", QString(), place::kKind, DesignFont(QStringLiteral("Comic Sans MS"), 9.75),
+                     kNavy);
   // "Cette année comporte 383 jours.": the three follow one another whatever
   // the font's width.
-  QLabel* before = PlaceLabel(this, "Label5", QStringLiteral("Cette année comporte"), 7950, 9405);
-  length_ = PlaceLabel(this, "Duree(1)", QStringLiteral("000"), 9690, 9405, DesignFont(QStringLiteral("Arial"), 9, true));
+  QLabel* before = PlaceLabel(this, "Label5", QStringLiteral("Cette année comporte"), place::kLengthBefore);
+  length_ = PlaceLabel(this, "Duree(1)", QStringLiteral("000"), place::kLength, DesignFont(QStringLiteral("Arial"), 9, true));
   length_->setAlignment(Qt::AlignCenter);
-  length_->setFixedWidth(length_->width() + Tw(120));
+  length_->setFixedWidth(length_->width() + Tw(place::kLengthPadding));
   length_->move(before->geometry().right() + 1, before->y() + (before->height() - length_->height()) / 2);
-  QLabel* after = PlaceLabel(this, "Label6", QStringLiteral("jours."), 10200, 9405);
+  QLabel* after = PlaceLabel(this, "Label6", QStringLiteral("jours."), place::kLengthAfter);
   after->move(length_->geometry().right() + 1, before->y());
 
   QFont arrowFont = DesignFont(QStringLiteral("Arial"), 12, true);
@@ -121,7 +96,7 @@ void CalJuif::createYearBox() {
     b->setObjectName(QString::fromLatin1(a.name));
     b->setFont(arrowFont);
     b->setToolTip(QString::fromUtf8(a.tip));
-    b->setGeometry(Tw(a.left), Tw(8610), Tw(a.width), Tw(360));
+    b->setGeometry(RectOf(a.place));
     b->setAutoDefault(false);
     const int step = a.step;
     connect(b, &QPushButton::clicked, this, [this, step] { StepYear(step); });
@@ -129,40 +104,12 @@ void CalJuif::createYearBox() {
   }
 }
 
-void CalJuif::createButtons() {
-  QToolButton* print = PictureButton(this, "Command5", QStringLiteral("&Imprime"), MakeToolIcon(ToolIcon::Print), 11280, 8670);
-  print->setToolTip(QStringLiteral("Imprimer l'année sur une page"));
-  connect(print, &QToolButton::clicked, this, &CalJuif::PrintYear);
-  QToolButton* back = PictureButton(this, "Command3", QStringLiteral("&Retour"), MakeToolIcon(ToolIcon::Hebrew), 12270, 8670);
-  back->setToolTip(QStringLiteral("Fermer cette fenêtre"));
-  connect(back, &QToolButton::clicked, this, &QWidget::close);
-}
-
 void CalJuif::StepYear(int step) {
-  const WaitCursor wait;
-  view_ = StepHebrewYear(view_, step, TodayDay());
-  ShowYear();
+  ComputeYear([this, step] { view_ = StepHebrewYear(view_, step, TodayDay()); });
 }
 
 void CalJuif::ShowYear() {
-  std::vector<YearGridHeader> headers;
-  for (int c = 1; c <= 13; ++c)
-    headers.push_back({FromUtf8(std::string(HebrewMonthOfSlot((c - 1) * kSlotsPerMonth + 1))),
-                       c == kVeadarColumn && view_.veadarGrey});
-  std::vector<YearGridSlot> days(kHebrewSlotCount + 1);
-  for (int k = 1; k <= kHebrewSlotCount; ++k) {
-    const YearSlot& s = view_.daySlots[static_cast<std::size_t>(k)];
-    YearGridSlot& g = days[static_cast<std::size_t>(k)];
-    g.visible = s.visible;
-    g.day = QString::number(SlotDayOfMonth(k));
-    g.caption = FromUtf8(SlotCaption(s));
-    g.toolTip = FromUtf8(s.feast);
-    g.captionBlue = s.blue;
-    g.dayBlue = k == kPessahSlot;
-    g.today = s.today;
-  }
-  grid_->setYear(std::move(headers), std::move(days));
-
+  ShowSlots(view_.daySlots, HebrewMonthOfSlot, view_.veadarGrey ? kVeadarColumn : 0, kPessahSlot);
   jourJuif_->setText(FromUtf8(view_.today));
   civilYears_->setText(FromUtf8(view_.civilYears));
   pessah_->setText(FromUtf8(view_.pessah));
@@ -175,20 +122,6 @@ void CalJuif::ShowYear() {
                                                : view_.civilYear < kLastHebrewWindowYear);
 }
 
-QString CalJuif::PrintTitle() const { return FromUtf8(print::HebrewYearSheet(view_).title); }
-
-print::Document CalJuif::PrintLayout(const print::PageSize& size) const {
-  return print::LayOutYearSheet(print::HebrewYearSheet(view_), size);
-}
-
-void CalJuif::PrintYear() { PreviewYearSheet(this, print::HebrewYearSheet(view_)); }
-
-void CalJuif::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape) {
-    close();
-    return;
-  }
-  QWidget::keyPressEvent(event);
-}
+print::YearSheet CalJuif::Sheet() const { return print::HebrewYearSheet(view_); }
 
 }  // namespace orv::gui

@@ -8,53 +8,32 @@
 
 #include <array>
 
-#include <QWidget>
-
 #include "hebrew/hebrew_year_window.h"
-#include "printing/page_model.h"
+#include "year_window.h"
 
 class QLabel;
 class QPushButton;
-class QToolButton;
 
 namespace orv::gui {
 
-class YearGridView;
-
-class CalJuif : public QWidget {
+class CalJuif : public YearWindowOf<HebrewYearView> {
   Q_OBJECT
 
  public:
   explicit CalJuif(QWidget* owner = nullptr);
 
-  // Shows the window `owner` holds, raised, or a new one beside it.
-  static CalJuif* Open(QWidget* owner);
-
-  const HebrewYearView& view() const { return view_; }
-  YearGridView* grid() const { return grid_; }
-
-  // The printout of the year shown, laid out on a page of the given size.
-  print::Document PrintLayout(const print::PageSize& size) const;
-  QString PrintTitle() const;
-
  public slots:
   // "<<<" .. ">>>": the year `step` civil years on, within 100 .. 3400.
   void StepYear(int step);
-  // "&Imprime": the print preview of the year.
-  void PrintYear();
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  print::YearSheet Sheet() const override;
+  void ShowYear() override;
 
  private:
-  void createGrid();
   void createTodayBox();
   void createYearBox();
-  void createButtons();
-  void ShowYear();
 
-  HebrewYearView view_;
-  YearGridView* grid_ = nullptr;
   QLabel* jourJuif_ = nullptr;     // today's Hebrew date
   QLabel* civilYears_ = nullptr;   // Text4
   QLabel* pessah_ = nullptr;       // LabelPess

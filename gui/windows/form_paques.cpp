@@ -142,8 +142,8 @@ void FormPaques::createActions() {
   connect(mani_, &QAction::triggered, this, &FormPaques::OpenAnniversaryEditor);
   connect(windows_, &ChildWindows::hebrewYearRequested, mjui_, &QAction::trigger);
   connect(windows_, &ChildWindows::muslimYearRequested, mmusul_, &QAction::trigger);
-  connect(mjui_, &QAction::triggered, this, [this] { CalJuif::Open(this); });
-  connect(mmusul_, &QAction::triggered, this, [this] { CalArab::Open(this); });
+  connect(mjui_, &QAction::triggered, this, [this] { OpenYearWindow<CalJuif>(this); });
+  connect(mmusul_, &QAction::triggered, this, [this] { OpenYearWindow<CalArab>(this); });
   connect(mcorresp_, &QAction::triggered, this, &FormPaques::ShowCorrespondence);
   connect(mpata_, &QAction::triggered, this, &FormPaques::ShowPataphysicalYear);
   connect(mpatap_, &QAction::triggered, this, &FormPaques::PrintPataphysicalYear);
@@ -243,8 +243,8 @@ void FormPaques::createToolBar() {
   connect(saintsButton_, &QToolButton::clicked, this, &FormPaques::ToggleSaints);
   connect(sunButton_, &QToolButton::clicked, this, &FormPaques::ToggleSunTimes);
   connect(orthodoxButton_, &QToolButton::clicked, this, &FormPaques::ShowOrthodoxEaster);
-  connect(hebrewButton_, &QToolButton::clicked, this, [this] { CalJuif::Open(this); });
-  connect(muslimButton_, &QToolButton::clicked, this, [this] { CalArab::Open(this); });
+  connect(hebrewButton_, &QToolButton::clicked, this, [this] { OpenYearWindow<CalJuif>(this); });
+  connect(muslimButton_, &QToolButton::clicked, this, [this] { OpenYearWindow<CalArab>(this); });
   connect(correspondenceButton_, &QToolButton::clicked, this, &FormPaques::ShowCorrespondence);
   connect(pataphysicsButton_, &QToolButton::clicked, this, &FormPaques::ShowPataphysicalYear);
 }
