@@ -17,6 +17,7 @@
 #include "feasts/anniversary_editing.h"
 #include "save_failure.h"
 #include "twips.h"
+#include "palette.h"
 #include "plain_text.h"
 
 namespace orv::gui {
@@ -107,7 +108,7 @@ void AnniversaryEditor::createFields() {
   help_->setTextFormat(Qt::PlainText);
   help_->setWordWrap(true);
   QPalette pal = help_->palette();
-  pal.setColor(QPalette::WindowText, QColor(0x00, 0x00, 0x80));
+  pal.setColor(QPalette::WindowText, kNavy);
   help_->setPalette(pal);
 
   // Day, month and year side by side, each under its caption; the event

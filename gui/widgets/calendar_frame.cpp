@@ -14,6 +14,7 @@
 #include "family_boxes.h"
 #include "mainwindow/year_view.h"
 #include "month_grid_view.h"
+#include "palette.h"
 #include "tool_icons.h"
 #include "town_label.h"
 #include "twips.h"
@@ -21,8 +22,6 @@
 
 namespace orv::gui {
 namespace {
-
-const QColor kDarkGreen(0x00, 0x40, 0x00);  // LabCal
 
 void SetTextColour(QWidget* w, const QColor& c) {
   QPalette pal = w->palette();
@@ -54,7 +53,7 @@ CalendarFrame::CalendarFrame(CalendarSelection* selection, QWidget* parent)
   newMoonLine_->setAlignment(Qt::AlignCenter);
   newMoonLine_->setTextFormat(Qt::PlainText);
   newMoonLine_->setFixedHeight(Tw(330));
-  SetTextColour(newMoonLine_, QColor(0x30, 0x38, 0x48));
+  SetTextColour(newMoonLine_, kNewMoonText);
 
   // As wide as the grid above them, whatever the font.
   familyBoxes_ = new FamilyBoxes(MonthGridView::kColumns * Tw(MonthGridView::kTileWidthTwips), selection_, this);
@@ -160,7 +159,7 @@ void CalendarFrame::createNames() {
 
   townLabel_ = new TownLabel(this);
   townLabel_->setObjectName(QStringLiteral("LVILLE"));
-  SetTextColour(townLabel_, QColor(0x40, 0x40, 0x48));
+  SetTextColour(townLabel_, kTownText);
 }
 
 }  // namespace orv::gui

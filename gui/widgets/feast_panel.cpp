@@ -4,16 +4,11 @@
 #include <QListWidget>
 #include <QVBoxLayout>
 
+#include "palette.h"
 #include "plain_text.h"
 #include "twips.h"
 
 namespace orv::gui {
-namespace {
-
-const QColor kNavy(0x00, 0x00, 0x80);      // Text2
-const QColor kDarkBlue(0x00, 0x00, 0x40);  // List3
-
-}  // namespace
 
 FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
   easterText_ = new QLabel(this);
@@ -46,7 +41,7 @@ FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
   feastList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   {
     QPalette pal = feastList_->palette();
-    pal.setColor(QPalette::Text, kDarkBlue);
+    pal.setColor(QPalette::Text, kFeastListBlue);
     pal.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf6, 0xfb));
     feastList_->setPalette(pal);
   }

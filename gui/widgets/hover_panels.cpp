@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "month_grid_view.h"
+#include "palette.h"
 #include "twips.h"
 
 namespace orv::gui {
@@ -20,8 +21,8 @@ QFrame* HoverPanel(QWidget* parent, const char* name) {
   frame->setObjectName(QString::fromLatin1(name));
   frame->setStyleSheet(QStringLiteral("QFrame#%1 { background: #fffbd6; border: 1px solid #cdb96a;"
                                       " border-radius: 7px; }"
-                                      "QLabel { background: transparent; border: none; color: #800000; }")
-                           .arg(QString::fromLatin1(name)));
+                                      "QLabel { background: transparent; border: none; color: %2; }")
+                           .arg(QString::fromLatin1(name), Css(kDarkRed)));
   // The grid below keeps the mouse: a panel never takes its moves.
   frame->setAttribute(Qt::WA_TransparentForMouseEvents);
   frame->hide();

@@ -5,15 +5,12 @@
 #include <QPainter>
 #include <QToolTip>
 
+#include "palette.h"
 #include "twips.h"
 
 namespace orv::gui {
 namespace {
 
-const QColor kDayRed(0xc0, 0x00, 0x00);
-const QColor kFeastBlue(0x00, 0x00, 0xd0);
-const QColor kHeaderGrey(0xb8, 0xb8, 0xb8);
-const QColor kRule(0x70, 0x74, 0x7c);
 constexpr qreal kSmallCaptionPoints = 6.5;
 
 QFont SlotFont(bool bold) {
@@ -132,7 +129,7 @@ void YearGridView::paintEvent(QPaintEvent*) {
   }
 
   // The rules between the months.
-  p.setPen(QPen(kRule, 1));
+  p.setPen(QPen(kGridRule, 1));
   for (int c = 0; c <= static_cast<int>(headers_.size()); ++c) {
     const int x = Tw(g_.firstRuleLeft + c * g_.columnPitch);
     p.drawLine(x, Tw(g_.ruleTop), x, Tw(g_.ruleBottom));
@@ -148,10 +145,10 @@ void YearGridView::paintEvent(QPaintEvent*) {
       p.fillRect(caption, Qt::white);
     }
     p.setFont(SlotFont(s.today));
-    p.setPen(s.dayBlue ? kFeastBlue : kDayRed);
+    p.setPen(s.dayBlue ? kSlotFeastBlue : kSlotDayRed);
     p.drawText(day.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, s.day);
     p.setFont(captionFont(k));
-    p.setPen(s.captionBlue ? kFeastBlue : palette().color(QPalette::WindowText));
+    p.setPen(s.captionBlue ? kSlotFeastBlue : palette().color(QPalette::WindowText));
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, shownCaption(k));
   }
 }

@@ -12,6 +12,7 @@
 #include "print_preview.h"
 #include "tool_icons.h"
 #include "twips.h"
+#include "palette.h"
 #include "plain_text.h"
 #include "fonts.h"
 
@@ -91,7 +92,7 @@ void CalPata::createGrid() {
   todayLabel_->setObjectName(QStringLiteral("Label1"));
   todayLabel_->setFont(ArialFont(9.75, true));
   todayLabel_->setTextFormat(Qt::PlainText);
-  todayLabel_->setStyleSheet(QStringLiteral("color: rgb(128,0,128);"));
+  todayLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(Css(kPurple)));
   todayLabel_->move(Tw(90), Tw(60));
 
   for (int i = 1; i <= 13; ++i) {
@@ -132,8 +133,9 @@ void CalPata::createFooter() {
 
   legend_ = new QFrame(sheet);
   legend_->setObjectName(QStringLiteral("Frame2"));
-  legend_->setStyleSheet(QStringLiteral("QFrame#Frame2 { background: #fffdf4; border: 1px solid #b9a88a;"
-                                        " border-radius: 6px; }"));
+  legend_->setStyleSheet(QStringLiteral("QFrame#Frame2 { background: %1; border: 1px solid %2;"
+                                        " border-radius: 6px; }")
+                             .arg(Css(kLegendGround), Css(kLegendBorder)));
   auto* box = new QVBoxLayout(legend_);
   box->setContentsMargins(Tw(180), Tw(90), Tw(180), Tw(90));
   box->setSpacing(0);

@@ -20,6 +20,7 @@
 #include "correspondence/hebrew_today.h"
 #include "tool_icons.h"
 #include "twips.h"
+#include "palette.h"
 #include "plain_text.h"
 #include "fonts.h"
 
@@ -32,8 +33,6 @@ constexpr int kHeightTwips = 10620;
 constexpr int kNotesLeft = 9450;
 constexpr int kRowsRight = kNotesLeft - 120;
 
-const QColor kPurple(128, 0, 128);
-const QColor kDarkBlue(0, 0, 192);
 
 void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   QPalette pal = w->palette();
@@ -65,8 +64,9 @@ int TopOf(int index) {
 QFrame* MakeLegend(QWidget* parent) {
   auto* frame = new QFrame(parent);
   frame->setObjectName(QStringLiteral("Frame1"));
-  frame->setStyleSheet(QStringLiteral("QFrame#Frame1 { background: #fffdf4; border: 1px solid #b9a88a;"
-                                      " border-radius: 6px; }"));
+  frame->setStyleSheet(QStringLiteral("QFrame#Frame1 { background: %1; border: 1px solid %2;"
+                                      " border-radius: 6px; }")
+                           .arg(Css(kLegendGround), Css(kLegendBorder)));
   auto* box = new QVBoxLayout(frame);
   box->setContentsMargins(Tw(180), Tw(90), Tw(180), Tw(90));
   box->setSpacing(0);
@@ -148,7 +148,7 @@ void Calendriers::createEntryArea() {
   auto* shape1 = new QFrame(this);
   shape1->setObjectName(QStringLiteral("Shape1"));
   shape1->setGeometry(Tw(150), Tw(120), Tw(8550), Tw(1860));
-  shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid rgb(128,0,128); border-radius: 12px; }"));
+  shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid %1; border-radius: 12px; }").arg(Css(kPurple)));
   shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
   // Day, month, year, then the Julian Day, each with its caption above its
@@ -219,8 +219,9 @@ void Calendriers::createEntryArea() {
   weekdayLabel_->setAlignment(Qt::AlignCenter);
   weekdayLabel_->setFont(ArialFont(9, true));
   weekdayLabel_->setFrameShape(QFrame::Box);
-  weekdayLabel_->setStyleSheet(QStringLiteral("QLabel#Label4 { color: rgb(255,0,0); border: 1px solid #8c8c8c;"
-                                        " background: palette(window); }"));
+  weekdayLabel_->setStyleSheet(QStringLiteral("QLabel#Label4 { color: %1; border: 1px solid #8c8c8c;"
+                                        " background: palette(window); }")
+                                     .arg(Css(kPureRed)));
   weekdayLabel_->setGeometry(Tw(1650), Tw(1485), Tw(1500), Tw(360));
   auto* after = new QLabel(QStringLiteral("Pour tout le monde."), this);
   after->setFont(ArialFont(9));

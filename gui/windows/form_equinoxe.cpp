@@ -16,6 +16,7 @@
 
 #include "tool_icons.h"
 #include "twips.h"
+#include "palette.h"
 #include "plain_text.h"
 
 namespace orv::gui {
@@ -81,7 +82,7 @@ void DriftPicture::paintEvent(QPaintEvent*) {
   for (const drift::Line& l : drawing_->curve) line(l);
   for (const drift::Mark& m : drawing_->marks) {
     line(m.line);
-    text(m.label, m.kind == drift::MarkKind::Event ? QColor(0x80, 0x00, 0x80) : Qt::black);
+    text(m.label, m.kind == drift::MarkKind::Event ? kPurple : Qt::black);
   }
 }
 

@@ -16,6 +16,7 @@
 #include "place_store.h"
 #include "tool_icons.h"
 #include "twips.h"
+#include "palette.h"
 #include "world_map_view.h"
 #include "plain_text.h"
 
@@ -135,7 +136,7 @@ QWidget* Param::createPlacePanel() {
   small.setItalic(true);
   label4->setFont(small);
   QPalette grey = label4->palette();
-  grey.setColor(QPalette::WindowText, QColor(0x50, 0x50, 0x58));
+  grey.setColor(QPalette::WindowText, kHintText);
   label4->setPalette(grey);
   column->addWidget(label4);
   column->addStretch();

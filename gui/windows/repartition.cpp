@@ -13,6 +13,7 @@
 
 #include "tool_icons.h"
 #include "twips.h"
+#include "palette.h"
 #include "plain_text.h"
 
 namespace orv::gui {
@@ -26,10 +27,6 @@ constexpr int kHeightTwips = 9720;
 // and takes a few milliseconds.
 int StepsPerPass(EasterCycle cycle) { return cycle == EasterCycle::Julian ? 5 : 6; }
 
-const QColor kBarColour(0x00, 0x00, 0x80);       // dark blue
-const QColor kProgressColour(0x80, 0x00, 0x00);  // dark red
-const QColor kCountColour(0x20, 0x20, 0x40);
-const QColor kDateColour(0x30, 0x30, 0x30);
 
 QRect TwRect(int left, int top, int width, int height) { return {Tw(left), Tw(top), Tw(width), Tw(height)}; }
 
@@ -46,7 +43,7 @@ QIcon CountIcon() {
     p.setBrush(bars[i]);
     p.drawRoundedRect(QRectF(10 + i * 16, 56 - heights[i], 12, heights[i]), 2, 2);
   }
-  p.setBrush(QColor(0x80, 0x00, 0x00));
+  p.setBrush(kDarkRed);
   p.drawRoundedRect(QRectF(6, 55, 52, 4), 1.5, 1.5);
   return QIcon(pm);
 }
@@ -114,11 +111,11 @@ void DistributionChartView::paintEvent(QPaintEvent*) {
     const int left = Tw(bar.left);
     const int width = Tw(bar.left + bar.width) - left;
     const int height = Tw(bar.height);
-    if (height > 0) p.fillRect(QRect(left, base - height, width, height), kBarColour);
+    if (height > 0) p.fillRect(QRect(left, base - height, width, height), kNavy);
     if (!bar.countText.empty()) {
       // Centred over its bar; a count wider than the bar's pitch is narrowed.
       p.setFont(countFont);
-      p.setPen(kCountColour);
+      p.setPen(kChartCount);
       const QString text = FromUtf8(bar.countText);
       const int room = Tw(390) + 2;
       const QRect box(left + width / 2 - room / 2, base - height - countMetrics.height() - 1, room,
@@ -133,7 +130,7 @@ void DistributionChartView::paintEvent(QPaintEvent*) {
     }
     if (!bar.dateText.empty()) {
       p.setFont(dateFont);
-      p.setPen(kDateColour);
+      p.setPen(kChartDate);
       const QRect box(left + width / 2 - Tw(400), base + 3, Tw(800), Tw(300));
       p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, FromUtf8(bar.dateText));
     }
@@ -183,7 +180,7 @@ void Repartition::createHeader() {
   progressFrame_->setStyleSheet(QStringLiteral("QWidget#Picture1 { background:white; border:1px solid #8a8a90; }"));
   progressFill_ = new QWidget(progressFrame_);
   progressFill_->setObjectName(QStringLiteral("Label2"));
-  progressFill_->setStyleSheet(QStringLiteral("background:#800000;"));
+  progressFill_->setStyleSheet(QStringLiteral("background:%1;").arg(Css(kDarkRed)));
 
   timeLabel_ = Caption(this, "Label3", {}, Qt::AlignCenter);
   timeLabel_->setGeometry(TwRect(5940, 225, 2955, 300));

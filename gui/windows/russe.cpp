@@ -18,6 +18,7 @@
 #include "clock.h"
 #include "tool_icons.h"
 #include "twips.h"
+#include "palette.h"
 #include "plain_text.h"
 
 namespace orv::gui {
@@ -29,8 +30,6 @@ constexpr int kHeightTwips = 9750;
 constexpr int kFirstTypedYear = 0;
 constexpr int kLastTypedYear = 4000;
 
-const QColor kDateColour(0x00, 0x00, 0x60);
-const QColor kNoteColour(0x55, 0x3a, 0x10);
 
 // A column of the feast list as the engine builds it: lines opened by CR LF.
 QString ColumnText(const std::string& column) {
@@ -47,7 +46,7 @@ QLineEdit* DateBox(QWidget* parent, const char* name) {
   box->setAlignment(Qt::AlignCenter);
   box->setFocusPolicy(Qt::ClickFocus);
   QPalette pal = box->palette();
-  pal.setColor(QPalette::Text, kDateColour);
+  pal.setColor(QPalette::Text, kOrthodoxDate);
   box->setPalette(pal);
   return box;
 }
@@ -59,7 +58,7 @@ QLabel* Note(QWidget* parent, const char* name) {
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
   QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, kNoteColour);
+  pal.setColor(QPalette::WindowText, kOrthodoxNote);
   label->setPalette(pal);
   return label;
 }
@@ -259,7 +258,7 @@ QGroupBox* Russe::createFeastsFrame() {
   feastDates_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   feastDates_->setTextInteractionFlags(Qt::TextSelectableByMouse);
   QPalette datePal = feastDates_->palette();
-  datePal.setColor(QPalette::WindowText, kDateColour);
+  datePal.setColor(QPalette::WindowText, kOrthodoxDate);
   feastDates_->setPalette(datePal);
   auto* columns = new QHBoxLayout(sheet);
   columns->setContentsMargins(Tw(240), Tw(120), Tw(240), Tw(120));
