@@ -23,6 +23,14 @@
 namespace orv::gui {
 namespace {
 
+// Where the parts stand, in twips: the tiles 200 from the frame's left edge.
+constexpr Margins kFrameMargins{200, 120, 120, 0};
+constexpr int kListsGap = 90;          // between the lists, the button and the names
+constexpr int kListsToGrid = 150;
+constexpr int kGridToNewMoon = 45;
+constexpr int kNewMoonHeight = 330;    // Label1
+constexpr int kNewMoonToBoxes = 120;
+
 void SetTextColour(QWidget* w, const QColor& c) {
   QPalette pal = w->palette();
   pal.setColor(QPalette::WindowText, c);
@@ -52,14 +60,14 @@ CalendarFrame::CalendarFrame(CalendarSelection* selection, QWidget* parent)
   newMoonLine_->setFixedWidth(grid_->sizeHint().width());
   newMoonLine_->setAlignment(Qt::AlignCenter);
   newMoonLine_->setTextFormat(Qt::PlainText);
-  newMoonLine_->setFixedHeight(Tw(330));
+  newMoonLine_->setFixedHeight(Tw(kNewMoonHeight));
   SetTextColour(newMoonLine_, kNewMoonText);
 
   // As wide as the grid above them, whatever the font.
   familyBoxes_ = new FamilyBoxes(MonthGridView::kColumns * Tw(MonthGridView::kTileWidthTwips), selection_, this);
 
   auto* top = new QHBoxLayout;
-  top->setSpacing(Tw(90));
+  top->setSpacing(Tw(kListsGap));
   top->addWidget(monthList_);
   top->addWidget(yearList_);
   top->addWidget(todayButton_);
@@ -69,22 +77,21 @@ CalendarFrame::CalendarFrame(CalendarSelection* selection, QWidget* parent)
   names->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   auto* namesRow = new QHBoxLayout(names);
   namesRow->setContentsMargins(0, 0, 0, 0);
-  namesRow->setSpacing(Tw(90));
+  namesRow->setSpacing(Tw(kListsGap));
   namesRow->addStretch();
   namesRow->addWidget(calendarLabel_, 0, Qt::AlignBottom);
   namesRow->addWidget(townLabel_, 0, Qt::AlignBottom);
   top->addWidget(names, 1);
 
   auto* layout = new QVBoxLayout(this);
-  // The tiles stand 200 twips from the frame's left edge.
-  layout->setContentsMargins(Tw(200), Tw(120), Tw(120), 0);
+  layout->setContentsMargins(MarginsOf(kFrameMargins));
   layout->setSpacing(0);
   layout->addLayout(top);
-  layout->addSpacing(Tw(150));
+  layout->addSpacing(Tw(kListsToGrid));
   layout->addWidget(grid_);
-  layout->addSpacing(Tw(45));
+  layout->addSpacing(Tw(kGridToNewMoon));
   layout->addWidget(newMoonLine_);
-  layout->addSpacing(Tw(120));
+  layout->addSpacing(Tw(kNewMoonToBoxes));
   layout->addWidget(familyBoxes_);
   layout->addStretch();
 

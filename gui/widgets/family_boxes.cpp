@@ -7,6 +7,13 @@
 #include "twips.h"
 
 namespace orv::gui {
+namespace {
+
+// Between the two columns of boxes, and between two rows, in twips.
+constexpr int kColumnGap = 600;
+constexpr int kRowGap = 75;
+
+}  // namespace
 
 FamilyBoxes::FamilyBoxes(int width, CalendarSelection* selection, QWidget* parent)
     : QWidget(parent), selection_(selection) {
@@ -30,8 +37,8 @@ FamilyBoxes::FamilyBoxes(int width, CalendarSelection* selection, QWidget* paren
   // Civil days on the left, the religions' feasts on the right.
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
-  grid->setHorizontalSpacing(Tw(600));
-  grid->setVerticalSpacing(Tw(75));
+  grid->setHorizontalSpacing(Tw(kColumnGap));
+  grid->setVerticalSpacing(Tw(kRowGap));
   grid->addWidget(checkJF_, 0, 0);
   grid->addWidget(checkFetNat_, 1, 0);
   grid->addWidget(chAni_, 2, 0);

@@ -9,6 +9,15 @@
 #include "twips.h"
 
 namespace orv::gui {
+namespace {
+
+// Where the parts stand, in twips.
+constexpr int kEasterMargin = 60;      // around the text of Text2
+constexpr int kEasterHeight = 780;     // Text2
+constexpr int kPanelTop = 120;         // above Text2
+constexpr int kEasterToList = 90;      // between Text2 and List3
+
+}  // namespace
 
 FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
   easterText_ = new QLabel(this);
@@ -20,8 +29,8 @@ FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
   easterText_->setFrameShape(QFrame::StyledPanel);
   easterText_->setFrameShadow(QFrame::Sunken);
   easterText_->setAutoFillBackground(true);
-  easterText_->setMargin(Tw(60));
-  easterText_->setFixedHeight(Tw(780));
+  easterText_->setMargin(Tw(kEasterMargin));
+  easterText_->setFixedHeight(Tw(kEasterHeight));
   {
     QPalette pal = easterText_->palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Base));
@@ -55,8 +64,8 @@ FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
           [this](QListWidgetItem* item) { Q_EMIT lineOpened(feastList_->row(item)); });
 
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(0, Tw(120), 0, 0);
-  layout->setSpacing(Tw(90));
+  layout->setContentsMargins(0, Tw(kPanelTop), 0, 0);
+  layout->setSpacing(Tw(kEasterToList));
   layout->addWidget(easterText_);
   layout->addWidget(feastList_, 1);
 }

@@ -15,6 +15,15 @@
 namespace orv::gui {
 namespace {
 
+// Sizes of the panels, in twips.
+constexpr int kMoonSide = 120;       // the moon panel's text from its ends
+constexpr int kMoonOverhang = 30;    // the moon panel beyond the new-moon line, above and below
+constexpr Place kTilePanel{0, 0, 2070, 1230};  // Frame4; it moves beside its tile
+constexpr int kTilePanelSide = 90;   // its texts from its sides
+constexpr int kTilePanelEnd = 60;    // from its top and bottom
+constexpr int kTilePanelGap = 30;    // between the date and the text
+constexpr int kBesideTile = 1500;    // Frame4 from its tile's left edge, at the grid's zoom
+
 // The hover panels: dark red text on a light yellow rounded shape.
 QFrame* HoverPanel(QWidget* parent, const char* name) {
   auto* frame = new QFrame(parent);
@@ -49,13 +58,13 @@ HoverPanels::HoverPanels(QWidget* moonParent, QWidget* tileParent) {
   phaseText_->setAlignment(Qt::AlignCenter);
   phaseText_->setTextFormat(Qt::PlainText);
   auto* moonLayout = new QHBoxLayout(moonPanel_);
-  moonLayout->setContentsMargins(Tw(120), 0, Tw(120), 0);
+  moonLayout->setContentsMargins(Tw(kMoonSide), 0, Tw(kMoonSide), 0);
   moonLayout->addWidget(phaseText_);
 
   // Frame4, the tile panel, on the window itself so that it may spread over
   // the feast list beside the grid.
   tilePanel_ = HoverPanel(tileParent, "Frame4");
-  tilePanel_->setFixedSize(Tw(2070), Tw(1230));
+  tilePanel_->setFixedSize(SizeOf(kTilePanel));
   // It floats over the tiles: a soft shadow lifts it off them.
   auto* shadow = new QGraphicsDropShadowEffect(tilePanel_);
   shadow->setBlurRadius(14);
@@ -75,8 +84,8 @@ HoverPanels::HoverPanels(QWidget* moonParent, QWidget* tileParent) {
   tileText_->setWordWrap(true);
   tileText_->setTextFormat(Qt::PlainText);  // an anniversary's text is the user's
   auto* tileLayout = new QVBoxLayout(tilePanel_);
-  tileLayout->setContentsMargins(Tw(90), Tw(60), Tw(90), Tw(60));
-  tileLayout->setSpacing(Tw(30));
+  tileLayout->setContentsMargins(Tw(kTilePanelSide), Tw(kTilePanelEnd), Tw(kTilePanelSide), Tw(kTilePanelEnd));
+  tileLayout->setSpacing(Tw(kTilePanelGap));
   tileLayout->addStretch();
   tileLayout->addWidget(tileDate_);
   tileLayout->addWidget(tileText_);
@@ -109,16 +118,16 @@ void HoverPanels::showTileDetail(const MonthGridView& grid, int index) {
     hideTile();
     return;
   }
-  // Beside the tile, 1500 twips from its left edge (at the grid's zoom),
-  // level with its top.
+  // Beside the tile, level with its top.
   const QPoint tile = grid.mapTo(tilePanel_->parentWidget(), grid.onScreen(grid.tileRect(index)).topLeft());
-  const int beside = static_cast<int>(Tw(1500) * grid.zoom());
+  const int beside = static_cast<int>(Tw(kBesideTile) * grid.zoom());
   showTile(QPoint(tile.x() + beside, tile.y()), grid.tag(index), caption);
 }
 
 void HoverPanels::showMoon(const QString& text, const QRect& line) {
   phaseText_->setText(text);
-  moonPanel_->setGeometry(line.left(), line.top() - Tw(30), line.width(), line.height() + Tw(60));
+  moonPanel_->setGeometry(line.left(), line.top() - Tw(kMoonOverhang), line.width(),
+                          line.height() + Tw(2 * kMoonOverhang));
   moonPanel_->show();
   moonPanel_->raise();
 }
@@ -131,8 +140,8 @@ void HoverPanels::showTile(const QPoint& topLeft, const QString& tag, const QStr
   const QString text = PanelText(caption);
   // The longest texts (two feasts and a national day: some 110 characters)
   // take a smaller font to stay inside the panel.
-  const QSize room(tilePanel_->width() - 2 * Tw(90),
-                   tilePanel_->height() - 2 * Tw(60) - Tw(30) - tileDate_->sizeHint().height());
+  const QSize room(tilePanel_->width() - 2 * Tw(kTilePanelSide),
+                   tilePanel_->height() - 2 * Tw(kTilePanelEnd) - Tw(kTilePanelGap) - tileDate_->sizeHint().height());
   QFont font = tileDate_->font();
   font.setBold(false);
   for (const qreal size : {9.0, 8.5, 8.0, 7.5, 7.0}) {

@@ -23,6 +23,12 @@ namespace {
 
 constexpr int kSunPicture = kMoonPictures;  // its place among the cached pictures
 
+// The week numbers' column left of the tiles, and the small day number of a
+// text tile, in twips.
+constexpr int kWeekColumnTwips = 195;
+constexpr int kDayNumberWidthTwips = 300;
+constexpr int kDayNumberHeightTwips = 195;
+
 // Captions that are texts rather than a day number take the largest of these
 // sizes (points) at which they fit the tile's label in whole words; at the
 // smallest, what is left over ends in "…" and the tile panel shows it whole.
@@ -134,7 +140,7 @@ class WeekColumn final : public QWidget {
 
 }  // namespace
 
-int MonthGridView::WeekColumnWidth() { return Tw(195); }
+int MonthGridView::WeekColumnWidth() { return Tw(kWeekColumnTwips); }
 
 QRect MonthGridView::weekNumberRect(int row) const {
   if (row < 0 || row >= kRows) return {};
@@ -251,7 +257,7 @@ QRect MonthGridView::labelRect(int i) const {
 QRect MonthGridView::dayNumberRect(int i) const {
   const QRect t = tileRect(i);
   if (t.isNull()) return {};
-  return {t.left() + 4, t.top() + 3, Tw(300), Tw(195)};
+  return {t.left() + 4, t.top() + 3, Tw(kDayNumberWidthTwips), Tw(kDayNumberHeightTwips)};
 }
 
 QRect MonthGridView::headerRect(int column) const {

@@ -12,13 +12,21 @@
 #include "twips.h"
 
 namespace orv::gui {
+namespace {
+
+// Frame1 and its inner margins, in twips.
+constexpr Place kFrame{0, 0, 8580, 7890};  // placed over the calendar part by the window
+constexpr Margins kMargins{240, 180, 240, 180};
+constexpr int kSpacing = 90;
+
+}  // namespace
 
 SaintsSearch::SaintsSearch(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("Frame1"));
   setFrameShape(QFrame::StyledPanel);
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);  // it hides the calendar under it
-  setFixedSize(Tw(8580), Tw(7890));
+  setFixedSize(SizeOf(kFrame));
 
   prompt_ = new QLabel(QStringLiteral("Entrez le terme de recherche"), this);
   prompt_->setObjectName(QStringLiteral("Label3"));
@@ -58,8 +66,8 @@ SaintsSearch::SaintsSearch(QWidget* parent) : QFrame(parent) {
   bottom->addWidget(count_);
 
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(Tw(240), Tw(180), Tw(240), Tw(180));
-  layout->setSpacing(Tw(90));
+  layout->setContentsMargins(MarginsOf(kMargins));
+  layout->setSpacing(Tw(kSpacing));
   layout->addWidget(prompt_);
   layout->addWidget(term_);
   layout->addWidget(results_, 1);

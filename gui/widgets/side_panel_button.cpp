@@ -13,6 +13,12 @@ namespace {
 
 constexpr int kArrowLines = 43;
 
+// Command11, in twips; widened, the window stands 50 twips from the screen's
+// left and is as wide as the screen less 100.
+constexpr Place kButton{0, 0, 225, 8835};
+constexpr int kWideLeft = 50;
+constexpr int kWideLess = 100;
+
 // A column of arrows, one per line.
 QString ArrowColumn(QChar arrow) {
   QStringList lines;
@@ -42,9 +48,9 @@ void SidePanelButton::toggleWindowWidth() {
   const QScreen* s = w->screen();
   const QRect avail = s ? s->availableGeometry() : QRect(0, 0, w->width(), w->height());
   if (!widened_) {
-    const int wide = std::max(w->width(), avail.width() - Tw(100));
+    const int wide = std::max(w->width(), avail.width() - Tw(kWideLess));
     w->resize(wide, w->height());
-    w->move(avail.left() + Tw(50), w->y());
+    w->move(avail.left() + Tw(kWideLeft), w->y());
     setText(ArrowColumn(QLatin1Char('<')));
   } else {
     w->resize(narrowWidth_, w->height());
@@ -56,8 +62,8 @@ void SidePanelButton::toggleWindowWidth() {
 }
 
 // 225 twips wide.
-QSize SidePanelButton::sizeHint() const { return {Tw(225), Tw(8835)}; }
-QSize SidePanelButton::minimumSizeHint() const { return {Tw(225), 40}; }
+QSize SidePanelButton::sizeHint() const { return SizeOf(kButton); }
+QSize SidePanelButton::minimumSizeHint() const { return {Tw(kButton.width), 40}; }
 
 void SidePanelButton::paintEvent(QPaintEvent*) {
   QStylePainter p(this);

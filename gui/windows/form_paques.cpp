@@ -52,6 +52,11 @@ constexpr int kWindowWidthTwips = 13980;
 constexpr int kNarrowWidthTwips = 14070;
 constexpr int kWindowHeightTwips = 9465;
 
+// Where the parts stand, in twips.
+constexpr Margins kCentralMargins{105, 0, 120, 120};  // the calendar part 105 from the left
+constexpr int kSidePanelGap = 75;                     // between the feast list and Command11
+constexpr Margins kToolBarMargins{60, 0, 60, 0};
+
 }  // namespace
 
 int FormPaques::DesignWidth() { return Tw(kWindowWidthTwips); }
@@ -78,11 +83,11 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
 
   auto* central = new QWidget(this);
   auto* row = new QHBoxLayout(central);
-  row->setContentsMargins(Tw(105), 0, Tw(120), Tw(120));
+  row->setContentsMargins(MarginsOf(kCentralMargins));
   row->setSpacing(0);
   row->addWidget(createCalendarFrame());
   row->addWidget(createFeastPanel(), 1);
-  row->addSpacing(Tw(75));
+  row->addSpacing(Tw(kSidePanelGap));
   sidePanel_ = new SidePanelButton(NarrowWidth(), central);
   connect(sidePanel_, &QPushButton::clicked, this, &FormPaques::ToggleSidePanel);
   row->addWidget(sidePanel_);
@@ -193,7 +198,7 @@ void FormPaques::createToolBar() {
   bar->setMovable(false);
   bar->setFloatable(false);
   bar->setIconSize(QSize(28, 28));
-  bar->setContentsMargins(Tw(60), 0, Tw(60), 0);
+  bar->setContentsMargins(MarginsOf(kToolBarMargins));
 
   struct Button {
     QToolButton* FormPaques::*member;

@@ -27,6 +27,14 @@
 #include "twips.h"
 
 namespace orv::gui {
+namespace {
+
+// The panels laid over the calendar part: 120 twips from the window's left,
+// and at least as high as the design's frames.
+constexpr int kPanelLeft = 120;
+constexpr int kPanelHeight = 7890;
+
+}  // namespace
 
 HelpWindow* FormPaques::helpWindow() const { return windows_->help(); }
 Apropos* FormPaques::aboutBox() const { return windows_->about(); }
@@ -60,9 +68,9 @@ void FormPaques::ExportFeasts() {
 
 void FormPaques::PlaceOverCalendar(QWidget* panel) {
   const QPoint top = calendarFrame_->mapTo(panel->parentWidget(), QPoint(0, 0));
-  panel->move(Tw(120), top.y());
+  panel->move(Tw(kPanelLeft), top.y());
   // Down to the foot of the calendar part, so that no box peeps out below.
-  panel->setFixedHeight(std::max(Tw(7890), calendarFrame_->height()));
+  panel->setFixedHeight(std::max(Tw(kPanelHeight), calendarFrame_->height()));
   panel->raise();
 }
 
