@@ -24,6 +24,23 @@ constexpr int kContentWidth = kGridWidth + 60;
 constexpr int kContentHeight = 11700;
 constexpr int kMonthWidth = 1140, kMonthHeight = 285, kMonthTop = 405;
 constexpr int kDayTop = 600, kDayStep = 300;
+constexpr int kMonthLeft = 90, kMonthGap = 10;    // the first month's left, and between two months
+constexpr int kDayNumberFromMonth = 200;           // Jour(k) right of its month's left
+constexpr int kDayCodeFromNumber = 350;            // JourG(k) right of Jour(k)
+
+// Where everything stands, in twips: in the window's sheet, or in the grid
+// for the today line and the days.
+namespace place {
+constexpr Place kGrid{30, 165, kGridWidth, kGridHeight};   // Frame1
+constexpr Place kToday{90, 60};                             // Label1, in the grid
+constexpr Place kDayNumber{0, 0, 300, 285};                 // Jour(k), placed by its day
+constexpr Place kDayCode{0, 0, 660, 285};                   // JourG(k), placed by its day
+constexpr Place kDayName{3400, 9870, 8900, 600};            // Label2
+constexpr Place kLegend{90, kContentHeight - 1620 - 60, 3120, 1620};  // Frame2
+constexpr Margins kLegendMargins{180, 90, 180, 90};
+constexpr Place kBack{kContentWidth - 1350, kContentHeight - 735 - 60, 1350, 735};        // Command2
+constexpr Place kPrint{kBack.left - 120 - 1800, kBack.top, 1800, 735};                   // Command5
+}  // namespace place
 
 // A printer: a sheet going in at the top, the body, a printed sheet out in
 // front; drawn at twice the size so it stays sharp on a HiDPI screen.
@@ -80,7 +97,7 @@ CalPata::CalPata(int mainYear, QWidget* parent) : QWidget(parent, Qt::Window), m
 void CalPata::createGrid() {
   grid_->setObjectName(QStringLiteral("Frame1"));
   grid_->setFrameShape(QFrame::NoFrame);
-  grid_->setGeometry(Tw(30), Tw(165), Tw(kGridWidth), Tw(kGridHeight));
+  grid_->setGeometry(RectOf(place::kGrid));
   grid_->setFont(ArialFont(8.25));
   // The grid keeps its own moves and clicks: the day under the pointer, and
   // a click closes the window.
@@ -93,7 +110,7 @@ void CalPata::createGrid() {
   todayLabel_->setFont(ArialFont(9.75, true));
   todayLabel_->setTextFormat(Qt::PlainText);
   todayLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(Css(kPurple)));
-  todayLabel_->move(Tw(90), Tw(60));
+  todayLabel_->move(TopLeftOf(place::kToday));
 
   for (int i = 1; i <= 13; ++i) {
     auto* m = new QLabel(FromUtf8(kPataMonthNames[static_cast<std::size_t>(i - 1)]), grid_);
@@ -101,21 +118,22 @@ void CalPata::createGrid() {
     m->setAlignment(Qt::AlignCenter);
     m->setFrameShape(QFrame::Box);
     m->setStyleSheet(QStringLiteral("QLabel { color: black; background: palette(window); border: 1px solid #7d7d7d; }"));
-    m->setGeometry(Tw(90 + (i - 1) * (kMonthWidth + 10)), Tw(kMonthTop), Tw(kMonthWidth), Tw(kMonthHeight));
+    const int monthLeft = kMonthLeft + (i - 1) * (kMonthWidth + kMonthGap);
+    m->setGeometry(RectOf({monthLeft, kMonthTop, kMonthWidth, kMonthHeight}));
     mois_[static_cast<std::size_t>(i - 1)] = m;
     for (int j = 1; j <= 29; ++j) {
       const std::size_t k = static_cast<std::size_t>(29 * (i - 1) + j - 1);
-      const int left = 90 + (i - 1) * (kMonthWidth + 10) + 200;
+      const int left = monthLeft + kDayNumberFromMonth;
       const int top = kDayStep * j + kDayTop;
       auto* number = new QLabel(QString::number(j), grid_);
       number->setObjectName(QStringLiteral("Jour%1").arg(k + 1));
       number->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-      number->setGeometry(Tw(left), Tw(top), Tw(300), Tw(285));
+      number->setGeometry(RectOf({left, top, place::kDayNumber.width, place::kDayNumber.height}));
       auto* code = new QLabel(grid_);
       code->setObjectName(QStringLiteral("JourG%1").arg(k + 1));
       code->setAlignment(Qt::AlignCenter);
       code->setTextFormat(Qt::PlainText);
-      code->setGeometry(Tw(left + 350), Tw(top), Tw(660), Tw(285));
+      code->setGeometry(RectOf({left + kDayCodeFromNumber, top, place::kDayCode.width, place::kDayCode.height}));
       jour_[k] = number;
       jourG_[k] = code;
     }
@@ -129,7 +147,7 @@ void CalPata::createFooter() {
   nameLabel_->setFont(ArialFont(18));
   nameLabel_->setTextFormat(Qt::PlainText);
   nameLabel_->setAlignment(Qt::AlignCenter);
-  nameLabel_->setGeometry(Tw(3400), Tw(9870), Tw(8900), Tw(600));
+  nameLabel_->setGeometry(RectOf(place::kDayName));
 
   legend_ = new QFrame(sheet);
   legend_->setObjectName(QStringLiteral("Frame2"));
@@ -137,7 +155,7 @@ void CalPata::createFooter() {
                                         " border-radius: 6px; }")
                              .arg(Css(kLegendGround), Css(kLegendBorder)));
   auto* box = new QVBoxLayout(legend_);
-  box->setContentsMargins(Tw(180), Tw(90), Tw(180), Tw(90));
+  box->setContentsMargins(MarginsOf(place::kLegendMargins));
   box->setSpacing(0);
   for (FeastRank rank : {FeastRank::kSPp, FeastRank::kSPs, FeastRank::kSS, FeastRank::kST, FeastRank::kSQ,
                          FeastRank::kV}) {
@@ -148,7 +166,7 @@ void CalPata::createFooter() {
     l->setStyleSheet(QStringLiteral("color: %1;").arg(Rgb(s)));
     box->addWidget(l);
   }
-  legend_->setGeometry(Tw(90), Tw(kContentHeight - 1620 - 60), Tw(3120), Tw(1620));
+  legend_->setGeometry(RectOf(place::kLegend));
   legend_->resize(legend_->sizeHint().expandedTo(legend_->size()));
   legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
   legend_->hide();
@@ -158,13 +176,13 @@ void CalPata::createFooter() {
   print->setToolTip(QStringLiteral("Imprimer l'année 'pataphysique"));
   print->setIcon(PrinterIcon());
   print->setIconSize(QSize(24, 24));
-  print->setGeometry(Tw(kContentWidth - 1350 - 120 - 1800), Tw(kContentHeight - 735 - 60), Tw(1800), Tw(735));
+  print->setGeometry(RectOf(place::kPrint));
   connect(print, &QPushButton::clicked, this, &CalPata::PrintYear);
 
   auto* back = new QPushButton(MakeToolIcon(ToolIcon::Pataphysics), QStringLiteral("Retour"), sheet);
   back->setObjectName(QStringLiteral("Command2"));
   back->setIconSize(QSize(20, 20));
-  back->setGeometry(Tw(kContentWidth - 1350), Tw(kContentHeight - 735 - 60), Tw(1350), Tw(735));
+  back->setGeometry(RectOf(place::kBack));
   connect(back, &QPushButton::clicked, this, &QWidget::close);
 }
 

@@ -24,6 +24,9 @@ namespace {
 
 constexpr int kPictureLeftTwips = 315;
 constexpr int kPictureTopTwips = 105;
+constexpr int kBottomTwips = 150;      // below the controls under the picture
+constexpr int kPictureToControls = 150;
+constexpr int kControlsGap = 90;       // between the controls of the bottom row
 // Each slice of the drawing runs for about this long before the window
 // takes its events again.
 constexpr int kSliceMilliseconds = 30;
@@ -97,8 +100,8 @@ FormEquinoxe::FormEquinoxe(QWidget* parent) : QDialog(parent) {
   picture_ = new DriftPicture(this);
   picture_->setDrawing(&drawing_);
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(Tw(kPictureLeftTwips), Tw(kPictureTopTwips), Tw(kPictureLeftTwips), Tw(150));
-  layout->setSpacing(Tw(150));
+  layout->setContentsMargins(Tw(kPictureLeftTwips), Tw(kPictureTopTwips), Tw(kPictureLeftTwips), Tw(kBottomTwips));
+  layout->setSpacing(Tw(kPictureToControls));
   layout->addWidget(picture_);
   layout->addWidget(createControls());
   setFixedSize(sizeHint());
@@ -122,7 +125,7 @@ QWidget* FormEquinoxe::createControls() {
   auto* bar = new QWidget(this);
   auto* row = new QHBoxLayout(bar);
   row->setContentsMargins(0, 0, 0, 0);
-  row->setSpacing(Tw(90));
+  row->setSpacing(Tw(kControlsGap));
 
   auto* label30 = new QLabel(QStringLiteral("Affichage sur"), bar);
   label30->setObjectName(QStringLiteral("Label3_0"));

@@ -26,6 +26,16 @@ namespace {
 constexpr int kWidthTwips = 11880;
 constexpr int kHeightTwips = 5280;
 
+// The window's layout, in twips: the place panel at the left, the map or the
+// list at the right.
+constexpr Margins kMargins{150, 120, 150, 150};
+constexpr int kPanelToMap = 180;
+constexpr int kRightGap = 90;        // between the parts of the right side
+constexpr int kPanelWidth = 2800;
+constexpr int kPanelGap = 75;        // between the rows of the place panel
+constexpr int kBeforeOk = 60;        // above its OK button
+constexpr int kListGap = 150;        // between the country and town lists
+
 const QString kMapHint = QStringLiteral("Cliquez sur la carte pour configurer votre position");
 const QString kListHint = QStringLiteral("Choisissez un pays puis une ville pour configurer votre position");
 const QString kToList = QStringLiteral("Choisir sa position dans une liste de villes");
@@ -55,12 +65,12 @@ Param::Param(QWidget* parent, const QString& cityFile)
   setModal(true);
 
   auto* row = new QHBoxLayout(this);
-  row->setContentsMargins(Tw(150), Tw(120), Tw(150), Tw(150));
-  row->setSpacing(Tw(180));
+  row->setContentsMargins(MarginsOf(kMargins));
+  row->setSpacing(Tw(kPanelToMap));
   row->addWidget(createPlacePanel());
 
   auto* right = new QVBoxLayout;
-  right->setSpacing(Tw(90));
+  right->setSpacing(Tw(kRightGap));
   auto* top = new QHBoxLayout;
   hint_ = PlainLabel(kMapHint, this);
   hint_->setObjectName(QStringLiteral("Label3"));
@@ -97,10 +107,10 @@ Param::Param(QWidget* parent, const QString& cityFile)
 
 QWidget* Param::createPlacePanel() {
   auto* panel = new QWidget(this);
-  panel->setFixedWidth(Tw(2800));
+  panel->setFixedWidth(Tw(kPanelWidth));
   auto* column = new QVBoxLayout(panel);
   column->setContentsMargins(0, 0, 0, 0);
-  column->setSpacing(Tw(75));
+  column->setSpacing(Tw(kPanelGap));
 
   auto* label1 = PlainLabel(QStringLiteral("Fuseau horaire:"), panel);
   label1->setObjectName(QStringLiteral("Label1"));
@@ -113,7 +123,7 @@ QWidget* Param::createPlacePanel() {
   clockLine_->setToolTip(QStringLiteral("Pour modifier ces paramètres allez dans le panneau de configuration"));
   column->addWidget(label1);
   column->addWidget(clockLine_);
-  column->addSpacing(Tw(60));
+  column->addSpacing(Tw(kBeforeOk));
 
   column->addWidget(createCoordinateFrame("Frame11", QStringLiteral("Latitude"), tdl_, tml_, optNorth_, optSouth_,
                                           QStringLiteral("Nord"), QStringLiteral("Sud"), 90));
@@ -218,7 +228,7 @@ QWidget* Param::createListFrame() {
 
   auto* layout = new QHBoxLayout(listsPage_);
   layout->setContentsMargins(0, 0, 0, 0);
-  layout->setSpacing(Tw(150));
+  layout->setSpacing(Tw(kListGap));
   layout->addWidget(countries_, 1);
   layout->addWidget(townList_, 1);
   layout->addWidget(image1);

@@ -21,6 +21,9 @@ namespace {
 
 constexpr int kWidthTwips = 13980;
 constexpr int kHeightTwips = 9720;
+constexpr int kChartBottomTwips = 8800;   // the chart from its top down to here
+constexpr int kCountRoomTwips = 390;      // a count's room over its bar (and 2 pixels)
+constexpr QSize kDateBoxTwips(800, 300);  // a date's box, centred under its bar
 // The steps of the chart (5 or 50,000 years) counted in one pass of the event
 // loop before the chart is drawn: some twenty passes for either cycle. A
 // Gregorian pass of 300,000 years counts its whole centuries by their kind
@@ -117,7 +120,7 @@ void DistributionChartView::paintEvent(QPaintEvent*) {
       p.setFont(countFont);
       p.setPen(kChartCount);
       const QString text = FromUtf8(bar.countText);
-      const int room = Tw(390) + 2;
+      const int room = Tw(kCountRoomTwips) + 2;
       const QRect box(left + width / 2 - room / 2, base - height - countMetrics.height() - 1, room,
                       countMetrics.height());
       if (countMetrics.horizontalAdvance(text) > room) {
@@ -131,7 +134,8 @@ void DistributionChartView::paintEvent(QPaintEvent*) {
     if (!bar.dateText.empty()) {
       p.setFont(dateFont);
       p.setPen(kChartDate);
-      const QRect box(left + width / 2 - Tw(400), base + 3, Tw(800), Tw(300));
+      const QRect box(left + width / 2 - Tw(kDateBoxTwips.width() / 2), base + 3, Tw(kDateBoxTwips.width()),
+                      Tw(kDateBoxTwips.height()));
       p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, FromUtf8(bar.dateText));
     }
   }
@@ -152,7 +156,7 @@ Repartition::Repartition(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   chartView_ = new DistributionChartView(this);
   chartView_->setGeometry(0, Tw(DistributionChartView::kTopTwips), width(),
-                          Tw(8800 - DistributionChartView::kTopTwips));
+                          Tw(kChartBottomTwips - DistributionChartView::kTopTwips));
   createHeader();
   createControls();
 

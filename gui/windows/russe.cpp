@@ -26,6 +26,20 @@ namespace {
 
 constexpr int kWidthTwips = 13980;
 constexpr int kHeightTwips = 9750;
+
+// Sizes and gaps of the layout, in twips.
+constexpr QSize kCrossTwips(2700, 3150);   // the Orthodox cross, Image1
+constexpr QSize kButtonTwips(1875, 540);   // "Infos" and "&Retour", at least
+constexpr Margins kMargins{240, 120, 240, 180};
+constexpr int kPartsGap = 150;             // between the window's parts
+constexpr int kTopColumnsGap = 240, kTopRowsGap = 120;
+constexpr int kButtonsGap = 180;
+constexpr int kFrameGap = 120;             // between the lines of a frame
+constexpr int kYearBoxWidth = 1800;        // Combo1
+constexpr int kDaysBetweenWidth = 1200;    // the days between the two Easters, at most
+constexpr Margins kSheetMargins{240, 120, 240, 120};
+constexpr int kColumnsGap = 60;            // between the names and the dates of the feasts
+constexpr int kOptionsGap = 600;           // between "Calendrier Julien" and "Calendrier Grégorien"
 // A year typed in the box: the years of the main window.
 constexpr int kFirstTypedYear = 0;
 constexpr int kLastTypedYear = 4000;
@@ -74,7 +88,7 @@ class CrossPicture : public QWidget {
  public:
   explicit CrossPicture(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Image1"));
-    setFixedSize(Tw(2700), Tw(3150));
+    setFixedSize(Tw(kCrossTwips.width()), Tw(kCrossTwips.height()));
   }
 
  protected:
@@ -113,12 +127,12 @@ Russe::Russe(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* infos = new QPushButton(MakeToolIcon(ToolIcon::Help), QStringLiteral("Infos"), this);
   infos->setObjectName(QStringLiteral("Command1"));
   infos->setIconSize(QSize(22, 22));
-  infos->setMinimumSize(Tw(1875), Tw(540));
+  infos->setMinimumSize(Tw(kButtonTwips.width()), Tw(kButtonTwips.height()));
   connect(infos, &QPushButton::clicked, this, &Russe::helpRequested);
   auto* retour = new QPushButton(MakeToolIcon(ToolIcon::Orthodox), QStringLiteral("&Retour"), this);
   retour->setObjectName(QStringLiteral("Command2"));
   retour->setIconSize(QSize(22, 22));
-  retour->setMinimumSize(Tw(1875), Tw(540));
+  retour->setMinimumSize(Tw(kButtonTwips.width()), Tw(kButtonTwips.height()));
   connect(retour, &QPushButton::clicked, this, &Russe::Return);
 
   footer_ = new QLabel(this);
@@ -134,8 +148,8 @@ Russe::Russe(QWidget* parent) : QWidget(parent, Qt::Window) {
   }
 
   auto* top = new QGridLayout;
-  top->setHorizontalSpacing(Tw(240));
-  top->setVerticalSpacing(Tw(120));
+  top->setHorizontalSpacing(Tw(kTopColumnsGap));
+  top->setVerticalSpacing(Tw(kTopRowsGap));
   top->addWidget(createEasterFrame(), 0, 0, 2, 1);
   top->addWidget(createYearFrame(), 0, 1);
   top->addWidget(createCatholicFrame(), 1, 1);
@@ -144,14 +158,14 @@ Russe::Russe(QWidget* parent) : QWidget(parent, Qt::Window) {
   top->setColumnStretch(1, 6);
 
   auto* bottom = new QHBoxLayout;
-  bottom->setSpacing(Tw(180));
+  bottom->setSpacing(Tw(kButtonsGap));
   bottom->addWidget(footer_, 1);
   bottom->addWidget(infos);
   bottom->addWidget(retour);
 
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(Tw(240), Tw(120), Tw(240), Tw(180));
-  layout->setSpacing(Tw(150));
+  layout->setContentsMargins(MarginsOf(kMargins));
+  layout->setSpacing(Tw(kPartsGap));
   layout->addLayout(top);
   layout->addWidget(createFeastsFrame(), 1);
   layout->addLayout(bottom);
@@ -183,7 +197,7 @@ QGroupBox* Russe::createEasterFrame() {
     note->setMinimumHeight(2 * note->fontMetrics().lineSpacing());
 
   auto* l1 = new QVBoxLayout(frame1);
-  l1->setSpacing(Tw(120));
+  l1->setSpacing(Tw(kFrameGap));
   l1->addWidget(frame2);
   l1->addWidget(gregorianFrame_);
   l1->addStretch();
@@ -207,7 +221,7 @@ QGroupBox* Russe::createYearFrame() {
           [this](int index) { YearChosen(yearBox_->itemText(index)); });
   connect(yearBox_->lineEdit(), &QLineEdit::returnPressed, this,
           [this] { YearChosen(yearBox_->currentText()); });
-  yearBox_->setFixedWidth(Tw(1800));
+  yearBox_->setFixedWidth(Tw(kYearBoxWidth));
   auto* l = new QHBoxLayout(frame6);
   l->addWidget(yearBox_, 0, Qt::AlignCenter);
   return frame6;
@@ -220,7 +234,7 @@ QGroupBox* Russe::createCatholicFrame() {
   auto* label1 = Note(frame7, "Label1");
   label1->setText(QStringLiteral("Nombre de jours entre les deux fêtes"));
   daysBetween_ = DateBox(frame7, "Text1");
-  daysBetween_->setMaximumWidth(Tw(1200));
+  daysBetween_->setMaximumWidth(Tw(kDaysBetweenWidth));
   auto* l = new QGridLayout(frame7);
   l->addWidget(catholicCalendar_, 0, 0);
   l->addWidget(catholicDate_, 1, 0);
@@ -261,15 +275,15 @@ QGroupBox* Russe::createFeastsFrame() {
   datePal.setColor(QPalette::WindowText, kOrthodoxDate);
   feastDates_->setPalette(datePal);
   auto* columns = new QHBoxLayout(sheet);
-  columns->setContentsMargins(Tw(240), Tw(120), Tw(240), Tw(120));
-  columns->setSpacing(Tw(60));
+  columns->setContentsMargins(MarginsOf(kSheetMargins));
+  columns->setSpacing(Tw(kColumnsGap));
   columns->addStretch(2);
   columns->addWidget(feastNames_);
   columns->addWidget(feastDates_);
   columns->addStretch(3);
 
   auto* options = new QHBoxLayout;
-  options->setSpacing(Tw(600));
+  options->setSpacing(Tw(kOptionsGap));
   options->addStretch();
   options->addWidget(julianOption_);
   options->addWidget(gregorianOption_);
