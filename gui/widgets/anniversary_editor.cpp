@@ -23,6 +23,13 @@
 namespace orv::gui {
 namespace {
 
+// Frame3 and its layout, in twips; the window places it over the calendar part.
+constexpr Place kFrame{0, 0, 8580, 7890};
+constexpr Margins kMargins{240, 180, 240, 180};
+constexpr int kPartsGap = 120;
+constexpr int kFieldColumnsGap = 150, kFieldRowsGap = 30;
+constexpr int kButtonsGap = 90;
+
 const char* const kHelpText =
     "Si la date comporte une année, vous aurez entre parenthèses l'age de la personne (ou le "
     "nombre d'années écoulées) dans la liste des fêtes. Si vous laissez l'année vide, l'age "
@@ -36,7 +43,7 @@ AnniversaryEditor::AnniversaryEditor(QString path, QWidget* parent)
   setFrameShape(QFrame::StyledPanel);
   setFrameShadow(QFrame::Raised);
   setAutoFillBackground(true);  // it hides the calendar under it
-  setFixedSize(Tw(8580), Tw(7890));
+  setFixedSize(SizeOf(kFrame));
   createFields();
   hide();
 }
@@ -114,8 +121,8 @@ void AnniversaryEditor::createFields() {
   // Day, month and year side by side, each under its caption; the event
   // below them, as wide as the panel.
   auto* fields = new QGridLayout;
-  fields->setHorizontalSpacing(Tw(150));
-  fields->setVerticalSpacing(Tw(30));
+  fields->setHorizontalSpacing(Tw(kFieldColumnsGap));
+  fields->setVerticalSpacing(Tw(kFieldRowsGap));
   fields->addWidget(dayLabel, 0, 0);
   fields->addWidget(monthLabel, 0, 1);
   fields->addWidget(yearLabel, 0, 2);
@@ -127,7 +134,7 @@ void AnniversaryEditor::createFields() {
   fields->addWidget(event_, 3, 0, 1, 4);
 
   auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(Tw(90));
+  buttons->setSpacing(Tw(kButtonsGap));
   buttons->addWidget(add_);
   buttons->addWidget(change_);
   buttons->addWidget(delete_);
@@ -135,8 +142,8 @@ void AnniversaryEditor::createFields() {
   buttons->addWidget(ok_);
 
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(Tw(240), Tw(180), Tw(240), Tw(180));
-  layout->setSpacing(Tw(120));
+  layout->setContentsMargins(MarginsOf(kMargins));
+  layout->setSpacing(Tw(kPartsGap));
   layout->addWidget(title);
   layout->addWidget(list_, 1);
   layout->addLayout(fields);
