@@ -32,6 +32,25 @@ constexpr int kHeightTwips = 10620;
 // The notes take the right part of the window; the rows stop short of them.
 constexpr int kNotesLeft = 9450;
 constexpr int kRowsRight = kNotesLeft - 120;
+constexpr int kRightMargin = 240;  // the notes and the buttons from the window's right edge
+
+// Where the fixed parts stand, in twips from the window's top left.
+namespace place {
+constexpr Place kEntryFrame{150, 120, 8550, 1860};      // Shape1
+constexpr int kCaptionTop = 230, kCaptionHeight = 270;  // Label1, Label2 over their boxes
+constexpr int kUpTop = 520, kDownTop = 1125;            // the arrows, centred over their boxes
+constexpr QSize kArrow(480, 240);
+constexpr int kBoxTop = 765, kBoxHeight = 345;          // Tdate(i), Text1
+constexpr Place kCalcul{6600, 600, 1800, 690};          // Command1
+constexpr Place kWeekdayBefore{450, 1500, 1200, 330};   // "C'est un..."
+constexpr Place kWeekday{1650, 1485, 1500, 360};        // Label4
+constexpr Place kWeekdayAfter{3300, 1500, 2400, 330};   // "Pour tout le monde."
+constexpr Place kNotesTitle{kNotesLeft, 150, kWidthTwips - kNotesLeft - kRightMargin, 420};  // Label3
+constexpr Place kNotes{kNotesLeft, 630, kWidthTwips - kNotesLeft - kRightMargin, 8700};      // Text3
+constexpr Place kLegend{kNotesLeft + 600, 6900, 3120, 1620};                                 // Frame1
+constexpr Margins kLegendMargins{180, 90, 180, 90};
+constexpr int kButtonsTop = 9570, kButtonsHeight = 660, kButtonsGap = 90;
+}  // namespace place
 
 
 void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
@@ -68,7 +87,7 @@ QFrame* MakeLegend(QWidget* parent) {
                                       " border-radius: 6px; }")
                            .arg(Css(kLegendGround), Css(kLegendBorder)));
   auto* box = new QVBoxLayout(frame);
-  box->setContentsMargins(Tw(180), Tw(90), Tw(180), Tw(90));
+  box->setContentsMargins(MarginsOf(place::kLegendMargins));
   box->setSpacing(0);
   for (FeastRank rank : {FeastRank::kSPp, FeastRank::kSPs, FeastRank::kSS, FeastRank::kST, FeastRank::kSQ,
                          FeastRank::kV}) {
@@ -147,7 +166,7 @@ void Calendriers::createEntryArea() {
   // The rounded purple frame around the date entry.
   auto* shape1 = new QFrame(this);
   shape1->setObjectName(QStringLiteral("Shape1"));
-  shape1->setGeometry(Tw(150), Tw(120), Tw(8550), Tw(1860));
+  shape1->setGeometry(RectOf(place::kEntryFrame));
   shape1->setStyleSheet(QStringLiteral("QFrame#Shape1 { border: 2px solid %1; border-radius: 12px; }").arg(Css(kPurple)));
   shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
@@ -164,16 +183,17 @@ void Calendriers::createEntryArea() {
     caption->setObjectName(i < 3 ? QStringLiteral("Label1") : QStringLiteral("Label2"));
     caption->setAlignment(Qt::AlignCenter);
     caption->setFont(ArialFont(9));
-    caption->setGeometry(Tw(c.left), Tw(230), Tw(c.width), Tw(270));
+    caption->setGeometry(RectOf({c.left, place::kCaptionTop, c.width, place::kCaptionHeight}));
 
     auto* up = new StepArrow(Qt::UpArrow, this);
     up->setObjectName(QStringLiteral("Plus"));
     up->setToolTip(QStringLiteral("Plus un (double clic : plus trois)"));
-    up->setGeometry(Tw(c.left + c.width / 2 - 240), Tw(520), Tw(480), Tw(240));
+    const int arrowLeft = c.left + c.width / 2 - place::kArrow.width() / 2;
+    up->setGeometry(RectOf({arrowLeft, place::kUpTop, place::kArrow.width(), place::kArrow.height()}));
     auto* down = new StepArrow(Qt::DownArrow, this);
     down->setObjectName(QStringLiteral("Moins"));
     down->setToolTip(QStringLiteral("Moins un (double clic : moins trois)"));
-    down->setGeometry(Tw(c.left + c.width / 2 - 240), Tw(1125), Tw(480), Tw(240));
+    down->setGeometry(RectOf({arrowLeft, place::kDownTop, place::kArrow.width(), place::kArrow.height()}));
     plus_[static_cast<std::size_t>(i)] = up;
     moins_[static_cast<std::size_t>(i)] = down;
     connect(up, &StepArrow::clicked, this, [this, i] { Step(i, 1); });
@@ -184,7 +204,7 @@ void Calendriers::createEntryArea() {
     auto* box = new QLineEdit(this);
     box->setAlignment(Qt::AlignCenter);
     box->setFont(ArialFont(10));
-    box->setGeometry(Tw(c.left), Tw(765), Tw(c.width), Tw(345));
+    box->setGeometry(RectOf({c.left, place::kBoxTop, c.width, place::kBoxHeight}));
     if (i < 3) {
       box->setObjectName(QStringLiteral("Tdate%1").arg(i));
       tdate_[static_cast<std::size_t>(i)] = box;
@@ -206,14 +226,14 @@ void Calendriers::createEntryArea() {
   calcul->setIcon(MakeToolIcon(ToolIcon::Correspondence));
   calcul->setIconSize(QSize(24, 24));
   calcul->setFont(ArialFont(10, true));
-  calcul->setGeometry(Tw(6600), Tw(600), Tw(1800), Tw(690));
+  calcul->setGeometry(RectOf(place::kCalcul));
   calcul->setDefault(true);
   connect(calcul, &QPushButton::clicked, this, &Calendriers::Calculate);
 
   // "C'est un..." weekday "Pour tout le monde."
   auto* before = new QLabel(QStringLiteral("C'est un..."), this);
   before->setFont(ArialFont(9));
-  before->setGeometry(Tw(450), Tw(1500), Tw(1200), Tw(330));
+  before->setGeometry(RectOf(place::kWeekdayBefore));
   weekdayLabel_ = new QLabel(this);
   weekdayLabel_->setObjectName(QStringLiteral("Label4"));
   weekdayLabel_->setAlignment(Qt::AlignCenter);
@@ -222,10 +242,10 @@ void Calendriers::createEntryArea() {
   weekdayLabel_->setStyleSheet(QStringLiteral("QLabel#Label4 { color: %1; border: 1px solid #8c8c8c;"
                                         " background: palette(window); }")
                                      .arg(Css(kPureRed)));
-  weekdayLabel_->setGeometry(Tw(1650), Tw(1485), Tw(1500), Tw(360));
+  weekdayLabel_->setGeometry(RectOf(place::kWeekday));
   auto* after = new QLabel(QStringLiteral("Pour tout le monde."), this);
   after->setFont(ArialFont(9));
-  after->setGeometry(Tw(3300), Tw(1500), Tw(2400), Tw(330));
+  after->setGeometry(RectOf(place::kWeekdayAfter));
 }
 
 void Calendriers::createOptions() {
@@ -297,7 +317,7 @@ void Calendriers::createNotes() {
   notesTitle_->setFont(title);
   notesTitle_->setTextFormat(Qt::PlainText);
   SetColour(notesTitle_, QPalette::WindowText, kDarkBlue);
-  notesTitle_->setGeometry(Tw(kNotesLeft), Tw(150), Tw(kWidthTwips - kNotesLeft - 240), Tw(420));
+  notesTitle_->setGeometry(RectOf(place::kNotesTitle));
 
   notes_ = new QPlainTextEdit(this);
   notes_->setObjectName(QStringLiteral("Text3"));
@@ -311,12 +331,12 @@ void Calendriers::createNotes() {
   QPalette pal = notes_->palette();
   pal.setColor(QPalette::Base, pal.color(QPalette::Button));
   notes_->setPalette(pal);
-  notes_->setGeometry(Tw(kNotesLeft), Tw(630), Tw(kWidthTwips - kNotesLeft - 240), Tw(8700));
+  notes_->setGeometry(RectOf(place::kNotes));
 }
 
 void Calendriers::createLegend() {
   legend_ = MakeLegend(this);
-  legend_->setGeometry(Tw(kNotesLeft + 600), Tw(6900), Tw(3120), Tw(1620));
+  legend_->setGeometry(RectOf(place::kLegend));
   legend_->resize(legend_->sizeHint().expandedTo(legend_->size()));
 }
 
@@ -334,17 +354,17 @@ void Calendriers::createButtons() {
       {"Command9", " Musulman", ToolIcon::Muslim, 1560},
       {"Command2", "&Retour", ToolIcon::Correspondence, 1350},
   };
-  int right = kWidthTwips - 240;
+  int right = kWidthTwips - kRightMargin;
   int total = 0;
-  for (const Button& b : buttons) total += b.width + 90;
-  int left = right - total + 90;
+  for (const Button& b : buttons) total += b.width + place::kButtonsGap;
+  int left = right - total + place::kButtonsGap;
   for (const Button& b : buttons) {
     auto* button = new QPushButton(MakeToolIcon(b.icon), QString::fromUtf8(b.caption), this);
     button->setObjectName(QString::fromLatin1(b.name));
     button->setIconSize(QSize(22, 22));
     button->setFont(ArialFont(9));
-    button->setGeometry(Tw(left), Tw(9570), Tw(b.width), Tw(660));
-    left += b.width + 90;
+    button->setGeometry(RectOf({left, place::kButtonsTop, b.width, place::kButtonsHeight}));
+    left += b.width + place::kButtonsGap;
     const QString name = QString::fromLatin1(b.name);
     if (name == QLatin1String("Command3")) connect(button, &QPushButton::clicked, this, &Calendriers::GoToToday);
     if (name == QLatin1String("Command5")) {
