@@ -23,6 +23,7 @@
 
 #include "anniversary_editor.h"
 #include "app_setup.h"
+#include "clock.h"
 #include "core/civil_date.h"
 #include "data_paths.h"
 #include "family_check_box.h"
@@ -31,6 +32,9 @@
 using orv::gui::FormPaques;
 
 namespace {
+
+// "Today" in these tests.
+constexpr orv::CivilDate kToday{2024, 5, 20};
 
 template <class T>
 T* Child(const QObject& parent, const char* name) {
@@ -111,6 +115,7 @@ class AnniversaryEditorTest : public QObject {
  private Q_SLOTS:
   void initTestCase();
   void init();
+  void cleanup();
 
   void opensFromMenuAndRightClick();
   void addChangeDeleteAndOk();
@@ -144,7 +149,10 @@ void AnniversaryEditorTest::init() {
   QFileInfo info(path_);
   if (info.isDir()) QDir(path_).removeRecursively();
   QFile::remove(path_);
+  orv::gui::SetClockForTesting(kToday);
 }
+
+void AnniversaryEditorTest::cleanup() { orv::gui::SetClockForTesting(std::nullopt); }
 
 void AnniversaryEditorTest::opensFromMenuAndRightClick() {
   auto w = StartWindow();
@@ -259,7 +267,7 @@ void AnniversaryEditorTest::fieldsThatCannotBeStoredAreRefused() {
 }
 
 void AnniversaryEditorTest::ageShowsAndNonLatinNameSurvivesRestart() {
-  const int year = orv::Today().year;
+  const int year = kToday.year;
   {
     auto w = StartWindow();
     Child<QCheckBox>(*w, "ChAni")->setChecked(true);
@@ -347,7 +355,7 @@ void AnniversaryEditorTest::failedWriteKeepsTheList() {
 
 void AnniversaryEditorTest::okReturnsToTodaysYearAndMonth() {
   auto w = StartWindow();
-  const orv::CivilDate today = orv::Today();
+  const orv::CivilDate today = kToday;
   auto* combo1 = Child<QComboBox>(*w, "Combo1");
   auto* combo2 = Child<QComboBox>(*w, "Combo2");
   combo1->setCurrentIndex(1999);

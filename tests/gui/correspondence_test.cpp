@@ -18,9 +18,9 @@
 #include "app_setup.h"
 #include "clock.h"
 #include "correspondence/hebrew_today.h"
-#include "correspondence_window.h"
+#include "calendriers.h"
 #include "form_paques.h"
-#include "pataphysical_window.h"
+#include "cal_pata.h"
 
 using namespace orv;
 using namespace orv::gui;

@@ -25,8 +25,8 @@
 #include "clock.h"
 #include "form_paques.h"
 #include "help_window.h"
-#include "repartition_window.h"
-#include "russe_window.h"
+#include "repartition.h"
+#include "russe.h"
 
 using orv::gui::FormPaques;
 using orv::gui::Repartition;

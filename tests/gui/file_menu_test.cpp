@@ -19,6 +19,7 @@
 #include <QToolButton>
 
 #include "app_setup.h"
+#include "clock.h"
 #include "form_paques.h"
 #include "saints_search.h"
 
@@ -50,6 +51,8 @@ class FileMenuTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase();
+  void init() { orv::gui::SetClockForTesting(orv::CivilDate{2024, 5, 20}); }
+  void cleanup() { orv::gui::SetClockForTesting(std::nullopt); }
   void searchListsAsTheUserTypes();
   void menuTogglesThePanelWhichKeepsItsSearch();
   void printCaptionFollowsTheYear();

@@ -10,9 +10,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QStandardPaths>
@@ -22,8 +24,10 @@
 #include <QToolBar>
 #include <QToolButton>
 
-#include "about_box.h"
+#include "apropos.h"
 #include "app_setup.h"
+#include "calendar_selection.h"
+#include "clock.h"
 #include "core/civil_date.h"
 #include "core/french.h"
 #include "family_check_box.h"
@@ -31,11 +35,17 @@
 #include "help_window.h"
 #include "mainwindow/options.h"
 #include "month_grid_view.h"
+#include "russe.h"
 #include "side_panel_button.h"
 
+using orv::gui::CalendarSelection;
 using orv::gui::FormPaques;
 
 namespace {
+
+// "Today" in these tests: a day in May, so that the start-up's month is
+// neither the month list's first item nor its last.
+constexpr orv::CivilDate kToday{2024, 5, 20};
 
 // The seven boxes in the save order of their keys.
 constexpr const char* kBoxNames[] = {"CheckJF",    "CheckFetNat", "ChAni",     "CheckCatho",
@@ -76,6 +86,7 @@ class FormPaquesTest : public QObject {
  private Q_SLOTS:
   void initTestCase();
   void init();
+  void cleanup();
 
   void firstStartShowsDefaultsAndToday();
   void storedOptions_data();
@@ -86,8 +97,11 @@ class FormPaquesTest : public QObject {
   void quitButtonSavesAndCloses();
   void townLabel_data();
   void townLabel();
-  void startUpDrawsOnlyOnceTagged();
-  void familyChangeRedrawsOnceReady();
+  void startUpDrawsOnce();
+  void familyChangeRedrawsOnce();
+  void oneYearChangeIsOneSignalAndOneDrawing_data();
+  void oneYearChangeIsOneSignalAndOneDrawing();
+  void listsAndBoxesShowTheSelection();
   void yearEaster_data();
   void yearEaster();
   void calendarOf1582FollowsMonth();
@@ -118,19 +132,20 @@ void FormPaquesTest::init() {
   QSettings s;
   s.clear();
   s.sync();
+  orv::gui::SetClockForTesting(kToday);
 }
+
+void FormPaquesTest::cleanup() { orv::gui::SetClockForTesting(std::nullopt); }
 
 void FormPaquesTest::firstStartShowsDefaultsAndToday() {
   auto w = StartWindow();
   QCOMPARE(BoxStates(*w), QStringLiteral("1001111"));
-  const orv::CivilDate today = orv::Today();
-  QCOMPARE(Child<QComboBox>(*w, "Combo1")->currentText(), QString::number(today.year));
-  QCOMPARE(Child<QComboBox>(*w, "Combo2")->currentIndex(), today.month - 1);
-  QCOMPARE(w->Annee(), today.year);
-  QCOMPARE(w->Mois(), today.month);
-  QCOMPARE(w->monthGrid()->year(), today.year);
-  QCOMPARE(w->monthGrid()->month(), today.month);
-  QVERIFY(w->CalendarReady());
+  QCOMPARE(Child<QComboBox>(*w, "Combo1")->currentText(), QStringLiteral("2024"));
+  QCOMPARE(Child<QComboBox>(*w, "Combo2")->currentIndex(), 4);
+  QCOMPARE(w->Annee(), 2024);
+  QCOMPARE(w->Mois(), 5);
+  QCOMPARE(w->monthGrid()->year(), 2024);
+  QCOMPARE(w->monthGrid()->month(), 5);
   QVERIFY(Child<QWidget>(*w, "FCalendrier")->isVisible());
   QVERIFY(Child<QWidget>(*w, "List3")->isVisible());
   QVERIFY(Child<QLabel>(*w, "Text2")->text().startsWith(QStringLiteral("Pâques: ")));
@@ -246,12 +261,10 @@ void FormPaquesTest::townLabel() {
   QCOMPARE(Child<QLabel>(*w, "LVILLE")->text(), caption);
 }
 
-void FormPaquesTest::startUpDrawsOnlyOnceTagged() {
-  // Every stored box differs from its default, so loading them raises seven
-  // changes, and the year is selected, all before the "OK" tag: none of them
-  // may draw the month. The month is drawn by selecting today's month (when
-  // that changes the month box), by the grid's lay-out, and once more after
-  // the feast list.
+void FormPaquesTest::startUpDrawsOnce() {
+  // Every stored box differs from its default, and the year and month differ
+  // from the lists' first items: the start-up still computes the year and
+  // draws the month once, with the stored families.
   {
     QSettings s;
     s.beginGroup("Options");
@@ -260,11 +273,14 @@ void FormPaquesTest::startUpDrawsOnlyOnceTagged() {
       s.setValue(key, value);
   }
   auto w = StartWindow();
-  const int monthSelection = orv::Today().month != 1 ? 1 : 0;
-  QCOMPARE(w->monthGrid()->monthsShown(), monthSelection + 2);
+  QCOMPARE(w->monthGrid()->monthsShown(), 1);
+  QCOMPARE(BoxStates(*w), QStringLiteral("0110000"));
+  QVERIFY(!w->Families().jf && w->Families().fetNat && w->Families().ani);
+  QCOMPARE(w->monthGrid()->year(), 2024);
+  QCOMPARE(w->monthGrid()->month(), 5);
 }
 
-void FormPaquesTest::familyChangeRedrawsOnceReady() {
+void FormPaquesTest::familyChangeRedrawsOnce() {
   auto w = StartWindow();
   auto* list3 = Child<QListWidget>(*w, "List3");
   const int shown = w->monthGrid()->monthsShown();
@@ -280,6 +296,115 @@ void FormPaquesTest::familyChangeRedrawsOnceReady() {
   Child<QComboBox>(*w, "Combo1")->setCurrentIndex(2000);
   QCOMPARE(w->monthGrid()->monthsShown(), shown + 5);
   QCOMPARE(w->monthGrid()->year(), 2000);
+}
+
+void FormPaquesTest::oneYearChangeIsOneSignalAndOneDrawing_data() {
+  // Each control that can change the year, as the user works it; the window
+  // starts on a month from which the control moves the year by one.
+  QTest::addColumn<int>("startMonth");
+  QTest::addColumn<QString>("control");
+  QTest::addColumn<int>("year");
+  QTest::addColumn<int>("month");
+  QTest::newRow("year list") << 5 << "Combo1" << 2025 << 5;
+  QTest::newRow("year list, keyboard") << 5 << "Combo1 key" << 2025 << 5;
+  QTest::newRow("Ctrl+PageDown") << 5 << "AnneeSuivante" << 2025 << 5;
+  QTest::newRow("Ctrl+PageUp") << 5 << "AnneePrecedente" << 2023 << 5;
+  QTest::newRow("PageDown from December") << 12 << "MoisSuivant" << 2025 << 1;
+  QTest::newRow("PageUp from January") << 1 << "MoisPrecedent" << 2023 << 12;
+  QTest::newRow("today button") << 5 << "Image1" << 2024 << 5;
+  QTest::newRow("back from the Orthodox window") << 5 << "Russe" << 2031 << 5;
+}
+
+void FormPaquesTest::oneYearChangeIsOneSignalAndOneDrawing() {
+  QFETCH(int, startMonth);
+  QFETCH(QString, control);
+  QFETCH(int, year);
+  QFETCH(int, month);
+  auto w = StartWindow();
+  CalendarSelection* selection = w->selection();
+  // The today button comes back from another year.
+  selection->setYearAndMonth(control == QLatin1String("Image1") ? 1999 : 2024, startMonth);
+  QSignalSpy changes(selection, &CalendarSelection::changed);
+  QSignalSpy drawings(w->monthGrid(), &orv::gui::MonthGridView::monthDrawn);
+  const int shown = w->monthGrid()->monthsShown();
+
+  auto* combo1 = Child<QComboBox>(*w, "Combo1");
+  if (control == QLatin1String("Combo1")) {
+    combo1->setCurrentIndex(2025);
+  } else if (control == QLatin1String("Combo1 key")) {
+    combo1->setFocus();
+    QTest::keyClick(combo1, Qt::Key_Down);
+  } else if (control == QLatin1String("Image1")) {
+    QTest::mouseClick(Child<QToolButton>(*w, "Image1"), Qt::LeftButton);
+  } else if (control == QLatin1String("Russe")) {
+    w->ShowOrthodoxEaster();
+    auto* year = Child<QComboBox>(*w->orthodoxWindow(), "Combo1");
+    QVERIFY(year);
+    year->lineEdit()->setText(QStringLiteral("2031"));
+    QTest::keyClick(year->lineEdit(), Qt::Key_Return);
+    QTest::mouseClick(Child<QPushButton>(*w->orthodoxWindow(), "Command2"), Qt::LeftButton);
+  } else {
+    auto* action = Child<QAction>(*w, control.toLatin1().constData());
+    QVERIFY(action);
+    action->trigger();
+  }
+
+  QCOMPARE(changes.count(), 1);
+  const auto parts = changes.first().first().value<CalendarSelection::Parts>();
+  QVERIFY(parts & CalendarSelection::Year);
+  QCOMPARE(drawings.count(), 1);
+  QCOMPARE(w->monthGrid()->monthsShown(), shown + 1);
+  QCOMPARE(w->Annee(), year);
+  QCOMPARE(w->Mois(), month);
+  QCOMPARE(w->monthGrid()->year(), year);
+  QCOMPARE(w->monthGrid()->month(), month);
+  QCOMPARE(combo1->currentText(), QString::number(year));
+  QCOMPARE(Child<QComboBox>(*w, "Combo2")->currentIndex(), month - 1);
+  QCOMPARE(w->yearView().year, year);
+}
+
+void FormPaquesTest::listsAndBoxesShowTheSelection() {
+  auto w = StartWindow();
+  CalendarSelection* selection = w->selection();
+  QSignalSpy changes(selection, &CalendarSelection::changed);
+  QSignalSpy drawings(w->monthGrid(), &orv::gui::MonthGridView::monthDrawn);
+
+  // The families at once: one change, one drawing, every box set.
+  orv::FeastFamilies families;
+  families.jf = false;
+  families.fetNat = true;
+  families.islam = false;
+  QVERIFY(selection->setFamilies(families));
+  QCOMPARE(changes.count(), 1);
+  QCOMPARE(drawings.count(), 1);
+  QCOMPARE(BoxStates(*w), QStringLiteral("0101110"));
+
+  // The same again, or a value out of range, changes nothing.
+  QVERIFY(!selection->setFamilies(families));
+  QVERIFY(!selection->setYear(4001));
+  QVERIFY(!selection->setYear(-1));
+  QVERIFY(!selection->setMonth(13));
+  QVERIFY(!selection->setYearAndMonth(2024, 0));
+  QCOMPARE(changes.count(), 1);
+
+  // The saints shown, then a new month: the month comes with the feasts.
+  QVERIFY(selection->setDisplay(orv::GridMode::Saints));
+  QCOMPARE(w->monthGrid()->mode(), orv::GridMode::Saints);
+  QVERIFY(selection->setMonth(8));
+  QCOMPARE(changes.last().first().value<CalendarSelection::Parts>(),
+           CalendarSelection::Month | CalendarSelection::Display);
+  QCOMPARE(selection->display(), orv::GridMode::Normal);
+  QCOMPARE(w->monthGrid()->mode(), orv::GridMode::Normal);
+  QCOMPARE(Child<QComboBox>(*w, "Combo2")->currentIndex(), 7);
+  QCOMPARE(changes.count(), 3);
+  QCOMPARE(drawings.count(), 3);
+
+  // The lowest and the highest year.
+  QVERIFY(selection->setYearAndMonth(0, 1));
+  QCOMPARE(Child<QComboBox>(*w, "Combo1")->currentText(), QStringLiteral("0"));
+  QVERIFY(selection->setYear(4000));
+  QCOMPARE(Child<QComboBox>(*w, "Combo1")->currentText(), QStringLiteral("4000"));
+  QCOMPARE(w->monthGrid()->year(), 4000);
 }
 
 void FormPaquesTest::yearEaster_data() {

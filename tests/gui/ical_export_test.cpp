@@ -23,6 +23,7 @@
 #include <QTimer>
 
 #include "app_setup.h"
+#include "clock.h"
 #include "export/ical_export.h"
 #include "form_paques.h"
 #include "ical_export_dialog.h"
@@ -52,6 +53,8 @@ class IcalExportTest : public QObject {
 
  private Q_SLOTS:
   void initTestCase();
+  void init() { orv::gui::SetClockForTesting(orv::CivilDate{2024, 5, 20}); }
+  void cleanup() { orv::gui::SetClockForTesting(std::nullopt); }
   void yearsDialogStartsOnTheShownYear();
   void yearsStayOrdered();
   void aYearIsComparedOnceTypedWhole();

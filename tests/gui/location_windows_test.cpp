@@ -28,9 +28,9 @@
 
 #include "app_setup.h"
 #include "clock.h"
-#include "equinox_drift_window.h"
+#include "form_equinoxe.h"
 #include "form_paques.h"
-#include "location_window.h"
+#include "param.h"
 #include "month_grid_view.h"
 #include "world_map_view.h"
 

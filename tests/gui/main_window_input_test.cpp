@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "app_setup.h"
+#include "clock.h"
 #include "data_paths.h"
 #include "feasts/anniversaries.h"
 #include "form_paques.h"
@@ -86,11 +87,13 @@ void MainWindowInputTest::init() {
   QSettings s;
   s.clear();
   s.sync();
+  orv::gui::SetClockForTesting(orv::CivilDate{2024, 5, 20});
 }
 
 void MainWindowInputTest::cleanup() {
   QFile::remove(aniPath_);
   orv::ForgetLoadedAnniversaries();
+  orv::gui::SetClockForTesting(std::nullopt);
 }
 
 void MainWindowInputTest::markupIsShownAsItsCharacters() {

@@ -75,7 +75,9 @@ class MainWindowKeysTest : public QObject {
     QSettings s;
     s.clear();
     s.sync();
+    orv::gui::SetClockForTesting(orv::CivilDate{2024, 5, 20});
   }
+  void cleanup() { orv::gui::SetClockForTesting(std::nullopt); }
 
   void pageKeysAndWheelStepMonthsAndYears() {
     auto w = StartWindow();

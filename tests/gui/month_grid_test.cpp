@@ -562,11 +562,14 @@ void MonthGridTest::captionsFitTheirTiles() {
 void MonthGridTest::monthAndYearChangeTimes() {
   // How long the window takes for a change of month and a change of year:
   // the engine's work, the grid's captions, and one painting of the window.
+  // The times are printed for the record, never checked (the machine may be
+  // busy); what is checked is that each change draws the month once.
   auto w = StartWindow();
   auto* combo1 = Child<QComboBox>(*w, "Combo1");
   auto* combo2 = Child<QComboBox>(*w, "Combo2");
   ShowMonthOf(*w, 2024, 1);
   w->grab();
+  const int shown = w->monthGrid()->monthsShown();
   QElapsedTimer t;
   constexpr int kRounds = 48;
   qint64 monthNs = 0, monthPaintNs = 0, yearNs = 0, yearPaintNs = 0;
@@ -586,9 +589,8 @@ void MonthGridTest::monthAndYearChangeTimes() {
   }
   qInfo("month change %.3f ms + grid painting %.3f ms; year change %.3f ms + window painting %.3f ms",
         monthNs / 1e6 / kRounds, monthPaintNs / 1e6 / kRounds, yearNs / 1e6 / kRounds, yearPaintNs / 1e6 / kRounds);
-  // Far below what an eye sees, even on a loaded machine.
-  QVERIFY(monthNs / kRounds < 100'000'000);
-  QVERIFY(yearNs / kRounds < 100'000'000);
+  QCOMPARE(w->monthGrid()->monthsShown(), shown + 2 * kRounds);
+  QCOMPARE(w->monthGrid()->year(), 2000 + kRounds - 1);
 }
 
 QTEST_MAIN(MonthGridTest)

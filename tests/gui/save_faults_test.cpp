@@ -33,6 +33,7 @@
 
 #include "anniversary_editor.h"
 #include "app_setup.h"
+#include "clock.h"
 #include "data_paths.h"
 #include "form_paques.h"
 
@@ -225,11 +226,13 @@ void SaveFaultsTest::init() {
   s.clear();
   s.sync();
   cleanup();
+  orv::gui::SetClockForTesting(orv::CivilDate{2024, 5, 20});
 }
 
 void SaveFaultsTest::cleanup() {
   if (QFileInfo(aniPath_).isDir()) QDir(aniPath_).removeRecursively();
   QFile::remove(aniPath_);
+  orv::gui::SetClockForTesting(std::nullopt);
 }
 
 // The editor with a list longer than the file on disk, OK pressed: refused,

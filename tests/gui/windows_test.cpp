@@ -11,7 +11,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include "about_box.h"
+#include "apropos.h"
 #include "app_setup.h"
 #include "data_paths.h"
 #include "help_window.h"

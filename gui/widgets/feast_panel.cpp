@@ -1,0 +1,109 @@
+#include "feast_panel.h"
+
+#include <QLabel>
+#include <QListWidget>
+#include <QVBoxLayout>
+
+#include "palette.h"
+#include "plain_text.h"
+#include "twips.h"
+
+namespace orv::gui {
+namespace {
+
+// Where the parts stand, in twips.
+constexpr int kEasterMargin = 60;      // around the text of Text2
+constexpr int kEasterHeight = 780;     // Text2
+constexpr int kPanelTop = 120;         // above Text2
+constexpr int kEasterToList = 90;      // between Text2 and List3
+
+}  // namespace
+
+FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
+  easterText_ = new QLabel(this);
+  easterText_->setObjectName(QStringLiteral("Text2"));
+  easterText_->setAlignment(Qt::AlignCenter);
+  easterText_->setWordWrap(true);
+  easterText_->setTextFormat(Qt::PlainText);
+  easterText_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  easterText_->setFrameShape(QFrame::StyledPanel);
+  easterText_->setFrameShadow(QFrame::Sunken);
+  easterText_->setAutoFillBackground(true);
+  easterText_->setMargin(Tw(kEasterMargin));
+  easterText_->setFixedHeight(Tw(kEasterHeight));
+  {
+    QPalette pal = easterText_->palette();
+    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
+    pal.setColor(QPalette::WindowText, kNavy);
+    easterText_->setPalette(pal);
+  }
+
+  feastList_ = new QListWidget(this);
+  feastList_->setObjectName(QStringLiteral("List3"));
+  QFont arial(QStringLiteral("Arial"), 9);
+  arial.setStyleHint(QFont::SansSerif);  // Liberation Sans or any sans where Arial is missing
+  feastList_->setFont(arial);
+  feastList_->setAlternatingRowColors(true);
+  // A line too long for the list ends in "…"; its tool tip, the side panel
+  // button and a click (which copies it above) show it whole.
+  feastList_->setTextElideMode(Qt::ElideRight);
+  feastList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  {
+    QPalette pal = feastList_->palette();
+    pal.setColor(QPalette::Text, kFeastListBlue);
+    pal.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf6, 0xfb));
+    feastList_->setPalette(pal);
+  }
+  QSizePolicy keep = feastList_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  feastList_->setSizePolicy(keep);
+  feastList_->hide();
+  connect(feastList_, &QListWidget::itemClicked, this, &FeastPanel::LineChosen);
+  connect(feastList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) { LineChosen(item); });
+  connect(feastList_, &QListWidget::itemDoubleClicked, this,
+          [this](QListWidgetItem* item) { Q_EMIT lineOpened(feastList_->row(item)); });
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, Tw(kPanelTop), 0, 0);
+  layout->setSpacing(Tw(kEasterToList));
+  layout->addWidget(easterText_);
+  layout->addWidget(feastList_, 1);
+}
+
+void FeastPanel::showEaster(const std::string& text) {
+  QFont f = easterText_->font();
+  f.setPointSize(10);
+  f.setBold(true);
+  easterText_->setFont(f);
+  easterText_->setText(FromUtf8(text));
+}
+
+void FeastPanel::scrollToLine(int line) {
+  if (QListWidgetItem* item = feastList_->item(line)) feastList_->scrollToItem(item, QAbstractItemView::PositionAtTop);
+}
+
+void FeastPanel::setLines(const std::vector<std::string>& lines) {
+  const QSignalBlocker quiet(feastList_);
+  feastList_->clear();
+  QStringList texts;
+  texts.reserve(static_cast<qsizetype>(lines.size()));
+  for (const std::string& line : lines) texts << FromUtf8(line);
+  feastList_->addItems(texts);
+  for (int i = 0; i < feastList_->count(); ++i) {
+    QListWidgetItem* item = feastList_->item(i);
+    item->setToolTip(PlainToolTip(item->text().trimmed()));
+  }
+}
+
+void FeastPanel::showList() { feastList_->show(); }
+
+void FeastPanel::LineChosen(QListWidgetItem* item) {
+  if (item == nullptr) return;
+  QFont f = easterText_->font();
+  f.setPointSize(8);
+  f.setBold(false);
+  easterText_->setFont(f);
+  easterText_->setText(item->text());
+}
+
+}  // namespace orv::gui

@@ -1,0 +1,528 @@
+#include "month_grid_view.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QEvent>
+#include <QFontMetricsF>
+#include <QHelpEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegularExpression>
+#include <QToolTip>
+#include <QWheelEvent>
+
+#include "clock.h"
+#include "moon_pictures.h"
+#include "tool_icons.h"
+#include "twips.h"
+#include "plain_text.h"
+
+namespace orv::gui {
+namespace {
+
+constexpr int kSunPicture = kMoonPictures;  // its place among the cached pictures
+
+// The week numbers' column left of the tiles, and the small day number of a
+// text tile, in twips.
+constexpr int kWeekColumnTwips = 195;
+constexpr int kDayNumberWidthTwips = 300;
+constexpr int kDayNumberHeightTwips = 195;
+
+// Captions that are texts rather than a day number take the largest of these
+// sizes (points) at which they fit the tile's label in whole words; at the
+// smallest, what is left over ends in "…" and the tile panel shows it whole.
+constexpr qreal kTextSizes[] = {8.5, 8.0, 7.5, 7.0};
+constexpr qreal kNumberSize = 12.0;
+constexpr qreal kHeaderSize = 11.0;
+
+bool IsDayNumber(const QString& s) {
+  if (s.isEmpty() || s.size() > 2) return false;
+  return std::all_of(s.begin(), s.end(), [](QChar c) { return c.isDigit(); });
+}
+
+QFont NumberFont(bool bold) {
+  QFont f;
+  f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSizeF(kNumberSize);
+  f.setBold(bold);
+  return f;
+}
+
+// The quiet day number in the corner of a tile that shows a text.
+QFont DayNumberFont() {
+  QFont f = NumberFont(false);
+  f.setPointSizeF(6.5);
+  return f;
+}
+
+// A narrow face gets the feasts' long words onto the 80-pixel tiles.
+QFont TextFont(qreal size, bool bold) {
+  QFont f;
+  f.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
+                 QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
+                 QStringLiteral("Arial")});
+  f.setStyleHint(QFont::SansSerif);
+  f.setPointSizeF(size);
+  f.setBold(bold);
+  return f;
+}
+
+// The paragraphs of a caption (a sun caption holds a line break), each with
+// its runs of blanks made one: the blanks only spaced the text on a label.
+QStringList Paragraphs(const QString& caption) {
+  static const QRegularExpression kBreak(QStringLiteral("\r\n|\n|\r"));
+  QStringList out;
+  for (const QString& p : caption.split(kBreak)) {
+    const QString s = p.simplified();
+    if (!s.isEmpty()) out << s;
+  }
+  return out;
+}
+
+// Greedy wrapping in whole words. `fits` is false when a word is wider than
+// the line or more than maxLines lines are needed.
+// `firstIndent` keeps both ends of the first line clear (of the corner's
+// day number), so that line stays centred.
+QStringList Wrap(const QStringList& paragraphs, const QFontMetricsF& fm, qreal width, int maxLines, bool& fits,
+                 qreal firstIndent = 0) {
+  fits = true;
+  QStringList lines;
+  for (const QString& para : paragraphs) {
+    QString line;
+    for (const QString& word : para.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+      const qreal room = lines.isEmpty() ? width - 2 * firstIndent : width;
+      if (fm.horizontalAdvance(word) > room) fits = false;
+      const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+      if (line.isEmpty() || fm.horizontalAdvance(longer) <= room) {
+        line = longer;
+      } else {
+        lines << line;
+        line = word;
+      }
+    }
+    if (!line.isEmpty()) lines << line;
+  }
+  if (lines.size() > maxLines) fits = false;
+  return lines;
+}
+
+// The week numbers beside the rows: small, grey, right-aligned against the
+// tiles; the grid tells it what to draw.
+class WeekColumn final : public QWidget {
+ public:
+  WeekColumn(const MonthGridView* grid, QWidget* parent) : QWidget(parent), grid_(grid) {
+    setObjectName(QStringLiteral("WeekNumbers"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+  }
+
+ protected:
+  void paintEvent(QPaintEvent*) override {
+    QPainter p(this);
+    // The numbers keep their size in the frame's margin; their rows follow
+    // the grid's zoom.
+    QFont f = NumberFont(false);
+    f.setPointSizeF(6.5);
+    p.setFont(f);
+    p.setPen(QColor(0x80, 0x86, 0x92));
+    for (int row = 0; row < MonthGridView::kRows; ++row) {
+      const int week = grid_->model().weekNumbers[static_cast<std::size_t>(row)];
+      if (week <= 0) continue;
+      const QRect r = grid_->onScreen(grid_->weekNumberRect(row)).translated(grid_->pos() - pos());
+      p.drawText(QRect(0, r.top(), width() - 2, r.height()), Qt::AlignRight | Qt::AlignTop, QString::number(week));
+    }
+  }
+
+ private:
+  const MonthGridView* grid_;
+};
+
+}  // namespace
+
+int MonthGridView::WeekColumnWidth() { return Tw(kWeekColumnTwips); }
+
+QRect MonthGridView::weekNumberRect(int row) const {
+  if (row < 0 || row >= kRows) return {};
+  const QRect first = tileRect(row * kColumns + 1 < kTileCount ? row * kColumns + 1 : 1);
+  const int top = tileArea().top() + row * Tw(kTileHeightTwips);
+  return {first.left() - WeekColumnWidth(), top + 4, WeekColumnWidth() - 2, Tw(kTileHeightTwips) - 8};
+}
+
+void MonthGridView::setWeekNumbersShown(bool shown) {
+  weekNumbersShown_ = shown;
+  if (shown && !weekColumn_ && parentWidget()) weekColumn_ = new WeekColumn(this, parentWidget());
+  PlaceWeekColumn();
+}
+
+bool MonthGridView::weekNumbersShown() const { return weekNumbersShown_; }
+
+void MonthGridView::PlaceWeekColumn() {
+  if (!weekColumn_) return;
+  weekColumn_->setGeometry(x() - WeekColumnWidth(), y(), WeekColumnWidth(), height());
+  weekColumn_->setVisible(weekNumbersShown_ && isVisible());
+  weekColumn_->update();
+}
+
+void MonthGridView::moveEvent(QMoveEvent* e) {
+  PlaceWeekColumn();
+  QWidget::moveEvent(e);
+}
+
+void MonthGridView::resizeEvent(QResizeEvent* e) {
+  PlaceWeekColumn();
+  QWidget::resizeEvent(e);
+}
+
+void MonthGridView::showEvent(QShowEvent* e) {
+  PlaceWeekColumn();
+  QWidget::showEvent(e);
+}
+
+void MonthGridView::hideEvent(QHideEvent* e) {
+  if (weekColumn_) weekColumn_->hide();
+  QWidget::hideEvent(e);
+}
+
+void MonthGridView::wheelEvent(QWheelEvent* e) {
+  // A notch (120) is a month; wheels that turn finer add up to one. Turning
+  // away from the user (up) goes back in time, as a list scrolls up.
+  const QPoint delta = e->angleDelta();
+  wheelAngle_ += std::abs(delta.y()) >= std::abs(delta.x()) ? delta.y() : delta.x();
+  const int steps = wheelAngle_ / 120;
+  if (steps != 0) {
+    wheelAngle_ -= steps * 120;
+    emit monthStepRequested(-steps);
+  }
+  e->accept();
+}
+
+MonthGridView::MonthGridView(QWidget* parent) : QWidget(parent) {
+  qRegisterMetaType<orv::gui::TilePart>();
+  setObjectName(QStringLiteral("MonthGrid"));
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+  setMouseTracking(true);
+}
+
+QSize MonthGridView::DesignSize() {
+  return {kColumns * Tw(kTileWidthTwips), Tw(kHeaderTwips) + kRows * Tw(kTileHeightTwips)};
+}
+
+QSize MonthGridView::sizeHint() const {
+  const QSize design = DesignSize();
+  return {static_cast<int>(std::lround(design.width() * zoom_)), static_cast<int>(std::lround(design.height() * zoom_))};
+}
+
+void MonthGridView::setZoom(double zoom) {
+  zoom = std::max(1.0, zoom);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  setFixedSize(sizeHint());
+  PlaceWeekColumn();
+  update();
+}
+
+QRect MonthGridView::onScreen(const QRect& r) const {
+  const QPointF topLeft = QPointF(r.topLeft()) * zoom_;
+  const QPointF bottomRight = QPointF(r.x() + r.width(), r.y() + r.height()) * zoom_;
+  return QRectF(topLeft, bottomRight).toAlignedRect();
+}
+
+QPoint MonthGridView::toGrid(QPointF widgetPos) const { return (widgetPos / zoom_).toPoint(); }
+
+QRect MonthGridView::tileArea() const {
+  return {0, Tw(kHeaderTwips), kColumns * Tw(kTileWidthTwips), kRows * Tw(kTileHeightTwips)};
+}
+
+QRect MonthGridView::tileRect(int i) const {
+  const int w = Tw(kTileWidthTwips);
+  const int h = Tw(kTileHeightTwips);
+  if (i < 1 || i >= kTileCount) return {};
+  return {TileColumn(i) * w, Tw(kHeaderTwips) + TileRow(i) * h, w, h};
+}
+
+QRect MonthGridView::pictureRect(int i) const {
+  const QRect t = tileRect(i);
+  if (t.isNull()) return {};
+  return {t.center().x() - kPictureSide / 2 + 1, t.bottom() + 1 - kPictureFoot - kPictureSide, kPictureSide,
+          kPictureSide};
+}
+
+QRect MonthGridView::labelRect(int i) const {
+  const QRect t = tileRect(i);
+  if (t.isNull()) return {};
+  return QRect(QPoint(t.left() + 3, t.top() + 2), QPoint(t.right() - 3, pictureRect(i).top() - 1));
+}
+
+QRect MonthGridView::dayNumberRect(int i) const {
+  const QRect t = tileRect(i);
+  if (t.isNull()) return {};
+  return {t.left() + 4, t.top() + 3, Tw(kDayNumberWidthTwips), Tw(kDayNumberHeightTwips)};
+}
+
+QRect MonthGridView::headerRect(int column) const {
+  if (column < 0 || column >= kColumns) return {};
+  const bool lower = model_.headerOnSecondRow[static_cast<std::size_t>(column)];
+  const QRect tile = tileRect(column + 1 + (lower ? kColumns : 0));
+  return {tile.left(), tile.top() - Tw(kHeaderTwips), tile.width(), Tw(kHeaderTwips)};
+}
+
+std::pair<int, TilePart> MonthGridView::hitTest(QPoint pos) const {
+  const QRect area = tileArea();
+  if (!area.contains(pos)) return {-1, TilePart::None};
+  const int column = (pos.x() - area.left()) / Tw(kTileWidthTwips);
+  const int row = (pos.y() - area.top()) / Tw(kTileHeightTwips);
+  const int i = row * kColumns + column + 1;
+  if (!tileVisible(i)) return {-1, TilePart::None};
+  if (labelRect(i).contains(pos)) return {i, TilePart::Label};
+  if (pictureRect(i).contains(pos)) return {i, TilePart::Image};
+  return {i, TilePart::Tile};
+}
+
+bool MonthGridView::tileVisible(int i) const {
+  return i >= 1 && i < kTileCount && model_.tiles[static_cast<std::size_t>(i)].visible;
+}
+
+QString MonthGridView::caption(int i) const {
+  return i >= 0 && i < kTileCount ? FromUtf8(model_.tiles[static_cast<std::size_t>(i)].caption) : QString();
+}
+
+QString MonthGridView::tag(int i) const {
+  return i >= 0 && i < kTileCount ? FromUtf8(model_.tiles[static_cast<std::size_t>(i)].tag) : QString();
+}
+
+QString MonthGridView::moonToolTip(int i) const {
+  return i >= 0 && i < kTileCount ? FromUtf8(model_.tiles[static_cast<std::size_t>(i)].tooltip) : QString();
+}
+
+QStringList MonthGridView::captionLines(int i) const {
+  return i >= 0 && i < kTileCount ? captions_[static_cast<std::size_t>(i)].lines : QStringList();
+}
+
+QColor MonthGridView::captionColour(int i) const {
+  return i >= 0 && i < kTileCount ? captions_[static_cast<std::size_t>(i)].colour : QColor();
+}
+
+QFont MonthGridView::captionFont(int i) const {
+  return i >= 0 && i < kTileCount ? captions_[static_cast<std::size_t>(i)].font : QFont();
+}
+
+QColor MonthGridView::ColourOf(TileColour c) {
+  switch (c) {
+    case TileColour::White: return {0xff, 0xff, 0xff};
+    case TileColour::Yellow: return {0xff, 0xff, 0x00};
+    case TileColour::Red: return {0xff, 0x00, 0x00};
+    case TileColour::Green: return {0x00, 0xff, 0x00};
+    case TileColour::Cyan: return {0x00, 0xff, 0xff};
+  }
+  return Qt::white;
+}
+
+void MonthGridView::setMonth(int year, int month, std::vector<orv::DayGroup> dayGroups) {
+  dayGroups_ = std::move(dayGroups);
+  ++monthsShown_;
+  ShowModel(orv::ShowMonth(year, month, dayGroups_, CurrentDate()));
+}
+
+void MonthGridView::toggleSaints() { ShowModel(ToggleSaints(model_, dayGroups_, CurrentDate())); }
+
+void MonthGridView::toggleSunTimes(const SunPlace& place) {
+  ShowModel(ToggleSunTimes(model_, dayGroups_, CurrentDate(), place));
+}
+
+void MonthGridView::ShowModel(MonthGrid grid) {
+  model_ = std::move(grid);
+  LayOutCaptions();
+  // The next move of the mouse reports its tile again, from the new texts.
+  hover_ = {-1, TilePart::None};
+  update();
+  if (weekColumn_) weekColumn_->update();
+  emit monthDrawn();
+}
+
+void MonthGridView::LayOutCaptions() {
+  for (int i = 0; i < kTileCount; ++i) captions_[static_cast<std::size_t>(i)] = LayOutCaption(i);
+}
+
+MonthGridView::CaptionText MonthGridView::LayOutCaption(int i) const {
+  CaptionText out;
+  const Tile& tile = model_.tiles[static_cast<std::size_t>(i)];
+  out.colour = ColourOf(tile.colour);
+  const QString text = FromUtf8(tile.caption);
+  if (i < 1 || !tile.visible || text.trimmed().isEmpty()) return out;
+
+  const QRectF room = labelRect(i);
+  if (IsDayNumber(text.trimmed())) {
+    out.font = NumberFont(tile.bold);
+    out.lines = QStringList{text.trimmed()};
+    out.lineHeight = QFontMetricsF(out.font).height();
+    return out;
+  }
+  const QStringList paragraphs = Paragraphs(text);
+  // The day number in the corner (see paintEvent): the first line keeps clear of it.
+  const qreal indent = tile.day > 0 && model_.mode != GridMode::Saints
+                           ? QFontMetricsF(DayNumberFont()).horizontalAdvance(QString::number(tile.day)) + 3
+                           : 0;
+  for (const qreal size : kTextSizes) {
+    const QFont font = TextFont(size, tile.bold);
+    const QFontMetricsF fm(font);
+    const int maxLines = std::max(1, static_cast<int>(room.height() / fm.height()));
+    bool fits = false;
+    QStringList lines = Wrap(paragraphs, fm, room.width(), maxLines, fits, indent);
+    // Clear of the number only where that costs the caption no line and no
+    // size: otherwise it is laid out as it always was.
+    if (indent > 0) {
+      bool fitsWhole = false;
+      const QStringList whole = Wrap(paragraphs, fm, room.width(), maxLines, fitsWhole);
+      if (fitsWhole && (!fits || whole.size() < lines.size())) {
+        lines = whole;
+        fits = true;
+      }
+    }
+    out.font = font;
+    out.lineHeight = fm.height();
+    out.lines = lines;
+    if (fits) return out;
+    if (size != kTextSizes[std::size(kTextSizes) - 1]) continue;
+    // Still too long at the smallest size: as many lines as the label holds,
+    // the last one ending in "…" with the rest of the text.
+    out.lines = lines.mid(0, maxLines);
+    if (lines.size() > maxLines) out.lines.last() = lines.mid(maxLines - 1).join(QLatin1Char(' '));
+    for (QString& line : out.lines) line = fm.elidedText(line, Qt::ElideRight, room.width());
+  }
+  return out;
+}
+
+void MonthGridView::KeepPicturesFor(qreal dpr) {
+  if (dpr == picturesDpr_) return;
+  pictures_.fill(QPixmap());
+  tileGround_ = QPixmap();
+  picturesDpr_ = dpr;
+}
+
+const QPixmap& MonthGridView::TileGround(qreal dpr) {
+  KeepPicturesFor(dpr);
+  if (tileGround_.isNull()) {
+    // Black tiles, a hair apart, with a faint single border; drawn once and
+    // laid 37 times.
+    const QSize size(Tw(kTileWidthTwips), Tw(kTileHeightTwips));
+    QImage img(size * dpr, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    img.setDevicePixelRatio(dpr);
+    QPainter p(&img);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x3a, 0x40, 0x4e), 1));
+    p.setBrush(Qt::black);
+    p.drawRoundedRect(QRectF(QPointF(0, 0), QSizeF(size)).adjusted(1.5, 1.5, -1.5, -1.5), 3, 3);
+    p.end();
+    tileGround_ = QPixmap::fromImage(std::move(img));
+  }
+  return tileGround_;
+}
+
+const QPixmap& MonthGridView::Picture(int index, bool sun, qreal dpr) {
+  KeepPicturesFor(dpr);
+  const int slot = sun ? kSunPicture : std::clamp(index, 0, kMoonPictures - 1);
+  QPixmap& pm = pictures_[static_cast<std::size_t>(slot)];
+  if (pm.isNull()) {
+    if (sun) {
+      QImage img(QSize(kPictureSide, kPictureSide) * dpr, QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::transparent);
+      img.setDevicePixelRatio(dpr);
+      QPainter p(&img);
+      MakeToolIcon(ToolIcon::Sun).paint(&p, QRect(0, 0, kPictureSide, kPictureSide));
+      p.end();
+      pm = QPixmap::fromImage(std::move(img));
+    } else {
+      pm = QPixmap::fromImage(MoonPicture(slot, kPictureSide, dpr));
+    }
+  }
+  return pm;
+}
+
+void MonthGridView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.scale(zoom_, zoom_);
+  // Pictures made for the pixels they cover once zoomed, so they stay sharp.
+  const qreal dpr = devicePixelRatioF() * zoom_;
+
+  // The weekday names, Sunday in red, each centred over its column.
+  QFont header = NumberFont(true);
+  header.setPointSizeF(kHeaderSize);
+  p.setFont(header);
+  for (int c = 0; c < kColumns; ++c) {
+    p.setPen(c == kColumns - 1 ? QColor(0xcc, 0x10, 0x10) : QColor(0x1e, 0x24, 0x30));
+    p.drawText(headerRect(c), Qt::AlignHCenter | Qt::AlignVCenter,
+               FromUtf8(kHeaderNames[static_cast<std::size_t>(c)]));
+  }
+
+  for (int i = 1; i < kTileCount; ++i) {
+    const Tile& tile = model_.tiles[static_cast<std::size_t>(i)];
+    if (!tile.visible) continue;
+    p.drawPixmap(tileRect(i).topLeft(), TileGround(dpr));
+
+    if (tile.sunPicture)
+      p.drawPixmap(pictureRect(i), Picture(0, true, dpr));
+    else if (tile.moon)
+      p.drawPixmap(pictureRect(i), Picture(*tile.moon, false, dpr));
+
+    const CaptionText& text = captions_[static_cast<std::size_t>(i)];
+    // A tile whose caption is a text keeps its day, small and quiet, in its
+    // top-left corner, under the caption.
+    if (tile.day > 0 && model_.mode != GridMode::Saints && !IsDayNumber(FromUtf8(tile.caption).trimmed())) {
+      p.setFont(DayNumberFont());
+      p.setPen(QColor(0xb4, 0xb8, 0xc0, 0xb0));
+      p.drawText(dayNumberRect(i), Qt::AlignLeft | Qt::AlignTop, QString::number(tile.day));
+    }
+    if (text.lines.isEmpty()) continue;
+    p.setFont(text.font);
+    p.setPen(text.colour);
+    const QRectF room = labelRect(i);
+    qreal y = room.top();
+    for (const QString& line : text.lines) {
+      p.drawText(QRectF(room.left() - 2, y, room.width() + 4, text.lineHeight), Qt::AlignHCenter | Qt::AlignTop,
+                 line);
+      y += text.lineHeight;
+    }
+  }
+}
+
+bool MonthGridView::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    // The phase instants are the tool tip of the tile's picture.
+    auto* help = static_cast<QHelpEvent*>(e);
+    const auto [i, part] = hitTest(toGrid(help->pos()));
+    const QString tip = part == TilePart::Image ? moonToolTip(i) : QString();
+    if (tip.isEmpty()) {
+      QToolTip::hideText();
+      e->ignore();
+    } else {
+      QToolTip::showText(help->globalPos(), tip, this, onScreen(pictureRect(i)));
+    }
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void MonthGridView::ReportHover(QPoint pos) {
+  const std::pair<int, TilePart> now = hitTest(pos);
+  if (now == hover_) return;
+  hover_ = now;
+  emit tileHovered(now.first, now.second);
+}
+
+void MonthGridView::mouseMoveEvent(QMouseEvent* e) {
+  ReportHover(toGrid(e->position()));
+  QWidget::mouseMoveEvent(e);
+}
+
+void MonthGridView::leaveEvent(QEvent* e) {
+  if (hover_.first != -1 || hover_.second != TilePart::None) {
+    hover_ = {-1, TilePart::None};
+    emit tileHovered(-1, TilePart::None);
+  }
+  QWidget::leaveEvent(e);
+}
+
+}  // namespace orv::gui

@@ -1,0 +1,437 @@
+#include "form_paques.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QScreen>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "anniversary_editor.h"
+#include "apropos.h"
+#include "cal_arab.h"
+#include "cal_juif.h"
+#include "calendar_frame.h"
+#include "calendar_printing.h"
+#include "calendar_selection.h"
+#include "child_windows.h"
+#include "clock.h"
+#include "core/civil_date.h"
+#include "data_paths.h"
+#include "family_boxes.h"
+#include "feast_panel.h"
+#include "help_window.h"
+#include "hover_panels.h"
+#include "location/place_form.h"
+#include "month_grid_view.h"
+#include "place_store.h"
+#include "plain_text.h"
+#include "repartition.h"
+#include "russe.h"
+#include "saints_search.h"
+#include "settings_store.h"
+#include "side_panel_button.h"
+#include "tool_icons.h"
+#include "town_label.h"
+#include "twips.h"
+
+namespace orv::gui {
+namespace {
+
+constexpr int kFirstYear = kFirstCalendarYear;
+constexpr int kLastYear = kLastCalendarYear;
+constexpr int kWindowWidthTwips = 13980;
+// The width the side panel returns to: a little wider than the window opens.
+constexpr int kNarrowWidthTwips = 14070;
+constexpr int kWindowHeightTwips = 9465;
+// The height the window takes once its sixth row of tiles shows whole (it
+// grows by a few pixels from its design height with the usual fonts).
+constexpr int kSixRowsHeightTwips = 9555;
+
+// Where the parts stand, in twips.
+constexpr Margins kCentralMargins{105, 0, 120, 120};  // the calendar part 105 from the left
+constexpr int kSidePanelGap = 75;                     // between the feast list and Command11
+constexpr Margins kToolBarMargins{60, 0, 60, 0};
+
+}  // namespace
+
+int FormPaques::DesignWidth() { return Tw(kWindowWidthTwips); }
+int FormPaques::NarrowWidth() { return Tw(kNarrowWidthTwips); }
+QSize FormPaques::DesignSize() { return {Tw(kWindowWidthTwips), Tw(kSixRowsHeightTwips)}; }
+
+FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
+  setObjectName(QStringLiteral("FormPaques"));
+  setWindowTitle(QStringLiteral("Orvalis"));
+  // Opens at its design size; the user may enlarge it (the month grid grows
+  // with it) and bring it back down to that size.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
+  resize(Tw(kWindowWidthTwips), Tw(kWindowHeightTwips));
+  setContextMenuPolicy(Qt::PreventContextMenu);  // no toolbar toggling menu
+
+  selection_ = new CalendarSelection(this);
+  windows_ = new ChildWindows(this);
+  connect(windows_, &ChildWindows::orthodoxReturned, this, &FormPaques::ReturnFromOrthodox);
+
+  createActions();
+  createMenus();
+  createToolBar();
+
+  auto* central = new QWidget(this);
+  auto* row = new QHBoxLayout(central);
+  row->setContentsMargins(MarginsOf(kCentralMargins));
+  row->setSpacing(0);
+  row->addWidget(createCalendarFrame());
+  row->addWidget(createFeastPanel(), 1);
+  row->addSpacing(Tw(kSidePanelGap));
+  sidePanel_ = new SidePanelButton(NarrowWidth(), central);
+  connect(sidePanel_, &QPushButton::clicked, this, &FormPaques::ToggleSidePanel);
+  row->addWidget(sidePanel_);
+  setCentralWidget(central);
+  // After the calendar part, which shows the selection first.
+  connect(selection_, &CalendarSelection::changed, this, &FormPaques::SelectionChanged);
+  createHoverPanels();
+  // The names search is made when first asked for: the start does not show it.
+  anniversaryEditor_ = new AnniversaryEditor(AnniversariesPath(), central);
+  connect(anniversaryEditor_, &AnniversaryEditor::saved, this, &FormPaques::AnniversariesSaved);
+  createShortcuts();
+  createReminderMenu();
+  new CalendarPrinting(this);  // "Imprimer le mois…" and "Imprimer l'année…"
+  createSearch();
+  GrowForSixRows();
+}
+
+FormPaques::~FormPaques() = default;
+
+void FormPaques::createActions() {
+  struct Item {
+    QAction* FormPaques::*member;
+    const char* name;
+    const char* caption;
+    bool enabled;
+  };
+  // The windows behind the disabled items are not part of the program yet.
+  static constexpr Item kItems[] = {
+      {&FormPaques::mpaquesRusse_, "Mpaques_russe", "&Fêtes mobiles orthodoxes russes", true},
+      {&FormPaques::mcorresp_, "MCorresp", "Correspondance des Calendriers...", true},
+      {&FormPaques::mmusul_, "MMusul", "Calendrier &Musulman", true},
+      {&FormPaques::mjui_, "MJui", "Calendrier &Juif (Hébreu)", true},
+      {&FormPaques::mpata_, "Mpata", "Calendrier 'Pataphysique", true},
+      {&FormPaques::msaint_, "MSaint", "Date des Saints", true},
+      {&FormPaques::mimprimFetes_, "MimprimFetes", "Fêtes de l'année", true},
+      {&FormPaques::mpatap_, "Mpatap", "Calendrier 'Pataphysique", true},
+      {&FormPaques::mexportIcal_, "MExportIcal", "Exporter les fêtes (iCalendar)...", true},
+      {&FormPaques::mconfig_, "MConfig", "Configurer le lieu géographique", true},
+      {&FormPaques::mani_, "MANI", "Configurer les dates anniversaires", true},
+      {&FormPaques::mEnd_, "mEnd", "&Quitter", true},
+      {&FormPaques::mderive_, "Mderive", "Dérive des équinoxes de printemps...", true},
+      {&FormPaques::mcycle_, "Mcycle", "Répartition des dates de pâques selon un cycle complet...", true},
+      {&FormPaques::minfo_, "Minfo", "Aide et Infos...", true},
+      {&FormPaques::mabout_, "Mabout", "A Propos...", true},
+  };
+  for (const Item& item : kItems) {
+    auto* a = new QAction(QString::fromUtf8(item.caption), this);
+    a->setObjectName(QString::fromLatin1(item.name));
+    a->setEnabled(item.enabled);
+    this->*item.member = a;
+  }
+  connect(mEnd_, &QAction::triggered, this, &QWidget::close);
+  minfo_->setShortcut(QKeySequence(Qt::Key_F1));
+  minfo_->setShortcutContext(Qt::WindowShortcut);
+  addAction(minfo_);  // F1 works with the menu closed
+  connect(minfo_, &QAction::triggered, this, &FormPaques::OpenHelp);
+  connect(mabout_, &QAction::triggered, this, &FormPaques::ShowAbout);
+  connect(mimprimFetes_, &QAction::triggered, this, &FormPaques::PrintYearFeasts);
+  connect(msaint_, &QAction::triggered, this, &FormPaques::ToggleSaintsSearch);
+  connect(mani_, &QAction::triggered, this, &FormPaques::OpenAnniversaryEditor);
+  connect(windows_, &ChildWindows::hebrewYearRequested, mjui_, &QAction::trigger);
+  connect(windows_, &ChildWindows::muslimYearRequested, mmusul_, &QAction::trigger);
+  connect(mjui_, &QAction::triggered, this, [this] { OpenYearWindow<CalJuif>(this); });
+  connect(mmusul_, &QAction::triggered, this, [this] { OpenYearWindow<CalArab>(this); });
+  connect(mcorresp_, &QAction::triggered, this, &FormPaques::ShowCorrespondence);
+  connect(mpata_, &QAction::triggered, this, &FormPaques::ShowPataphysicalYear);
+  connect(mpatap_, &QAction::triggered, this, &FormPaques::PrintPataphysicalYear);
+  connect(mpaquesRusse_, &QAction::triggered, this, &FormPaques::ShowOrthodoxEaster);
+  connect(mcycle_, &QAction::triggered, this, &FormPaques::ShowEasterDistribution);
+  connect(mconfig_, &QAction::triggered, this, &FormPaques::ConfigurePlace);
+  connect(mderive_, &QAction::triggered, this, &FormPaques::ShowEquinoxDrift);
+  connect(mexportIcal_, &QAction::triggered, this, &FormPaques::ExportFeasts);
+}
+
+void FormPaques::createMenus() {
+  mFichiers_ = menuBar()->addMenu(QStringLiteral("&Fichier"));
+  mFichiers_->setObjectName(QStringLiteral("mFichiers"));
+  connect(mFichiers_, &QMenu::aboutToShow, this, &FormPaques::UpdateFileMenu);
+  mFichiers_->addAction(mpaquesRusse_);
+  mFichiers_->addSeparator();
+  mFichiers_->addAction(mcorresp_);
+  mFichiers_->addAction(mmusul_);
+  mFichiers_->addAction(mjui_);
+  mFichiers_->addAction(mpata_);
+  mFichiers_->addSeparator();
+  mFichiers_->addAction(msaint_);
+  QMenu* mimp = mFichiers_->addMenu(QStringLiteral("Imprimer"));
+  mimp->setObjectName(QStringLiteral("Mimp"));
+  mimp->addAction(mimprimFetes_);
+  mimp->addAction(mpatap_);
+  mFichiers_->addAction(mexportIcal_);
+  mFichiers_->addSeparator();
+  mFichiers_->addAction(mconfig_);
+  mFichiers_->addAction(mani_);
+  mFichiers_->addAction(mEnd_);
+
+  QMenu* mp = menuBar()->addMenu(QStringLiteral("&Bizarreries"));
+  mp->setObjectName(QStringLiteral("Mp"));
+  mp->addAction(mderive_);
+  mp->addAction(mcycle_);
+
+  QMenu* mhelp = menuBar()->addMenu(QStringLiteral("&Aide"));
+  mhelp->setObjectName(QStringLiteral("Mhelp"));
+  mhelp->addAction(minfo_);
+  mhelp->addAction(mabout_);
+}
+
+void FormPaques::createToolBar() {
+  auto* bar = addToolBar(QStringLiteral("Outils"));
+  bar->setObjectName(QStringLiteral("Barre"));
+  bar->setMovable(false);
+  bar->setFloatable(false);
+  bar->setIconSize(QSize(28, 28));
+  bar->setContentsMargins(MarginsOf(kToolBarMargins));
+
+  struct Button {
+    QToolButton* FormPaques::*member;
+    const char* name;
+    ToolIcon icon;
+    const char* tip;
+    bool enabled;
+  };
+  // Left to right as the toolbar has always been.
+  static constexpr Button kButtons[] = {
+      {&FormPaques::orthodoxButton_, "Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", true},
+      {&FormPaques::correspondenceButton_, "Command4", ToolIcon::Correspondence, "Correspondance des calendriers", true},
+      {&FormPaques::hebrewButton_, "Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", true},
+      {&FormPaques::muslimButton_, "Command6", ToolIcon::Muslim, "Calendrier musulman", true},
+      {&FormPaques::pataphysicsButton_, "Command10", ToolIcon::Pataphysics,
+       "Pour l'ordre et la gloire éthernelle de la grande gidouille.", true},
+      // Each tip names the button's key; saints and sun stay pressed while shown.
+      {&FormPaques::sunButton_, "Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour (Ctrl+L)", true},
+      {&FormPaques::saintsButton_, "Command2", ToolIcon::Saints, "Le saint de chaque jour (Ctrl+S)", true},
+      {&FormPaques::helpButton_, "Command8", ToolIcon::Help, "Aide (F1)", true},
+      {&FormPaques::quitButton_, "Command1", ToolIcon::Quit, "Quitter (Ctrl+Q)", true},
+  };
+  for (const Button& b : kButtons) {
+    const QString name = QString::fromLatin1(b.name);
+    if (name == QLatin1String("Command9")) bar->addSeparator();
+    if (name == QLatin1String("Command8")) {
+      // Help and quit stand apart at the right end.
+      auto* spacer = new QWidget(bar);
+      spacer->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+      bar->addWidget(spacer);
+    }
+    auto* button = new QToolButton(bar);
+    button->setObjectName(name);
+    button->setIcon(MakeToolIcon(b.icon));
+    button->setIconSize(bar->iconSize());
+    button->setToolTip(QString::fromUtf8(b.tip));
+    button->setAutoRaise(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setEnabled(b.enabled);
+    bar->addWidget(button);
+    this->*b.member = button;
+  }
+  saintsButton_->setCheckable(true);
+  sunButton_->setCheckable(true);
+  connect(helpButton_, &QToolButton::clicked, this, &FormPaques::OpenHelp);
+  connect(quitButton_, &QToolButton::clicked, this, &QWidget::close);
+  connect(saintsButton_, &QToolButton::clicked, this, &FormPaques::ToggleSaints);
+  connect(sunButton_, &QToolButton::clicked, this, &FormPaques::ToggleSunTimes);
+  connect(orthodoxButton_, &QToolButton::clicked, this, &FormPaques::ShowOrthodoxEaster);
+  connect(hebrewButton_, &QToolButton::clicked, this, [this] { OpenYearWindow<CalJuif>(this); });
+  connect(muslimButton_, &QToolButton::clicked, this, [this] { OpenYearWindow<CalArab>(this); });
+  connect(correspondenceButton_, &QToolButton::clicked, this, &FormPaques::ShowCorrespondence);
+  connect(pataphysicsButton_, &QToolButton::clicked, this, &FormPaques::ShowPataphysicalYear);
+}
+
+QFrame* FormPaques::createCalendarFrame() {
+  auto* frame = new CalendarFrame(selection_, this);
+  calendarFrame_ = frame;  // the lists, labels, grid and boxes are its own
+  yearList_ = frame->yearList();
+  monthList_ = frame->monthList();
+  calendarLabel_ = frame->calendarLabel();
+  townLabel_ = frame->townLabel();
+  todayButton_ = frame->todayButton();
+  grid_ = frame->grid();
+  newMoonLine_ = frame->newMoonLine();
+  familyBoxes_ = frame->familyBoxes();
+  connect(todayButton_, &QToolButton::clicked, this, &FormPaques::GoToToday);
+  // Another button than the left one will open the anniversaries editor.
+  connect(familyBoxes_, &FamilyBoxes::anniversaryEditorRequested, this, &FormPaques::OpenAnniversaryEditor);
+  return frame;
+}
+
+void FormPaques::createHoverPanels() {
+  hoverPanels_ = std::make_unique<HoverPanels>(calendarFrame_, this);
+  hoverPanels_->follow(grid_, newMoonLine_);
+}
+
+QWidget* FormPaques::createFeastPanel() {
+  feastPanel_ = new FeastPanel(this);
+  return feastPanel_;
+}
+
+void FormPaques::StartUp() {
+  if (const QScreen* s = screen()) {
+    const QRect r = s->availableGeometry();
+    move(std::max(r.left(), r.left() + (r.width() - width()) / 2),
+         std::max(r.top(), r.top() + (r.height() - height()) / 2));
+  }
+  show();
+
+  // Today's year and month with the stored families: one change, so the
+  // year is computed and the month drawn once.
+  const CivilDate today = CurrentDate();
+  selection_->reset(std::clamp(today.year, kFirstYear, kLastYear), std::clamp(today.month, 1, 12),
+                    ReadFamilyOptions());
+  monthList_->setFocus();
+  feastPanel_->showList();
+  calendarFrame_->show();
+
+  ShowTown(ReadTownName());
+
+  sidePanel_->showArrows();
+  ShowStartupReminders();
+}
+
+int FormPaques::Annee() const { return selection_->year(); }
+int FormPaques::Mois() const { return selection_->month(); }
+
+FeastFamilies FormPaques::Families() const { return selection_->families(); }
+
+void FormPaques::ShowTown(const QString& town) { townLabel_->setTown(town); }
+
+void FormPaques::SaveOptions() {
+  WriteWeekNumbersOption(weekNumbers_->isChecked());
+  // Both options go to the same store: its one failure is reported here.
+  if (const auto problem = WriteFamilyOptions(Families()))
+    QMessageBox::warning(this, QStringLiteral("Orvalis"), *problem);
+}
+
+void FormPaques::SelectionChanged(CalendarSelection::Parts parts) {
+  using Part = CalendarSelection::Part;
+  if (parts & Part::Year)
+    ComputeYear();
+  else if (parts & Part::Families)
+    BuildYearFeasts();
+  // A new year, month or set of families is drawn with the feasts; a new
+  // display alone is laid over the month shown.
+  if (parts & (Part::Year | Part::Month | Part::Families) || selection_->display() == GridMode::Normal)
+    ShowMonth();
+  else if (selection_->display() == GridMode::Saints)
+    grid_->toggleSaints();
+  else
+    grid_->toggleSunTimes(ReadSunPlace(CurrentClockOffset()));
+}
+
+void FormPaques::ComputeYear() {
+  view_ = ComputeYearView(Annee(), Mois() - 1, Families(), AnniversariesPath().toStdString());
+  ComputeEaster();
+  FillFeastList();
+  if (Families().ani) aniNotice_.check(this, AnniversariesPath());
+}
+
+void FormPaques::ComputeEaster() {
+  calendarLabel_->setText(FromUtf8(view_.easter.calendarLabel));
+  feastPanel_->showEaster(view_.easter.text);
+}
+
+void FormPaques::BuildYearFeasts() {
+  RebuildYearFeasts(view_, Families(), AnniversariesPath().toStdString());
+  FillFeastList();
+  if (Families().ani) aniNotice_.check(this, AnniversariesPath());
+}
+
+void FormPaques::FillFeastList() {
+  feastPanel_->setLines(view_.lines);
+  listScrolledTo_ = -1;  // a list filled anew starts at its top: the next drawing moves it
+}
+
+void FormPaques::ShowMonth() {
+  grid_->setMonth(Annee(), Mois(), view_.dayGroups);
+  const MonthGrid& month = grid_->model();
+  newMoonLine_->setText(FromUtf8(month.newMoonLine));
+  // In 1582 the calendar changes with the month: Julian to October.
+  if (Annee() == 1582) calendarLabel_->setText(FromUtf8(month.calendarLabel));
+}
+
+void FormPaques::ToggleSaints() {
+  selection_->setDisplay(selection_->display() == GridMode::Saints ? GridMode::Normal : GridMode::Saints);
+}
+
+void FormPaques::ToggleSunTimes() {
+  if (selection_->display() == GridMode::Sun) {
+    selection_->setDisplay(GridMode::Normal);
+    return;
+  }
+  // The first use, with no place stored yet, asks for it.
+  if (!HasStoredLatitude()) OpenPlaceWindow();
+  selection_->setDisplay(GridMode::Sun);
+}
+
+void FormPaques::GoToToday() {
+  const CivilDate today = CurrentDate();
+  const int year = std::clamp(today.year, kFirstYear, kLastYear);
+  // Today's month already shown is drawn anew with the feasts: the day
+  // marked as today may have moved on since.
+  if (!selection_->setYearAndMonth(year, std::clamp(today.month, 1, 12)) && !selection_->setDisplay(GridMode::Normal))
+    ShowMonth();
+}
+
+void FormPaques::UpdateFileMenu() {
+  mimprimFetes_->setText(QStringLiteral("Imprimer les fêtes de l'année ") +
+                         QString::number(Annee()));
+}
+
+void FormPaques::ToggleSidePanel() {
+  sidePanel_->toggleWindowWidth();
+  monthList_->setFocus();
+}
+
+void FormPaques::resizeEvent(QResizeEvent* event) {
+  QMainWindow::resizeEvent(event);
+  FitGridToWindow();
+}
+
+void FormPaques::FitGridToWindow() {
+  if (designSize_.isEmpty()) return;
+  const double zoom = std::min(static_cast<double>(width()) / designSize_.width(),
+                               static_cast<double>(height()) / designSize_.height());
+  calendarFrame_->setZoom(zoom);
+}
+
+void FormPaques::closeEvent(QCloseEvent* event) {
+  // Anniversaries not saved yet: saved, dropped, or the window stays open,
+  // as the user answers.
+  if (!quitting_ && !anniversaryEditor_->MayClose()) {
+    event->ignore();
+    return;
+  }
+  if (!quitting_) {
+    quitting_ = true;
+    SaveOptions();
+    windows_->closeAll();
+  }
+  event->accept();
+  QCoreApplication::quit();
+}
+
+}  // namespace orv::gui

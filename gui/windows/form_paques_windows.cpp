@@ -1,0 +1,132 @@
+// FormPaques: the windows, panels and printouts that its menus and toolbar
+// open. The windows that stand in for the main one are kept by ChildWindows;
+// the location and drift windows are modal; the saints' search and the
+// anniversaries editor are panels laid over the calendar part.
+#include <algorithm>
+
+#include <QToolButton>
+
+#include "anniversary_editor.h"
+#include "apropos.h"
+#include "cal_pata.h"
+#include "calendar_frame.h"
+#include "child_windows.h"
+#include "clock.h"
+#include "data_paths.h"
+#include "form_equinoxe.h"
+#include "form_paques.h"
+#include "help_window.h"
+#include "ical_export_dialog.h"
+#include "param.h"
+#include "plain_text.h"
+#include "print_preview.h"
+#include "repartition.h"
+#include "russe.h"
+#include "printing/year_feast_printout.h"
+#include "saints_search.h"
+#include "twips.h"
+
+namespace orv::gui {
+namespace {
+
+// The panels laid over the calendar part: 120 twips from the window's left,
+// and at least as high as the design's frames.
+constexpr int kPanelLeft = 120;
+constexpr int kPanelHeight = 7890;
+
+}  // namespace
+
+HelpWindow* FormPaques::helpWindow() const { return windows_->help(); }
+Apropos* FormPaques::aboutBox() const { return windows_->about(); }
+Russe* FormPaques::orthodoxWindow() const { return windows_->orthodox(); }
+Repartition* FormPaques::distributionWindow() const { return windows_->distribution(); }
+
+void FormPaques::ConfigurePlace() {
+  // The tiles leave the sun times first: they would show the old place.
+  if (selection_->display() == GridMode::Sun) ToggleSunTimes();
+  OpenPlaceWindow();
+}
+
+void FormPaques::OpenPlaceWindow() {
+  Param param(this);
+  connect(&param, &Param::townChanged, this, &FormPaques::ShowTown);
+  param.exec();
+}
+
+void FormPaques::ShowEquinoxDrift() {
+  FormEquinoxe drift(this);
+  connect(&drift, &FormEquinoxe::helpRequested, this,
+          [this] { windows_->openHelp(QStringLiteral("lieu-et-equinoxes.html")); });
+  // Modal to the main window only, so that the help can be read beside it.
+  drift.setWindowModality(Qt::WindowModal);
+  drift.exec();
+}
+
+void FormPaques::ExportFeasts() {
+  ExportFeastsToICalendar(this, Annee(), Families(), AnniversariesPath());
+}
+
+void FormPaques::PlaceOverCalendar(QWidget* panel) {
+  const QPoint top = calendarFrame_->mapTo(panel->parentWidget(), QPoint(0, 0));
+  panel->move(Tw(kPanelLeft), top.y());
+  // Down to the foot of the calendar part, so that no box peeps out below.
+  panel->setFixedHeight(std::max(Tw(kPanelHeight), calendarFrame_->height()));
+  panel->raise();
+}
+
+void FormPaques::ToggleSaintsSearch() {
+  if (saintsSearch_ != nullptr && saintsSearch_->isVisible()) {
+    saintsSearch_->hide();
+    return;
+  }
+  if (saintsSearch_ == nullptr) saintsSearch_ = new SaintsSearch(centralWidget());
+  saintsSearch_->setButtonIcon(saintsButton_->icon());
+  PlaceOverCalendar(saintsSearch_);
+  saintsSearch_->show();
+  saintsSearch_->setFocus();
+}
+
+void FormPaques::OpenAnniversaryEditor() {
+  PlaceOverCalendar(anniversaryEditor_);
+  anniversaryEditor_->setPath(AnniversariesPath());
+  anniversaryEditor_->Open();
+}
+
+void FormPaques::AnniversariesSaved() {
+  // Today's year and month, with the feast list read again even when the
+  // year does not change, so that the new anniversaries show at once.
+  BuildYearFeasts();
+  GoToToday();
+}
+
+void FormPaques::PrintYearFeasts() {
+  const int year = Annee();
+  const std::vector<std::string> lines = view_.lines;  // the lines List3 shows
+  ShowPrintPreview(this, FromUtf8(print::YearFeastTitle(year)),
+                   [year, lines](const print::PageSize& size) {
+                     return print::LayOutYearFeasts(year, lines, size);
+                   });
+}
+
+void FormPaques::OpenHelp() { windows_->openHelp(QStringLiteral("index.html")); }
+
+void FormPaques::ShowAbout() { windows_->showAbout(); }
+
+void FormPaques::ShowCorrespondence() { windows_->showCorrespondence(Annee()); }
+
+void FormPaques::ShowPataphysicalYear() { windows_->showPataphysicalYear(Annee()); }
+
+void FormPaques::PrintPataphysicalYear() {
+  const int year = Annee();
+  ShowPrintPreview(this, QStringLiteral("Calendrier 'pataphysique"), [year](const print::PageSize& page) {
+    return orv::PrintPataphysicalYear(page, year, CurrentDate());
+  });
+}
+
+void FormPaques::ShowOrthodoxEaster() { windows_->showOrthodoxEaster(Annee()); }
+
+void FormPaques::ReturnFromOrthodox(int annee) { selection_->setYear(annee); }
+
+void FormPaques::ShowEasterDistribution() { windows_->showEasterDistribution(Annee()); }
+
+}  // namespace orv::gui

@@ -1,0 +1,348 @@
+#include "param.h"
+
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QStackedWidget>
+#include <QVBoxLayout>
+
+#include "data_paths.h"
+#include "place_store.h"
+#include "tool_icons.h"
+#include "twips.h"
+#include "palette.h"
+#include "world_map_view.h"
+#include "plain_text.h"
+
+namespace orv::gui {
+namespace {
+
+constexpr int kWidthTwips = 11880;
+constexpr int kHeightTwips = 5280;
+
+// The window's layout, in twips: the place panel at the left, the map or the
+// list at the right.
+constexpr Margins kMargins{150, 120, 150, 150};
+constexpr int kPanelToMap = 180;
+constexpr int kRightGap = 90;        // between the parts of the right side
+constexpr int kPanelWidth = 2800;
+constexpr int kPanelGap = 75;        // between the rows of the place panel
+constexpr int kBeforeOk = 60;        // above its OK button
+constexpr int kListGap = 150;        // between the country and town lists
+
+const QString kMapHint = QStringLiteral("Cliquez sur la carte pour configurer votre position");
+const QString kListHint = QStringLiteral("Choisissez un pays puis une ville pour configurer votre position");
+const QString kToList = QStringLiteral("Choisir sa position dans une liste de villes");
+const QString kToMap = QStringLiteral("Choisir sa position sur la carte");
+
+// The row of the selected item, -1 for none.
+int SelectedRow(const QListWidget* list) {
+  const QList<QListWidgetItem*> items = list->selectedItems();
+  return items.isEmpty() ? -1 : list->row(items.first());
+}
+
+QLabel* PlainLabel(const QString& text, QWidget* parent) {
+  auto* l = new QLabel(text, parent);
+  l->setTextFormat(Qt::PlainText);
+  return l;
+}
+
+}  // namespace
+
+Param::Param(QWidget* parent, const QString& cityFile)
+    : QDialog(parent), cityFile_(cityFile.isEmpty() ? FindDataFile(QStringLiteral("Villes.txt")) : cityFile) {
+  setObjectName(QStringLiteral("Param"));
+  setWindowTitle(QStringLiteral("Paramètrage Lever Coucher du Soleil."));
+  setWindowIcon(MakeToolIcon(ToolIcon::Sun));
+  setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                 Qt::MSWindowsFixedSizeDialogHint);
+  setModal(true);
+
+  auto* row = new QHBoxLayout(this);
+  row->setContentsMargins(MarginsOf(kMargins));
+  row->setSpacing(Tw(kPanelToMap));
+  row->addWidget(createPlacePanel());
+
+  auto* right = new QVBoxLayout;
+  right->setSpacing(Tw(kRightGap));
+  auto* top = new QHBoxLayout;
+  hint_ = PlainLabel(kMapHint, this);
+  hint_->setObjectName(QStringLiteral("Label3"));
+  hint_->setWordWrap(true);
+  QFont hint = hint_->font();
+  hint.setBold(true);
+  hint_->setFont(hint);
+  modeButton_ = new QPushButton(kToList, this);
+  modeButton_->setObjectName(QStringLiteral("Command2"));
+  modeButton_->setAutoDefault(false);
+  connect(modeButton_, &QPushButton::clicked, this, &Param::ToggleListMode);
+  top->addWidget(hint_, 1);
+  top->addWidget(modeButton_);
+  right->addLayout(top);
+
+  pages_ = new QStackedWidget(this);
+  map_ = new WorldMapView(pages_);
+  connect(map_, &WorldMapView::clicked, this, &Param::MapClicked);
+  pages_->addWidget(map_);
+  pages_->addWidget(createListFrame());
+  pages_->setFixedSize(WorldMapView::MapSize());
+  right->addWidget(pages_);
+  right->addStretch();
+  row->addLayout(right);
+
+  // Load: the stored place (0 where nothing readable is stored).
+  const StoredCoord stored = ReadStoredCoord();
+  setFields(FieldsFromStored(stored.lat, stored.lon));
+  clockLine_->setText(FromUtf8(ClockLineText(SignedClockOffsetHours())));
+
+  const QSize design(Tw(kWidthTwips), Tw(kHeightTwips));
+  setFixedSize(design.expandedTo(sizeHint()));
+}
+
+QWidget* Param::createPlacePanel() {
+  auto* panel = new QWidget(this);
+  panel->setFixedWidth(Tw(kPanelWidth));
+  auto* column = new QVBoxLayout(panel);
+  column->setContentsMargins(0, 0, 0, 0);
+  column->setSpacing(Tw(kPanelGap));
+
+  auto* label1 = PlainLabel(QStringLiteral("Fuseau horaire:"), panel);
+  label1->setObjectName(QStringLiteral("Label1"));
+  QFont bold = label1->font();
+  bold.setBold(true);
+  label1->setFont(bold);
+  clockLine_ = PlainLabel(QString(), panel);
+  clockLine_->setObjectName(QStringLiteral("Label2"));
+  clockLine_->setWordWrap(true);
+  clockLine_->setToolTip(QStringLiteral("Pour modifier ces paramètres allez dans le panneau de configuration"));
+  column->addWidget(label1);
+  column->addWidget(clockLine_);
+  column->addSpacing(Tw(kBeforeOk));
+
+  column->addWidget(createCoordinateFrame("Frame11", QStringLiteral("Latitude"), tdl_, tml_, optNorth_, optSouth_,
+                                          QStringLiteral("Nord"), QStringLiteral("Sud"), 90));
+  column->addWidget(createCoordinateFrame("Frame12", QStringLiteral("Longitude"), tdg_, tmg_, optEast_, optWest_,
+                                          QStringLiteral("Est"), QStringLiteral("Ouest"), 180));
+  tdl_->setObjectName(QStringLiteral("TDL"));
+  tml_->setObjectName(QStringLiteral("TML"));
+  optNorth_->setObjectName(QStringLiteral("OptN0"));
+  optSouth_->setObjectName(QStringLiteral("OptN1"));
+  tdg_->setObjectName(QStringLiteral("TDG"));
+  tmg_->setObjectName(QStringLiteral("TMG"));
+  optEast_->setObjectName(QStringLiteral("OptE0"));
+  optWest_->setObjectName(QStringLiteral("OptE1"));
+
+  auto* label4 = PlainLabel(QStringLiteral("L'heure de l'événement est en heure locale du moment (heure système)."),
+                            panel);
+  label4->setObjectName(QStringLiteral("Label4"));
+  label4->setWordWrap(true);
+  QFont small = label4->font();
+  small.setItalic(true);
+  label4->setFont(small);
+  QPalette grey = label4->palette();
+  grey.setColor(QPalette::WindowText, kHintText);
+  label4->setPalette(grey);
+  column->addWidget(label4);
+  column->addStretch();
+
+  auto* command1 = new QPushButton(MakeToolIcon(ToolIcon::Sun), QStringLiteral("OK !"), panel);
+  command1->setObjectName(QStringLiteral("Command1"));
+  command1->setIconSize(QSize(24, 24));
+  command1->setDefault(true);
+  connect(command1, &QPushButton::clicked, this, &QDialog::accept);
+  column->addWidget(command1);
+  return panel;
+}
+
+QGroupBox* Param::createCoordinateFrame(const char* name, const QString& title, QLineEdit*& degrees,
+                                        QLineEdit*& minutes, QRadioButton*& first, QRadioButton*& second,
+                                        const QString& firstName, const QString& secondName, int maxDegrees) {
+  auto* frame = new QGroupBox(title, this);
+  frame->setObjectName(QString::fromLatin1(name));
+  degrees = new QLineEdit(frame);
+  minutes = new QLineEdit(frame);
+  // Whole degrees and minutes: digits only, as many as the values need.
+  degrees->setValidator(new QRegularExpressionValidator(
+      QRegularExpression(maxDegrees >= 100 ? QStringLiteral("\\d{0,3}") : QStringLiteral("\\d{0,2}")), degrees));
+  minutes->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,2}")), minutes));
+  for (QLineEdit* e : {degrees, minutes}) {
+    e->setAlignment(Qt::AlignRight);
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 12);
+    connect(e, &QLineEdit::textEdited, this, &Param::updateMarker);
+  }
+  degrees->setToolTip(QStringLiteral("Degrés (0 à %1)").arg(maxDegrees));
+  minutes->setToolTip(QStringLiteral("Minutes (0 à 59)"));
+  first = new QRadioButton(firstName, frame);
+  second = new QRadioButton(secondName, frame);
+  connect(first, &QRadioButton::toggled, this, &Param::updateMarker);
+
+  auto* values = new QHBoxLayout;
+  values->setSpacing(3);
+  values->addWidget(degrees);
+  values->addWidget(PlainLabel(QStringLiteral(" °"), frame));
+  values->addSpacing(6);
+  values->addWidget(minutes);
+  values->addWidget(PlainLabel(QStringLiteral(" '"), frame));
+  values->addStretch();
+  auto* sides = new QHBoxLayout;
+  sides->addWidget(first);
+  sides->addWidget(second);
+  sides->addStretch();
+  auto* layout = new QVBoxLayout(frame);
+  layout->setSpacing(4);
+  layout->addLayout(values);
+  layout->addLayout(sides);
+  return frame;
+}
+
+QWidget* Param::createListFrame() {
+  listsPage_ = new QWidget(pages_);
+  listsPage_->setObjectName(QStringLiteral("Frame1"));
+  countries_ = new QListWidget(listsPage_);
+  countries_->setObjectName(QStringLiteral("List1"));
+  countries_->setToolTip(QStringLiteral("Pays"));
+  townList_ = new QListWidget(listsPage_);
+  townList_->setObjectName(QStringLiteral("List4"));
+  townList_->setToolTip(QStringLiteral("Villes"));
+  townList_->hide();
+  for (QListWidget* list : {countries_, townList_}) {
+    // Long names end in "…" and show whole in their tool tip.
+    list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    list->setTextElideMode(Qt::ElideRight);
+  }
+  // A choice is a selection, by the mouse or the keys: the current row
+  // alone moves when the list takes the focus, and chooses nothing.
+  connect(countries_, &QListWidget::itemSelectionChanged, this, [this] { CountryChosen(SelectedRow(countries_)); });
+  connect(townList_, &QListWidget::itemSelectionChanged, this, [this] { TownChosen(SelectedRow(townList_)); });
+
+  auto* image1 = new QLabel(listsPage_);
+  image1->setObjectName(QStringLiteral("Image1"));
+  image1->setPixmap(MakeToolIcon(ToolIcon::Correspondence).pixmap(QSize(48, 48)));
+  image1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+
+  auto* layout = new QHBoxLayout(listsPage_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(Tw(kListGap));
+  layout->addWidget(countries_, 1);
+  layout->addWidget(townList_, 1);
+  layout->addWidget(image1);
+  QSizePolicy keep = townList_->sizePolicy();
+  keep.setRetainSizeWhenHidden(true);
+  townList_->setSizePolicy(keep);
+  return listsPage_;
+}
+
+PlaceFields Param::fields() const {
+  return PlaceFields{tdl_->text().toStdString(), tml_->text().toStdString(), optSouth_->isChecked(),
+                     tdg_->text().toStdString(), tmg_->text().toStdString(), optEast_->isChecked()};
+}
+
+bool Param::listMode() const { return pages_->currentWidget() == listsPage_; }
+
+void Param::setFields(const PlaceFields& f) {
+  {
+    const QSignalBlocker a(optNorth_), b(optEast_);
+    tdl_->setText(FromUtf8(f.latDegrees));
+    tml_->setText(FromUtf8(f.latMinutes));
+    (f.south ? optSouth_ : optNorth_)->setChecked(true);
+    tdg_->setText(FromUtf8(f.lonDegrees));
+    tmg_->setText(FromUtf8(f.lonMinutes));
+    (f.east ? optEast_ : optWest_)->setChecked(true);
+  }
+  updateMarker();
+}
+
+void Param::updateMarker() {
+  const StoredPlace p = PlaceFromFields(fields());
+  map_->setMarker(QPointF(p.latitude, -p.longitudeWest));
+}
+
+void Param::done(int result) {
+  if (!saved_) {
+    saved_ = true;
+    WriteStoredCoord(StoredTextsFromFields(fields()));
+  }
+  QDialog::done(result);
+}
+
+void Param::ToggleListMode() {
+  if (listMode()) {
+    pages_->setCurrentWidget(map_);
+    hint_->setText(kMapHint);
+    modeButton_->setText(kToList);
+    return;
+  }
+  countries_->clear();
+  hint_->setText(kListHint);
+  modeButton_->setText(kToMap);
+  const std::optional<std::string> text =
+      cityFile_.isEmpty() ? std::nullopt : ReadCityFile(cityFile_.toStdString());
+  if (!text) {
+    ShowMissingFileMessage();
+    return;
+  }
+  cityText_ = *text;
+  {
+    const QSignalBlocker quiet(countries_);
+    for (const std::string& name : CountryNames(cityText_)) {
+      auto* item = new QListWidgetItem(FromUtf8(name), countries_);
+      item->setToolTip(item->text());
+    }
+    countries_->setCurrentRow(-1);
+  }
+  pages_->setCurrentWidget(listsPage_);
+  countries_->setFocus();
+}
+
+void Param::ShowMissingFileMessage() {
+  QMessageBox::critical(this, QStringLiteral("Impossible"),
+                        QStringLiteral("Le fichier ''Villes.txt'' me semble absent, il faut réinstaller le programme."));
+}
+
+void Param::MapClicked(QPointF point, QSizeF size) {
+  const std::optional<MapPlace> p = PlaceOfMapPoint(point.x(), point.y(), size.width(), size.height());
+  if (!p) return;
+  setFields(FieldsFromPlace(p->latitude, p->longitudeEast));
+  WriteTownName(QString());
+  emit townChanged(QString());
+}
+
+void Param::CountryChosen(int row) {
+  if (row < 0) return;
+  towns_ = TownsOfCountry(cityText_, countries_->item(row)->text().toStdString());
+  const QSignalBlocker quiet(townList_);
+  townList_->clear();
+  for (const std::size_t i : AlphabeticalOrder(towns_)) {
+    auto* item = new QListWidgetItem(FromUtf8(towns_[i].name), townList_);
+    item->setToolTip(item->text());
+  }
+  townList_->setCurrentRow(-1);
+  townList_->scrollToTop();
+  townList_->show();
+}
+
+void Param::TownChosen(int row) {
+  if (row < 0) return;
+  // The first town of that name in file order.
+  const std::string name = townList_->item(row)->text().toStdString();
+  for (const Town& town : towns_)
+    if (town.name == name) {
+      SetPlaceFromTown(town);
+      return;
+    }
+}
+
+void Param::SetPlaceFromTown(const Town& town) {
+  setFields(FieldsFromPlace(town.latitude, -town.longitudeWest));
+  const QString name = FromUtf8(town.name);
+  WriteTownName(name);
+  emit townChanged(name);
+}
+
+}  // namespace orv::gui
