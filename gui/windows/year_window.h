@@ -16,7 +16,7 @@
 #include <QWidget>
 
 #include "core/day_number.h"
-#include "core/year_slots.h"
+#include "year_window/year_slots.h"
 #include "printing/year_printout.h"
 #include "tool_icons.h"
 #include "twips.h"

@@ -17,7 +17,7 @@
 
 #include "app_setup.h"
 #include "clock.h"
-#include "correspondence_window.h"
+#include "calendriers.h"
 #include "form_paques.h"
 #include "screen_fit.h"
 #include "world_calendars_group.h"
