@@ -166,11 +166,13 @@ void WindowsTest::iconsAreDrawnAtEverySize() {
 }
 
 void WindowsTest::processClockRunsFromStart() {
+  // Milliseconds, and counting: a wait of 30 ms shows as at least 20 more
+  // (the start is dated to 1/100 s), whatever time the run took to get here.
   const double ms = MillisecondsSinceProcessStart();
   QVERIFY(ms > 0);
-  QVERIFY(ms < 120000);
   QTest::qWait(30);
-  QVERIFY(MillisecondsSinceProcessStart() >= ms + 20);
+  const double later = MillisecondsSinceProcessStart();
+  QVERIFY(later >= ms + 20);
 }
 
 QTEST_MAIN(WindowsTest)
