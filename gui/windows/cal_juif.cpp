@@ -10,7 +10,7 @@
 #include "tool_icons.h"
 #include "twips.h"
 #include "year_grid_view.h"
-#include "year_window_parts.h"
+#include "year_window.h"
 #include "plain_text.h"
 
 namespace orv::gui {

@@ -1,4 +1,4 @@
-#include "year_window_parts.h"
+#include "year_window.h"
 
 #include <algorithm>
 
