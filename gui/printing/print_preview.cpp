@@ -1,4 +1,5 @@
 #include "print_preview.h"
+#include "font_families.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -28,7 +29,8 @@ void DrawPage(QPainter& p, const print::Page& page, double scale) {
     p.drawLine(QPointF(l.x1 * scale, l.y1 * scale), QPointF(l.x2 * scale, l.y2 * scale));
   }
   for (const auto& t : page.texts) {
-    QFont font(QString::fromStdString(t.font));
+    QFont font;
+    SetDesignFamily(font, QString::fromStdString(t.font));
     font.setPointSizeF(t.pointSize);
     font.setBold(t.bold);
     p.setFont(font);

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QScreen>
 
+#include "calendriers.h"
 #include "form_paques.h"
 
 namespace orv::gui {
@@ -30,11 +31,18 @@ void FitScaleToScreen(int& argc, char** argv) {
   double shrink = 1.0;
   {
     QApplication probe(argc, argv);
-    FormPaques window;
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (screen == nullptr) return;
-    const QSize outer = window.size() + QSize(kDecorationWidth, kDecorationHeight);
-    shrink = ShrinkToFit(outer, screen->availableGeometry().size());
+    const QSize decoration(kDecorationWidth, kDecorationHeight);
+    const QSize available = screen->availableGeometry().size();
+    {
+      FormPaques window;
+      shrink = ShrinkToFit(window.size() + decoration, available);
+    }
+    // The correspondence window, the largest of the fixed-size windows
+    // that open from the main one, must fit too.
+    Calendriers correspondence(2000);
+    shrink = std::min(shrink, ShrinkToFit(correspondence.size() + decoration, available));
   }
   if (shrink >= 1.0 || userScale <= 0) return;
   qputenv("QT_SCALE_FACTOR", QByteArray::number(userScale * shrink, 'f', 3));

@@ -11,8 +11,9 @@ namespace orv::gui {
 // shrink to fit `available`; 1 when it fits or either size is empty.
 double ShrinkToFit(QSize outer, QSize available);
 
-// Before the application is made: measures the main window against the
-// screen in a first, short-lived application, and when it does not fit sets
+// Before the application is made: measures the main window and the largest
+// fixed-size window against the screen in a first, short-lived application
+// (the 'pataphysical window scrolls instead), and when one does not fit sets
 // QT_SCALE_FACTOR (times any factor the user set) so that it does.
 void FitScaleToScreen(int& argc, char** argv);
 

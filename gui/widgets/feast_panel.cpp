@@ -6,6 +6,7 @@
 
 #include "plain_text.h"
 #include "twips.h"
+#include "font_families.h"
 
 namespace orv::gui {
 namespace {
@@ -36,9 +37,7 @@ FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
 
   feastList_ = new QListWidget(this);
   feastList_->setObjectName(QStringLiteral("List3"));
-  QFont arial(QStringLiteral("Arial"), 9);
-  arial.setStyleHint(QFont::SansSerif);  // Liberation Sans or any sans where Arial is missing
-  feastList_->setFont(arial);
+  feastList_->setFont(DesignFamilyFont(QStringLiteral("Arial"), 9));
   feastList_->setAlternatingRowColors(true);
   // A line too long for the list ends in "…"; its tool tip, the side panel
   // button and a click (which copies it above) show it whole.

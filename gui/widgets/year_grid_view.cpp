@@ -6,6 +6,7 @@
 #include <QToolTip>
 
 #include "twips.h"
+#include "font_families.h"
 
 namespace orv::gui {
 namespace {
@@ -17,22 +18,11 @@ const QColor kRule(0x70, 0x74, 0x7c);
 constexpr qreal kSmallCaptionPoints = 6.5;
 
 QFont SlotFont(bool bold) {
-  QFont f;
-  f.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                 QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Arial")});
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(7.5);
-  f.setBold(bold);
-  return f;
+  return DesignFamilyFont(QStringLiteral("Arial Narrow"), 7.5, bold);
 }
 
 QFont HeaderFont() {
-  QFont f;
-  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(8.5);
-  f.setBold(true);
-  return f;
+  return DesignFamilyFont(QStringLiteral("Arial"), 8.5, true);
 }
 
 QRect TwipsRect(int x, int y, int w, int h) { return QRect(Tw(x), Tw(y), Tw(x + w) - Tw(x), Tw(y + h) - Tw(y)); }

@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QPainter>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "clock.h"
@@ -61,14 +63,23 @@ CalPata::CalPata(int mainYear, QWidget* parent) : QWidget(parent, Qt::Window), m
   setMouseTracking(true);
   setCursor(Qt::PointingHandCursor);
 
-  // Everything stands on one sheet of fixed size, centred in the window.
+  // Everything stands on one sheet of fixed size, centred in the window;
+  // on a screen too small for it the window is smaller and the sheet scrolls.
   auto* outer = new QGridLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  auto* sheet = new QWidget(this);
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("Defilement"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setAlignment(Qt::AlignCenter);
+  auto* sheet = new QWidget;
   sheet->setObjectName(QStringLiteral("Feuille"));
   sheet->setFixedSize(Tw(kContentWidth), Tw(kContentHeight));
-  outer->addWidget(sheet, 0, 0, Qt::AlignCenter);
-  setMinimumSize(sheet->size());
+  scroller->setWidget(sheet);
+  outer->addWidget(scroller, 0, 0);
+  resize(sheet->size());
+  // Escape leaves as "&Retour" does.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 
   grid_ = new QFrame(sheet);
   createGrid();
@@ -159,7 +170,7 @@ void CalPata::createFooter() {
   print->setGeometry(Tw(kContentWidth - 1350 - 120 - 1800), Tw(kContentHeight - 735 - 60), Tw(1800), Tw(735));
   connect(print, &QPushButton::clicked, this, &CalPata::PrintYear);
 
-  auto* back = new QPushButton(MakeToolIcon(ToolIcon::Pataphysics), QStringLiteral("Retour"), sheet);
+  auto* back = new QPushButton(MakeToolIcon(ToolIcon::Pataphysics), QStringLiteral("&Retour"), sheet);
   back->setObjectName(QStringLiteral("Command2"));
   back->setIconSize(QSize(20, 20));
   back->setGeometry(Tw(kContentWidth - 1350), Tw(kContentHeight - 735 - 60), Tw(1350), Tw(735));

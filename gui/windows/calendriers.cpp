@@ -12,6 +12,7 @@
 #include <QPolygonF>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -201,7 +202,7 @@ void Calendriers::createEntryArea() {
     connect(box, &QLineEdit::returnPressed, this, &Calendriers::Calculate);
   }
 
-  auto* calcul = new QPushButton(QStringLiteral("Calcul"), this);
+  auto* calcul = new QPushButton(QStringLiteral("&Calcul"), this);
   calcul->setObjectName(QStringLiteral("Command1"));
   calcul->setIcon(MakeToolIcon(ToolIcon::Correspondence));
   calcul->setIconSize(QSize(24, 24));
@@ -289,10 +290,7 @@ void Calendriers::createOptions() {
 void Calendriers::createNotes() {
   notesTitle_ = new QLabel(this);
   notesTitle_->setObjectName(QStringLiteral("Label3"));
-  QFont title(QStringLiteral("Comic Sans MS"));
-  title.setStyleHint(QFont::Fantasy);
-  title.setPointSizeF(11.25);
-  title.setBold(true);
+  const QFont title = DesignFamilyFont(QStringLiteral("Comic Sans MS"), 11.25, true);
   notesTitle_->setFont(title);
   notesTitle_->setTextFormat(Qt::PlainText);
   SetColour(notesTitle_, QPalette::WindowText, kDarkBlue);
@@ -327,10 +325,10 @@ void Calendriers::createButtons() {
     int width;
   };
   const Button buttons[] = {
-      {"Command3", "Aujourd'hui", ToolIcon::Today, 1710},
-      {"Command5", "'Pataphysique", ToolIcon::Pataphysics, 1860},
-      {"Command4", "Calendrier juif", ToolIcon::Hebrew, 2010},
-      {"Command9", " Musulman", ToolIcon::Muslim, 1560},
+      {"Command3", "&Aujourd'hui", ToolIcon::Today, 1710},
+      {"Command5", "'&Pataphysique", ToolIcon::Pataphysics, 1860},
+      {"Command4", "Calendrier &juif", ToolIcon::Hebrew, 2010},
+      {"Command9", " &Musulman", ToolIcon::Muslim, 1560},
       {"Command2", "&Retour", ToolIcon::Correspondence, 1350},
   };
   int right = kWidthTwips - 240;
@@ -345,6 +343,11 @@ void Calendriers::createButtons() {
     button->setGeometry(Tw(left), Tw(9570), Tw(b.width), Tw(660));
     left += b.width + 90;
     const QString name = QString::fromLatin1(b.name);
+    if (name == QLatin1String("Command2")) {
+      // Escape leaves as "&Retour" does.
+      auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+      connect(escape, &QShortcut::activated, button, &QPushButton::click);
+    }
     if (name == QLatin1String("Command3")) connect(button, &QPushButton::clicked, this, &Calendriers::GoToToday);
     if (name == QLatin1String("Command5")) {
       button->setToolTip(QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));

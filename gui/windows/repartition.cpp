@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QTime>
 #include <QTimer>
 
@@ -197,9 +198,9 @@ void Repartition::createHeader() {
 
 void Repartition::createControls() {
   const QIcon count = CountIcon();
-  gregorianButton_ = Button(this, "Command3", QStringLiteral("Grégorien"), count);
+  gregorianButton_ = Button(this, "Command3", QStringLiteral("&Grégorien"), count);
   gregorianButton_->setGeometry(TwRect(105, 8880, 1950, 600));
-  julianButton_ = Button(this, "Command4", QStringLiteral("Julien"), count);
+  julianButton_ = Button(this, "Command4", QStringLiteral("&Julien"), count);
   julianButton_->setGeometry(TwRect(2220, 8880, 1950, 600));
   connect(gregorianButton_, &QPushButton::clicked, this, &Repartition::CountGregorian);
   connect(julianButton_, &QPushButton::clicked, this, &Repartition::CountJulian);
@@ -226,7 +227,7 @@ void Repartition::createControls() {
   bold.setBold(true);
   yearShown_->setFont(bold);
 
-  stopButton_ = Button(this, "Command1", QStringLiteral("STOP !!!"), QIcon());
+  stopButton_ = Button(this, "Command1", QStringLiteral("&STOP !!!"), QIcon());
   stopButton_->setGeometry(TwRect(9015, 8880, 2200, 600));
   stopButton_->setStyleSheet(QStringLiteral("QPushButton { color:#9a0000; font-weight:bold; }"));
   connect(stopButton_, &QPushButton::clicked, this, &Repartition::Stop);
@@ -234,6 +235,9 @@ void Repartition::createControls() {
   auto* retour = Button(this, "Command2", QStringLiteral("&Retour"), MakeToolIcon(ToolIcon::Program));
   retour->setGeometry(TwRect(12090, 8880, 1755, 600));
   connect(retour, &QPushButton::clicked, this, &Repartition::Return);
+  // Escape leaves as "&Retour" does (a count under way stops).
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &Repartition::Return);
 }
 
 void Repartition::Open(int startYear) {

@@ -19,6 +19,7 @@
 #include "tool_icons.h"
 #include "twips.h"
 #include "plain_text.h"
+#include "font_families.h"
 
 namespace orv::gui {
 namespace {
@@ -105,13 +106,9 @@ Russe::Russe(QWidget* parent) : QWidget(parent, Qt::Window) {
   // "&Retour" leaves it.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(Tw(kWidthTwips), Tw(kHeightTwips));
-  QFont f(QStringLiteral("Arial"), 10);
-  f.setPointSizeF(9.75);
-  f.setBold(true);
-  f.setStyleHint(QFont::SansSerif);
-  setFont(f);
+  setFont(DesignFamilyFont(QStringLiteral("Arial"), 9.75, true));
 
-  auto* infos = new QPushButton(MakeToolIcon(ToolIcon::Help), QStringLiteral("Infos"), this);
+  auto* infos = new QPushButton(MakeToolIcon(ToolIcon::Help), QStringLiteral("&Infos"), this);
   infos->setObjectName(QStringLiteral("Command1"));
   infos->setIconSize(QSize(22, 22));
   infos->setMinimumSize(Tw(1875), Tw(540));

@@ -12,16 +12,12 @@
 #include "plain_text.h"
 #include "print_preview.h"
 #include "twips.h"
+#include "font_families.h"
 
 namespace orv::gui {
 
 QFont DesignFont(const QString& family, qreal pointSize, bool bold) {
-  QFont f;
-  f.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(pointSize);
-  f.setBold(bold);
-  return f;
+  return DesignFamilyFont(family, pointSize, bold);
 }
 
 QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int x, int y, const QFont& font,
