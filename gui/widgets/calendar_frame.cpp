@@ -144,6 +144,7 @@ void CalendarFrame::createLists() {
 
   todayButton_ = new QToolButton(this);
   todayButton_->setObjectName(QStringLiteral("Image1"));
+  todayButton_->setAccessibleName(QStringLiteral("Aujourd'hui"));
   todayButton_->setIcon(MakeToolIcon(ToolIcon::Today));
   todayButton_->setIconSize(QSize(22, 22));
   todayButton_->setAutoRaise(true);

@@ -37,6 +37,7 @@ FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
 
   feastList_ = new QListWidget(this);
   feastList_->setObjectName(QStringLiteral("List3"));
+  feastList_->setAccessibleName(QStringLiteral("Fêtes de l'année"));
   feastList_->setFont(DesignFamilyFont(QStringLiteral("Arial"), 9));
   feastList_->setAlternatingRowColors(true);
   // A line too long for the list ends in "…"; its tool tip, the side panel

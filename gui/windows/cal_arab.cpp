@@ -88,6 +88,7 @@ void CalArab::createYearBox() {
 
   yearBox_ = new QLineEdit(this);
   yearBox_->setObjectName(QStringLiteral("Text1"));
+  yearBox_->setAccessibleName(QStringLiteral("Année de l'Hégire"));
   yearBox_->setFont(DesignFont(QStringLiteral("Arial"), 21.75));
   yearBox_->setAlignment(Qt::AlignCenter);
   yearBox_->setGeometry(Tw(6480), Tw(9015), Tw(1230), Tw(600));

@@ -167,12 +167,15 @@ void Calendriers::createEntryArea() {
     caption->setFont(ArialFont(9));
     caption->setGeometry(Tw(c.left), Tw(230), Tw(c.width), Tw(270));
 
+    // Names for the screen readers: the arrows and boxes show no word.
     auto* up = new StepArrow(Qt::UpArrow, this);
     up->setObjectName(QStringLiteral("Plus"));
+    up->setAccessibleName(QStringLiteral("%1 plus un").arg(QString::fromUtf8(c.caption)));
     up->setToolTip(QStringLiteral("Plus un (double clic : plus trois)"));
     up->setGeometry(Tw(c.left + c.width / 2 - 240), Tw(520), Tw(480), Tw(240));
     auto* down = new StepArrow(Qt::DownArrow, this);
     down->setObjectName(QStringLiteral("Moins"));
+    down->setAccessibleName(QStringLiteral("%1 moins un").arg(QString::fromUtf8(c.caption)));
     down->setToolTip(QStringLiteral("Moins un (double clic : moins trois)"));
     down->setGeometry(Tw(c.left + c.width / 2 - 240), Tw(1125), Tw(480), Tw(240));
     plus_[static_cast<std::size_t>(i)] = up;
@@ -186,6 +189,7 @@ void Calendriers::createEntryArea() {
     box->setAlignment(Qt::AlignCenter);
     box->setFont(ArialFont(10));
     box->setGeometry(Tw(c.left), Tw(765), Tw(c.width), Tw(345));
+    box->setAccessibleName(QString::fromUtf8(c.caption));
     if (i < 3) {
       box->setObjectName(QStringLiteral("Tdate%1").arg(i));
       tdate_[static_cast<std::size_t>(i)] = box;
@@ -298,6 +302,7 @@ void Calendriers::createNotes() {
 
   notes_ = new QPlainTextEdit(this);
   notes_->setObjectName(QStringLiteral("Text3"));
+  notes_->setAccessibleName(QStringLiteral("Notes sur le calendrier"));
   notes_->setReadOnly(true);
   notes_->setFrameShape(QFrame::NoFrame);
   notes_->setFont(ArialFont(9));

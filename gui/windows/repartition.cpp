@@ -209,6 +209,7 @@ void Repartition::createControls() {
       ->setGeometry(TwRect(4440, 8820, 2700, 300));
   startYear_ = new QLineEdit(this);
   startYear_->setObjectName(QStringLiteral("Text1"));
+  startYear_->setAccessibleName(QStringLiteral("Année de départ du cycle"));
   startYear_->setGeometry(TwRect(4440, 9135, 1800, 360));
   startYear_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,9}")), startYear_));

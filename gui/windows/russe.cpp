@@ -192,11 +192,13 @@ QGroupBox* Russe::createYearFrame() {
   QGroupBox* frame6 = Frame(this, "Frame6", "Année à choisir");
   yearBox_ = new QComboBox(frame6);
   yearBox_->setObjectName(QStringLiteral("Combo1"));
+  yearBox_->setAccessibleName(QStringLiteral("Année"));
   yearBox_->setEditable(true);
   yearBox_->setInsertPolicy(QComboBox::NoInsert);
   yearBox_->setMaxVisibleItems(20);
   yearBox_->lineEdit()->setValidator(new QIntValidator(kFirstTypedYear, kLastTypedYear, yearBox_));
   yearBox_->setToolTip(QStringLiteral("Choisissez une année dans la liste, ou tapez-la puis Entrée"));
+  yearBox_->lineEdit()->setAccessibleName(QStringLiteral("Année"));
   if (auto* view = qobject_cast<QListView*>(yearBox_->view())) view->setUniformItemSizes(true);
   QStringList years;
   for (int y = kFirstListedYear; y <= kLastListedYear; ++y) years << QString::number(y);

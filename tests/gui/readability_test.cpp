@@ -71,8 +71,6 @@ std::vector<WindowMaker> EveryWindow() {
   };
 }
 
-constexpr bool kCheckNames = false;
-
 // The controls with no name to tell what they are, under `iface` (shown
 // controls only), as "role at object name".
 void NamelessControls(QAccessibleInterface* iface, QStringList& out) {
@@ -224,14 +222,19 @@ class ReadabilityTest : public QObject {
         QVERIFY2(!hasLetter || text.contains(QLatin1Char('&')),
                  qPrintable(QStringLiteral("%1/%2: %3").arg(maker.name, b->objectName(), text)));
       }
-      if (kCheckNames) {
-        QStringList here;
-        NamelessControls(QAccessible::queryAccessibleInterface(w.get()), here);
-        if (!here.isEmpty()) nameless << QLatin1String(maker.name) + QLatin1String(": ") + here.join(QLatin1String(", "));
-      }
+      QStringList here;
+      NamelessControls(QAccessible::queryAccessibleInterface(w.get()), here);
+      if (!here.isEmpty()) nameless << QLatin1String(maker.name) + QLatin1String(": ") + here.join(QLatin1String(", "));
       w->close();
     }
     QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1String("; "))));
+    // The toolbar's names say what each button opens, without its key.
+    FormPaques main;
+    main.StartUp();
+    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Command9"))->accessibleName(),
+             QStringLiteral("Lever et coucher du soleil sur chaque jour"));
+    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Command10"))->accessibleName(),
+             QStringLiteral("Calendrier 'pataphysique"));
   }
 
   // Escape closes every window but the main one.
