@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QStyle>
 #include <QWidget>
 
 namespace orv::gui {
@@ -26,7 +27,13 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event) {
         // A window that may shrink is made no larger than the screen.
         const QRect available = screen->availableGeometry();
         const QSize room = available.size() - (w->frameGeometry().size() - w->size());
-        const QSize fitted = w->size().boundedTo(room).expandedTo(w->minimumSize());
+        QSize fitted = w->size().boundedTo(room).expandedTo(w->minimumSize());
+        // Made lower, it is made wider by a scroll bar's width where it can,
+        // so that its content scrolls up and down only.
+        if (fitted.height() < w->height())
+          fitted.setWidth(std::min(std::max(room.width(), w->minimumWidth()),
+                                   std::min(fitted.width() + w->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                            w->maximumWidth())));
         if (fitted != w->size()) w->resize(fitted);
         const QRect frame = w->frameGeometry();
         const QPoint to = PlaceInside(frame, available);
