@@ -96,6 +96,16 @@ Param::Param(QWidget* parent, const QString& cityFile)
   setFields(HasStoredLatitude() ? FieldsFromStored(stored.lat, stored.lon)
                                 : FieldsFromStored(kDefaultLatThousandths, kDefaultLonThousandths));
   opened_ = fields();
+
+  // Tab in reading order: the fields, the map's or lists' side, then the
+  // buttons below the fields.
+  auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
+  auto* cancel = findChild<QPushButton*>(QStringLiteral("Annuler"));
+  setTabOrder(optWest_, modeButton_);
+  setTabOrder(modeButton_, countries_);
+  setTabOrder(countries_, townList_);
+  setTabOrder(townList_, ok);
+  setTabOrder(ok, cancel);
   hadTown_ = QSettings().contains(QStringLiteral("Coord/Nom"));
   openedTown_ = QSettings().value(QStringLiteral("Coord/Nom")).toString();
   clockLine_->setText(FromUtf8(ClockLineText(SignedClockOffsetHours())));

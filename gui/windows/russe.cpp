@@ -153,6 +153,12 @@ Russe::Russe(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addLayout(top);
   layout->addWidget(createFeastsFrame(), 1);
   layout->addLayout(bottom);
+
+  // Tab in reading order: the year, the calendar, then the buttons below.
+  setTabOrder(yearBox_, julianOption_);
+  setTabOrder(julianOption_, gregorianOption_);
+  setTabOrder(gregorianOption_, infos);
+  setTabOrder(infos, retour);
 }
 
 QGroupBox* Russe::createEasterFrame() {

@@ -254,6 +254,41 @@ class ReadabilityTest : public QObject {
     }
   }
 
+  // Tab follows reading order: in every window but the main one, once Tab
+  // reaches a button along the foot with a word on it ("&Retour",
+  // "&Imprime"), it goes on along the foot only, never back up.
+  void tabReachesTheFootButtonsLast() {
+    for (const WindowMaker& maker : EveryWindow()) {
+      if (QLatin1String(maker.name) == QLatin1String("FormPaques")) continue;
+      std::unique_ptr<QWidget> w = maker.make();
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      QList<QWidget*> chain;
+      QWidget* c = w.get();
+      for (int n = 0; n < 5000; ++n) {
+        c = c->nextInFocusChain();
+        if (c == w.get()) break;
+        if (!c->isVisibleTo(w.get()) || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus) || c->window() != w.get())
+          continue;
+        // Tab visits only the checked button of a group of radio buttons.
+        if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->autoExclusive() && !b->isChecked()) continue;
+        chain << c;
+      }
+      auto atFoot = [&](QWidget* x) {
+        auto* b = qobject_cast<QAbstractButton*>(x);
+        if (b == nullptr || b->mapTo(w.get(), QPoint(0, 0)).y() <= w->height() * 3 / 4) return false;
+        const QString text = b->text();
+        return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isLetter(); });
+      };
+      const qsizetype first = std::find_if(chain.begin(), chain.end(), atFoot) - chain.begin();
+      // What follows the first of them lies along the foot too.
+      for (qsizetype i = first; i < chain.size(); ++i)
+        QVERIFY2(chain[i]->mapTo(w.get(), QPoint(0, 0)).y() > w->height() * 3 / 4,
+                 qPrintable(QStringLiteral("%1: %2 after the foot's buttons").arg(maker.name, chain[i]->objectName())));
+      w->close();
+    }
+  }
+
   // The help names each window once and promises nothing to come.
   void helpPagesAreCurrent() {
     const QString dir = FindDataFile(QStringLiteral("help/index.html")).section(QLatin1Char('/'), 0, -2);
