@@ -289,6 +289,26 @@ class ReadabilityTest : public QObject {
     }
   }
 
+  // Home goes to today from the month and year lists too, where the focus
+  // sits at start (it used to pick January or the year 0).
+  void homeFromTheMonthListGoesToToday() {
+    FormPaques w;
+    w.StartUp();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* month = w.findChild<QComboBox*>(QStringLiteral("Combo2"));
+    auto* year = w.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    for (QComboBox* list : {month, year}) {
+      year->setCurrentIndex(1900);
+      month->setCurrentIndex(2);
+      list->setFocus();
+      QTest::keyClick(list, Qt::Key_Home);
+      QCOMPARE(w.Annee(), 2024);
+      QCOMPARE(w.Mois(), 12);
+    }
+  }
+
   // The help names each window once and promises nothing to come.
   void helpPagesAreCurrent() {
     const QString dir = FindDataFile(QStringLiteral("help/index.html")).section(QLatin1Char('/'), 0, -2);
