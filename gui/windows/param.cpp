@@ -154,8 +154,14 @@ QWidget* Param::createPlacePanel() {
   QFont small = label4->font();
   small.setItalic(true);
   label4->setFont(small);
+  // A quieter grey than the other texts, mixed from the palette's own text
+  // and ground so that it reads under a dark palette as under a light one.
   QPalette grey = label4->palette();
-  grey.setColor(QPalette::WindowText, QColor(0x50, 0x50, 0x58));
+  const QColor text = grey.color(QPalette::WindowText);
+  const QColor ground = grey.color(QPalette::Window);
+  grey.setColor(QPalette::WindowText, QColor((text.red() * 65 + ground.red() * 35) / 100,
+                                             (text.green() * 65 + ground.green() * 35) / 100,
+                                             (text.blue() * 65 + ground.blue() * 35) / 100));
   label4->setPalette(grey);
   column->addWidget(label4);
   column->addStretch();

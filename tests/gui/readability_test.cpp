@@ -2,6 +2,7 @@
 // ask for resolve to fonts with Latin letters, never a symbol font; the day
 // numbers of the grid's tiles are whole; every window fits a small screen.
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <memory>
 
@@ -95,6 +96,16 @@ void NamelessControls(QAccessibleInterface* iface, QStringList& out) {
       break;
   }
   for (int i = 0; i < iface->childCount(); ++i) NamelessControls(iface->child(i), out);
+}
+
+// WCAG contrast ratio of two colours (1 to 21).
+double Contrast(const QColor& a, const QColor& b) {
+  auto lum = [](const QColor& c) {
+    auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+  };
+  const double la = lum(a) + 0.05, lb = lum(b) + 0.05;
+  return la > lb ? la / lb : lb / la;
 }
 
 // The family a font falls on, and whether that family writes Latin.
@@ -307,6 +318,23 @@ class ReadabilityTest : public QObject {
       QCOMPARE(w.Annee(), 2024);
       QCOMPARE(w.Mois(), 12);
     }
+  }
+
+  // The location window's quiet note reads under a light and a dark palette.
+  void locationNoteReadsOnAnyPalette() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    for (const QPalette& palette : {saved, dark}) {
+      QApplication::setPalette(palette);
+      Param param;
+      auto* note = param.findChild<QWidget*>(QStringLiteral("Label4"));
+      QVERIFY(note);
+      const double ratio = Contrast(note->palette().color(QPalette::WindowText), param.palette().color(QPalette::Window));
+      QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    }
+    QApplication::setPalette(saved);
   }
 
   // The help names each window once and promises nothing to come.
