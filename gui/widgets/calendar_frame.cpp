@@ -18,15 +18,17 @@
 #include "town_label.h"
 #include "twips.h"
 #include "fonts.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
 
 const QColor kDarkGreen(0x00, 0x40, 0x00);  // LabCal
 
+// The design's colour, or the same hue made readable on a dark palette.
 void SetTextColour(QWidget* w, const QColor& c) {
   QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, c);
+  pal.setColor(QPalette::WindowText, ReadableOn(c, pal.color(QPalette::Window)));
   w->setPalette(pal);
 }
 

@@ -7,6 +7,7 @@
 #include "plain_text.h"
 #include "twips.h"
 #include "font_families.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -31,7 +32,7 @@ FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
   {
     QPalette pal = easterText_->palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Base));
-    pal.setColor(QPalette::WindowText, kNavy);
+    pal.setColor(QPalette::WindowText, ReadableOn(kNavy, pal.color(QPalette::Base)));
     easterText_->setPalette(pal);
   }
 
@@ -45,9 +46,12 @@ FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
   feastList_->setTextElideMode(Qt::ElideRight);
   feastList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   {
+    // Dark blue on a light list; on a dark one, the palette's own
+    // alternate rows and a blue that reads on them.
     QPalette pal = feastList_->palette();
-    pal.setColor(QPalette::Text, kDarkBlue);
-    pal.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf6, 0xfb));
+    if (!IsDarkGround(pal.color(QPalette::Base))) pal.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf6, 0xfb));
+    const QColor onBase = ReadableOn(kDarkBlue, pal.color(QPalette::Base));
+    pal.setColor(QPalette::Text, ReadableOn(onBase, pal.color(QPalette::AlternateBase)));
     feastList_->setPalette(pal);
   }
   QSizePolicy keep = feastList_->sizePolicy();

@@ -18,6 +18,7 @@
 #include "twips.h"
 #include "plain_text.h"
 #include "font_families.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -425,7 +426,9 @@ void MonthGridView::paintEvent(QPaintEvent*) {
   header.setPointSizeF(kHeaderSize);
   p.setFont(header);
   for (int c = 0; c < kColumns; ++c) {
-    p.setPen(c == kColumns - 1 ? QColor(0xcc, 0x10, 0x10) : QColor(0x1e, 0x24, 0x30));
+    // Sunday red, the others near black; on a dark palette the same hues made light.
+    p.setPen(ReadableOn(c == kColumns - 1 ? QColor(0xcc, 0x10, 0x10) : QColor(0x1e, 0x24, 0x30),
+                        palette().color(QPalette::Window)));
     p.drawText(headerRect(c), Qt::AlignHCenter | Qt::AlignVCenter,
                FromUtf8(kHeaderNames[static_cast<std::size_t>(c)]));
   }

@@ -14,6 +14,7 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QImage>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -333,6 +334,57 @@ class ReadabilityTest : public QObject {
       QVERIFY(note);
       const double ratio = Contrast(note->palette().color(QPalette::WindowText), param.palette().color(QPalette::Window));
       QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    }
+    QApplication::setPalette(saved);
+  }
+
+  // Under a dark palette the main window's texts outside the tiles read:
+  // the Easter line, the feast list on both its row colours, the calendar's
+  // name, the new moon line, and the weekday names measured on the grid's
+  // own pixels (the most contrasting pixel of each name against the ground).
+  // Under the light palette the design colours stay as drawn.
+  void mainWindowTextsReadOnADarkPalette() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    for (const bool isDark : {false, true}) {
+      QApplication::setPalette(isDark ? dark : saved);
+      FormPaques w;
+      w.StartUp();
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      auto text = [&](const char* name, QPalette::ColorRole fg, QPalette::ColorRole bg) {
+        auto* c = w.findChild<QWidget*>(QLatin1String(name));
+        return Contrast(c->palette().color(fg), c->palette().color(bg));
+      };
+      const double need = isDark ? 4.5 : 3.0;
+      QVERIFY2(text("Text2", QPalette::WindowText, QPalette::Window) >= need, "Text2");
+      QVERIFY2(text("List3", QPalette::Text, QPalette::Base) >= need, "List3");
+      QVERIFY2(text("List3", QPalette::Text, QPalette::AlternateBase) >= need, "List3 alternate");
+      QVERIFY2(text("LabCal", QPalette::WindowText, QPalette::Window) >= need, "LabCal");
+      QVERIFY2(text("Label1", QPalette::WindowText, QPalette::Window) >= need, "new moon");
+      if (!isDark) {
+        // The design's colours, untouched.
+        QCOMPARE(w.findChild<QWidget*>(QStringLiteral("List3"))->palette().color(QPalette::Text), QColor(0, 0, 0x40));
+        QCOMPARE(w.findChild<QWidget*>(QStringLiteral("LabCal"))->palette().color(QPalette::WindowText),
+                 QColor(0, 0x40, 0));
+      }
+      MonthGridView* grid = w.monthGrid();
+      const QImage image = grid->grab().toImage();
+      const qreal dpr = image.devicePixelRatio();
+      const QColor ground = grid->palette().color(QPalette::Window);
+      for (int c = 0; c < MonthGridView::kColumns; ++c) {
+        const QRect r = grid->headerRect(c);
+        double best = 1;
+        for (int y = static_cast<int>(r.top() * dpr); y < static_cast<int>(r.bottom() * dpr); ++y)
+          for (int x = static_cast<int>(r.left() * dpr); x < static_cast<int>(r.right() * dpr); ++x)
+            best = std::max(best, Contrast(image.pixelColor(x, y), ground));
+        QVERIFY2(best >= need, qPrintable(QStringLiteral("column %1: %2").arg(c).arg(best)));
+      }
     }
     QApplication::setPalette(saved);
   }
