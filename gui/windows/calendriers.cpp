@@ -23,6 +23,7 @@
 #include "twips.h"
 #include "plain_text.h"
 #include "fonts.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -36,9 +37,10 @@ constexpr int kRowsRight = kNotesLeft - 120;
 const QColor kPurple(128, 0, 128);
 const QColor kDarkBlue(0, 0, 192);
 
+// A text colour of the design, made readable where the palette is dark.
 void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   QPalette pal = w->palette();
-  pal.setColor(role, c);
+  pal.setColor(role, ReadableOn(c, pal.color(role == QPalette::Text ? QPalette::Base : QPalette::Window)));
   w->setPalette(pal);
 }
 

@@ -15,6 +15,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QImage>
+#include <QLabel>
 #include <QScreen>
 #include <QSettings>
 #include <QStandardPaths>
@@ -385,6 +386,31 @@ class ReadabilityTest : public QObject {
             best = std::max(best, Contrast(image.pixelColor(x, y), ground));
         QVERIFY2(best >= need, qPrintable(QStringLiteral("column %1: %2").arg(c).arg(best)));
       }
+    }
+    QApplication::setPalette(saved);
+  }
+
+  // The correspondence window's coloured labels (the notes' title, the
+  // Julian Day's label, the chosen calendar, the 'pataphysical ranks) read
+  // under a dark palette.
+  void correspondenceLabelsReadOnADarkPalette() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    {
+      Calendriers w(2024);
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      int checked = 0;
+      for (QLabel* l : w.findChildren<QLabel*>()) {
+        if (!l->testAttribute(Qt::WA_SetPalette) || !l->styleSheet().isEmpty()) continue;
+        ++checked;
+        const double ratio = Contrast(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Window));
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(l->objectName()).arg(ratio)));
+      }
+      QVERIFY(checked >= 3);
     }
     QApplication::setPalette(saved);
   }
