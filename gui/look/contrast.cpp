@@ -22,7 +22,9 @@ bool IsDarkGround(const QColor& ground) { return Luminance(ground) < 0.18; }
 
 QColor ReadableOn(const QColor& design, const QColor& ground) {
   const bool dark = IsDarkGround(ground);
-  const double needed = dark ? 4.5 : 3.0;
+  // 4.5:1 asked on a dark ground, with a margin: the thin strokes of small
+  // text, smoothed at their edges, fall a little short of their colour.
+  const double needed = dark ? 7.0 : 3.0;
   if (ContrastRatio(design, ground) >= needed) return design;
   // Lightness moved step by step, hue and saturation kept.
   float h = 0, s = 0, l = 0, a = 0;

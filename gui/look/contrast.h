@@ -2,7 +2,8 @@
 // stands out enough from what lies behind it, else the same hue made
 // lighter (on a dark ground) or darker (on a light one), as little as
 // needed. On a dark ground a text needs 4.5:1 (the usual threshold for
-// text); on a light ground the design's colours stay as drawn unless they
+// text; the colour is taken to 7:1 so that small smoothed text still
+// measures 4.5:1 on its pixels); on a light ground the design's colours stay as drawn unless they
 // fall below 3:1.
 #pragma once
 

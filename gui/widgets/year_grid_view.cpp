@@ -7,6 +7,7 @@
 
 #include "twips.h"
 #include "font_families.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -117,7 +118,10 @@ void YearGridView::paintEvent(QPaintEvent*) {
       p.setPen(palette().color(QPalette::Dark));
       p.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    p.setPen(h.grey ? kHeaderGrey : palette().color(QPalette::WindowText));
+    // A month the year lacks stays grey, grey enough to read.
+    p.setPen(h.grey ? ReadableOn(kHeaderGrey, g_.headerIsTextBox ? palette().color(QPalette::Base)
+                                                                 : palette().color(backgroundRole()))
+                    : palette().color(QPalette::WindowText));
     p.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, h.name);
   }
 
@@ -128,7 +132,10 @@ void YearGridView::paintEvent(QPaintEvent*) {
     p.drawLine(x, Tw(g_.ruleTop), x, Tw(g_.ruleBottom));
   }
 
-  // The slots.
+  // The slots: red days and blue feasts, made light enough on a dark
+  // palette; today's white cell keeps the design's dark texts.
+  const QColor ground = palette().color(backgroundRole());
+  const QColor dayRed = ReadableOn(kDayRed, ground), feastBlue = ReadableOn(kFeastBlue, ground);
   for (int k = 1; k < static_cast<int>(slots_.size()); ++k) {
     const YearGridSlot& s = slots_[static_cast<std::size_t>(k)];
     if (!s.visible) continue;
@@ -138,10 +145,16 @@ void YearGridView::paintEvent(QPaintEvent*) {
       p.fillRect(caption, Qt::white);
     }
     p.setFont(SlotFont(s.today));
-    p.setPen(s.dayBlue ? kFeastBlue : kDayRed);
+    if (s.today)
+      p.setPen(s.dayBlue ? kFeastBlue : kDayRed);
+    else
+      p.setPen(s.dayBlue ? feastBlue : dayRed);
     p.drawText(day.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, s.day);
     p.setFont(captionFont(k));
-    p.setPen(s.captionBlue ? kFeastBlue : palette().color(QPalette::WindowText));
+    if (s.today)
+      p.setPen(s.captionBlue ? kFeastBlue : QColor(Qt::black));
+    else
+      p.setPen(s.captionBlue ? feastBlue : palette().color(QPalette::WindowText));
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, shownCaption(k));
   }
 }

@@ -91,6 +91,11 @@ void CalJuif::createTodayBox() {
   PlaceLabel(this, "Label1(1)", QStringLiteral("Date de Pessah:"), 2955, 8880);
   pessah_ = PlaceLabel(this, "LabelPess", QString(), 2805, 9120, DesignFont(QStringLiteral("Arial"), 9, true));
   pessah_->setFixedWidth(Tw(4600 - 2805));
+  // A long date ("dimanche 13 avril 2025") takes a second line rather than
+  // running under "Année".
+  pessah_->setWordWrap(true);
+  pessah_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  pessah_->setFixedHeight(2 * pessah_->fontMetrics().lineSpacing() + 2);
   civilYears_ = PlaceLabel(this, "Text4", QString(), 3000, 8565, DesignFont(QStringLiteral("Arial"), 9, true));
   civilYears_->setFixedWidth(Tw(1600));
   civilYears_->setToolTip(QStringLiteral("Les années civiles des deux nouvel an"));

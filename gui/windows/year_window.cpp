@@ -13,6 +13,7 @@
 #include "print_preview.h"
 #include "twips.h"
 #include "font_families.h"
+#include "contrast.h"
 
 namespace orv::gui {
 
@@ -28,7 +29,7 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, int x
   label->setFont(font);
   if (colour.isValid()) {
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::WindowText, ReadableOn(colour, pal.color(QPalette::Window)));
     label->setPalette(pal);
   }
   label->move(Tw(x), Tw(y));

@@ -41,6 +41,7 @@
 #include "repartition.h"
 #include "screen_fit.h"
 #include "russe.h"
+#include "year_grid_view.h"
 
 using namespace orv::gui;
 using orv::GridMode;
@@ -411,6 +412,54 @@ class ReadabilityTest : public QObject {
         QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(l->objectName()).arg(ratio)));
       }
       QVERIFY(checked >= 3);
+    }
+    QApplication::setPalette(saved);
+  }
+
+  // The Hebrew and Muslim year windows under a dark palette: the coloured
+  // labels and, on the grid's own pixels, every red day and blue feast read;
+  // today's white cell keeps dark texts.
+  void yearWindowsReadOnADarkPalette() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    for (int which = 0; which < 2; ++which) {
+      std::unique_ptr<QWidget> w = which == 0 ? std::unique_ptr<QWidget>(std::make_unique<CalJuif>())
+                                              : std::unique_ptr<QWidget>(std::make_unique<CalArab>());
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->testAttribute(Qt::WA_SetPalette) || !l->isVisible()) continue;
+        const double ratio = Contrast(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Window));
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(l->objectName()).arg(ratio)));
+      }
+      auto* grid = w->findChild<YearGridView*>();
+      QVERIFY(grid);
+      const QImage image = grid->grab().toImage();
+      const qreal dpr = image.devicePixelRatio();
+      auto best = [&](const QRect& r, const QColor& ground) {
+        double b = 1;
+        for (int y = static_cast<int>(r.top() * dpr); y <= static_cast<int>(r.bottom() * dpr); ++y)
+          for (int x = static_cast<int>(r.left() * dpr); x <= static_cast<int>(r.right() * dpr); ++x)
+            if (x < image.width() && y < image.height()) b = std::max(b, Contrast(image.pixelColor(x, y), ground));
+        return b;
+      };
+      const QColor ground = grid->palette().color(grid->backgroundRole());
+      int measured = 0;
+      for (int k = 1; k < static_cast<int>(grid->daySlots().size()); ++k) {
+        const YearGridSlot& s = grid->daySlots()[static_cast<std::size_t>(k)];
+        if (!s.visible || s.caption.isEmpty()) continue;
+        const QColor behind = s.today ? QColor(Qt::white) : ground;
+        QVERIFY2(best(grid->dayRect(k), behind) >= 4.5,
+                 qPrintable(QStringLiteral("%1 %2 on %3 (%4)").arg(s.day, s.caption, behind.name()).arg(best(grid->dayRect(k), behind))));
+        QVERIFY2(best(grid->captionRect(k), behind) >= 4.5, qPrintable(s.caption));
+        ++measured;
+      }
+      QVERIFY(measured > 300);
     }
     QApplication::setPalette(saved);
   }
