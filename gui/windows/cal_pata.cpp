@@ -16,6 +16,7 @@
 #include "twips.h"
 #include "plain_text.h"
 #include "fonts.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -51,7 +52,9 @@ QIcon PrinterIcon() {
   return QIcon(pm);
 }
 
-QString Rgb(const RankStyle& s) { return QStringLiteral("rgb(%1,%2,%3)").arg(s.r).arg(s.g).arg(s.b); }
+// A rank's colour as a style sheet colour, made readable on `ground`.
+QString Rgb(const QColor& c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+QString Rgb(const RankStyle& s, const QColor& ground) { return Rgb(ReadableOn(QColor(s.r, s.g, s.b), ground)); }
 
 }  // namespace
 
@@ -102,7 +105,8 @@ void CalPata::createGrid() {
   todayLabel_->setObjectName(QStringLiteral("Label1"));
   todayLabel_->setFont(ArialFont(9.75, true));
   todayLabel_->setTextFormat(Qt::PlainText);
-  todayLabel_->setStyleSheet(QStringLiteral("color: rgb(128,0,128);"));
+  todayLabel_->setStyleSheet(
+      QStringLiteral("color: %1;").arg(Rgb(ReadableOn(QColor(128, 0, 128), palette().color(QPalette::Window)))));
   todayLabel_->move(Tw(90), Tw(60));
 
   for (int i = 1; i <= 13; ++i) {
@@ -110,7 +114,7 @@ void CalPata::createGrid() {
     m->setObjectName(QStringLiteral("Mois%1").arg(i));
     m->setAlignment(Qt::AlignCenter);
     m->setFrameShape(QFrame::Box);
-    m->setStyleSheet(QStringLiteral("QLabel { color: black; background: palette(window); border: 1px solid #7d7d7d; }"));
+    m->setStyleSheet(QStringLiteral("QLabel { color: palette(window-text); background: palette(window); border: 1px solid #7d7d7d; }"));
     m->setGeometry(Tw(90 + (i - 1) * (kMonthWidth + 10)), Tw(kMonthTop), Tw(kMonthWidth), Tw(kMonthHeight));
     mois_[static_cast<std::size_t>(i - 1)] = m;
     for (int j = 1; j <= 29; ++j) {
@@ -154,7 +158,7 @@ void CalPata::createFooter() {
     auto* l = new QLabel(FromUtf8(FeastRankName(rank)), legend_);
     l->setObjectName(QStringLiteral("Label5"));
     l->setFont(ArialFont(9, s.bold));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Rgb(s)));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Rgb(s, QColor(0xff, 0xfd, 0xf4))));
     box->addWidget(l);
   }
   legend_->setGeometry(Tw(90), Tw(kContentHeight - 1620 - 60), Tw(3120), Tw(1620));
@@ -186,9 +190,11 @@ void CalPata::FillPataphysicalYear() {
     code->setToolTip(QString::fromStdString(c.name));
     QFont f = ArialFont(8.25, c.style.bold);
     code->setFont(f);
+    // Today's white cell keeps the design's colours (and a black number).
+    const QColor ground = c.today ? QColor(Qt::white) : palette().color(QPalette::Window);
     const QString background = c.today ? QStringLiteral(" background: white;") : QString();
-    code->setStyleSheet(QStringLiteral("QLabel { color: %1;%2 }").arg(Rgb(c.style), background));
-    if (c.today) jour_[k]->setStyleSheet(QStringLiteral("QLabel { background: white; }"));
+    code->setStyleSheet(QStringLiteral("QLabel { color: %1;%2 }").arg(Rgb(c.style, ground), background));
+    if (c.today) jour_[k]->setStyleSheet(QStringLiteral("QLabel { color: black; background: white; }"));
   }
   todayLabel_->setText(QString::fromStdString(view_.todaySentence));
   todayLabel_->adjustSize();
@@ -199,7 +205,8 @@ void CalPata::PointAt(int k) {
   const PataGridCell& c = view_.cells[static_cast<std::size_t>(k - 1)];
   nameLabel_->setText(QString::fromStdString(c.name));
   nameLabel_->setFont(ArialFont(18, c.style.bold));
-  nameLabel_->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Rgb(c.style)));
+  nameLabel_->setStyleSheet(
+      QStringLiteral("QLabel { color: %1; }").arg(Rgb(c.style, nameLabel_->palette().color(QPalette::Window))));
   legend_->hide();
 }
 

@@ -464,6 +464,43 @@ class ReadabilityTest : public QObject {
     QApplication::setPalette(saved);
   }
 
+  // The 'pataphysical window under a dark palette: the day codes, today's
+  // sentence and the month names read on the window's own pixels (4.5:1);
+  // today's white cell keeps the design's colours, as under the light
+  // palette (3:1).
+  void pataphysicalWindowReadsOnADarkPalette() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    {
+      CalPata w(2024);
+      w.setAttribute(Qt::WA_DeleteOnClose, false);
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      int measured = 0;
+      for (QLabel* l : w.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
+        const QString name = l->objectName();
+        if (!name.startsWith(QLatin1String("JourG")) && !name.startsWith(QLatin1String("Mois")) &&
+            name != QLatin1String("Label1"))
+          continue;
+        const QImage image = l->grab().toImage();
+        const QColor ground = image.pixelColor(1, 1);
+        double best = 1;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x) best = std::max(best, Contrast(image.pixelColor(x, y), ground));
+        // Today's white cell is drawn as under the light palette: 3:1 there.
+        const double need = ground.lightness() > 200 ? 3.0 : 4.5;
+        QVERIFY2(best >= need, qPrintable(QStringLiteral("%1 \"%2\": %3").arg(name, l->text()).arg(best)));
+        ++measured;
+      }
+      QVERIFY(measured > 300);
+    }
+    QApplication::setPalette(saved);
+  }
+
   // The help names each window once and promises nothing to come.
   void helpPagesAreCurrent() {
     const QString dir = FindDataFile(QStringLiteral("help/index.html")).section(QLatin1Char('/'), 0, -2);
