@@ -152,6 +152,7 @@ Repartition::Repartition(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(0xf6, 0xf5, 0xf0));
+  pal.setColor(QPalette::WindowText, Qt::black);  // the window stays light under any palette
   setPalette(pal);
 
   chartView_ = new DistributionChartView(this);

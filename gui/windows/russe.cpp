@@ -20,6 +20,7 @@
 #include "twips.h"
 #include "plain_text.h"
 #include "font_families.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -48,7 +49,7 @@ QLineEdit* DateBox(QWidget* parent, const char* name) {
   box->setAlignment(Qt::AlignCenter);
   box->setFocusPolicy(Qt::ClickFocus);
   QPalette pal = box->palette();
-  pal.setColor(QPalette::Text, kDateColour);
+  pal.setColor(QPalette::Text, ReadableOn(kDateColour, pal.color(QPalette::Base)));
   box->setPalette(pal);
   return box;
 }
@@ -60,7 +61,7 @@ QLabel* Note(QWidget* parent, const char* name) {
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
   QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, kNoteColour);
+  pal.setColor(QPalette::WindowText, ReadableOn(kNoteColour, pal.color(QPalette::Window)));
   label->setPalette(pal);
   return label;
 }
@@ -251,6 +252,7 @@ QGroupBox* Russe::createFeastsFrame() {
   sheet->setAutoFillBackground(true);
   QPalette pal = sheet->palette();
   pal.setColor(QPalette::Window, QColor(0xfd, 0xfc, 0xf7));
+  pal.setColor(QPalette::WindowText, Qt::black);  // the sheet stays light under any palette
   sheet->setPalette(pal);
   sheet->setFrameShape(QFrame::StyledPanel);
   feastNames_ = new QLabel(sheet);

@@ -14,7 +14,9 @@
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QHash>
 #include <QImage>
+#include <QLineEdit>
 #include <QLabel>
 #include <QScreen>
 #include <QSettings>
@@ -497,6 +499,58 @@ class ReadabilityTest : public QObject {
         ++measured;
       }
       QVERIFY(measured > 300);
+    }
+    QApplication::setPalette(saved);
+  }
+
+  // The Orthodox and distribution windows under a dark palette: every
+  // label with a text reads on its own pixels against its commonest pixel.
+  void orthodoxAndDistributionReadOnADarkPalette() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    for (int which = 0; which < 2; ++which) {
+      std::unique_ptr<QWidget> w;
+      if (which == 0) {
+        auto russe = std::make_unique<Russe>();
+        russe->Open(2024);
+        w = std::move(russe);
+      } else {
+        auto distribution = std::make_unique<Repartition>();
+        distribution->Open(2024);
+        w = std::move(distribution);
+      }
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      QList<QWidget*> texts;
+      for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().trimmed().isEmpty() && l->pixmap().isNull()) texts << l;
+      for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (e->isVisible() && !e->text().trimmed().isEmpty()) texts << e;
+      QVERIFY2(texts.size() >= 3, qPrintable(QString::number(which) + QLatin1Char(' ') + QString::number(texts.size())));
+      for (QWidget* t : texts) {
+        // The window's own pixels where the control stands.
+        const QImage image = w->grab(QRect(t->mapTo(w.get(), QPoint(0, 0)), t->size())).toImage();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+        QRgb commonest = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+          if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+          }
+        const QColor ground = QColor::fromRgb(commonest);
+        double best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+          best = std::max(best, Contrast(QColor::fromRgb(it.key()), ground));
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 %3x%4 %5: %2").arg(t->objectName()).arg(best).arg(t->width()).arg(t->height()).arg(ground.name() + QLatin1Char('/') + t->palette().color(QPalette::WindowText).name())));
+      }
     }
     QApplication::setPalette(saved);
   }
