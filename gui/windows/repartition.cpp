@@ -15,6 +15,7 @@
 #include "tool_icons.h"
 #include "twips.h"
 #include "plain_text.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -231,7 +232,9 @@ void Repartition::createControls() {
 
   stopButton_ = Button(this, "Command1", QStringLiteral("&STOP !!!"), QIcon());
   stopButton_->setGeometry(TwRect(9015, 8880, 2200, 600));
-  stopButton_->setStyleSheet(QStringLiteral("QPushButton { color:#9a0000; font-weight:bold; }"));
+  // Dark red, lighter on a dark button.
+  stopButton_->setStyleSheet(QStringLiteral("QPushButton { color:%1; font-weight:bold; }")
+                                 .arg(ReadableOn(QColor(0x9a, 0x00, 0x00), stopButton_->palette().color(QPalette::Button)).name()));
   connect(stopButton_, &QPushButton::clicked, this, &Repartition::Stop);
 
   auto* retour = Button(this, "Command2", QStringLiteral("&Retour"), MakeToolIcon(ToolIcon::Program));

@@ -531,6 +531,7 @@ class ReadabilityTest : public QObject {
         if (l->isVisible() && !l->text().trimmed().isEmpty() && l->pixmap().isNull()) texts << l;
       for (QLineEdit* e : w->findChildren<QLineEdit*>())
         if (e->isVisible() && !e->text().trimmed().isEmpty()) texts << e;
+      if (auto* stop = w->findChild<QWidget*>(QStringLiteral("Command1")); stop && which == 1) texts << stop;
       QVERIFY2(texts.size() >= 3, qPrintable(QString::number(which) + QLatin1Char(' ') + QString::number(texts.size())));
       for (QWidget* t : texts) {
         // The window's own pixels where the control stands.
