@@ -1,17 +1,15 @@
-// The Arial of the design, at a point size: Liberation Sans, or any sans
-// serif, where Arial is missing.
+// The Arial of the design, at a point size: Liberation Sans, then DejaVu
+// Sans, where Arial is missing (font_families.h).
 #pragma once
 
 #include <QFont>
 
+#include "font_families.h"
+
 namespace orv::gui {
 
 inline QFont ArialFont(qreal pointSize, bool bold = false) {
-  QFont f(QStringLiteral("Arial"));
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(pointSize);
-  f.setBold(bold);
-  return f;
+  return DesignFamilyFont(QStringLiteral("Arial"), pointSize, bold);
 }
 
 }  // namespace orv::gui

@@ -1,4 +1,5 @@
 #include "tool_icons.h"
+#include "font_families.h"
 
 #include <cmath>
 #include <numbers>
@@ -214,7 +215,7 @@ void DrawHelp(QPainter& p) {
   p.setBrush(g);
   p.drawEllipse(QPointF(16, 16), 13.5, 13.5);
   QFont f;
-  f.setFamilies({"DejaVu Sans", "Liberation Sans", "Arial", "Sans Serif"});
+  f.setFamilies({"DejaVu Sans", "Liberation Sans"});
   f.setStyleHint(QFont::SansSerif);
   f.setBold(true);
   f.setPixelSize(20);
@@ -281,8 +282,7 @@ void DrawTodayNumber(QPainter& p, int day) {
   p.setPen(Qt::NoPen);
   p.setBrush(QColor(0x2f, 0x5f, 0xb0));
   p.drawPath(band.simplified());
-  QFont f(QStringLiteral("Liberation Sans"));
-  f.setStyleHint(QFont::SansSerif);
+  QFont f = DesignFamilyFont(QStringLiteral("Arial"), 10);
   f.setBold(true);
   f.setPixelSize(day >= 10 ? 14 : 15);
   p.setFont(f);

@@ -1,4 +1,5 @@
 #include "print_preview.h"
+#include "font_families.h"
 
 #include <QAction>
 #include <QDir>

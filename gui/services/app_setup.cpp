@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "tool_icons.h"
+#include "keep_on_screen.h"
 
 namespace orv::gui {
 
@@ -26,6 +27,8 @@ void SetUpApplication(QApplication& app) {
   QApplication::setWindowIcon(MakeToolIcon(ToolIcon::Program));
   // Ties the windows to the installed menu entry (its name and icon).
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvalis.Orvalis"));
+  // No window opens partly off the screen.
+  app.installEventFilter(new KeepOnScreen(&app));
 }
 
 }  // namespace orv::gui

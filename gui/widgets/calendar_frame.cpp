@@ -19,6 +19,7 @@
 #include "town_label.h"
 #include "twips.h"
 #include "fonts.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -31,9 +32,10 @@ constexpr int kGridToNewMoon = 45;
 constexpr int kNewMoonHeight = 330;    // Label1
 constexpr int kNewMoonToBoxes = 120;
 
+// The design's colour, or the same hue made readable on a dark palette.
 void SetTextColour(QWidget* w, const QColor& c) {
   QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, c);
+  pal.setColor(QPalette::WindowText, ReadableOn(c, pal.color(QPalette::Window)));
   w->setPalette(pal);
 }
 
@@ -150,6 +152,7 @@ void CalendarFrame::createLists() {
 
   todayButton_ = new QToolButton(this);
   todayButton_->setObjectName(QStringLiteral("Image1"));
+  todayButton_->setAccessibleName(QStringLiteral("Aujourd'hui"));
   todayButton_->setIcon(MakeToolIcon(ToolIcon::Today));
   todayButton_->setIconSize(QSize(22, 22));
   todayButton_->setAutoRaise(true);

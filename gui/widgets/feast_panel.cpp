@@ -7,6 +7,8 @@
 #include "palette.h"
 #include "plain_text.h"
 #include "twips.h"
+#include "font_families.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -34,24 +36,26 @@ FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
   {
     QPalette pal = easterText_->palette();
     pal.setColor(QPalette::Window, pal.color(QPalette::Base));
-    pal.setColor(QPalette::WindowText, kNavy);
+    pal.setColor(QPalette::WindowText, ReadableOn(kNavy, pal.color(QPalette::Base)));
     easterText_->setPalette(pal);
   }
 
   feastList_ = new QListWidget(this);
   feastList_->setObjectName(QStringLiteral("List3"));
-  QFont arial(QStringLiteral("Arial"), 9);
-  arial.setStyleHint(QFont::SansSerif);  // Liberation Sans or any sans where Arial is missing
-  feastList_->setFont(arial);
+  feastList_->setAccessibleName(QStringLiteral("Fêtes de l'année"));
+  feastList_->setFont(DesignFamilyFont(QStringLiteral("Arial"), 9));
   feastList_->setAlternatingRowColors(true);
   // A line too long for the list ends in "…"; its tool tip, the side panel
   // button and a click (which copies it above) show it whole.
   feastList_->setTextElideMode(Qt::ElideRight);
   feastList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   {
+    // Dark blue on a light list; on a dark one, the palette's own
+    // alternate rows and a blue that reads on them.
     QPalette pal = feastList_->palette();
-    pal.setColor(QPalette::Text, kFeastListBlue);
-    pal.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf6, 0xfb));
+    if (!IsDarkGround(pal.color(QPalette::Base))) pal.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf6, 0xfb));
+    const QColor onBase = ReadableOn(kFeastListBlue, pal.color(QPalette::Base));
+    pal.setColor(QPalette::Text, ReadableOn(onBase, pal.color(QPalette::AlternateBase)));
     feastList_->setPalette(pal);
   }
   QSizePolicy keep = feastList_->sizePolicy();

@@ -17,16 +17,17 @@
 #include "tool_icons.h"
 #include "twips.h"
 #include "plain_text.h"
+#include "font_families.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
 
 constexpr int kSunPicture = kMoonPictures;  // its place among the cached pictures
 
-// The week numbers' column left of the tiles, and the small day number of a
-// text tile, in twips.
+// The week numbers' column left of the tiles, and the height of the small
+// day number of a text tile, in twips.
 constexpr int kWeekColumnTwips = 195;
-constexpr int kDayNumberWidthTwips = 300;
 constexpr int kDayNumberHeightTwips = 195;
 
 // Captions that are texts rather than a day number take the largest of these
@@ -42,12 +43,7 @@ bool IsDayNumber(const QString& s) {
 }
 
 QFont NumberFont(bool bold) {
-  QFont f;
-  f.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(kNumberSize);
-  f.setBold(bold);
-  return f;
+  return DesignFamilyFont(QStringLiteral("Arial"), kNumberSize, bold);
 }
 
 // The quiet day number in the corner of a tile that shows a text.
@@ -59,14 +55,7 @@ QFont DayNumberFont() {
 
 // A narrow face gets the feasts' long words onto the 80-pixel tiles.
 QFont TextFont(qreal size, bool bold) {
-  QFont f;
-  f.setFamilies({QStringLiteral("Arial Narrow"), QStringLiteral("Liberation Sans Narrow"),
-                 QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Liberation Sans"),
-                 QStringLiteral("Arial")});
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(size);
-  f.setBold(bold);
-  return f;
+  return DesignFamilyFont(QStringLiteral("Arial Narrow"), size, bold);
 }
 
 // The paragraphs of a caption (a sun caption holds a line break), each with
@@ -83,19 +72,15 @@ QStringList Paragraphs(const QString& caption) {
 
 // Greedy wrapping in whole words. `fits` is false when a word is wider than
 // the line or more than maxLines lines are needed.
-// `firstIndent` keeps both ends of the first line clear (of the corner's
-// day number), so that line stays centred.
-QStringList Wrap(const QStringList& paragraphs, const QFontMetricsF& fm, qreal width, int maxLines, bool& fits,
-                 qreal firstIndent = 0) {
+QStringList Wrap(const QStringList& paragraphs, const QFontMetricsF& fm, qreal width, int maxLines, bool& fits) {
   fits = true;
   QStringList lines;
   for (const QString& para : paragraphs) {
     QString line;
     for (const QString& word : para.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-      const qreal room = lines.isEmpty() ? width - 2 * firstIndent : width;
-      if (fm.horizontalAdvance(word) > room) fits = false;
+      if (fm.horizontalAdvance(word) > width) fits = false;
       const QString longer = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
-      if (line.isEmpty() || fm.horizontalAdvance(longer) <= room) {
+      if (line.isEmpty() || fm.horizontalAdvance(longer) <= width) {
         line = longer;
       } else {
         lines << line;
@@ -254,10 +239,16 @@ QRect MonthGridView::labelRect(int i) const {
   return QRect(QPoint(t.left() + 3, t.top() + 2), QPoint(t.right() - 3, pictureRect(i).top() - 1));
 }
 
+QFont MonthGridView::dayNumberFont() { return DayNumberFont(); }
+
 QRect MonthGridView::dayNumberRect(int i) const {
+  // The bottom-left corner, beside the picture and below the caption's room,
+  // so that no caption line ever covers it; wide enough for "31" whole.
   const QRect t = tileRect(i);
   if (t.isNull()) return {};
-  return {t.left() + 4, t.top() + 3, Tw(kDayNumberWidthTwips), Tw(kDayNumberHeightTwips)};
+  const QRect picture = pictureRect(i);
+  const int height = Tw(kDayNumberHeightTwips);
+  return {t.left() + 4, t.bottom() + 1 - kPictureFoot - height, picture.left() - 2 - (t.left() + 4), height};
 }
 
 QRect MonthGridView::headerRect(int column) const {
@@ -359,26 +350,14 @@ MonthGridView::CaptionText MonthGridView::LayOutCaption(int i) const {
     return out;
   }
   const QStringList paragraphs = Paragraphs(text);
-  // The day number in the corner (see paintEvent): the first line keeps clear of it.
-  const qreal indent = tile.day > 0 && model_.mode != GridMode::Saints
-                           ? QFontMetricsF(DayNumberFont()).horizontalAdvance(QString::number(tile.day)) + 3
-                           : 0;
+  // The day number stands below the caption's room (dayNumberRect), so the
+  // caption has the whole width.
   for (const qreal size : kTextSizes) {
     const QFont font = TextFont(size, tile.bold);
     const QFontMetricsF fm(font);
     const int maxLines = std::max(1, static_cast<int>(room.height() / fm.height()));
     bool fits = false;
-    QStringList lines = Wrap(paragraphs, fm, room.width(), maxLines, fits, indent);
-    // Clear of the number only where that costs the caption no line and no
-    // size: otherwise it is laid out as it always was.
-    if (indent > 0) {
-      bool fitsWhole = false;
-      const QStringList whole = Wrap(paragraphs, fm, room.width(), maxLines, fitsWhole);
-      if (fitsWhole && (!fits || whole.size() < lines.size())) {
-        lines = whole;
-        fits = true;
-      }
-    }
+    const QStringList lines = Wrap(paragraphs, fm, room.width(), maxLines, fits);
     out.font = font;
     out.lineHeight = fm.height();
     out.lines = lines;
@@ -452,7 +431,9 @@ void MonthGridView::paintEvent(QPaintEvent*) {
   header.setPointSizeF(kHeaderSize);
   p.setFont(header);
   for (int c = 0; c < kColumns; ++c) {
-    p.setPen(c == kColumns - 1 ? QColor(0xcc, 0x10, 0x10) : QColor(0x1e, 0x24, 0x30));
+    // Sunday red, the others near black; on a dark palette the same hues made light.
+    p.setPen(ReadableOn(c == kColumns - 1 ? QColor(0xcc, 0x10, 0x10) : QColor(0x1e, 0x24, 0x30),
+                        palette().color(QPalette::Window)));
     p.drawText(headerRect(c), Qt::AlignHCenter | Qt::AlignVCenter,
                FromUtf8(kHeaderNames[static_cast<std::size_t>(c)]));
   }
@@ -469,11 +450,11 @@ void MonthGridView::paintEvent(QPaintEvent*) {
 
     const CaptionText& text = captions_[static_cast<std::size_t>(i)];
     // A tile whose caption is a text keeps its day, small and quiet, in its
-    // top-left corner, under the caption.
+    // bottom-left corner.
     if (tile.day > 0 && model_.mode != GridMode::Saints && !IsDayNumber(FromUtf8(tile.caption).trimmed())) {
       p.setFont(DayNumberFont());
       p.setPen(QColor(0xb4, 0xb8, 0xc0, 0xb0));
-      p.drawText(dayNumberRect(i), Qt::AlignLeft | Qt::AlignTop, QString::number(tile.day));
+      p.drawText(dayNumberRect(i), Qt::AlignLeft | Qt::AlignBottom, QString::number(tile.day));
     }
     if (text.lines.isEmpty()) continue;
     p.setFont(text.font);

@@ -93,7 +93,8 @@ class MonthGridView : public QWidget {
   QRect labelRect(int i) const;           // the caption's room, the tile's upper part
   QRect pictureRect(int i) const;         // the moon (or sun) picture
   QRect headerRect(int column) const;
-  QRect dayNumberRect(int i) const;        // the small day number of a text tile     // the weekday name of column 0 (Monday) .. 6
+  QRect dayNumberRect(int i) const;        // the small day number of a text tile
+  static QFont dayNumberFont();            // its font     // the weekday name of column 0 (Monday) .. 6
   std::pair<int, TilePart> hitTest(QPoint pos) const;  // {-1, None} off the tiles
 
   static QColor ColourOf(TileColour c);

@@ -55,7 +55,7 @@ SaintsSearch::SaintsSearch(QWidget* parent) : QFrame(parent) {
   count_->setTextFormat(Qt::PlainText);
   count_->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
 
-  ok_ = new QPushButton(QStringLiteral("Ok"), this);
+  ok_ = new QPushButton(QStringLiteral("&Ok"), this);
   ok_->setObjectName(QStringLiteral("Command3"));
   ok_->setIconSize(QSize(22, 22));
   connect(ok_, &QPushButton::clicked, this, &QWidget::hide);

@@ -7,6 +7,8 @@
 
 #include "palette.h"
 #include "twips.h"
+#include "font_families.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -14,22 +16,11 @@ namespace {
 constexpr qreal kSmallCaptionPoints = 6.5;
 
 QFont SlotFont(bool bold) {
-  QFont f;
-  f.setFamilies({QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                 QStringLiteral("DejaVu Sans Condensed"), QStringLiteral("Arial")});
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(7.5);
-  f.setBold(bold);
-  return f;
+  return DesignFamilyFont(QStringLiteral("Arial Narrow"), 7.5, bold);
 }
 
 QFont HeaderFont() {
-  QFont f;
-  f.setFamilies({QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(8.5);
-  f.setBold(true);
-  return f;
+  return DesignFamilyFont(QStringLiteral("Arial"), 8.5, true);
 }
 
 QRect TwipsRect(int x, int y, int w, int h) { return QRect(Tw(x), Tw(y), Tw(x + w) - Tw(x), Tw(y + h) - Tw(y)); }
@@ -124,7 +115,10 @@ void YearGridView::paintEvent(QPaintEvent*) {
       p.setPen(palette().color(QPalette::Dark));
       p.drawRect(r.adjusted(0, 0, -1, -1));
     }
-    p.setPen(h.grey ? kHeaderGrey : palette().color(QPalette::WindowText));
+    // A month the year lacks stays grey, grey enough to read.
+    p.setPen(h.grey ? ReadableOn(kHeaderGrey, g_.headerIsTextBox ? palette().color(QPalette::Base)
+                                                                 : palette().color(backgroundRole()))
+                    : palette().color(QPalette::WindowText));
     p.drawText(r.adjusted(2, 1, -2, -1), Qt::AlignCenter | Qt::TextWordWrap, h.name);
   }
 
@@ -135,7 +129,10 @@ void YearGridView::paintEvent(QPaintEvent*) {
     p.drawLine(x, Tw(g_.ruleTop), x, Tw(g_.ruleBottom));
   }
 
-  // The slots.
+  // The slots: red days and blue feasts, made light enough on a dark
+  // palette; today's white cell keeps the design's dark texts.
+  const QColor ground = palette().color(backgroundRole());
+  const QColor dayRed = ReadableOn(kSlotDayRed, ground), feastBlue = ReadableOn(kSlotFeastBlue, ground);
   for (int k = 1; k < static_cast<int>(slots_.size()); ++k) {
     const YearGridSlot& s = slots_[static_cast<std::size_t>(k)];
     if (!s.visible) continue;
@@ -145,10 +142,16 @@ void YearGridView::paintEvent(QPaintEvent*) {
       p.fillRect(caption, Qt::white);
     }
     p.setFont(SlotFont(s.today));
-    p.setPen(s.dayBlue ? kSlotFeastBlue : kSlotDayRed);
+    if (s.today)
+      p.setPen(s.dayBlue ? kSlotFeastBlue : kSlotDayRed);
+    else
+      p.setPen(s.dayBlue ? feastBlue : dayRed);
     p.drawText(day.adjusted(0, 0, -2, 0), Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, s.day);
     p.setFont(captionFont(k));
-    p.setPen(s.captionBlue ? kSlotFeastBlue : palette().color(QPalette::WindowText));
+    if (s.today)
+      p.setPen(s.captionBlue ? kSlotFeastBlue : QColor(Qt::black));
+    else
+      p.setPen(s.captionBlue ? feastBlue : palette().color(QPalette::WindowText));
     p.drawText(caption, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextDontClip, shownCaption(k));
   }
 }

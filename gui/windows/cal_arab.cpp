@@ -58,6 +58,7 @@ void CalArab::createYearBox() {
 
   yearBox_ = new QLineEdit(this);
   yearBox_->setObjectName(QStringLiteral("Text1"));
+  yearBox_->setAccessibleName(QStringLiteral("Année de l'Hégire"));
   yearBox_->setFont(DesignFont(QStringLiteral("Arial"), 21.75));
   yearBox_->setAlignment(Qt::AlignCenter);
   yearBox_->setGeometry(RectOf(place::kYearBox));

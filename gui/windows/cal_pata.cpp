@@ -6,6 +6,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QPainter>
+#include <QScrollArea>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "clock.h"
@@ -15,6 +17,7 @@
 #include "palette.h"
 #include "plain_text.h"
 #include "fonts.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -67,7 +70,9 @@ QIcon PrinterIcon() {
   return QIcon(pm);
 }
 
-QString Rgb(const RankStyle& s) { return QStringLiteral("rgb(%1,%2,%3)").arg(s.r).arg(s.g).arg(s.b); }
+// A rank's colour as a style sheet colour, made readable on `ground`.
+QString Rgb(const QColor& c) { return QStringLiteral("rgb(%1,%2,%3)").arg(c.red()).arg(c.green()).arg(c.blue()); }
+QString Rgb(const RankStyle& s, const QColor& ground) { return Rgb(ReadableOn(QColor(s.r, s.g, s.b), ground)); }
 
 }  // namespace
 
@@ -79,14 +84,23 @@ CalPata::CalPata(int mainYear, QWidget* parent) : QWidget(parent, Qt::Window), m
   setMouseTracking(true);
   setCursor(Qt::PointingHandCursor);
 
-  // Everything stands on one sheet of fixed size, centred in the window.
+  // Everything stands on one sheet of fixed size, centred in the window;
+  // on a screen too small for it the window is smaller and the sheet scrolls.
   auto* outer = new QGridLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
-  auto* sheet = new QWidget(this);
+  auto* scroller = new QScrollArea(this);
+  scroller->setObjectName(QStringLiteral("Defilement"));
+  scroller->setFrameShape(QFrame::NoFrame);
+  scroller->setAlignment(Qt::AlignCenter);
+  auto* sheet = new QWidget;
   sheet->setObjectName(QStringLiteral("Feuille"));
   sheet->setFixedSize(Tw(kContentWidth), Tw(kContentHeight));
-  outer->addWidget(sheet, 0, 0, Qt::AlignCenter);
-  setMinimumSize(sheet->size());
+  scroller->setWidget(sheet);
+  outer->addWidget(scroller, 0, 0);
+  resize(sheet->size());
+  // Escape leaves as "&Retour" does.
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &QWidget::close);
 
   grid_ = new QFrame(sheet);
   createGrid();
@@ -109,7 +123,8 @@ void CalPata::createGrid() {
   todayLabel_->setObjectName(QStringLiteral("Label1"));
   todayLabel_->setFont(ArialFont(9.75, true));
   todayLabel_->setTextFormat(Qt::PlainText);
-  todayLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(Css(kPurple)));
+  todayLabel_->setStyleSheet(
+      QStringLiteral("color: %1;").arg(Css(ReadableOn(kPurple, palette().color(QPalette::Window)))));
   todayLabel_->move(TopLeftOf(place::kToday));
 
   for (int i = 1; i <= 13; ++i) {
@@ -117,7 +132,7 @@ void CalPata::createGrid() {
     m->setObjectName(QStringLiteral("Mois%1").arg(i));
     m->setAlignment(Qt::AlignCenter);
     m->setFrameShape(QFrame::Box);
-    m->setStyleSheet(QStringLiteral("QLabel { color: black; background: palette(window); border: 1px solid #7d7d7d; }"));
+    m->setStyleSheet(QStringLiteral("QLabel { color: palette(window-text); background: palette(window); border: 1px solid #7d7d7d; }"));
     const int monthLeft = kMonthLeft + (i - 1) * (kMonthWidth + kMonthGap);
     m->setGeometry(RectOf({monthLeft, kMonthTop, kMonthWidth, kMonthHeight}));
     mois_[static_cast<std::size_t>(i - 1)] = m;
@@ -163,7 +178,7 @@ void CalPata::createFooter() {
     auto* l = new QLabel(FromUtf8(FeastRankName(rank)), legend_);
     l->setObjectName(QStringLiteral("Label5"));
     l->setFont(ArialFont(9, s.bold));
-    l->setStyleSheet(QStringLiteral("color: %1;").arg(Rgb(s)));
+    l->setStyleSheet(QStringLiteral("color: %1;").arg(Rgb(s, QColor(0xff, 0xfd, 0xf4))));
     box->addWidget(l);
   }
   legend_->setGeometry(RectOf(place::kLegend));
@@ -179,7 +194,7 @@ void CalPata::createFooter() {
   print->setGeometry(RectOf(place::kPrint));
   connect(print, &QPushButton::clicked, this, &CalPata::PrintYear);
 
-  auto* back = new QPushButton(MakeToolIcon(ToolIcon::Pataphysics), QStringLiteral("Retour"), sheet);
+  auto* back = new QPushButton(MakeToolIcon(ToolIcon::Pataphysics), QStringLiteral("&Retour"), sheet);
   back->setObjectName(QStringLiteral("Command2"));
   back->setIconSize(QSize(20, 20));
   back->setGeometry(RectOf(place::kBack));
@@ -195,9 +210,11 @@ void CalPata::FillPataphysicalYear() {
     code->setToolTip(QString::fromStdString(c.name));
     QFont f = ArialFont(8.25, c.style.bold);
     code->setFont(f);
+    // Today's white cell keeps the design's colours (and a black number).
+    const QColor ground = c.today ? QColor(Qt::white) : palette().color(QPalette::Window);
     const QString background = c.today ? QStringLiteral(" background: white;") : QString();
-    code->setStyleSheet(QStringLiteral("QLabel { color: %1;%2 }").arg(Rgb(c.style), background));
-    if (c.today) jour_[k]->setStyleSheet(QStringLiteral("QLabel { background: white; }"));
+    code->setStyleSheet(QStringLiteral("QLabel { color: %1;%2 }").arg(Rgb(c.style, ground), background));
+    if (c.today) jour_[k]->setStyleSheet(QStringLiteral("QLabel { color: black; background: white; }"));
   }
   todayLabel_->setText(QString::fromStdString(view_.todaySentence));
   todayLabel_->adjustSize();
@@ -208,7 +225,8 @@ void CalPata::PointAt(int k) {
   const PataGridCell& c = view_.cells[static_cast<std::size_t>(k - 1)];
   nameLabel_->setText(QString::fromStdString(c.name));
   nameLabel_->setFont(ArialFont(18, c.style.bold));
-  nameLabel_->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Rgb(c.style)));
+  nameLabel_->setStyleSheet(
+      QStringLiteral("QLabel { color: %1; }").arg(Rgb(c.style, nameLabel_->palette().color(QPalette::Window))));
   legend_->hide();
 }
 

@@ -12,6 +12,7 @@
 #include <QPolygonF>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QShortcut>
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -23,6 +24,7 @@
 #include "palette.h"
 #include "plain_text.h"
 #include "fonts.h"
+#include "contrast.h"
 #include "world_calendars_group.h"
 
 namespace orv::gui {
@@ -64,9 +66,10 @@ constexpr int kButtonsTop = kHeightTwips - 120 - kButtonsHeight;
 }  // namespace place
 
 
+// A text colour of the design, made readable where the palette is dark.
 void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
   QPalette pal = w->palette();
-  pal.setColor(role, c);
+  pal.setColor(role, ReadableOn(c, pal.color(role == QPalette::Text ? QPalette::Base : QPalette::Window)));
   w->setPalette(pal);
 }
 
@@ -192,13 +195,16 @@ void Calendriers::createEntryArea() {
     caption->setFont(ArialFont(9));
     caption->setGeometry(RectOf({c.left, place::kCaptionTop, c.width, place::kCaptionHeight}));
 
+    // Names for the screen readers: the arrows and boxes show no word.
     auto* up = new StepArrow(Qt::UpArrow, this);
     up->setObjectName(QStringLiteral("Plus"));
+    up->setAccessibleName(QStringLiteral("%1 plus un").arg(QString::fromUtf8(c.caption)));
     up->setToolTip(QStringLiteral("Plus un (double clic : plus trois)"));
     const int arrowLeft = c.left + c.width / 2 - place::kArrow.width() / 2;
     up->setGeometry(RectOf({arrowLeft, place::kUpTop, place::kArrow.width(), place::kArrow.height()}));
     auto* down = new StepArrow(Qt::DownArrow, this);
     down->setObjectName(QStringLiteral("Moins"));
+    down->setAccessibleName(QStringLiteral("%1 moins un").arg(QString::fromUtf8(c.caption)));
     down->setToolTip(QStringLiteral("Moins un (double clic : moins trois)"));
     down->setGeometry(RectOf({arrowLeft, place::kDownTop, place::kArrow.width(), place::kArrow.height()}));
     plus_[static_cast<std::size_t>(i)] = up;
@@ -212,6 +218,7 @@ void Calendriers::createEntryArea() {
     box->setAlignment(Qt::AlignCenter);
     box->setFont(ArialFont(10));
     box->setGeometry(RectOf({c.left, place::kBoxTop, c.width, place::kBoxHeight}));
+    box->setAccessibleName(QString::fromUtf8(c.caption));
     if (i < 3) {
       box->setObjectName(QStringLiteral("Tdate%1").arg(i));
       tdate_[static_cast<std::size_t>(i)] = box;
@@ -228,7 +235,7 @@ void Calendriers::createEntryArea() {
     connect(box, &QLineEdit::returnPressed, this, &Calendriers::Calculate);
   }
 
-  auto* calcul = new QPushButton(QStringLiteral("Calcul"), this);
+  auto* calcul = new QPushButton(QStringLiteral("&Calcul"), this);
   calcul->setObjectName(QStringLiteral("Command1"));
   calcul->setIcon(MakeToolIcon(ToolIcon::Correspondence));
   calcul->setIconSize(QSize(24, 24));
@@ -319,10 +326,7 @@ void Calendriers::createOptions() {
 void Calendriers::createNotes() {
   notesTitle_ = new QLabel(this);
   notesTitle_->setObjectName(QStringLiteral("Label3"));
-  QFont title(QStringLiteral("Comic Sans MS"));
-  title.setStyleHint(QFont::Fantasy);
-  title.setPointSizeF(11.25);
-  title.setBold(true);
+  const QFont title = DesignFamilyFont(QStringLiteral("Comic Sans MS"), 11.25, true);
   notesTitle_->setFont(title);
   notesTitle_->setTextFormat(Qt::PlainText);
   SetColour(notesTitle_, QPalette::WindowText, kDarkBlue);
@@ -330,6 +334,7 @@ void Calendriers::createNotes() {
 
   notes_ = new QPlainTextEdit(this);
   notes_->setObjectName(QStringLiteral("Text3"));
+  notes_->setAccessibleName(QStringLiteral("Notes sur le calendrier"));
   notes_->setReadOnly(true);
   notes_->setFrameShape(QFrame::NoFrame);
   notes_->setFont(ArialFont(9));
@@ -370,10 +375,10 @@ void Calendriers::createButtons() {
     int width;
   };
   const Button buttons[] = {
-      {"Command3", "Aujourd'hui", ToolIcon::Today, 1710},
-      {"Command5", "'Pataphysique", ToolIcon::Pataphysics, 1860},
-      {"Command4", "Calendrier juif", ToolIcon::Hebrew, 2010},
-      {"Command9", " Musulman", ToolIcon::Muslim, 1560},
+      {"Command3", "&Aujourd'hui", ToolIcon::Today, 1710},
+      {"Command5", "'&Pataphysique", ToolIcon::Pataphysics, 1860},
+      {"Command4", "Calendrier &juif", ToolIcon::Hebrew, 2010},
+      {"Command9", " &Musulman", ToolIcon::Muslim, 1560},
       {"Command2", "&Retour", ToolIcon::Correspondence, 1350},
   };
   int right = kWidthTwips - kRightMargin;
@@ -388,6 +393,11 @@ void Calendriers::createButtons() {
     button->setGeometry(RectOf({left, place::kButtonsTop, b.width, place::kButtonsHeight}));
     left += b.width + place::kButtonsGap;
     const QString name = QString::fromLatin1(b.name);
+    if (name == QLatin1String("Command2")) {
+      // Escape leaves as "&Retour" does.
+      auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+      connect(escape, &QShortcut::activated, button, &QPushButton::click);
+    }
     if (name == QLatin1String("Command3")) connect(button, &QPushButton::clicked, this, &Calendriers::GoToToday);
     if (name == QLatin1String("Command5")) {
       button->setToolTip(QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));

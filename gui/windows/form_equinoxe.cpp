@@ -131,6 +131,7 @@ QWidget* FormEquinoxe::createControls() {
   label30->setObjectName(QStringLiteral("Label3_0"));
   zoomBox_ = new QLineEdit(zoomText_, bar);
   zoomBox_->setObjectName(QStringLiteral("zoom"));
+  zoomBox_->setAccessibleName(QStringLiteral("Nombre d'années affichées"));
   zoomBox_->setAlignment(Qt::AlignCenter);
   zoomBox_->setFixedWidth(zoomBox_->fontMetrics().horizontalAdvance(QStringLiteral("000000")) + 16);
   zoomBox_->setToolTip(QStringLiteral("Nombre d'années affichées (plus de 0, au plus %1)")
@@ -144,6 +145,7 @@ QWidget* FormEquinoxe::createControls() {
   backButton_->setObjectName(QStringLiteral("Command3"));
   backButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowBack));
   backButton_->setToolTip(QStringLiteral("Reculer d'une période"));
+  backButton_->setAccessibleName(backButton_->toolTip());
   backButton_->setAutoDefault(false);
   connect(backButton_, &QPushButton::clicked, this, &FormEquinoxe::MoveBack);
   spanLabel_ = new QLabel(bar);
@@ -158,6 +160,7 @@ QWidget* FormEquinoxe::createControls() {
   forwardButton_->setObjectName(QStringLiteral("Command2"));
   forwardButton_->setIcon(style()->standardIcon(QStyle::SP_ArrowForward));
   forwardButton_->setToolTip(QStringLiteral("Avancer d'une période"));
+  forwardButton_->setAccessibleName(forwardButton_->toolTip());
   forwardButton_->setAutoDefault(false);
   connect(forwardButton_, &QPushButton::clicked, this, &FormEquinoxe::MoveForward);
 

@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
@@ -243,6 +244,11 @@ void FormPaques::createToolBar() {
     button->setIcon(MakeToolIcon(b.icon));
     button->setIconSize(bar->iconSize());
     button->setToolTip(QString::fromUtf8(b.tip));
+    // Its name for screen readers: the tip without its key, and what the
+    // 'pataphysical button opens rather than its motto.
+    static const QRegularExpression kKey(QStringLiteral("\\s*\\((Ctrl\\+\\w|F1)\\)$"));
+    button->setAccessibleName(name == QLatin1String("Command10") ? QStringLiteral("Calendrier 'pataphysique")
+                                                                  : QString::fromUtf8(b.tip).remove(kKey));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setEnabled(b.enabled);

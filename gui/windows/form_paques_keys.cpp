@@ -96,10 +96,9 @@ void FormPaques::createShortcuts() {
   connect(grid_, &MonthGridView::monthDrawn, this, &FormPaques::MonthDrawn);
   connect(feastPanel_, &FeastPanel::lineOpened, this, &FormPaques::FeastLineOpened);
 
-  // Home keeps its own meaning in the lists; elsewhere it goes to today.
+  // Home keeps its own meaning in the feast list (its first line); elsewhere,
+  // the month and year lists included, it goes to today.
   feastPanel_->feastList()->installEventFilter(this);
-  yearList_->installEventFilter(this);
-  monthList_->installEventFilter(this);
 }
 
 bool FormPaques::eventFilter(QObject* watched, QEvent* event) {

@@ -22,6 +22,7 @@ QToolButton* NavButton(QStyle::StandardPixmap icon, const QString& tip, QWidget*
   auto* b = new QToolButton(parent);
   b->setIcon(parent->style()->standardIcon(icon));
   b->setToolTip(tip);
+  b->setAccessibleName(tip);
   b->setAutoRaise(true);
   b->setIconSize(QSize(20, 20));
   return b;

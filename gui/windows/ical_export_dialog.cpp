@@ -110,7 +110,7 @@ IcalExportDialog::IcalExportDialog(int year, const FeastFamilies& families, QWid
   form->addRow(QStringLiteral("Familles"), families_);
 
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-  buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("Exporter..."));
+  buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Exporter..."));
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(!list.isEmpty());
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);

@@ -2,6 +2,7 @@
 
 #include <QGroupBox>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -9,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QSettings>
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
@@ -25,6 +27,9 @@ namespace {
 
 constexpr int kWidthTwips = 11880;
 constexpr int kHeightTwips = 5280;
+// The place the sun display uses while none is stored: 49° N, 2.2° E.
+constexpr double kDefaultLatThousandths = 49000;
+constexpr double kDefaultLonThousandths = -2200;
 
 // The window's layout, in twips: the place panel at the left, the map or the
 // list at the right.
@@ -38,8 +43,8 @@ constexpr int kListGap = 150;        // between the country and town lists
 
 const QString kMapHint = QStringLiteral("Cliquez sur la carte pour configurer votre position");
 const QString kListHint = QStringLiteral("Choisissez un pays puis une ville pour configurer votre position");
-const QString kToList = QStringLiteral("Choisir sa position dans une liste de villes");
-const QString kToMap = QStringLiteral("Choisir sa position sur la carte");
+const QString kToList = QStringLiteral("&Choisir sa position dans une liste de villes");
+const QString kToMap = QStringLiteral("&Choisir sa position sur la carte");
 
 // The row of the selected item, -1 for none.
 int SelectedRow(const QListWidget* list) {
@@ -96,9 +101,24 @@ Param::Param(QWidget* parent, const QString& cityFile)
   right->addStretch();
   row->addLayout(right);
 
-  // Load: the stored place (0 where nothing readable is stored).
+  // Load: the stored place (0 where it is no number); with no latitude
+  // stored yet, the default place that the sun display then uses.
   const StoredCoord stored = ReadStoredCoord();
-  setFields(FieldsFromStored(stored.lat, stored.lon));
+  setFields(HasStoredLatitude() ? FieldsFromStored(stored.lat, stored.lon)
+                                : FieldsFromStored(kDefaultLatThousandths, kDefaultLonThousandths));
+  opened_ = fields();
+
+  // Tab in reading order: the fields, the map's or lists' side, then the
+  // buttons below the fields.
+  auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
+  auto* cancel = findChild<QPushButton*>(QStringLiteral("Annuler"));
+  setTabOrder(optWest_, modeButton_);
+  setTabOrder(modeButton_, countries_);
+  setTabOrder(countries_, townList_);
+  setTabOrder(townList_, ok);
+  setTabOrder(ok, cancel);
+  hadTown_ = QSettings().contains(QStringLiteral("Coord/Nom"));
+  openedTown_ = QSettings().value(QStringLiteral("Coord/Nom")).toString();
   clockLine_->setText(FromUtf8(ClockLineText(SignedClockOffsetHours())));
 
   const QSize design(Tw(kWidthTwips), Tw(kHeightTwips));
@@ -145,18 +165,35 @@ QWidget* Param::createPlacePanel() {
   QFont small = label4->font();
   small.setItalic(true);
   label4->setFont(small);
+  // A quieter grey than the other texts, mixed from the palette's own text
+  // and ground so that it reads under a dark palette as under a light one.
   QPalette grey = label4->palette();
-  grey.setColor(QPalette::WindowText, kHintText);
+  // The quiet note: the palette's text mixed with its ground, as grey as the
+  // design's under a light palette and readable under a dark one.
+  const QColor text = grey.color(QPalette::WindowText);
+  const QColor ground = grey.color(QPalette::Window);
+  grey.setColor(QPalette::WindowText, QColor((text.red() * 65 + ground.red() * 35) / 100,
+                                             (text.green() * 65 + ground.green() * 35) / 100,
+                                             (text.blue() * 65 + ground.blue() * 35) / 100));
   label4->setPalette(grey);
   column->addWidget(label4);
   column->addStretch();
 
-  auto* command1 = new QPushButton(MakeToolIcon(ToolIcon::Sun), QStringLiteral("OK !"), panel);
+  auto* command1 = new QPushButton(MakeToolIcon(ToolIcon::Sun), QStringLiteral("&OK !"), panel);
   command1->setObjectName(QStringLiteral("Command1"));
   command1->setIconSize(QSize(24, 24));
   command1->setDefault(true);
   connect(command1, &QPushButton::clicked, this, &QDialog::accept);
-  column->addWidget(command1);
+  auto* cancel = new QPushButton(QStringLiteral("&Annuler"), panel);
+  cancel->setObjectName(QStringLiteral("Annuler"));
+  cancel->setAutoDefault(false);
+  cancel->setToolTip(QStringLiteral("Fermer sans changer le lieu enregistré"));
+  connect(cancel, &QPushButton::clicked, this, &Param::Cancel);
+  auto* buttons = new QHBoxLayout;
+  buttons->setSpacing(Tw(90));
+  buttons->addWidget(command1, 1);
+  buttons->addWidget(cancel);
+  column->addLayout(buttons);
   return panel;
 }
 
@@ -266,9 +303,37 @@ void Param::updateMarker() {
 void Param::done(int result) {
   if (!saved_) {
     saved_ = true;
-    WriteStoredCoord(StoredTextsFromFields(fields()));
+    if (cancelled_) {
+      // The town chosen meanwhile was stored at once: its former name comes back.
+      QSettings s;
+      if (s.value(QStringLiteral("Coord/Nom")).toString() != openedTown_) {
+        if (hadTown_) {
+          WriteTownName(openedTown_);
+        } else {
+          s.remove(QStringLiteral("Coord/Nom"));
+          s.sync();
+        }
+        emit townChanged(openedTown_);
+      }
+    } else if (result == QDialog::Accepted || fields() != opened_) {
+      WriteStoredCoord(StoredTextsFromFields(fields()));
+    }
   }
   QDialog::done(result);
+}
+
+void Param::Cancel() {
+  cancelled_ = true;
+  reject();
+}
+
+void Param::keyPressEvent(QKeyEvent* event) {
+  // Escape is "Annuler"; the frame's close box keeps a changed place.
+  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+    Cancel();
+    return;
+  }
+  QDialog::keyPressEvent(event);
 }
 
 void Param::ToggleListMode() {

@@ -1,9 +1,12 @@
 // Param, the location window: the user's place for the sunrise and sunset
 // display, set by a click on the world map, by a country and a town of the
-// city list, or by typing degrees and minutes. The window is modal; closing
-// it, however it is closed, stores the place of its fields ("Coord"/"Lat"
-// and "Lon"). Choosing a town stores its name at once ("Coord"/"Nom") and
-// tells the main window; a click on the map clears the name.
+// city list, or by typing degrees and minutes. The window is modal. "OK !"
+// stores the place of its fields ("Coord"/"Lat" and "Lon"), and so does
+// closing it by its frame once the place was changed; closed unchanged it
+// stores nothing, so that a first look leaves the default place of the sun
+// display. "Annuler" and Escape leave the stored place as it was. Choosing a
+// town stores its name at once ("Coord"/"Nom") and tells the main window; a
+// click on the map clears the name; "Annuler" puts the former name back.
 #pragma once
 
 #include <string>
@@ -20,6 +23,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
+class QKeyEvent;
 class QStackedWidget;
 
 namespace orv::gui {
@@ -47,9 +51,15 @@ class Param : public QDialog {
   // The town's name after a choice in the list; empty after a click on the map.
   void townChanged(const QString& name);
 
+ public slots:
+  // "Annuler" and Escape: the stored place and town stay as they were.
+  void Cancel();
+
  protected:
-  // The unload of the window: stores the fields' place, then closes.
+  // The unload of the window: stores the fields' place when "OK !" closes
+  // it or when the place was changed, then closes.
   void done(int result) override;
+  void keyPressEvent(QKeyEvent* event) override;
   // The message of a city list that cannot be read.
   virtual void ShowMissingFileMessage();
 
@@ -87,6 +97,10 @@ class Param : public QDialog {
   QWidget* listsPage_ = nullptr;       // the lists
   QListWidget* countries_ = nullptr;  // List1
   QListWidget* townList_ = nullptr;   // List4, alphabetical
+  PlaceFields opened_;  // the fields as the window opened
+  QString openedTown_;  // "Coord"/"Nom" as the window opened
+  bool hadTown_ = false;  // whether "Nom" was stored at all
+  bool cancelled_ = false;
   bool saved_ = false;
 };
 

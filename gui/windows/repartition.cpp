@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QShortcut>
 #include <QTime>
 #include <QTimer>
 
@@ -15,6 +16,7 @@
 #include "twips.h"
 #include "palette.h"
 #include "plain_text.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -152,6 +154,7 @@ Repartition::Repartition(QWidget* parent) : QWidget(parent, Qt::Window) {
   setAutoFillBackground(true);
   QPalette pal = palette();
   pal.setColor(QPalette::Window, QColor(0xf6, 0xf5, 0xf0));
+  pal.setColor(QPalette::WindowText, Qt::black);  // the window stays light under any palette
   setPalette(pal);
 
   chartView_ = new DistributionChartView(this);
@@ -198,9 +201,9 @@ void Repartition::createHeader() {
 
 void Repartition::createControls() {
   const QIcon count = CountIcon();
-  gregorianButton_ = Button(this, "Command3", QStringLiteral("Grégorien"), count);
+  gregorianButton_ = Button(this, "Command3", QStringLiteral("&Grégorien"), count);
   gregorianButton_->setGeometry(TwRect(105, 8880, 1950, 600));
-  julianButton_ = Button(this, "Command4", QStringLiteral("Julien"), count);
+  julianButton_ = Button(this, "Command4", QStringLiteral("&Julien"), count);
   julianButton_->setGeometry(TwRect(2220, 8880, 1950, 600));
   connect(gregorianButton_, &QPushButton::clicked, this, &Repartition::CountGregorian);
   connect(julianButton_, &QPushButton::clicked, this, &Repartition::CountJulian);
@@ -209,6 +212,7 @@ void Repartition::createControls() {
       ->setGeometry(TwRect(4440, 8820, 2700, 300));
   startYear_ = new QLineEdit(this);
   startYear_->setObjectName(QStringLiteral("Text1"));
+  startYear_->setAccessibleName(QStringLiteral("Année de départ du cycle"));
   startYear_->setGeometry(TwRect(4440, 9135, 1800, 360));
   startYear_->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,9}")), startYear_));
@@ -227,14 +231,19 @@ void Repartition::createControls() {
   bold.setBold(true);
   yearShown_->setFont(bold);
 
-  stopButton_ = Button(this, "Command1", QStringLiteral("STOP !!!"), QIcon());
+  stopButton_ = Button(this, "Command1", QStringLiteral("&STOP !!!"), QIcon());
   stopButton_->setGeometry(TwRect(9015, 8880, 2200, 600));
-  stopButton_->setStyleSheet(QStringLiteral("QPushButton { color:#9a0000; font-weight:bold; }"));
+  // Dark red, lighter on a dark button.
+  stopButton_->setStyleSheet(QStringLiteral("QPushButton { color:%1; font-weight:bold; }")
+                                 .arg(ReadableOn(QColor(0x9a, 0x00, 0x00), stopButton_->palette().color(QPalette::Button)).name()));
   connect(stopButton_, &QPushButton::clicked, this, &Repartition::Stop);
 
   auto* retour = Button(this, "Command2", QStringLiteral("&Retour"), MakeToolIcon(ToolIcon::Program));
   retour->setGeometry(TwRect(12090, 8880, 1755, 600));
   connect(retour, &QPushButton::clicked, this, &Repartition::Return);
+  // Escape leaves as "&Retour" does (a count under way stops).
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  connect(escape, &QShortcut::activated, this, &Repartition::Return);
 }
 
 void Repartition::Open(int startYear) {

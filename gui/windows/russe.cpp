@@ -20,6 +20,8 @@
 #include "twips.h"
 #include "palette.h"
 #include "plain_text.h"
+#include "font_families.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -60,7 +62,7 @@ QLineEdit* DateBox(QWidget* parent, const char* name) {
   box->setAlignment(Qt::AlignCenter);
   box->setFocusPolicy(Qt::ClickFocus);
   QPalette pal = box->palette();
-  pal.setColor(QPalette::Text, kOrthodoxDate);
+  pal.setColor(QPalette::Text, ReadableOn(kOrthodoxDate, pal.color(QPalette::Base)));
   box->setPalette(pal);
   return box;
 }
@@ -72,7 +74,7 @@ QLabel* Note(QWidget* parent, const char* name) {
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
   QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, kOrthodoxNote);
+  pal.setColor(QPalette::WindowText, ReadableOn(kOrthodoxNote, pal.color(QPalette::Window)));
   label->setPalette(pal);
   return label;
 }
@@ -118,13 +120,9 @@ Russe::Russe(QWidget* parent) : QWidget(parent, Qt::Window) {
   // "&Retour" leaves it.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   setFixedSize(Tw(kWidthTwips), Tw(kHeightTwips));
-  QFont f(QStringLiteral("Arial"), 10);
-  f.setPointSizeF(9.75);
-  f.setBold(true);
-  f.setStyleHint(QFont::SansSerif);
-  setFont(f);
+  setFont(DesignFamilyFont(QStringLiteral("Arial"), 9.75, true));
 
-  auto* infos = new QPushButton(MakeToolIcon(ToolIcon::Help), QStringLiteral("Infos"), this);
+  auto* infos = new QPushButton(MakeToolIcon(ToolIcon::Help), QStringLiteral("&Infos"), this);
   infos->setObjectName(QStringLiteral("Command1"));
   infos->setIconSize(QSize(22, 22));
   infos->setMinimumSize(Tw(kButtonTwips.width()), Tw(kButtonTwips.height()));
@@ -169,6 +167,12 @@ Russe::Russe(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addLayout(top);
   layout->addWidget(createFeastsFrame(), 1);
   layout->addLayout(bottom);
+
+  // Tab in reading order: the year, the calendar, then the buttons below.
+  setTabOrder(yearBox_, julianOption_);
+  setTabOrder(julianOption_, gregorianOption_);
+  setTabOrder(gregorianOption_, infos);
+  setTabOrder(infos, retour);
 }
 
 QGroupBox* Russe::createEasterFrame() {
@@ -208,11 +212,13 @@ QGroupBox* Russe::createYearFrame() {
   QGroupBox* frame6 = Frame(this, "Frame6", "Année à choisir");
   yearBox_ = new QComboBox(frame6);
   yearBox_->setObjectName(QStringLiteral("Combo1"));
+  yearBox_->setAccessibleName(QStringLiteral("Année"));
   yearBox_->setEditable(true);
   yearBox_->setInsertPolicy(QComboBox::NoInsert);
   yearBox_->setMaxVisibleItems(20);
   yearBox_->lineEdit()->setValidator(new QIntValidator(kFirstTypedYear, kLastTypedYear, yearBox_));
   yearBox_->setToolTip(QStringLiteral("Choisissez une année dans la liste, ou tapez-la puis Entrée"));
+  yearBox_->lineEdit()->setAccessibleName(QStringLiteral("Année"));
   if (auto* view = qobject_cast<QListView*>(yearBox_->view())) view->setUniformItemSizes(true);
   QStringList years;
   for (int y = kFirstListedYear; y <= kLastListedYear; ++y) years << QString::number(y);
@@ -259,6 +265,7 @@ QGroupBox* Russe::createFeastsFrame() {
   sheet->setAutoFillBackground(true);
   QPalette pal = sheet->palette();
   pal.setColor(QPalette::Window, QColor(0xfd, 0xfc, 0xf7));
+  pal.setColor(QPalette::WindowText, Qt::black);  // the sheet stays light under any palette
   sheet->setPalette(pal);
   sheet->setFrameShape(QFrame::StyledPanel);
   feastNames_ = new QLabel(sheet);

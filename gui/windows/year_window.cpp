@@ -14,6 +14,8 @@
 #include "plain_text.h"
 #include "print_preview.h"
 #include "twips.h"
+#include "font_families.h"
+#include "contrast.h"
 
 namespace orv::gui {
 namespace {
@@ -120,12 +122,7 @@ void YearWindow::keyPressEvent(QKeyEvent* event) {
 }
 
 QFont DesignFont(const QString& family, qreal pointSize, bool bold) {
-  QFont f;
-  f.setFamilies({family, QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
-  f.setStyleHint(QFont::SansSerif);
-  f.setPointSizeF(pointSize);
-  f.setBold(bold);
-  return f;
+  return DesignFamilyFont(family, pointSize, bold);
 }
 
 QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, const Place& place, const QFont& font,
@@ -136,7 +133,7 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, const
   label->setFont(font);
   if (colour.isValid()) {
     QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, colour);
+    pal.setColor(QPalette::WindowText, ReadableOn(colour, pal.color(QPalette::Window)));
     label->setPalette(pal);
   }
   label->move(TopLeftOf(place));

@@ -76,7 +76,7 @@ void FileMenuTest::searchListsAsTheUserTypes() {
   auto* list1 = Child<QListWidget>(panel, "List1");
   auto* label4 = Child<QLabel>(panel, "Label4");
   QCOMPARE(Child<QLabel>(panel, "Label3")->text(), QStringLiteral("Entrez le terme de recherche"));
-  QCOMPARE(Child<QPushButton>(panel, "Command3")->text(), QStringLiteral("Ok"));
+  QCOMPARE(Child<QPushButton>(panel, "Command3")->text(), QStringLiteral("&Ok"));
   QVERIFY(text1->font().bold());
   QCOMPARE(text1->font().pointSize(), 12);
 

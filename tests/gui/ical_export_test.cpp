@@ -87,7 +87,7 @@ void IcalExportTest::yearsDialogStartsOnTheShownYear() {
            QStringLiteral("Jours fériés et événements divers en France\nFêtes Chrétiennes\n"
                           "Fêtes Orthodoxes\nFêtes juives\nFêtes Musulmane"));
   auto* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
-  QCOMPARE(ok->text(), QStringLiteral("Exporter..."));
+  QCOMPARE(ok->text(), QStringLiteral("&Exporter..."));
   QVERIFY(ok->isEnabled());
   auto* first = d.findChild<QSpinBox*>(QStringLiteral("FirstYear"));
   QCOMPARE(first->minimum(), 0);

@@ -49,6 +49,10 @@ T* Child(const QObject& parent, const char* name) {
   return child;
 }
 
+// The sun times of 21 June at the default place (49° N, 2.2° E), the
+// clock two hours ahead of universal time.
+const QString kDefaultPlaceJune21 = QStringLiteral("05:47 - 21:59");
+
 QString Stored(const char* key) { return QSettings().value(QStringLiteral("Coord/") + key).toString(); }
 
 void SaveShot(QWidget& w, const QString& name) {
@@ -140,6 +144,7 @@ class LocationWindowsTest : public QObject {
   void choosingParisFromTheMainWindow();
   void townListOrderAndMissingFile();
   void sunButtonFirstUseAndMenu();
+  void cancelLeavesThePlace();
   void driftFirstDrawingAndArrows();
   void driftRefusalsResetTheSpan();
   void driftLengthBox();
@@ -178,10 +183,12 @@ void LocationWindowsTest::fieldsFromStoredPlace_data() {
                                    << QStringList{"48", "17", "Nord", "0", "00", "Ouest"};
   QTest::newRow("not numbers") << QVariant("abc") << QVariant("12x")
                                << QStringList{"0", "00", "Nord", "0", "00", "Ouest"};
+  // Nothing stored: the default place of the sun display, 49° N 2.2° E.
   QTest::newRow("nothing stored") << QVariant() << QVariant()
-                                  << QStringList{"0", "00", "Nord", "0", "00", "Ouest"};
+                                  << QStringList{"49", "00", "Nord", "2", "12", "Est"};
+  // A latitude that is no single text counts as none: the default place.
   QTest::newRow("a list") << QVariant(QStringList{"1", "2"}) << QVariant("-2350")
-                          << QStringList{"0", "00", "Nord", "2", "21", "Est"};
+                          << QStringList{"49", "00", "Nord", "2", "12", "Est"};
 }
 
 void LocationWindowsTest::fieldsFromStoredPlace() {
@@ -216,9 +223,9 @@ void LocationWindowsTest::typedPlaceIsStoredOnClose() {
     QTest::keyClicks(Child<QLineEdit>(param, "TDL"), "48");
     Child<QLineEdit>(param, "TML")->clear();
     QTest::keyClicks(Child<QLineEdit>(param, "TML"), "17");
-    // Letters do not get into the fields.
+    // Letters do not get into the fields (which open on the default place).
     QTest::keyClicks(Child<QLineEdit>(param, "TDG"), "x");
-    QCOMPARE(Child<QLineEdit>(param, "TDG")->text(), QStringLiteral("0"));
+    QCOMPARE(Child<QLineEdit>(param, "TDG")->text(), QStringLiteral("2"));
     Child<QRadioButton>(param, "OptN1")->click();
     Child<QRadioButton>(param, "OptE0")->click();
     if (byButton)
@@ -227,7 +234,7 @@ void LocationWindowsTest::typedPlaceIsStoredOnClose() {
       param.close();
     QVERIFY(!param.isVisible());
     QCOMPARE(Stored("Lat"), QStringLiteral("-48283,3333333333"));
-    QCOMPARE(Stored("Lon"), QStringLiteral("0"));
+    QCOMPARE(Stored("Lon"), QStringLiteral("-2200"));
     // Closing does not touch the town.
     QVERIFY(!QSettings().contains("Coord/Nom"));
   }
@@ -321,11 +328,11 @@ void LocationWindowsTest::choosingParisFromTheMainWindow() {
 void LocationWindowsTest::townListOrderAndMissingFile() {
   Param param;
   param.show();
-  QCOMPARE(Child<QPushButton>(param, "Command2")->text(), QStringLiteral("Choisir sa position dans une liste de villes"));
+  QCOMPARE(Child<QPushButton>(param, "Command2")->text(), QStringLiteral("&Choisir sa position dans une liste de villes"));
   QCOMPARE(Child<QLabel>(param, "Label3")->text(), QStringLiteral("Cliquez sur la carte pour configurer votre position"));
   param.ToggleListMode();
   QVERIFY(param.listMode());
-  QCOMPARE(Child<QPushButton>(param, "Command2")->text(), QStringLiteral("Choisir sa position sur la carte"));
+  QCOMPARE(Child<QPushButton>(param, "Command2")->text(), QStringLiteral("&Choisir sa position sur la carte"));
   QCOMPARE(Child<QLabel>(param, "Label3")->text(),
            QStringLiteral("Choisissez un pays puis une ville pour configurer votre position"));
   auto* countries = Child<QListWidget>(param, "List1");
@@ -349,7 +356,7 @@ void LocationWindowsTest::townListOrderAndMissingFile() {
   lost.ToggleListMode();
   QCOMPARE(lost.messages, 1);
   QVERIFY(!lost.listMode());
-  QCOMPARE(Child<QPushButton>(lost, "Command2")->text(), QStringLiteral("Choisir sa position sur la carte"));
+  QCOMPARE(Child<QPushButton>(lost, "Command2")->text(), QStringLiteral("&Choisir sa position sur la carte"));
   SaveShot(param, "param-carte-2");
 }
 
@@ -358,12 +365,35 @@ void LocationWindowsTest::sunButtonFirstUseAndMenu() {
   w->StartUp();
   auto* command9 = Child<QToolButton>(*w, "Command9");
 
-  // No latitude yet: the first press asks for the place.
+  // No latitude yet: the first press asks for the place. Closed unchanged,
+  // the window stores nothing and the tiles show the default place.
+  Child<QComboBox>(*w, "Combo1")->setCurrentIndex(2024);
+  Child<QComboBox>(*w, "Combo2")->setCurrentIndex(5);
   WhenModal first("Param", [](QWidget& window) { window.close(); });
   command9->click();
   QVERIFY(first.done());
   QCOMPARE(w->monthGrid()->mode(), GridMode::Sun);
-  QCOMPARE(Stored("Lat"), QStringLiteral("0"));
+  QVERIFY(!QSettings().contains("Coord/Lat"));
+  QVERIFY(!QSettings().contains("Coord/Lon"));
+  QVERIFY(!QSettings().contains("Coord/Nom"));
+  QCOMPARE(w->monthGrid()->caption(26), QStringLiteral("(21)   Soleil   \r\n%1").arg(kDefaultPlaceJune21));
+
+  // Pressed again, it asks again; Escape leaves it as it was.
+  command9->click();
+  WhenModal escape("Param", [](QWidget& window) { QTest::keyClick(&window, Qt::Key_Escape); });
+  command9->click();
+  QVERIFY(escape.done());
+  QVERIFY(!QSettings().contains("Coord/Lat"));
+  QCOMPARE(w->monthGrid()->caption(26), QStringLiteral("(21)   Soleil   \r\n%1").arg(kDefaultPlaceJune21));
+  command9->click();
+
+  // "OK !" stores the place shown, the default one at first.
+  WhenModal ok("Param", [](QWidget& window) { Child<QPushButton>(window, "Command1")->click(); });
+  command9->click();
+  QVERIFY(ok.done());
+  QCOMPARE(Stored("Lat"), QStringLiteral("49000"));
+  QCOMPARE(Stored("Lon"), QStringLiteral("-2200"));
+  command9->click();
 
   // The menu leaves the sun display first, then asks again.
   GridMode during = GridMode::Sun;
@@ -380,6 +410,49 @@ void LocationWindowsTest::sunButtonFirstUseAndMenu() {
   command9->click();
   QCOMPARE(w->monthGrid()->mode(), GridMode::Sun);
   QVERIFY(QApplication::activeModalWidget() == nullptr);
+}
+
+void LocationWindowsTest::cancelLeavesThePlace() {
+  // A place and a town stored; another town chosen, then "Annuler" (by its
+  // Alt letter) or Escape: the place, the town and the main window's label
+  // stay as they were.
+  for (const bool byEscape : {false, true}) {
+    {
+      QSettings s;
+      s.clear();
+      s.setValue("Coord/Lat", "45750");
+      s.setValue("Coord/Lon", "-4850");
+      s.setValue("Coord/Nom", "Lyon");
+    }
+    auto w = std::make_unique<FormPaques>();
+    w->StartUp();
+    QCOMPARE(Child<QLabel>(*w, "LVILLE")->text(), QStringLiteral("( à Lyon )"));
+    WhenModal cancel("Param", [&](QWidget& window) {
+      auto& param = static_cast<Param&>(window);
+      ChooseTown(param, "France", "Paris");
+      QCOMPARE(Child<QLabel>(*w, "LVILLE")->text(), QStringLiteral("( à Paris )"));
+      QCOMPARE(Child<QPushButton>(param, "Annuler")->text(), QStringLiteral("&Annuler"));
+      if (byEscape)
+        QTest::keyClick(&param, Qt::Key_Escape);
+      else
+        QTest::keyClick(&param, Qt::Key_A, Qt::AltModifier);
+    });
+    Child<QAction>(*w, "MConfig")->trigger();
+    QVERIFY(cancel.done());
+    QCOMPARE(Stored("Lat"), QStringLiteral("45750"));
+    QCOMPARE(Stored("Lon"), QStringLiteral("-4850"));
+    QCOMPARE(Stored("Nom"), QStringLiteral("Lyon"));
+    QCOMPARE(Child<QLabel>(*w, "LVILLE")->text(), QStringLiteral("( à Lyon )"));
+  }
+
+  // With no town stored, a cancelled choice leaves none.
+  QSettings().clear();
+  Param param;
+  param.show();
+  ChooseTown(param, "France", "Paris");
+  param.Cancel();
+  QVERIFY(!QSettings().contains("Coord/Nom"));
+  QVERIFY(!QSettings().contains("Coord/Lat"));
 }
 
 void LocationWindowsTest::driftFirstDrawingAndArrows() {

@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QSettings>
 #include <QStandardPaths>
@@ -427,7 +428,7 @@ void MonthGridTest::sunDisplayAtStoredPlace() {
 
 void MonthGridTest::sunDisplayAtDefaultPlace() {
   // No place stored: the first use asks for it, and the user types the
-  // default place, 49° N, 2°12' E; the clock one hour ahead of UT.
+  // default place, 49° N, 2°12' E, then "OK !"; the clock one hour ahead of UT.
   orv::gui::SetClockForTesting(orv::CivilDate{2023, 2, 10}, 1);
   auto w = StartWindow();
   ShowMonthOf(*w, 2024, 12);  // 1 December 2024 is a Sunday: offset 6
@@ -444,7 +445,7 @@ void MonthGridTest::sunDisplayAtDefaultPlace() {
     Child<QLineEdit>(*param, "TDG")->setText("2");
     Child<QLineEdit>(*param, "TMG")->setText("12");
     Child<QRadioButton>(*param, "OptE0")->setChecked(true);
-    param->close();
+    Child<QPushButton>(*param, "Command1")->click();
   });
   poll.start();
   Child<QToolButton>(*w, "Command9")->click();

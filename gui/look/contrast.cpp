@@ -1,0 +1,42 @@
+#include "contrast.h"
+
+#include <cmath>
+
+namespace orv::gui {
+namespace {
+
+double Luminance(const QColor& c) {
+  auto channel = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+  return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) + 0.0722 * channel(c.blueF());
+}
+
+}  // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+  const double la = Luminance(a) + 0.05;
+  const double lb = Luminance(b) + 0.05;
+  return la > lb ? la / lb : lb / la;
+}
+
+bool IsDarkGround(const QColor& ground) { return Luminance(ground) < 0.18; }
+
+QColor ReadableOn(const QColor& design, const QColor& ground) {
+  const bool dark = IsDarkGround(ground);
+  // 4.5:1 asked on a dark ground, with a margin: the thin strokes of small
+  // text, smoothed at their edges, fall a little short of their colour.
+  const double needed = dark ? 7.0 : 3.0;
+  if (ContrastRatio(design, ground) >= needed) return design;
+  // Lightness moved step by step, hue and saturation kept.
+  float h = 0, s = 0, l = 0, a = 0;
+  design.toHsl().getHslF(&h, &s, &l, &a);
+  QColor out = design;
+  for (int step = 1; step <= 40; ++step) {
+    const float lightness = dark ? l + (1.0f - l) * static_cast<float>(step) / 40.0f
+                                 : l * (1.0f - static_cast<float>(step) / 40.0f);
+    out = QColor::fromHslF(h, s, lightness, a).toRgb();
+    if (ContrastRatio(out, ground) >= needed) break;
+  }
+  return out;
+}
+
+}  // namespace orv::gui

@@ -1,0 +1,24 @@
+// Text colours that read on any palette: the design's colour where it
+// stands out enough from what lies behind it, else the same hue made
+// lighter (on a dark ground) or darker (on a light one), as little as
+// needed. On a dark ground a text needs 4.5:1 (the usual threshold for
+// text; the colour is taken to 7:1 so that small smoothed text still
+// measures 4.5:1 on its pixels); on a light ground the design's colours stay as drawn unless they
+// fall below 3:1.
+#pragma once
+
+#include <QColor>
+
+namespace orv::gui {
+
+// The contrast ratio of two colours, 1 (the same) to 21 (black on white),
+// from their relative luminances.
+double ContrastRatio(const QColor& a, const QColor& b);
+
+// True for a ground darker than middle grey.
+bool IsDarkGround(const QColor& ground);
+
+// `design`, or its hue moved away from `ground` until it reads on it.
+QColor ReadableOn(const QColor& design, const QColor& ground);
+
+}  // namespace orv::gui

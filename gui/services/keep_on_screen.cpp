@@ -1,0 +1,47 @@
+#include "keep_on_screen.h"
+
+#include <algorithm>
+
+#include <QEvent>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+namespace orv::gui {
+
+QPoint PlaceInside(const QRect& frame, const QRect& available) {
+  if (available.isEmpty()) return frame.topLeft();
+  const int x = std::max(available.left(), std::min(frame.left(), available.right() + 1 - frame.width()));
+  const int y = std::max(available.top(), std::min(frame.top(), available.bottom() + 1 - frame.height()));
+  return {x, y};
+}
+
+bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::Show && watched->isWidgetType()) {
+    auto* w = static_cast<QWidget*>(watched);
+    const Qt::WindowType type = w->windowType();
+    if (w->isWindow() && (type == Qt::Window || type == Qt::Dialog)) {
+      const QScreen* screen = w->screen() != nullptr ? w->screen() : QGuiApplication::primaryScreen();
+      if (screen != nullptr) {
+        // A window that may shrink is made no larger than the screen.
+        const QRect available = screen->availableGeometry();
+        const QSize room = available.size() - (w->frameGeometry().size() - w->size());
+        QSize fitted = w->size().boundedTo(room).expandedTo(w->minimumSize());
+        // Made lower, it is made wider by a scroll bar's width where it can,
+        // so that its content scrolls up and down only.
+        if (fitted.height() < w->height())
+          fitted.setWidth(std::min(std::max(room.width(), w->minimumWidth()),
+                                   std::min(fitted.width() + w->style()->pixelMetric(QStyle::PM_ScrollBarExtent),
+                                            w->maximumWidth())));
+        if (fitted != w->size()) w->resize(fitted);
+        const QRect frame = w->frameGeometry();
+        const QPoint to = PlaceInside(frame, available);
+        if (to != frame.topLeft()) w->move(w->pos() + (to - frame.topLeft()));
+      }
+    }
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace orv::gui

@@ -1,0 +1,621 @@
+// Every window readable and reachable on any desktop: the fonts the windows
+// ask for resolve to fonts with Latin letters, never a symbol font; the day
+// numbers of the grid's tiles are whole; every window fits a small screen.
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <memory>
+
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
+#include <QFile>
+#include <QComboBox>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QImage>
+#include <QLineEdit>
+#include <QLabel>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include "app_setup.h"
+#include "apropos.h"
+#include "cal_arab.h"
+#include "cal_juif.h"
+#include "cal_pata.h"
+#include "calendriers.h"
+#include "clock.h"
+#include "data_paths.h"
+#include "font_families.h"
+#include "form_equinoxe.h"
+#include "form_paques.h"
+#include "help_window.h"
+#include "keep_on_screen.h"
+#include "month_grid_view.h"
+#include "param.h"
+#include "repartition.h"
+#include "screen_fit.h"
+#include "russe.h"
+#include "year_grid_view.h"
+
+using namespace orv::gui;
+using orv::GridMode;
+
+namespace {
+
+// Every window of the program, made afresh, by name.
+struct WindowMaker {
+  const char* name;
+  std::function<std::unique_ptr<QWidget>()> make;
+};
+
+std::vector<WindowMaker> EveryWindow() {
+  return {
+      {"FormPaques",
+       [] {
+         auto w = std::make_unique<FormPaques>();
+         w->StartUp();
+         return std::unique_ptr<QWidget>(std::move(w));
+       }},
+      {"Calendriers", [] { return std::unique_ptr<QWidget>(std::make_unique<Calendriers>(2024)); }},
+      {"CalJuif", [] { return std::unique_ptr<QWidget>(std::make_unique<CalJuif>()); }},
+      {"CalArab", [] { return std::unique_ptr<QWidget>(std::make_unique<CalArab>()); }},
+      {"CalPata", [] { return std::unique_ptr<QWidget>(std::make_unique<CalPata>(2024)); }},
+      {"Russe", [] { return std::unique_ptr<QWidget>(std::make_unique<Russe>()); }},
+      {"Repartition", [] { return std::unique_ptr<QWidget>(std::make_unique<Repartition>()); }},
+      {"FormEquinoxe", [] { return std::unique_ptr<QWidget>(std::make_unique<FormEquinoxe>()); }},
+      {"Param", [] { return std::unique_ptr<QWidget>(std::make_unique<Param>()); }},
+      {"apropos", [] { return std::unique_ptr<QWidget>(std::make_unique<Apropos>()); }},
+      {"Aide", [] { return std::unique_ptr<QWidget>(std::make_unique<HelpWindow>()); }},
+  };
+}
+
+// The controls with no name to tell what they are, under `iface` (shown
+// controls only), as "role at object name".
+void NamelessControls(QAccessibleInterface* iface, QStringList& out) {
+  if (iface == nullptr || iface->state().invisible) return;
+  switch (iface->role()) {
+    case QAccessible::PushButton:
+    case QAccessible::CheckBox:
+    case QAccessible::RadioButton:
+    case QAccessible::ComboBox:
+    case QAccessible::EditableText:
+    case QAccessible::SpinBox:
+    case QAccessible::List:
+    case QAccessible::Slider:
+    case QAccessible::ButtonMenu:
+    case QAccessible::ButtonDropDown:
+      if (iface->text(QAccessible::Name).trimmed().isEmpty()) {
+        const QObject* o = iface->object();
+        out << QStringLiteral("%1 at %2").arg(iface->role()).arg(o != nullptr ? o->objectName() : QString());
+      }
+      break;
+    default:
+      break;
+  }
+  for (int i = 0; i < iface->childCount(); ++i) NamelessControls(iface->child(i), out);
+}
+
+// WCAG contrast ratio of two colours (1 to 21).
+double Contrast(const QColor& a, const QColor& b) {
+  auto lum = [](const QColor& c) {
+    auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+  };
+  const double la = lum(a) + 0.05, lb = lum(b) + 0.05;
+  return la > lb ? la / lb : lb / la;
+}
+
+// The family a font falls on, and whether that family writes Latin.
+QString Resolved(const QFont& f) { return QFontInfo(f).family(); }
+bool WritesLatin(const QString& family) {
+  return QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
+}
+
+}  // namespace
+
+class ReadabilityTest : public QObject {
+  Q_OBJECT
+
+ private Q_SLOTS:
+  void initTestCase() {
+    QVERIFY(configDir_.isValid());
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+    SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
+  }
+  void init() {
+    QSettings().clear();
+    SetClockForTesting(orv::CivilDate{2024, 12, 10}, 1);
+  }
+  void cleanup() { SetClockForTesting(std::nullopt, std::nullopt); }
+
+  // Each family the design names falls on itself or one of its stand-ins;
+  // a name no machine has falls on the first stand-in there is.
+  void designFamiliesResolveToLatinFonts() {
+    const QStringList chosen = ChosenFontFamilies();
+    for (const char* design : {"Arial", "Arial Narrow", "Comic Sans MS", "Times New Roman", "Courier New",
+                               "No Such Family"}) {
+      const QFont f = DesignFamilyFont(QLatin1String(design), 10);
+      const QString family = Resolved(f);
+      QVERIFY2(chosen.contains(family) || family == QLatin1String(design), qPrintable(family + " for " + design));
+      QVERIFY2(WritesLatin(family), qPrintable(family));
+      QCOMPARE(FontFamiliesFor(QLatin1String(design)).first(), QLatin1String(design));
+    }
+  }
+
+  // Every font a window sets on a control, and the grid's own fonts.
+  void everyWindowFontWritesLatin() {
+    const QStringList chosen = ChosenFontFamilies();
+    for (const WindowMaker& maker : EveryWindow()) {
+      std::unique_ptr<QWidget> w = maker.make();
+      QList<QWidget*> widgets = w->findChildren<QWidget*>();
+      widgets << w.get();
+      int asked = 0;
+      for (QWidget* c : widgets) {
+        if (!c->testAttribute(Qt::WA_SetFont)) continue;
+        ++asked;
+        const QString family = Resolved(c->font());
+        QVERIFY2(chosen.contains(family),
+                 qPrintable(QStringLiteral("%1/%2: %3").arg(maker.name, c->objectName(), family)));
+        QVERIFY2(WritesLatin(family), qPrintable(family));
+      }
+      if (QLatin1String(maker.name) == QLatin1String("Calendriers")) {
+        // The calendar notes' title, asked in Comic Sans MS.
+        auto* title = w->findChild<QWidget*>(QStringLiteral("Label3"));
+        QVERIFY(title);
+        QCOMPARE(Resolved(title->font()), QStringLiteral("Comic Neue"));
+      }
+      QVERIFY2(asked > 0 || QLatin1String(maker.name) == QLatin1String("Aide"), maker.name);
+    }
+    FormPaques main;
+    main.StartUp();
+    for (int i = 1; i < MonthGridView::kColumns * MonthGridView::kRows; ++i)
+      if (main.monthGrid()->tileVisible(i)) QVERIFY(chosen.contains(Resolved(main.monthGrid()->captionFont(i))));
+    QVERIFY(chosen.contains(Resolved(MonthGridView::dayNumberFont())));
+  }
+
+  // The small day number of every text tile, days 1 to 31, is whole: its
+  // rect holds its text, lies in the tile and is clear of the caption and
+  // of the picture. December 2024 with the sun times puts a text on every
+  // tile; the 21st is also seen under "Solstice d'hiver".
+  void tileDayNumbersAreWhole() {
+    QSettings().setValue("Coord/Lat", "48850");
+    QSettings().setValue("Coord/Lon", "-2350");
+    FormPaques w;
+    w.StartUp();
+    w.findChild<QComboBox*>(QStringLiteral("Combo2"))->setCurrentIndex(11);
+    w.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(2024);
+    MonthGridView* grid = w.monthGrid();
+    const QFontMetricsF fm(MonthGridView::dayNumberFont());
+    auto checkDay = [&](int tile, int day) {
+      const QRect r = grid->dayNumberRect(tile);
+      const QRectF text = fm.boundingRect(QString::number(day));
+      QVERIFY2(fm.horizontalAdvance(QString::number(day)) <= r.width() && text.width() <= r.width(),
+               qPrintable(QString::number(day)));
+      QVERIFY(fm.height() <= r.height() + 1);
+      QVERIFY(grid->tileRect(tile).contains(r));
+      QVERIFY(!r.intersects(grid->labelRect(tile)));
+      QVERIFY(!r.intersects(grid->pictureRect(tile)));
+    };
+    const int offset = 6;  // 1 December 2024 is a Sunday
+    QVERIFY(grid->caption(offset + 21).contains(QLatin1String("Solstice")));
+    checkDay(offset + 21, 21);
+    w.findChild<QToolButton*>(QStringLiteral("Command9"))->click();
+    QCOMPARE(grid->mode(), GridMode::Sun);
+    for (int day = 1; day <= 31; ++day) {
+      QVERIFY(grid->caption(offset + day).startsWith(QStringLiteral("(%1)").arg(day)));
+      checkDay(offset + day, day);
+    }
+  }
+
+  // Every push button whose caption holds a letter has an Alt letter, and
+  // every shown control has a name that says what it is.
+  void buttonsHaveAltLettersAndControlsNames() {
+    QStringList nameless;
+    for (const WindowMaker& maker : EveryWindow()) {
+      std::unique_ptr<QWidget> w = maker.make();
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
+        if (b->inherits("QRadioButton") || b->inherits("QCheckBox")) continue;
+        if (b->window() != w.get() || b->objectName().startsWith(QLatin1String("qt_"))) continue;
+        // The anniversaries editor (Frame3) gets its keys with its own rework.
+        bool inEditor = false;
+        for (QWidget* p = b; p != nullptr && !inEditor; p = p->parentWidget())
+          inEditor = p->objectName() == QLatin1String("Frame3");
+        if (inEditor) continue;
+        const QString text = b->text();
+        const bool hasLetter = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
+        QVERIFY2(!hasLetter || text.contains(QLatin1Char('&')),
+                 qPrintable(QStringLiteral("%1/%2: %3").arg(maker.name, b->objectName(), text)));
+      }
+      QStringList here;
+      NamelessControls(QAccessible::queryAccessibleInterface(w.get()), here);
+      if (!here.isEmpty()) nameless << QLatin1String(maker.name) + QLatin1String(": ") + here.join(QLatin1String(", "));
+      w->close();
+    }
+    QVERIFY2(nameless.isEmpty(), qPrintable(nameless.join(QLatin1String("; "))));
+    // The toolbar's names say what each button opens, without its key.
+    FormPaques main;
+    main.StartUp();
+    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Command9"))->accessibleName(),
+             QStringLiteral("Lever et coucher du soleil sur chaque jour"));
+    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Command10"))->accessibleName(),
+             QStringLiteral("Calendrier 'pataphysique"));
+  }
+
+  // Escape closes every window but the main one.
+  void escapeClosesEverySecondaryWindow() {
+    for (const WindowMaker& maker : EveryWindow()) {
+      if (QLatin1String(maker.name) == QLatin1String("FormPaques")) continue;
+      std::unique_ptr<QWidget> w = maker.make();
+      w->setAttribute(Qt::WA_DeleteOnClose, false);
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      w->activateWindow();
+      QWidget* target = QApplication::focusWidget() != nullptr && QApplication::focusWidget()->window() == w.get()
+                            ? QApplication::focusWidget()
+                            : w.get();
+      QTest::keyClick(target, Qt::Key_Escape);
+      QVERIFY2(!w->isVisible(), maker.name);
+    }
+  }
+
+  // Tab follows reading order: in every window but the main one, once Tab
+  // reaches a button along the foot with a word on it ("&Retour",
+  // "&Imprime"), it goes on along the foot only, never back up.
+  void tabReachesTheFootButtonsLast() {
+    for (const WindowMaker& maker : EveryWindow()) {
+      if (QLatin1String(maker.name) == QLatin1String("FormPaques")) continue;
+      std::unique_ptr<QWidget> w = maker.make();
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      QList<QWidget*> chain;
+      QWidget* c = w.get();
+      for (int n = 0; n < 5000; ++n) {
+        c = c->nextInFocusChain();
+        if (c == w.get()) break;
+        if (!c->isVisibleTo(w.get()) || !c->isEnabled() || !(c->focusPolicy() & Qt::TabFocus) || c->window() != w.get())
+          continue;
+        // Tab visits only the checked button of a group of radio buttons.
+        if (auto* b = qobject_cast<QAbstractButton*>(c); b && b->autoExclusive() && !b->isChecked()) continue;
+        chain << c;
+      }
+      auto atFoot = [&](QWidget* x) {
+        auto* b = qobject_cast<QAbstractButton*>(x);
+        if (b == nullptr || b->mapTo(w.get(), QPoint(0, 0)).y() <= w->height() * 3 / 4) return false;
+        const QString text = b->text();
+        return std::any_of(text.begin(), text.end(), [](QChar ch) { return ch.isLetter(); });
+      };
+      const qsizetype first = std::find_if(chain.begin(), chain.end(), atFoot) - chain.begin();
+      // What follows the first of them lies along the foot too.
+      for (qsizetype i = first; i < chain.size(); ++i)
+        QVERIFY2(chain[i]->mapTo(w.get(), QPoint(0, 0)).y() > w->height() * 3 / 4,
+                 qPrintable(QStringLiteral("%1: %2 after the foot's buttons").arg(maker.name, chain[i]->objectName())));
+      w->close();
+    }
+  }
+
+  // Home goes to today from the month and year lists too, where the focus
+  // sits at start (it used to pick January or the year 0).
+  void homeFromTheMonthListGoesToToday() {
+    FormPaques w;
+    w.StartUp();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* month = w.findChild<QComboBox*>(QStringLiteral("Combo2"));
+    auto* year = w.findChild<QComboBox*>(QStringLiteral("Combo1"));
+    for (QComboBox* list : {month, year}) {
+      year->setCurrentIndex(1900);
+      month->setCurrentIndex(2);
+      list->setFocus();
+      QTest::keyClick(list, Qt::Key_Home);
+      QCOMPARE(w.Annee(), 2024);
+      QCOMPARE(w.Mois(), 12);
+    }
+  }
+
+  // The location window's quiet note reads under a light and a dark palette.
+  void locationNoteReadsOnAnyPalette() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    for (const QPalette& palette : {saved, dark}) {
+      QApplication::setPalette(palette);
+      Param param;
+      auto* note = param.findChild<QWidget*>(QStringLiteral("Label4"));
+      QVERIFY(note);
+      const double ratio = Contrast(note->palette().color(QPalette::WindowText), param.palette().color(QPalette::Window));
+      QVERIFY2(ratio >= 4.5, qPrintable(QString::number(ratio)));
+    }
+    QApplication::setPalette(saved);
+  }
+
+  // Under a dark palette the main window's texts outside the tiles read:
+  // the Easter line, the feast list on both its row colours, the calendar's
+  // name, the new moon line, and the weekday names measured on the grid's
+  // own pixels (the most contrasting pixel of each name against the ground).
+  // Under the light palette the design colours stay as drawn.
+  void mainWindowTextsReadOnADarkPalette() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    for (const bool isDark : {false, true}) {
+      QApplication::setPalette(isDark ? dark : saved);
+      FormPaques w;
+      w.StartUp();
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      auto text = [&](const char* name, QPalette::ColorRole fg, QPalette::ColorRole bg) {
+        auto* c = w.findChild<QWidget*>(QLatin1String(name));
+        return Contrast(c->palette().color(fg), c->palette().color(bg));
+      };
+      const double need = isDark ? 4.5 : 3.0;
+      QVERIFY2(text("Text2", QPalette::WindowText, QPalette::Window) >= need, "Text2");
+      QVERIFY2(text("List3", QPalette::Text, QPalette::Base) >= need, "List3");
+      QVERIFY2(text("List3", QPalette::Text, QPalette::AlternateBase) >= need, "List3 alternate");
+      QVERIFY2(text("LabCal", QPalette::WindowText, QPalette::Window) >= need, "LabCal");
+      QVERIFY2(text("Label1", QPalette::WindowText, QPalette::Window) >= need, "new moon");
+      if (!isDark) {
+        // The design's colours, untouched.
+        QCOMPARE(w.findChild<QWidget*>(QStringLiteral("List3"))->palette().color(QPalette::Text), QColor(0, 0, 0x40));
+        QCOMPARE(w.findChild<QWidget*>(QStringLiteral("LabCal"))->palette().color(QPalette::WindowText),
+                 QColor(0, 0x40, 0));
+      }
+      MonthGridView* grid = w.monthGrid();
+      const QImage image = grid->grab().toImage();
+      const qreal dpr = image.devicePixelRatio();
+      const QColor ground = grid->palette().color(QPalette::Window);
+      for (int c = 0; c < MonthGridView::kColumns; ++c) {
+        const QRect r = grid->headerRect(c);
+        double best = 1;
+        for (int y = static_cast<int>(r.top() * dpr); y < static_cast<int>(r.bottom() * dpr); ++y)
+          for (int x = static_cast<int>(r.left() * dpr); x < static_cast<int>(r.right() * dpr); ++x)
+            best = std::max(best, Contrast(image.pixelColor(x, y), ground));
+        QVERIFY2(best >= need, qPrintable(QStringLiteral("column %1: %2").arg(c).arg(best)));
+      }
+    }
+    QApplication::setPalette(saved);
+  }
+
+  // The correspondence window's coloured labels (the notes' title, the
+  // Julian Day's label, the chosen calendar, the 'pataphysical ranks) read
+  // under a dark palette.
+  void correspondenceLabelsReadOnADarkPalette() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    {
+      Calendriers w(2024);
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      int checked = 0;
+      for (QLabel* l : w.findChildren<QLabel*>()) {
+        if (!l->testAttribute(Qt::WA_SetPalette) || !l->styleSheet().isEmpty()) continue;
+        ++checked;
+        const double ratio = Contrast(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Window));
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(l->objectName()).arg(ratio)));
+      }
+      QVERIFY(checked >= 3);
+    }
+    QApplication::setPalette(saved);
+  }
+
+  // The Hebrew and Muslim year windows under a dark palette: the coloured
+  // labels and, on the grid's own pixels, every red day and blue feast read;
+  // today's white cell keeps dark texts.
+  void yearWindowsReadOnADarkPalette() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    for (int which = 0; which < 2; ++which) {
+      std::unique_ptr<QWidget> w = which == 0 ? std::unique_ptr<QWidget>(std::make_unique<CalJuif>())
+                                              : std::unique_ptr<QWidget>(std::make_unique<CalArab>());
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      for (QLabel* l : w->findChildren<QLabel*>()) {
+        if (!l->testAttribute(Qt::WA_SetPalette) || !l->isVisible()) continue;
+        const double ratio = Contrast(l->palette().color(QPalette::WindowText), l->palette().color(QPalette::Window));
+        QVERIFY2(ratio >= 4.5, qPrintable(QStringLiteral("%1: %2").arg(l->objectName()).arg(ratio)));
+      }
+      auto* grid = w->findChild<YearGridView*>();
+      QVERIFY(grid);
+      const QImage image = grid->grab().toImage();
+      const qreal dpr = image.devicePixelRatio();
+      auto best = [&](const QRect& r, const QColor& ground) {
+        double b = 1;
+        for (int y = static_cast<int>(r.top() * dpr); y <= static_cast<int>(r.bottom() * dpr); ++y)
+          for (int x = static_cast<int>(r.left() * dpr); x <= static_cast<int>(r.right() * dpr); ++x)
+            if (x < image.width() && y < image.height()) b = std::max(b, Contrast(image.pixelColor(x, y), ground));
+        return b;
+      };
+      const QColor ground = grid->palette().color(grid->backgroundRole());
+      int measured = 0;
+      for (int k = 1; k < static_cast<int>(grid->daySlots().size()); ++k) {
+        const YearGridSlot& s = grid->daySlots()[static_cast<std::size_t>(k)];
+        if (!s.visible || s.caption.isEmpty()) continue;
+        const QColor behind = s.today ? QColor(Qt::white) : ground;
+        QVERIFY2(best(grid->dayRect(k), behind) >= 4.5,
+                 qPrintable(QStringLiteral("%1 %2 on %3 (%4)").arg(s.day, s.caption, behind.name()).arg(best(grid->dayRect(k), behind))));
+        QVERIFY2(best(grid->captionRect(k), behind) >= 4.5, qPrintable(s.caption));
+        ++measured;
+      }
+      QVERIFY(measured > 300);
+    }
+    QApplication::setPalette(saved);
+  }
+
+  // The 'pataphysical window under a dark palette: the day codes, today's
+  // sentence and the month names read on the window's own pixels (4.5:1);
+  // today's white cell keeps the design's colours, as under the light
+  // palette (3:1).
+  void pataphysicalWindowReadsOnADarkPalette() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    {
+      CalPata w(2024);
+      w.setAttribute(Qt::WA_DeleteOnClose, false);
+      w.show();
+      QVERIFY(QTest::qWaitForWindowExposed(&w));
+      int measured = 0;
+      for (QLabel* l : w.findChildren<QLabel*>()) {
+        if (!l->isVisible() || l->text().trimmed().isEmpty()) continue;
+        const QString name = l->objectName();
+        if (!name.startsWith(QLatin1String("JourG")) && !name.startsWith(QLatin1String("Mois")) &&
+            name != QLatin1String("Label1"))
+          continue;
+        const QImage image = l->grab().toImage();
+        const QColor ground = image.pixelColor(1, 1);
+        double best = 1;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x) best = std::max(best, Contrast(image.pixelColor(x, y), ground));
+        // Today's white cell is drawn as under the light palette: 3:1 there.
+        const double need = ground.lightness() > 200 ? 3.0 : 4.5;
+        QVERIFY2(best >= need, qPrintable(QStringLiteral("%1 \"%2\": %3").arg(name, l->text()).arg(best)));
+        ++measured;
+      }
+      QVERIFY(measured > 300);
+    }
+    QApplication::setPalette(saved);
+  }
+
+  // The Orthodox and distribution windows under a dark palette: every
+  // label with a text reads on its own pixels against its commonest pixel.
+  void orthodoxAndDistributionReadOnADarkPalette() {
+    const QPalette saved = QApplication::palette();
+    QPalette dark = saved;
+    dark.setColor(QPalette::Window, QColor(45, 45, 48));
+    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    dark.setColor(QPalette::Base, QColor(30, 30, 30));
+    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    QApplication::setPalette(dark);
+    for (int which = 0; which < 2; ++which) {
+      std::unique_ptr<QWidget> w;
+      if (which == 0) {
+        auto russe = std::make_unique<Russe>();
+        russe->Open(2024);
+        w = std::move(russe);
+      } else {
+        auto distribution = std::make_unique<Repartition>();
+        distribution->Open(2024);
+        w = std::move(distribution);
+      }
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      QList<QWidget*> texts;
+      for (QLabel* l : w->findChildren<QLabel*>())
+        if (l->isVisible() && !l->text().trimmed().isEmpty() && l->pixmap().isNull()) texts << l;
+      for (QLineEdit* e : w->findChildren<QLineEdit*>())
+        if (e->isVisible() && !e->text().trimmed().isEmpty()) texts << e;
+      if (auto* stop = w->findChild<QWidget*>(QStringLiteral("Command1")); stop && which == 1) texts << stop;
+      QVERIFY2(texts.size() >= 3, qPrintable(QString::number(which) + QLatin1Char(' ') + QString::number(texts.size())));
+      for (QWidget* t : texts) {
+        // The window's own pixels where the control stands.
+        const QImage image = w->grab(QRect(t->mapTo(w.get(), QPoint(0, 0)), t->size())).toImage();
+        QHash<QRgb, int> counts;
+        for (int y = 0; y < image.height(); ++y)
+          for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+        QRgb commonest = 0;
+        int most = -1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+          if (it.value() > most) {
+            most = it.value();
+            commonest = it.key();
+          }
+        const QColor ground = QColor::fromRgb(commonest);
+        double best = 1;
+        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+          best = std::max(best, Contrast(QColor::fromRgb(it.key()), ground));
+        QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 %3x%4 %5: %2").arg(t->objectName()).arg(best).arg(t->width()).arg(t->height()).arg(ground.name() + QLatin1Char('/') + t->palette().color(QPalette::WindowText).name())));
+      }
+    }
+    QApplication::setPalette(saved);
+  }
+
+  // The help names each window once and promises nothing to come.
+  void helpPagesAreCurrent() {
+    const QString dir = FindDataFile(QStringLiteral("help/index.html")).section(QLatin1Char('/'), 0, -2);
+    QVERIFY(!dir.isEmpty());
+    QString all;
+    for (const char* page : {"index", "fenetre-principale", "anniversaires-et-saints", "calendrier-juif",
+                             "calendrier-musulman", "correspondance", "etudes-paques", "lieu-et-equinoxes"}) {
+      QFile f(dir + QLatin1Char('/') + QLatin1String(page) + QStringLiteral(".html"));
+      QVERIFY2(f.open(QIODevice::ReadOnly), page);
+      const QString text = QString::fromUtf8(f.readAll());
+      QVERIFY2(!text.contains(QLatin1String("pas encore")), page);
+      all += text;
+    }
+    QFile index(dir + QStringLiteral("/index.html"));
+    QVERIFY(index.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(index.readAll());
+    for (const char* link : {"calendrier-juif.html\"", "calendrier-musulman.html\"", "correspondance.html#pataphysique",
+                             "etudes-paques.html#russe", "lieu-et-equinoxes.html#derive", "lieu-et-equinoxes.html#lieu"})
+      QVERIFY2(text.count(QLatin1String(link)) == 1, link);
+    QVERIFY(all.contains(QLatin1String("Annuler")));
+  }
+
+  // Every window, title bar and frame included, inside the screen's
+  // available area once shown; run also at double scale, where the program
+  // is drawn smaller as it starts (FitScaleToScreen) and the windows that
+  // may shrink do so.
+  void everyWindowFitsTheScreen() {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    for (const WindowMaker& maker : EveryWindow()) {
+      std::unique_ptr<QWidget> w = maker.make();
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      QVERIFY2(available.contains(w->frameGeometry()),
+               qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6x%7")
+                              .arg(maker.name)
+                              .arg(w->frameGeometry().x())
+                              .arg(w->frameGeometry().y())
+                              .arg(w->frameGeometry().width())
+                              .arg(w->frameGeometry().height())
+                              .arg(available.width())
+                              .arg(available.height())));
+      w->close();
+    }
+    // A window placed off the screen is brought back in.
+    QCOMPARE(PlaceInside(QRect(-50, -30, 400, 300), QRect(0, 0, 1280, 800)), QPoint(0, 0));
+    QCOMPARE(PlaceInside(QRect(1100, 700, 400, 300), QRect(0, 0, 1280, 800)), QPoint(880, 500));
+    QCOMPARE(PlaceInside(QRect(100, 100, 2000, 900), QRect(0, 24, 1280, 776)), QPoint(0, 24));
+  }
+
+ private:
+  QTemporaryDir configDir_;
+};
+
+// As the program starts: the scale decided once the application exists,
+// before its first window.
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  app.setAttribute(Qt::AA_Use96Dpi, true);
+  FitScaleToScreen(orv::gui::FormPaques::DesignSize());
+  ReadabilityTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+#include "readability_test.moc"
