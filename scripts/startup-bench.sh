@@ -30,13 +30,8 @@ for tool in python3 Xvfb pkg-config g++; do
   command -v "$tool" >/dev/null 2>&1 || { echo "startup-bench : il manque $tool" >&2; exit 1; }
 done
 
-scratch=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+# shellcheck source=own-display.sh
+. "$root/scripts/own-display.sh"
 
 # The bare window, at the main window's design size (passed at run time).
 cat >"$scratch/bare.cpp" <<'EOF'
@@ -68,16 +63,7 @@ EOF
 g++ -std=c++17 -O2 -fPIC "$scratch/bare.cpp" -o "$scratch/bare" \
   $(pkg-config --cflags --libs Qt6Widgets)
 
-# A display of our own.
-display=""
-for n in $(seq 90 140); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "startup-bench : aucun numéro d'écran libre" >&2; exit 1; }
-Xvfb ":$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display"
+own_display 90 140 "$screen"
 unset QT_QPA_PLATFORM QT_SCALE_FACTOR
 
 export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" HOME="$scratch/home"

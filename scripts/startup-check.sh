@@ -27,23 +27,11 @@ for tool in strace Xvfb timeout; do
   command -v "$tool" >/dev/null 2>&1 || { echo "startup-check : il manque $tool" >&2; exit 1; }
 done
 
-scratch=$(mktemp -d)
-xvfb_pid=""
-cleanup() {
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+# shellcheck source=own-display.sh
+. "$root/scripts/own-display.sh"
 
-display=""
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=$n; break; fi
-done
-[ -n "$display" ] || { echo "startup-check : aucun numéro d'écran libre" >&2; exit 1; }
-Xvfb ":$display" -screen 0 "${screen}x24" -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.1; done
-export DISPLAY=":$display" ORVALIS_STARTUP_PROBE=1
+own_display 141 190 "$screen"
+export ORVALIS_STARTUP_PROBE=1
 unset QT_QPA_PLATFORM
 [ -n "$scale" ] && export QT_SCALE_FACTOR="$scale"
 export XDG_CONFIG_HOME="$scratch/config" XDG_DATA_HOME="$scratch/data" HOME="$scratch/home"
@@ -59,7 +47,7 @@ for i in $(seq "$runs"); do
   # A start that has not ended after a minute counts as failed.
   timeout -k 5 60 strace -qq -e trace=connect -o "$scratch/trace" "$bin" 2>"$scratch/err" || status=$?
   # Connections to the X server's socket (abstract or on disk).
-  connects=$(grep -c "X11-unix/X$display" "$scratch/trace" || true)
+  connects=$(grep -c "X11-unix/X${DISPLAY#:}\"" "$scratch/trace" || true)
   if ! grep -q '^startup_ms=' "$scratch/err" || [ "$status" -ne 0 ] || [ "$connects" -ne 1 ]; then
     failed=$((failed + 1))
     echo "démarrage $i : statut $status, $connects connexion(s) à l'écran" >&2
