@@ -151,6 +151,12 @@ AnniversaryEditor::AnniversaryEditor(QString path, QWidget* parent)
   hide();
 }
 
+AnniversaryEditor::~AnniversaryEditor() {
+  // The undo stack, a child, is cleared as the panel goes and says so: not
+  // to a panel already half gone.
+  QObject::disconnect(undo_, nullptr, this, nullptr);
+}
+
 void AnniversaryEditor::createFields() {
   auto* title = new QLabel(QStringLiteral("Anniversaires"), this);
   title->setTextFormat(Qt::PlainText);

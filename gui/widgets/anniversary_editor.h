@@ -34,6 +34,7 @@ class AnniversaryEditor : public QFrame {
  public:
   // `path` is the anniversaries file, read at each opening and written by OK.
   explicit AnniversaryEditor(QString path, QWidget* parent = nullptr);
+  ~AnniversaryEditor() override;
 
   QString path() const { return path_; }
   void setPath(const QString& path) { path_ = path; }
