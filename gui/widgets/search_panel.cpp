@@ -17,6 +17,11 @@
 #include "twips.h"
 
 namespace orv::gui {
+namespace place {
+constexpr int kFieldRoom = 600;              // the field beyond its placeholder text
+constexpr Margins kPanelMargins{90, 90, 90, 90};  // the finds' panel around its parts
+constexpr int kPanelSpacing = 60;
+}  // namespace place
 
 // The finds as rows of three columns: the date, the weekday, the label.
 class SearchResults : public QAbstractTableModel {
@@ -116,7 +121,7 @@ SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
                                     "et les dix suivantes (Ctrl+F)"));
   field_->setAccessibleName(QStringLiteral("Rechercher"));
   field_->setClearButtonEnabled(true);
-  field_->setMinimumWidth(field_->fontMetrics().horizontalAdvance(QStringLiteral("Rechercher… (Ctrl+F)")) + Tw(600));
+  field_->setMinimumWidth(field_->fontMetrics().horizontalAdvance(QStringLiteral("Rechercher… (Ctrl+F)")) + Tw(place::kFieldRoom));
   connect(field_, &QLineEdit::textChanged, this, &SearchPanel::Search);
   field_->installEventFilter(this);
 
@@ -148,8 +153,8 @@ SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
   connect(view_, &QTreeView::doubleClicked, this, &SearchPanel::Open);
 
   auto* layout = new QVBoxLayout(this);
-  layout->setContentsMargins(Tw(90), Tw(90), Tw(90), Tw(90));
-  layout->setSpacing(Tw(60));
+  layout->setContentsMargins(MarginsOf(place::kPanelMargins));
+  layout->setSpacing(Tw(place::kPanelSpacing));
   layout->addWidget(count_);
   layout->addWidget(view_, 1);
 

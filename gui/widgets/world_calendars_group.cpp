@@ -19,6 +19,8 @@ constexpr int kPadding = 90;
 constexpr int kTitleHeight = 330;
 constexpr int kRowHeight = 255;
 constexpr int kGap = 15;  // between the caption and the day
+constexpr int kCaptionIndent = 60;  // a caption from the row's left, and the title from the frame's
+constexpr int kDayRightMargin = 30;  // the day from the row's right
 
 QFont CaptionFont() { return ArialFont(8.25, true); }
 QFont DayFont() { return ArialFont(8.25); }
@@ -39,7 +41,7 @@ WorldCalendarRow::WorldCalendarRow(const WorldCalendar& calendar, int captionWid
   caption_->setFont(CaptionFont());
   caption_->setTextFormat(Qt::PlainText);
   caption_->setAttribute(Qt::WA_TransparentForMouseEvents);
-  caption_->setGeometry(Tw(60), 0, captionWidth, Tw(kRowHeight));
+  caption_->setGeometry(Tw(kCaptionIndent), 0, captionWidth, Tw(kRowHeight));
 
   day_ = new QLabel(this);
   day_->setFont(DayFont());
@@ -52,7 +54,7 @@ void WorldCalendarRow::setDayText(const QString& text) {
   // Placed here as well as on a resize: a hidden window gets its resize
   // events only when shown, and its texts must be right before.
   const int left = caption_->geometry().right() + 1 + Tw(kGap);
-  day_->setGeometry(left, 0, std::max(0, width() - left - Tw(30)), height());
+  day_->setGeometry(left, 0, std::max(0, width() - left - Tw(kDayRightMargin)), height());
   const QFontMetrics fm(day_->font());
   const int room = day_->width() - 4;
   const QString shown = fm.horizontalAdvance(text) > room ? fm.elidedText(text, Qt::ElideRight, room) : text;
@@ -129,7 +131,8 @@ void WorldCalendarsGroup::resizeEvent(QResizeEvent* event) {
 }
 
 void WorldCalendarsGroup::layOutRows() {
-  title_->setGeometry(Tw(kPadding + 60), Tw(kPadding), width() - Tw(2 * kPadding + 60), Tw(kTitleHeight));
+  title_->setGeometry(Tw(kPadding + kCaptionIndent), Tw(kPadding), width() - Tw(2 * kPadding + kCaptionIndent),
+                      Tw(kTitleHeight));
   int top = Tw(kPadding + kTitleHeight);
   for (WorldCalendarRow* row : rows_) {
     row->setGeometry(Tw(kPadding), top, width() - Tw(2 * kPadding), Tw(kRowHeight));

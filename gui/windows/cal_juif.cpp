@@ -28,6 +28,7 @@ constexpr Place kToday{210, 8850, 2600, 480};        // JourJuif
 constexpr Place kPessahCaption{2955, 8880};          // Label1(1) "Date de Pessah:"
 // LabelPess: as wide as its text, placed by PlacePessah once the text is known.
 constexpr Place kPessah{2805, 9120};
+constexpr int kClearOfArrows = 90;  // LabelPess ends this far left of the arrows
 constexpr Place kCivilYears{3000, 8565, 1600};       // Text4
 constexpr Place kYearCaption{4710, 9180};            // Label4 "Année"
 constexpr Place kYearNumber{5565, 9015, 1050, 540};  // Text2(1)
@@ -130,7 +131,7 @@ void CalJuif::PlacePessah() {
   // Centred under its caption, as wide as its text ("dimanche 29 avril 3392"
   // is the longest), and moved left when it would reach the arrows.
   pessah_->adjustSize();
-  const int clearOfArrows = arrows_[0]->x() - Tw(90);
+  const int clearOfArrows = arrows_[0]->x() - Tw(place::kClearOfArrows);
   const int left = std::min(pessahCaption_->geometry().center().x() - pessah_->width() / 2,
                             clearOfArrows - pessah_->width());
   pessah_->move(left, pessah_->y());

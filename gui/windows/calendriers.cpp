@@ -81,6 +81,8 @@ constexpr ScreenPlace kHebrewPlace{8970};
 constexpr int kHebrewTop = kHebrewPlace.top;
 // The Hebrew option's button id, after those of the calendars (0..21).
 constexpr int kHebrewButton = kCalendarCount;
+// LabelJJ, right of the Hebrew option, on its line.
+constexpr int kJulianDayLabelLeft = 2085;
 
 // The column of options keeps its order and its gaps but is drawn nine
 // tenths as tall from the first option down, so that it ends above the
@@ -271,7 +273,8 @@ void Calendriers::createOptions() {
     auto* shape = new QFrame(this);
     shape->setObjectName(QStringLiteral("Shape2_%1").arg(g));
     const int top = Compressed(groups[g].first);
-    shape->setGeometry(Tw(150), Tw(top), Tw(kRowsRight - 150), Tw(Compressed(groups[g].second) - top));
+    shape->setGeometry(RectOf({place::kEntryFrame.left, top, kRowsRight - place::kEntryFrame.left,
+                               Compressed(groups[g].second) - top}));
     shape->setStyleSheet(QStringLiteral("QFrame#Shape2_%1 { border: 1px solid #9aa7c7; border-radius: 8px;"
                                         " background: rgba(225,232,248,110); }").arg(g));
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -311,7 +314,8 @@ void Calendriers::createOptions() {
   labelJJ_->setFont(ArialFont(9.75));
   labelJJ_->setTextFormat(Qt::PlainText);
   SetColour(labelJJ_, QPalette::WindowText, kDarkBlue);
-  labelJJ_->setGeometry(Tw(2085), Tw(Compressed(kHebrewTop)), Tw(kRowsRight - 2085), Tw(kOptionHeight));
+  labelJJ_->setGeometry(RectOf({kJulianDayLabelLeft, Compressed(kHebrewTop), kRowsRight - kJulianDayLabelLeft,
+                                 kOptionHeight}));
   labelJJ_->setCursor(Qt::PointingHandCursor);
   labelJJ_->installEventFilter(this);
 

@@ -190,7 +190,7 @@ QWidget* Param::createPlacePanel() {
   cancel->setToolTip(QStringLiteral("Fermer sans changer le lieu enregistré"));
   connect(cancel, &QPushButton::clicked, this, &Param::Cancel);
   auto* buttons = new QHBoxLayout;
-  buttons->setSpacing(Tw(90));
+  buttons->setSpacing(Tw(kRightGap));
   buttons->addWidget(command1, 1);
   buttons->addWidget(cancel);
   column->addLayout(buttons);
