@@ -101,9 +101,8 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   // After the calendar part, which shows the selection first.
   connect(selection_, &CalendarSelection::changed, this, &FormPaques::SelectionChanged);
   createHoverPanels();
-  // The names search is made when first asked for: the start does not show it.
-  anniversaryEditor_ = new AnniversaryEditor(AnniversariesPath(), central);
-  connect(anniversaryEditor_, &AnniversaryEditor::saved, this, &FormPaques::AnniversariesSaved);
+  // The names search and the anniversaries editor are made when first asked
+  // for: the start shows neither.
   createShortcuts();
   createReminderMenu();
   new CalendarPrinting(this);  // "Imprimer le mois…" and "Imprimer l'année…"
@@ -427,7 +426,7 @@ void FormPaques::FitGridToWindow() {
 void FormPaques::closeEvent(QCloseEvent* event) {
   // Anniversaries not saved yet: saved, dropped, or the window stays open,
   // as the user answers.
-  if (!quitting_ && !anniversaryEditor_->MayClose()) {
+  if (!quitting_ && anniversaryEditor_ != nullptr && !anniversaryEditor_->MayClose()) {
     event->ignore();
     return;
   }

@@ -248,7 +248,7 @@ class FormPaques : public QMainWindow {
   FamilyBoxes* familyBoxes_ = nullptr;
 
   SaintsSearch* saintsSearch_ = nullptr;  // Frame1, made when first shown
-  AnniversaryEditor* anniversaryEditor_ = nullptr;  // Frame3
+  AnniversaryEditor* anniversaryEditor_ = nullptr;  // Frame3, made when first opened
   SearchPanel* searchPanel_ = nullptr;  // the search field and its finds
   DayMarker* dayMarker_ = nullptr;      // the day found, ringed on the grid
   QAction* mrecherche_ = nullptr;       // MRecherche, "Rechercher…"

@@ -50,7 +50,6 @@ void FormPaques::createSearch() {
   connect(searchPanel_, &SearchPanel::closed, this, [this] { monthList_->setFocus(); });
   // A new year or other families: the finds of what is shown now.
   connect(grid_, &MonthGridView::monthDrawn, searchPanel_, &SearchPanel::Refresh);
-  connect(anniversaryEditor_, &AnniversaryEditor::saved, searchPanel_, &SearchPanel::Invalidate);
 }
 
 void FormPaques::OpenSearch() { searchPanel_->Focus(); }

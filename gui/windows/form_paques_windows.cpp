@@ -15,6 +15,7 @@
 #include "data_paths.h"
 #include "form_equinoxe.h"
 #include "form_paques.h"
+#include "search_panel.h"
 #include "help_window.h"
 #include "ical_export_dialog.h"
 #include "param.h"
@@ -87,6 +88,10 @@ void FormPaques::ToggleSaintsSearch() {
 }
 
 void FormPaques::OpenAnniversaryEditor() {
+  if (anniversaryEditor_ == nullptr) {
+    anniversaryEditor_ = new AnniversaryEditor(AnniversariesPath(), centralWidget());
+    connect(anniversaryEditor_, &AnniversaryEditor::saved, this, &FormPaques::AnniversariesSaved);
+  }
   PlaceOverCalendar(anniversaryEditor_);
   anniversaryEditor_->setPath(AnniversariesPath());
   anniversaryEditor_->Open();
@@ -97,6 +102,8 @@ void FormPaques::AnniversariesSaved() {
   // year does not change, so that the new anniversaries show at once.
   BuildYearFeasts();
   GoToToday();
+  // The search's finds hold the anniversaries as they were.
+  if (searchPanel_ != nullptr) searchPanel_->Invalidate();
 }
 
 void FormPaques::PrintYearFeasts() {

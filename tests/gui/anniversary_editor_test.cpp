@@ -157,7 +157,8 @@ void AnniversaryEditorTest::cleanup() { orv::gui::SetClockForTesting(std::nullop
 void AnniversaryEditorTest::opensFromMenuAndRightClick() {
   auto w = StartWindow();
   Editor e(*w);
-  QVERIFY(!e.frame()->isVisible());
+  // The panel is made when first opened, not at start.
+  QVERIFY(w->findChild<QFrame*>(QStringLiteral("Frame3")) == nullptr);
   auto* mani = Child<QAction>(*w, "MANI");
   QVERIFY(mani->isEnabled());
   mani->trigger();
