@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,25 +18,27 @@
 
 namespace orv::gui {
 
-double MillisecondsSinceProcessStart() {
+double MillisecondsSinceStart(const std::string& stat, long ticksPerSecond, double nowMs) {
   // Field 22 of /proc/self/stat is the start time in clock ticks after boot,
   // on the same clock as CLOCK_BOOTTIME. The command name (field 2) may hold
-  // blanks, so the fields are counted after its closing parenthesis.
-  std::ifstream in("/proc/self/stat");
-  std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // blanks and parentheses, so the fields are counted after its last ")".
   const auto close = stat.rfind(')');
-  if (close == std::string::npos) return -1;
+  if (close == std::string::npos || ticksPerSecond <= 0) return -1;
   std::istringstream fields(stat.substr(close + 1));
   std::string field;
   unsigned long long startTicks = 0;
   for (int n = 3; n <= 22 && fields >> field; ++n)
-    if (n == 22) startTicks = std::stoull(field);
-  const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-  timespec now{};
-  if (startTicks == 0 || ticksPerSecond <= 0 || clock_gettime(CLOCK_BOOTTIME, &now) != 0)
-    return -1;
-  const double nowMs = now.tv_sec * 1000.0 + now.tv_nsec / 1e6;
+    if (n == 22) startTicks = std::strtoull(field.c_str(), nullptr, 10);
+  if (startTicks == 0) return -1;
   return nowMs - static_cast<double>(startTicks) * 1000.0 / ticksPerSecond;
+}
+
+double MillisecondsSinceProcessStart() {
+  std::ifstream in("/proc/self/stat");
+  const std::string stat((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  timespec now{};
+  if (clock_gettime(CLOCK_BOOTTIME, &now) != 0) return -1;
+  return MillisecondsSinceStart(stat, sysconf(_SC_CLK_TCK), now.tv_sec * 1000.0 + now.tv_nsec / 1e6);
 }
 
 bool StartupProbe::Requested() { return qEnvironmentVariableIsSet("ORVALIS_STARTUP_PROBE"); }

@@ -5,6 +5,8 @@
 // saving anything.
 #pragma once
 
+#include <string>
+
 #include <QObject>
 
 class QWidget;
@@ -37,5 +39,9 @@ class StartupProbe : public QObject {
 
 // Milliseconds since the process was started; negative when unknown.
 double MillisecondsSinceProcessStart();
+
+// The same from the text of /proc/<pid>/stat, the kernel's clock ticks per
+// second and the boot clock's present reading in milliseconds.
+double MillisecondsSinceStart(const std::string& stat, long ticksPerSecond, double nowMs);
 
 }  // namespace orv::gui

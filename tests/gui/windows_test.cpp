@@ -166,13 +166,14 @@ void WindowsTest::iconsAreDrawnAtEverySize() {
 }
 
 void WindowsTest::processClockRunsFromStart() {
-  // Milliseconds, and counting: a wait of 30 ms shows as at least 20 more
-  // (the start is dated to 1/100 s), whatever time the run took to get here.
-  const double ms = MillisecondsSinceProcessStart();
-  QVERIFY(ms > 0);
-  QTest::qWait(30);
-  const double later = MillisecondsSinceProcessStart();
-  QVERIFY(later >= ms + 20);
+  // The start time is field 22, counted after the command name, which may
+  // hold blanks and parentheses; ticks are read at the kernel's rate.
+  const std::string stat =
+      "4242 (orvalis (essai) 2) S 1 4242 4242 0 -1 4194304 100 0 0 0 1 2 0 0 20 0 3 0 500 1000 200";
+  QCOMPARE(MillisecondsSinceStart(stat, 100, 6000.0), 1000.0);  // started 5 s after boot
+  QCOMPARE(MillisecondsSinceStart(stat, 250, 2500.0), 500.0);
+  QCOMPARE(MillisecondsSinceStart("4242 orvalis S 1", 100, 6000.0), -1.0);  // no command name
+  QCOMPARE(MillisecondsSinceStart(stat, 0, 6000.0), -1.0);
 }
 
 QTEST_MAIN(WindowsTest)
