@@ -22,6 +22,7 @@
 #include "feasts/anniversary_editing.h"
 #include "save_failure.h"
 #include "twips.h"
+#include "contrast.h"
 #include "palette.h"
 #include "plain_text.h"
 #include "unsaved_question.h"
@@ -261,8 +262,9 @@ void AnniversaryEditor::createFields() {
   help_->setObjectName(QStringLiteral("Label7"));
   help_->setTextFormat(Qt::PlainText);
   help_->setWordWrap(true);
+  // Navy as designed; lightened, hue kept, where the window's ground is dark.
   QPalette pal = help_->palette();
-  pal.setColor(QPalette::WindowText, kNavy);
+  pal.setColor(QPalette::WindowText, ReadableOn(kNavy, pal.color(QPalette::Window)));
   help_->setPalette(pal);
 
   // Day, month and year side by side, each under its caption; the event
