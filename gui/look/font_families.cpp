@@ -10,10 +10,11 @@ struct Family {
   std::array<const char*, 4> standIns;  // best first; nullptr ends the list
 };
 
-// Metric-compatible faces first (Liberation), then DejaVu, which every
-// Debian desktop has.
+// Metric-compatible faces first (Liberation, Arimo), then DejaVu, which
+// every Debian desktop has. The printouts take the same list, so that their
+// laid-out widths hold.
 constexpr Family kFamilies[] = {
-    {"Arial", {"Liberation Sans", "DejaVu Sans", nullptr, nullptr}},
+    {"Arial", {"Liberation Sans", "Arimo", "DejaVu Sans", nullptr}},
     {"Arial Narrow", {"Liberation Sans Narrow", "DejaVu Sans Condensed", "Liberation Sans", "DejaVu Sans"}},
     {"Comic Sans MS", {"Comic Neue", "DejaVu Sans", nullptr, nullptr}},
     {"Times New Roman", {"Liberation Serif", "DejaVu Serif", nullptr, nullptr}},

@@ -87,25 +87,17 @@ void DrawPage(QPainter& p, const print::Page& page, double scale) {
 }  // namespace
 
 QString PrintFamily(const std::string& requested) {
+  // The first of the family and its stand-ins that the machine has; the
+  // stand-ins of Arial are its metric twins, so the laid-out widths hold.
   static QHash<QString, QString> known;
   const QString name = FromUtf8(requested);
   if (const auto it = known.constFind(name); it != known.constEnd()) return *it;
-  QString family = name;
-  if (!QFontDatabase::hasFamily(name)) {
-    // Arial's metric twins first, so that the laid-out widths hold.
-    const bool narrow = name.contains(QLatin1String("Narrow"));
-    const QStringList twins =
-        narrow ? QStringList{QStringLiteral("Liberation Sans Narrow"), QStringLiteral("Arial Narrow"),
-                             QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans Condensed")}
-               : QStringList{QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("Arial"),
-                             QStringLiteral("DejaVu Sans")};
-    family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
-    for (const QString& twin : twins)
-      if (QFontDatabase::hasFamily(twin)) {
-        family = twin;
-        break;
-      }
-  }
+  QString family = QFontDatabase::systemFont(QFontDatabase::GeneralFont).family();
+  for (const QString& candidate : FontFamiliesFor(name))
+    if (QFontDatabase::hasFamily(candidate)) {
+      family = candidate;
+      break;
+    }
   known.insert(name, family);
   return family;
 }

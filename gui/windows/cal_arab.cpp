@@ -45,12 +45,12 @@ CalArab::CalArab(QWidget* owner)
 }
 
 void CalArab::createYearBox() {
-  const QFont labelFont = DesignFont(QStringLiteral("Arial"), 11.25, true);
+  const QFont labelFont = DesignFamilyFont(QStringLiteral("Arial"), 11.25, true);
   PlaceLabel(this, "Label4", QStringLiteral("Année"), place::kYearCaption, labelFont, kNavy);
 
   previous_ = new QPushButton(QStringLiteral("<<"), this);
   previous_->setObjectName(QStringLiteral("Command2"));
-  previous_->setFont(DesignFont(QStringLiteral("Arial"), 12, true));
+  previous_->setFont(DesignFamilyFont(QStringLiteral("Arial"), 12, true));
   previous_->setToolTip(QStringLiteral("L'année précédente"));
   previous_->setGeometry(RectOf(place::kPrevious));
   previous_->setAutoDefault(false);
@@ -59,7 +59,7 @@ void CalArab::createYearBox() {
   yearBox_ = new QLineEdit(this);
   yearBox_->setObjectName(QStringLiteral("Text1"));
   yearBox_->setAccessibleName(QStringLiteral("Année de l'Hégire"));
-  yearBox_->setFont(DesignFont(QStringLiteral("Arial"), 21.75));
+  yearBox_->setFont(DesignFamilyFont(QStringLiteral("Arial"), 21.75));
   yearBox_->setAlignment(Qt::AlignCenter);
   yearBox_->setGeometry(RectOf(place::kYearBox));
   yearBox_->setMaxLength(12);
@@ -68,14 +68,14 @@ void CalArab::createYearBox() {
 
   next_ = new QPushButton(QStringLiteral(">>"), this);
   next_->setObjectName(QStringLiteral("Command4"));
-  next_->setFont(DesignFont(QStringLiteral("Arial"), 14.25));
+  next_->setFont(DesignFamilyFont(QStringLiteral("Arial"), 14.25));
   next_->setToolTip(QStringLiteral("L'année suivante"));
   next_->setGeometry(RectOf(place::kNext));
   next_->setAutoDefault(false);
   connect(next_, &QPushButton::clicked, this, &CalArab::NextYear);
 
   type_ = PlaceLabel(this, "Label3", QStringLiteral("Année"), place::kType, labelFont, kNavy);
-  civilYears_ = PlaceLabel(this, "Text4", QString(), place::kCivilYears, DesignFont(QStringLiteral("Arial"), 9, true));
+  civilYears_ = PlaceLabel(this, "Text4", QString(), place::kCivilYears, DesignFamilyFont(QStringLiteral("Arial"), 9, true));
   civilYears_->setAlignment(Qt::AlignCenter);
   civilYears_->setToolTip(QStringLiteral("Les années civiles du premier et du dernier jour"));
 }

@@ -71,29 +71,29 @@ CalJuif::CalJuif(QWidget* owner)
 void CalJuif::createTodayBox() {
   jourJuif_ = createToday({"Label7", "Nous sommes le:", place::kTodayCaption}, {"JourJuif", "", place::kToday});
   pessahCaption_ = PlaceLabel(this, "Label1(1)", QStringLiteral("Date de Pessah:"), place::kPessahCaption);
-  pessah_ = PlaceLabel(this, "LabelPess", QString(), place::kPessah, DesignFont(QStringLiteral("Arial"), 9, true));
-  civilYears_ = PlaceLabel(this, "Text4", QString(), place::kCivilYears, DesignFont(QStringLiteral("Arial"), 9, true));
+  pessah_ = PlaceLabel(this, "LabelPess", QString(), place::kPessah, DesignFamilyFont(QStringLiteral("Arial"), 9, true));
+  civilYears_ = PlaceLabel(this, "Text4", QString(), place::kCivilYears, DesignFamilyFont(QStringLiteral("Arial"), 9, true));
   civilYears_->setToolTip(QStringLiteral("Les années civiles des deux nouvel an"));
 }
 
 void CalJuif::createYearBox() {
-  PlaceLabel(this, "Label4", QStringLiteral("Année"), place::kYearCaption, DesignFont(QStringLiteral("Arial"), 9, true),
+  PlaceLabel(this, "Label4", QStringLiteral("Année"), place::kYearCaption, DesignFamilyFont(QStringLiteral("Arial"), 9, true),
              kNavy);
-  yearNumber_ = PlaceLabel(this, "Text2(1)", QString(), place::kYearNumber, DesignFont(QStringLiteral("Arial"), 21.75));
+  yearNumber_ = PlaceLabel(this, "Text2(1)", QString(), place::kYearNumber, DesignFamilyFont(QStringLiteral("Arial"), 21.75));
   yearNumber_->setToolTip(QStringLiteral("Année hébraïque"));
-  kind_ = PlaceLabel(this, "Label3(1)", QString(), place::kKind, DesignFont(QStringLiteral("Comic Sans MS"), 9.75),
+  kind_ = PlaceLabel(this, "Label3(1)", QString(), place::kKind, DesignFamilyFont(QStringLiteral("Comic Sans MS"), 9.75),
                      kNavy);
   // "Cette année comporte 383 jours.": the three follow one another whatever
   // the font's width.
   QLabel* before = PlaceLabel(this, "Label5", QStringLiteral("Cette année comporte"), place::kLengthBefore);
-  length_ = PlaceLabel(this, "Duree(1)", QStringLiteral("000"), place::kLength, DesignFont(QStringLiteral("Arial"), 9, true));
+  length_ = PlaceLabel(this, "Duree(1)", QStringLiteral("000"), place::kLength, DesignFamilyFont(QStringLiteral("Arial"), 9, true));
   length_->setAlignment(Qt::AlignCenter);
   length_->setFixedWidth(length_->width() + Tw(place::kLengthPadding));
   length_->move(before->geometry().right() + 1, before->y() + (before->height() - length_->height()) / 2);
   QLabel* after = PlaceLabel(this, "Label6", QStringLiteral("jours."), place::kLengthAfter);
   after->move(length_->geometry().right() + 1, before->y());
 
-  QFont arrowFont = DesignFont(QStringLiteral("Arial"), 12, true);
+  QFont arrowFont = DesignFamilyFont(QStringLiteral("Arial"), 12, true);
   for (std::size_t i = 0; i < kArrows.size(); ++i) {
     const Arrow& a = kArrows[i];
     auto* b = new QPushButton(QString::fromLatin1(a.text), this);

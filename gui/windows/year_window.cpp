@@ -59,7 +59,7 @@ YearWindow::YearWindow(QWidget* owner, const char* name, const QString& title, T
 QLabel* YearWindow::createToday(const Label& caption, const Label& today) {
   PlaceLabel(this, caption.name, QString::fromUtf8(caption.text), caption.place);
   return PlaceLabel(this, today.name, QString::fromUtf8(today.text), today.place,
-                    DesignFont(QStringLiteral("Comic Sans MS"), 15.75, true), kPurple);
+                    DesignFamilyFont(QStringLiteral("Comic Sans MS"), 15.75, true), kPurple);
 }
 
 void YearWindow::createButtons() {
@@ -119,10 +119,6 @@ void YearWindow::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QWidget::keyPressEvent(event);
-}
-
-QFont DesignFont(const QString& family, qreal pointSize, bool bold) {
-  return DesignFamilyFont(family, pointSize, bold);
 }
 
 QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, const Place& place, const QFont& font,

@@ -19,6 +19,7 @@
 #include "year_window/year_slots.h"
 #include "printing/year_printout.h"
 #include "tool_icons.h"
+#include "font_families.h"
 #include "twips.h"
 #include "year_grid_view.h"
 
@@ -92,9 +93,6 @@ class YearWindowOf : public YearWindow {
 
   View view_;
 };
-
-// A font of the design, with a sans-serif fallback where it is missing.
-QFont DesignFont(const QString& family, qreal pointSize, bool bold = false);
 
 // A plain-text label at `place`: as wide and high as its text, unless the
 // place sets its width or height.
