@@ -29,34 +29,17 @@
 #include "clock.h"
 #include "data_paths.h"
 #include "form_paques.h"
+#include "gui_test_helpers.h"
 
 using orv::gui::AnniversaryEditor;
 using orv::gui::FormPaques;
 
+using orv::guitest::Child;
+using orv::guitest::FileBytes;
+using orv::guitest::WriteFile;
+using orv::guitest::Rows;
+
 namespace {
-
-template <class T>
-T* Child(const QObject& parent, const char* name) {
-  return parent.findChild<T*>(QString::fromLatin1(name));
-}
-
-QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
-
-QStringList Rows(const QListWidget* list) {
-  QStringList rows;
-  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-  return rows;
-}
 
 // Answers the message boxes that come up, the first with the first button
 // named (by object name: "Enregistrer", "NePasEnregistrer", "Annuler",

@@ -28,41 +28,24 @@
 #include "data_paths.h"
 #include "family_check_box.h"
 #include "form_paques.h"
+#include "gui_test_helpers.h"
 
 using orv::gui::FormPaques;
+
+using orv::guitest::Child;
+using orv::guitest::FileBytes;
+using orv::guitest::WriteFile;
+using orv::guitest::Rows;
 
 namespace {
 
 // "Today" in these tests.
 constexpr orv::CivilDate kToday{2024, 5, 20};
 
-template <class T>
-T* Child(const QObject& parent, const char* name) {
-  return parent.findChild<T*>(QString::fromLatin1(name));
-}
-
 std::unique_ptr<FormPaques> StartWindow() {
   auto w = std::make_unique<FormPaques>();
   w->StartUp();
   return w;
-}
-
-QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes) {
-  QDir().mkpath(QFileInfo(path).absolutePath());
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  f.write(bytes);
-}
-
-QStringList Rows(const QListWidget* list) {
-  QStringList rows;
-  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-  return rows;
 }
 
 // Answers the next message box with OK and keeps its text.

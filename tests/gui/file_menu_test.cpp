@@ -22,26 +22,19 @@
 #include "clock.h"
 #include "form_paques.h"
 #include "saints_search.h"
+#include "gui_test_helpers.h"
 
 using orv::gui::FormPaques;
 
-namespace {
+using orv::guitest::Child;
+using orv::guitest::Rows;
 
-template <class T>
-T* Child(const QObject& parent, const char* name) {
-  return parent.findChild<T*>(QString::fromLatin1(name));
-}
+namespace {
 
 std::unique_ptr<FormPaques> StartWindow() {
   auto w = std::make_unique<FormPaques>();
   w->StartUp();
   return w;
-}
-
-QStringList Rows(const QListWidget* list) {
-  QStringList rows;
-  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
-  return rows;
 }
 
 }  // namespace

@@ -36,20 +36,14 @@
 #include "clock.h"
 #include "data_paths.h"
 #include "form_paques.h"
+#include "gui_test_helpers.h"
 
 using orv::gui::FormPaques;
 
+using orv::guitest::Child;
+using orv::guitest::FileBytes;
+
 namespace {
-
-template <class T>
-T* Child(const QObject& parent, const char* name) {
-  return parent.findChild<T*>(QString::fromLatin1(name));
-}
-
-QByteArray FileBytes(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<absent>");
-}
 
 bool WriteFile(const QString& path, const QByteArray& bytes) {
   QDir().mkpath(QFileInfo(path).absolutePath());
