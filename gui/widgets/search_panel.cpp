@@ -1,11 +1,13 @@
 #include "search_panel.h"
 
 #include <QAbstractTableModel>
+#include <QAction>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -14,6 +16,7 @@
 #include "core/french.h"
 #include "fonts.h"
 #include "plain_text.h"
+#include "tool_icons.h"
 #include "twips.h"
 
 namespace orv::gui {
@@ -120,7 +123,15 @@ SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
   field_->setToolTip(QStringLiteral("Chercher une fête, un anniversaire ou un prénom, sur l'année affichée "
                                     "et les dix suivantes (Ctrl+F)"));
   field_->setAccessibleName(QStringLiteral("Rechercher"));
-  field_->setClearButtonEnabled(true);
+  // The field's own eraser, drawn like the toolbar's pictures: the style's
+  // one goes through the desktop's icon theme, the costliest step of start.
+  QAction* clear = field_->addAction(MakeToolIcon(ToolIcon::Clear), QLineEdit::TrailingPosition);
+  clear->setToolTip(QStringLiteral("Effacer la recherche"));
+  clear->setVisible(false);
+  for (auto* button : field_->findChildren<QToolButton*>())
+    if (button->defaultAction() == clear) button->setAccessibleName(QStringLiteral("Effacer la recherche"));
+  connect(clear, &QAction::triggered, field_, &QLineEdit::clear);
+  connect(field_, &QLineEdit::textChanged, clear, [clear](const QString& text) { clear->setVisible(!text.isEmpty()); });
   field_->setMinimumWidth(field_->fontMetrics().horizontalAdvance(QStringLiteral("Rechercher… (Ctrl+F)")) + Tw(place::kFieldRoom));
   connect(field_, &QLineEdit::textChanged, this, &SearchPanel::Search);
   field_->installEventFilter(this);

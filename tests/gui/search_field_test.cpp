@@ -135,6 +135,16 @@ void SearchFieldTest::fieldMenuEntryAndKey() {
   QCOMPARE(panel->geometry(), QRect(Child<QWidget>(*w, "List3")->parentWidget()->mapTo(panel->parentWidget(),
                                                                                         QPoint(0, 0)),
                                     Child<QWidget>(*w, "List3")->parentWidget()->size()));
+  // The eraser shows once something is typed, and empties the field.
+  QCOMPARE(field->actions().size(), 1);
+  QAction* eraser = field->actions().first();
+  QVERIFY(eraser->isVisible());
+  QCOMPARE(eraser->toolTip(), QStringLiteral("Effacer la recherche"));
+  eraser->trigger();
+  QVERIFY(field->text().isEmpty());
+  QVERIFY(!eraser->isVisible());
+  QVERIFY(!panel->isVisible());
+  QTest::keyClicks(field, QStringLiteral("kippour"));
   // Escape clears the field and gives the keys back to the calendar.
   QTest::keyClick(field, Qt::Key_Escape);
   QVERIFY(field->text().isEmpty());
