@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPixmapCache>
 
 namespace orv::gui {
 namespace {
@@ -320,6 +321,16 @@ void DrawQuit(QPainter& p) {
   p.drawPath(arrow);
 }
 
+void DrawClear(QPainter& p) {
+  // A grey disc crossed out in white: empties the field it stands in.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0x80, 0x80, 0x88));
+  p.drawEllipse(QPointF(16, 16), 11, 11);
+  p.setPen(QPen(Qt::white, 3.0, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(11.5, 11.5), QPointF(20.5, 20.5));
+  p.drawLine(QPointF(20.5, 11.5), QPointF(11.5, 20.5));
+}
+
 void Draw(QPainter& p, ToolIcon kind) {
   switch (kind) {
     case ToolIcon::Program: DrawProgram(p); break;
@@ -334,6 +345,7 @@ void Draw(QPainter& p, ToolIcon kind) {
     case ToolIcon::Today: DrawToday(p); break;
     case ToolIcon::Print: DrawPrint(p); break;
     case ToolIcon::Quit: DrawQuit(p); break;
+    case ToolIcon::Clear: DrawClear(p); break;
   }
 }
 
@@ -363,6 +375,27 @@ class DrawnIconEngine final : public QIconEngine {
   }
 
   QPixmap pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) override {
+    // The window manager asks for the program's picture at four sizes, once
+    // for the application and again for each window: draw each size once.
+    const QString key = QStringLiteral("orvalis-icon/%1/%2/%3x%4/%5")
+                            .arg(static_cast<int>(kind_))
+                            .arg(day_)
+                            .arg(size.width())
+                            .arg(size.height())
+                            .arg(static_cast<int>(mode));
+    QPixmap cached;
+    if (QPixmapCache::find(key, &cached)) return cached;
+    QPixmap drawn = Render(size, mode, state);
+    QPixmapCache::insert(key, drawn);
+    return drawn;
+  }
+
+  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
+  QIconEngine* clone() const override { return new DrawnIconEngine(kind_, day_); }
+  QString key() const override { return QStringLiteral("orvalis-drawn"); }
+
+ private:
+  QPixmap Render(const QSize& size, QIcon::Mode mode, QIcon::State state) {
     QImage img(size, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     {
@@ -384,11 +417,6 @@ class DrawnIconEngine final : public QIconEngine {
     return QPixmap::fromImage(std::move(img));
   }
 
-  QSize actualSize(const QSize& size, QIcon::Mode, QIcon::State) override { return size; }
-  QIconEngine* clone() const override { return new DrawnIconEngine(kind_, day_); }
-  QString key() const override { return QStringLiteral("orvalis-drawn"); }
-
- private:
   ToolIcon kind_;
   int day_ = 0;
 };

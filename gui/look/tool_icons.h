@@ -19,6 +19,7 @@ enum class ToolIcon {
   Today,           // back to today's month (the grid's Image1)
   Print,           // the print buttons of the year windows
   Quit,            // leave the program: a door with an arrow going out
+  Clear,           // empty a text field
 };
 
 QIcon MakeToolIcon(ToolIcon kind);

@@ -135,14 +135,18 @@ void WindowsTest::aboutBoxClosesOnClickButNotOnLink() {
 void WindowsTest::iconsAreDrawnAtEverySize_data() {
   QTest::addColumn<int>("kind");
   const char* names[] = {"programme", "orthodoxe", "correspondance", "hébreu", "musulman",
-                         "pataphysique", "soleil", "saints", "aide"};
-  for (int k = 0; k <= static_cast<int>(ToolIcon::Help); ++k) QTest::newRow(names[k]) << k;
+                         "pataphysique", "soleil", "saints", "aide", "aujourd'hui", "imprimer", "quitter",
+                         "effacer"};
+  for (int k = 0; k <= static_cast<int>(ToolIcon::Clear); ++k) QTest::newRow(names[k]) << k;
 }
 
 void WindowsTest::iconsAreDrawnAtEverySize() {
   QFETCH(int, kind);
   const QIcon icon = MakeToolIcon(static_cast<ToolIcon>(kind));
   QVERIFY(!icon.isNull());
+  // A second icon of the same kind reuses the picture already drawn.
+  QCOMPARE(MakeToolIcon(static_cast<ToolIcon>(kind)).pixmap(QSize(40, 40)).cacheKey(),
+           icon.pixmap(QSize(40, 40)).cacheKey());
   for (int side : {16, 28, 64}) {
     for (qreal dpr : {1.0, 2.0}) {
       const QPixmap pm = icon.pixmap(QSize(side, side), dpr);
