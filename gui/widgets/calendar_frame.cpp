@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include <QAbstractListModel>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -23,6 +24,23 @@
 
 namespace orv::gui {
 namespace {
+
+// The years of the list, each written when the list shows it: 4001 items
+// made at start cost more than the rest of the frame.
+class YearListModel final : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  int rowCount(const QModelIndex& parent = {}) const override {
+    return parent.isValid() ? 0 : kLastCalendarYear - kFirstCalendarYear + 1;
+  }
+
+  QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= rowCount()) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole && role != Qt::AccessibleTextRole) return {};
+    return QString::number(kFirstCalendarYear + index.row());
+  }
+};
 
 // Where the parts stand, in twips: the tiles 200 from the frame's left edge.
 constexpr Margins kFrameMargins{200, 120, 120, 0};
@@ -140,11 +158,8 @@ void CalendarFrame::createLists() {
   yearList_->setObjectName(QStringLiteral("Combo1"));
   yearList_->setEditable(false);
   yearList_->setToolTip(QStringLiteral("Année"));
-  QStringList years;
-  years.reserve(kLastCalendarYear - kFirstCalendarYear + 1);
-  for (int y = kFirstCalendarYear; y <= kLastCalendarYear; ++y) years << QString::number(y);
-  yearList_->addItems(years);
-  // 4001 items: the width comes from the widest year, not from a scan.
+  yearList_->setModel(new YearListModel(yearList_));
+  // 4001 years: the width comes from the widest year, not from a scan.
   yearList_->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
   yearList_->setMinimumContentsLength(5);
   yearList_->setMaxVisibleItems(20);
