@@ -49,6 +49,9 @@ FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
   // button and a click (which copies it above) show it whole.
   feastList_->setTextElideMode(Qt::ElideRight);
   feastList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  // Every line is one line of the same font: the list need not measure each
+  // of the year's few hundred lines before scrolling to the month.
+  feastList_->setUniformItemSizes(true);
   {
     // Dark blue on a light list; on a dark one, the palette's own
     // alternate rows and a blue that reads on them.
