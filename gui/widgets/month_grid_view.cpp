@@ -8,7 +8,6 @@
 #include <QHelpEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QToolTip>
 #include <QWheelEvent>
 
@@ -61,9 +60,10 @@ QFont TextFont(qreal size, bool bold) {
 // The paragraphs of a caption (a sun caption holds a line break), each with
 // its runs of blanks made one: the blanks only spaced the text on a label.
 QStringList Paragraphs(const QString& caption) {
-  static const QRegularExpression kBreak(QStringLiteral("\r\n|\n|\r"));
+  QString unified = caption;
+  unified.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
   QStringList out;
-  for (const QString& p : caption.split(kBreak)) {
+  for (const QString& p : unified.split(QLatin1Char('\n'))) {
     const QString s = p.simplified();
     if (!s.isEmpty()) out << s;
   }

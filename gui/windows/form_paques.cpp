@@ -11,7 +11,6 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
-#include <QRegularExpression>
 #include <QScreen>
 #include <QToolBar>
 #include <QToolButton>
@@ -61,6 +60,20 @@ constexpr int kSixRowsHeightTwips = 9555;
 constexpr Margins kCentralMargins{105, 0, 120, 120};  // the calendar part 105 from the left
 constexpr int kSidePanelGap = 75;                     // between the feast list and Command11
 constexpr Margins kToolBarMargins{60, 0, 60, 0};
+
+// A tool tip without the key it ends with: "Aide (F1)" gives "Aide",
+// "Calendriers (Ctrl+K)" gives "Calendriers"; any other tip is kept whole.
+QString WithoutKey(const QString& tip) {
+  if (!tip.endsWith(QLatin1Char(')'))) return tip;
+  const qsizetype open = tip.lastIndexOf(QLatin1Char('('));
+  if (open < 0) return tip;
+  const QStringView key = QStringView(tip).sliced(open + 1, tip.size() - open - 2);
+  const bool ctrlKey = key.size() == 6 && key.startsWith(QLatin1String("Ctrl+")) && key[5].isLetterOrNumber();
+  if (!ctrlKey && key != QLatin1String("F1")) return tip;
+  qsizetype end = open;
+  while (end > 0 && tip[end - 1].isSpace()) --end;
+  return tip.left(end);
+}
 
 }  // namespace
 
@@ -245,9 +258,8 @@ void FormPaques::createToolBar() {
     button->setToolTip(QString::fromUtf8(b.tip));
     // Its name for screen readers: the tip without its key, and what the
     // 'pataphysical button opens rather than its motto.
-    static const QRegularExpression kKey(QStringLiteral("\\s*\\((Ctrl\\+\\w|F1)\\)$"));
     button->setAccessibleName(name == QLatin1String("Command10") ? QStringLiteral("Calendrier 'pataphysique")
-                                                                  : QString::fromUtf8(b.tip).remove(kKey));
+                                                                  : WithoutKey(QString::fromUtf8(b.tip)));
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
     button->setEnabled(b.enabled);
