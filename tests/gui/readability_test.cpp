@@ -251,6 +251,9 @@ class ReadabilityTest : public QObject {
              QStringLiteral("Lever et coucher du soleil sur chaque jour"));
     QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Command10"))->accessibleName(),
              QStringLiteral("Calendrier 'pataphysique"));
+    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Command8"))->accessibleName(), QStringLiteral("Aide"));
+    QCOMPARE(main.findChild<QWidget*>(QStringLiteral("Command7"))->accessibleName(),
+             QStringLiteral("Calendrier juif (hébreu)"));  // brackets that are not a key stay
   }
 
   // Escape closes every window but the main one.
