@@ -5,8 +5,10 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "core/french.h"
+#include "core/letter_order.h"
 #include "feasts/feast_text.h"
 #include "core/text.h"
 #include "easter/orthodox_feasts.h"
@@ -175,9 +177,12 @@ const icu::Collator* FrenchCollator() {
 }  // namespace
 
 void SortEntries(std::vector<FeastRecord>& entries) {
-  const icu::Collator* collator = FrenchCollator();
-  std::stable_sort(entries.begin(), entries.end(), [collator](const FeastRecord& a, const FeastRecord& b) {
+  std::stable_sort(entries.begin(), entries.end(), [](const FeastRecord& a, const FeastRecord& b) {
     if (a.shown != b.shown) return a.shown < b.shown;
+    // Most labels of a day differ in their letters: only a tie there needs
+    // the collator, whose tables weigh two megabytes once loaded.
+    if (const std::optional<int> order = CompareByBaseLetters(a.label, b.label)) return *order < 0;
+    const icu::Collator* collator = FrenchCollator();
     if (!collator) return a.label < b.label;
     UErrorCode status = U_ZERO_ERROR;
     return collator->compareUTF8(a.label, b.label, status) == UCOL_LESS;

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <unicode/coll.h>
+#include <unicode/locid.h>
+#include <unicode/unistr.h>
+
+#include <memory>
+#include <random>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "core/letter_order.h"
+#include "feasts/feast_families.h"
+#include "mainwindow/year_view.h"
+#include "saints/saints.h"
+
+namespace orv {
+namespace {
+
+// The collator the feasts of a day are ordered by.
+class FrenchOrder {
+ public:
+  FrenchOrder() {
+    UErrorCode status = U_ZERO_ERROR;
+    collator_.reset(icu::Collator::createInstance(icu::Locale::getFrench(), status));
+    EXPECT_TRUE(U_SUCCESS(status));
+    collator_->setStrength(icu::Collator::SECONDARY);
+  }
+  int operator()(const std::string& a, const std::string& b) const {
+    UErrorCode status = U_ZERO_ERROR;
+    return static_cast<int>(collator_->compareUTF8(a, b, status));
+  }
+
+ private:
+  std::unique_ptr<icu::Collator> collator_;
+};
+
+int Sign(int v) { return (v > 0) - (v < 0); }
+
+std::string Utf8(char32_t c) {
+  std::string out;
+  icu::UnicodeString(static_cast<UChar32>(c)).toUTF8String(out);
+  return out;
+}
+
+// Every character the quick order may meet: Basic Latin, Latin-1, Latin
+// Extended-A, the dashes and quotation marks, and a few beyond its table.
+std::vector<std::string> Characters() {
+  std::vector<std::string> out;
+  for (char32_t c = 0x20; c <= 0x7e; ++c) out.push_back(Utf8(c));
+  for (char32_t c = 0xa0; c <= 0x17f; ++c) out.push_back(Utf8(c));
+  for (char32_t c = 0x2010; c <= 0x2026; ++c) out.push_back(Utf8(c));
+  for (char32_t c : {0x0301, 0x05d0, 0x0627, 0x1e9e, 0x20ac, 0x1f600}) out.push_back(Utf8(c));
+  return out;
+}
+
+// Wherever the quick order answers, the collator says the same; zero only
+// for the same text.
+void ExpectAgrees(const FrenchOrder& french, const std::string& a, const std::string& b, int& answered) {
+  const std::optional<int> quick = CompareByBaseLetters(a, b);
+  if (!quick) return;
+  ++answered;
+  ASSERT_EQ(Sign(*quick), Sign(french(a, b))) << '"' << a << "\" / \"" << b << '"';
+  if (*quick == 0) {
+    ASSERT_EQ(a, b);
+  }
+}
+
+TEST(LetterOrder, EveryPairOfCharactersAsTheCollator) {
+  const FrenchOrder french;
+  const std::vector<std::string> chars = Characters();
+  int answered = 0;
+  for (const std::string& a : chars)
+    for (const std::string& b : chars) ExpectAgrees(french, a, b, answered);
+  EXPECT_GT(answered, 90000);  // the table covers nearly every pair
+}
+
+TEST(LetterOrder, RandomWordsAsTheCollator) {
+  const FrenchOrder french;
+  const std::vector<std::string> chars = Characters();
+  std::mt19937 rng(20261215);
+  // Mostly letters, so that long common beginnings and near-ties are frequent.
+  const std::string letters = "aeinorstuAEINORST éèÉçœ'-()";
+  std::uniform_int_distribution<std::size_t> anyChar(0, chars.size() - 1), length(0, 9);
+  const auto word = [&] {
+    std::string w;
+    const std::size_t n = length(rng);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (rng() % 4 == 0) {
+        w += chars[anyChar(rng)];
+      } else {
+        const std::size_t k = rng() % 27;
+        w += k < 20 ? std::string(1, letters[k]) : std::vector<std::string>{" ", "é", "è", "É", "ç", "œ", "'"}[k - 20];
+      }
+    }
+    return w;
+  };
+  int answered = 0;
+  for (int i = 0; i < 200000; ++i) {
+    const std::string a = word();
+    const std::string b = rng() % 3 == 0 ? a + word() : word();
+    ExpectAgrees(french, a, b, answered);
+  }
+  EXPECT_GT(answered, 100000);
+}
+
+TEST(LetterOrder, EveryLabelOfTheYearsAndTheSaints) {
+  const FrenchOrder french;
+  FeastFamilies all;
+  for (const FamilyOption& o : kFamilyOptions) all.*o.member = true;
+  all.ani = false;
+  int answered = 0;
+  std::set<std::string> labels;
+  for (int year : {100, 326, 1000, 1582, 1583, 1900, 2024, 2025, 2031, 3999, 4000}) {
+    for (const FeastRecord& e : ComputeYearView(year, 0, all, "").entries) labels.insert(e.label);
+  }
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 31; ++day)
+      if (const auto saint = SaintOfDay(day, month)) labels.insert(std::string(*saint));
+  ASSERT_GT(labels.size(), 300u);
+  for (const std::string& a : labels)
+    for (const std::string& b : labels) ExpectAgrees(french, a, b, answered);
+  // The labels are in the table's letters: ties of accents or case aside,
+  // the quick order decides them all.
+  EXPECT_GT(answered, static_cast<int>(labels.size() * labels.size() * 99 / 100));
+}
+
+TEST(LetterOrder, LeavesAccentsCaseAndStrangersToTheCollator) {
+  struct Case {
+    const char* a;
+    const char* b;
+    std::optional<int> expected;
+  };
+  const Case cases[] = {
+      {"Noël", "Noël", 0},
+      {"", "", 0},
+      {"", "a", -1},
+      {"Pâques", "Paques", std::nullopt},   // only the accent differs
+      {"noël", "NOËL", std::nullopt},       // only the case
+      {"Œuvre", "oeuvre", std::nullopt},    // one letter written as two
+      {"Épiphanie", "Ascension", 1},
+      {"a b", "ab", -1},                     // a blank sorts before any letter
+      {"Saint-Jean", "Saint Jean", 1},      // and a hyphen after the blank
+      {"2 Noël", "Noël", -1},               // digits before letters
+      {"Yom Kippour", "שמחת תורה", std::nullopt},  // Hebrew letters: not in the table
+      {"\xc3", "a", std::nullopt},          // cut UTF-8
+      {"\xc0\xa0", "a", std::nullopt},      // overlong UTF-8
+  };
+  for (const Case& c : cases) {
+    const std::optional<int> got = CompareByBaseLetters(c.a, c.b);
+    ASSERT_EQ(got.has_value(), c.expected.has_value()) << c.a << " / " << c.b;
+    if (got) {
+      EXPECT_EQ(Sign(*got), *c.expected) << c.a << " / " << c.b;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace orv
