@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 #include <iterator>
-#include <vector>
 
 namespace orv {
 namespace {
@@ -96,10 +95,26 @@ constexpr Letter kLetters[] = {
 static_assert(std::is_sorted(std::begin(kLetters), std::end(kLetters),
                              [](const Letter& a, const Letter& b) { return a.code < b.code; }));
 
-const Letter* Find(char32_t code) {
+// The table by code for the first 0x180 characters, the rest searched.
+struct Weights {
+  std::uint8_t first = 0, second = 0;
+  bool known = false;
+};
+
+constexpr std::array<Weights, 0x180> MakeDirect() {
+  std::array<Weights, 0x180> out{};
+  for (const Letter& l : kLetters)
+    if (l.code < out.size()) out[l.code] = Weights{l.first, l.second, true};
+  return out;
+}
+constexpr std::array<Weights, 0x180> kDirect = MakeDirect();
+
+Weights Find(char32_t code) {
+  if (code < kDirect.size()) return kDirect[code];
   const auto* it = std::lower_bound(std::begin(kLetters), std::end(kLetters), code,
                                     [](const Letter& l, char32_t c) { return l.code < c; });
-  return (it != std::end(kLetters) && it->code == code) ? it : nullptr;
+  if (it == std::end(kLetters) || it->code != code) return {};
+  return Weights{it->first, it->second, true};
 }
 
 // The next character of well-formed UTF-8, or std::nullopt.
@@ -132,32 +147,74 @@ std::optional<char32_t> NextCode(std::string_view text, std::size_t& i) {
   return code;
 }
 
-// The text's first-level weights, or std::nullopt for a character outside
-// the table or bytes that are not UTF-8.
-std::optional<std::vector<std::uint8_t>> Weights(std::string_view text) {
-  std::vector<std::uint8_t> out;
-  out.reserve(text.size());
-  for (std::size_t i = 0; i < text.size();) {
-    const std::optional<char32_t> code = NextCode(text, i);
-    if (!code) return std::nullopt;
-    const Letter* l = Find(*code);
-    if (l == nullptr) return std::nullopt;
-    if (l->first != 0) out.push_back(l->first);
-    if (l->second != 0) out.push_back(l->second);
+// A text's first-level weights, one after the other.
+class WeightReader {
+ public:
+  explicit WeightReader(std::string_view text) : text_(text) {}
+
+  // The next weight; 0 at the end. False for a character outside the table
+  // or bytes that are not UTF-8.
+  bool Next(std::uint8_t& weight) {
+    if (pending_ != 0) {
+      weight = pending_;
+      pending_ = 0;
+      return true;
+    }
+    while (pos_ < text_.size()) {
+      const std::optional<char32_t> code = NextCode(text_, pos_);
+      if (!code) return false;
+      const Weights w = Find(*code);
+      if (!w.known) return false;
+      if (w.first == 0) continue;  // skipped by the collation
+      weight = w.first;
+      pending_ = w.second;
+      return true;
+    }
+    weight = 0;
+    return true;
   }
-  return out;
-}
+
+ private:
+  std::string_view text_;
+  std::size_t pos_ = 0;
+  std::uint8_t pending_ = 0;
+};
 
 }  // namespace
 
 std::optional<int> CompareByBaseLetters(std::string_view a, std::string_view b) {
   if (a == b) return 0;
-  const auto wa = Weights(a);
-  if (!wa) return std::nullopt;
-  const auto wb = Weights(b);
-  if (!wb) return std::nullopt;
-  if (*wa == *wb) return std::nullopt;  // the accents or the case decide
-  return std::lexicographical_compare(wa->begin(), wa->end(), wb->begin(), wb->end()) ? -1 : 1;
+  // The characters both texts begin with weigh the same in both: check that
+  // the table knows them, then weigh from the first character they part at.
+  const std::size_t common =
+      static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+  // Back to the first byte of the character holding the first difference.
+  const std::string_view longer = a.size() > common ? a : b;
+  std::size_t start = common;
+  while (start > 0 && (static_cast<unsigned char>(longer[start]) & 0xc0) == 0x80) --start;
+  for (std::size_t i = 0; i < start;) {
+    const auto byte = static_cast<unsigned char>(a[i]);
+    if (byte < 0x80) {  // the usual case, without decoding
+      if (!kDirect[byte].known) return std::nullopt;
+      ++i;
+      continue;
+    }
+    const std::optional<char32_t> code = NextCode(a, i);
+    if (!code || !Find(*code).known) return std::nullopt;
+  }
+  WeightReader ra(a.substr(start)), rb(b.substr(start));
+  for (;;) {
+    std::uint8_t wa = 0, wb = 0;
+    if (!ra.Next(wa) || !rb.Next(wb)) return std::nullopt;
+    if (wa != wb) {
+      // Decided, unless what follows is outside the table (and might join
+      // the deciding character in the collation's eyes).
+      std::uint8_t after = 0;
+      if (!ra.Next(after) || !rb.Next(after)) return std::nullopt;
+      return wa < wb ? -1 : 1;
+    }
+    if (wa == 0) return std::nullopt;  // the same letters: the accents or the case decide
+  }
 }
 
 }  // namespace orv
