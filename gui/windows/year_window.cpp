@@ -1,6 +1,7 @@
 #include "year_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
 #include <QIcon>
@@ -50,10 +51,45 @@ YearWindow::YearWindow(QWidget* owner, const char* name, const QString& title, T
   // No close box: "&Retour" (or Échap) closes it.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(Tw(kWindowTwips.width()), Tw(kWindowTwips.height()));
+  // The design size is the smallest; an enlarged window zooms its grid.
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  setMinimumSize(Tw(kWindowTwips.width()), Tw(kWindowTwips.height()));
+  resize(minimumSize());
 
   grid_ = new YearGridView(geometry, this);
-  grid_->move(TopLeftOf(gridPlace));
+  gridPlace_ = TopLeftOf(gridPlace);
+  grid_->move(gridPlace_);
+}
+
+void YearWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitGridToWindow();
+}
+
+void YearWindow::FitGridToWindow() {
+  if (!grid_) return;
+  const QSize design = minimumSize();
+  const QSize gridSize = grid_->designSize();
+  // What lies under the grid keeps its height; the grid takes the rest.
+  const int gridBottom = gridPlace_.y() + gridSize.height();
+  const int footHeight = design.height() - gridBottom;
+  const double zoom = std::max(1.0, std::min(static_cast<double>(width()) / design.width(),
+                                             static_cast<double>(height() - footHeight) / gridBottom));
+  grid_->setZoom(zoom);
+  // The whole, zoomed, in the middle of the window.
+  const int contentWidth = static_cast<int>(std::lround(design.width() * zoom));
+  const int zoomedBottom = static_cast<int>(std::lround(gridBottom * zoom));
+  const QPoint origin((width() - contentWidth) / 2, (height() - zoomedBottom - footHeight) / 2);
+  grid_->move(origin + QPoint(static_cast<int>(std::lround(gridPlace_.x() * zoom)),
+                              static_cast<int>(std::lround(gridPlace_.y() * zoom))));
+  // The foot moves as one, so that the places the window works out from
+  // one another (the Pessah date under its caption) still hold.
+  const QPoint shift = origin + QPoint((contentWidth - design.width()) / 2, zoomedBottom - gridBottom);
+  const QPoint by = shift - footShift_;
+  footShift_ = shift;
+  if (by.isNull()) return;
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child != grid_ && !child->isWindow()) child->move(child->pos() + by);
 }
 
 QLabel* YearWindow::createToday(const Label& caption, const Label& today) {
