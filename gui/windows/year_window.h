@@ -32,6 +32,8 @@ class YearWindow : public QWidget {
 
  public:
   YearGridView* grid() const { return grid_; }
+  // The window's size when its grid is drawn at `zoom` (1: the design size).
+  QSize SizeForZoom(double zoom) const;
 
   // The printout of the year shown, laid out on a page of the given size,
   // and its title.
@@ -83,6 +85,10 @@ class YearWindow : public QWidget {
   // the window (the texts and buttons under the grid) kept together,
   // centred under it.
   void FitGridToWindow();
+  // Ctrl++ and Ctrl+-: the window made larger or smaller by a quarter of
+  // its design size, as far as the screen allows; Ctrl+0: the design size.
+  void ZoomBy(double step);
+  void createZoomKeys();
 
   YearGridView* grid_ = nullptr;
   QPoint gridPlace_;      // the grid's top left at the design size

@@ -289,6 +289,36 @@ class SmallTextTest : public QObject {
     }
   }
 
+  // From the keyboard: Ctrl++ enlarges the window a step, never past the
+  // screen's free area, Ctrl+- makes it smaller, Ctrl+0 brings back its
+  // design size.
+  void yearWindowZoomKeys() {
+    for (int which = 0; which < 2; ++which) {
+      std::unique_ptr<YearWindow> w = MakeYearWindow(which);
+      w->setAttribute(Qt::WA_DeleteOnClose, false);
+      w->show();
+      w->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(w.get()));
+      const QSize design = w->size();
+      QTest::keyClick(w.get(), Qt::Key_Plus, Qt::ControlModifier);
+      QTRY_COMPARE(w->size(), w->SizeForZoom(1.25));
+      QVERIFY(std::abs(w->grid()->zoom() - 1.25) < 0.01);
+      // 1280×800: half as large again would not fit.
+      QTest::keyClick(w.get(), Qt::Key_Plus, Qt::ControlModifier);
+      QTest::keyClick(w.get(), Qt::Key_Equal, Qt::ControlModifier);
+      QTRY_VERIFY(w->grid()->zoom() >= 1.25);
+      const QRect area = w->screen()->availableGeometry();
+      QVERIFY2(area.contains(w->frameGeometry()), qPrintable(QStringLiteral("%1x%2").arg(w->width()).arg(w->height())));
+      QTest::keyClick(w.get(), Qt::Key_0, Qt::ControlModifier);
+      QTRY_COMPARE(w->size(), design);
+      QCOMPARE(w->grid()->zoom(), 1.0);
+      QTest::keyClick(w.get(), Qt::Key_Plus, Qt::ControlModifier);
+      QTRY_COMPARE(w->size(), w->SizeForZoom(1.25));
+      QTest::keyClick(w.get(), Qt::Key_Minus, Qt::ControlModifier);
+      QTRY_COMPARE(w->size(), design);
+    }
+  }
+
   // The counts over the Easter chart, a Julian and a Gregorian cycle, light
   // and dark: 8 points at least, whole, clear of one another and of the
   // bars, 4.5:1 on the chart's pixels; each bar's tool tip gives its count.
