@@ -21,4 +21,10 @@ bool IsDarkGround(const QColor& ground);
 // `design`, or its hue moved away from `ground` until it reads on it.
 QColor ReadableOn(const QColor& design, const QColor& ground);
 
+// For small text (8 or 9 points), which must read whatever the palette:
+// `design`, or its hue moved away from `ground` until it stands at 7:1 from
+// it, so that its thin smoothed strokes still measure 4.5:1 on the screen's
+// pixels.
+QColor SmallTextOn(const QColor& design, const QColor& ground);
+
 }  // namespace orv::gui

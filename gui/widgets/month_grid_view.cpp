@@ -94,7 +94,12 @@ QStringList Wrap(const QStringList& paragraphs, const QFontMetricsF& fm, qreal w
 }
 
 // The week numbers beside the rows: small, grey, right-aligned against the
-// tiles; the grid tells it what to draw.
+// tiles; the grid tells it what to draw. The narrow face gets "52" at a
+// readable 8 points into the frame's 13-pixel margin; the grey is the
+// design's, deepened (or, on a dark ground, lightened) until it reads.
+QFont WeekNumberFont() { return DesignFamilyFont(QStringLiteral("Arial Narrow"), 8.0, false); }
+QColor WeekNumberColour(const QColor& ground) { return SmallTextOn(QColor(0x80, 0x86, 0x92), ground); }
+
 class WeekColumn final : public QWidget {
  public:
   WeekColumn(const MonthGridView* grid, QWidget* parent) : QWidget(parent), grid_(grid) {
@@ -107,10 +112,8 @@ class WeekColumn final : public QWidget {
     QPainter p(this);
     // The numbers keep their size in the frame's margin; their rows follow
     // the grid's zoom.
-    QFont f = NumberFont(false);
-    f.setPointSizeF(6.5);
-    p.setFont(f);
-    p.setPen(QColor(0x80, 0x86, 0x92));
+    p.setFont(WeekNumberFont());
+    p.setPen(WeekNumberColour(palette().color(QPalette::Window)));
     for (int row = 0; row < MonthGridView::kRows; ++row) {
       const int week = grid_->model().weekNumbers[static_cast<std::size_t>(row)];
       if (week <= 0) continue;
@@ -126,6 +129,8 @@ class WeekColumn final : public QWidget {
 }  // namespace
 
 int MonthGridView::WeekColumnWidth() { return Tw(kWeekColumnTwips); }
+
+QFont MonthGridView::weekNumberFont() { return WeekNumberFont(); }
 
 QRect MonthGridView::weekNumberRect(int row) const {
   if (row < 0 || row >= kRows) return {};

@@ -105,6 +105,7 @@ class MonthGridView : public QWidget {
   bool weekNumbersShown() const;
   // The column's room left of the tiles, in logical pixels.
   static int WeekColumnWidth();
+  static QFont weekNumberFont();
   // Where row `row` (0..5)'s week number is drawn, in the grid's coordinates
   // (left of the tiles, so with a negative x).
   QRect weekNumberRect(int row) const;

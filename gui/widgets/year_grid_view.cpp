@@ -1,5 +1,8 @@
 #include "year_grid_view.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QFontMetrics>
 #include <QHelpEvent>
 #include <QPainter>
@@ -13,10 +16,12 @@
 namespace orv::gui {
 namespace {
 
-constexpr qreal kSmallCaptionPoints = 6.5;
+// The slots' texts: small, but no smaller than reads at ease. A caption
+// longer than its room is cut with "…" and its tool tip holds it whole.
+constexpr qreal kSlotPoints = 8.0;
 
 QFont SlotFont(bool bold) {
-  return DesignFamilyFont(QStringLiteral("Arial Narrow"), 7.5, bold);
+  return DesignFamilyFont(QStringLiteral("Arial Narrow"), kSlotPoints, bold);
 }
 
 QFont HeaderFont() {
@@ -34,7 +39,33 @@ YearGridView::YearGridView(const YearGridGeometry& geometry, QWidget* parent)
   setMouseTracking(true);
 }
 
-QSize YearGridView::sizeHint() const { return QSize(Tw(g_.size.width()), Tw(g_.size.height())); }
+QSize YearGridView::designSize() const { return QSize(Tw(g_.size.width()), Tw(g_.size.height())); }
+
+QSize YearGridView::sizeHint() const {
+  const QSize design = designSize();
+  return {static_cast<int>(std::lround(design.width() * zoom_)), static_cast<int>(std::lround(design.height() * zoom_))};
+}
+
+void YearGridView::setZoom(double zoom) {
+  zoom = std::max(1.0, zoom);
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  setFixedSize(sizeHint());
+  update();
+}
+
+QFont YearGridView::dayFont(bool today) { return SlotFont(today); }
+QFont YearGridView::headerFont() { return HeaderFont(); }
+
+QRect YearGridView::onScreen(const QRect& r) const {
+  const QPointF topLeft = QPointF(r.topLeft()) * zoom_;
+  const QPointF bottomRight = QPointF(r.x() + r.width(), r.y() + r.height()) * zoom_;
+  return QRectF(topLeft, bottomRight).toAlignedRect();
+}
+
+QRect YearGridView::headerRect(int column) const { return onScreen(designHeaderRect(column)); }
+QRect YearGridView::dayRect(int k) const { return onScreen(designDayRect(k)); }
+QRect YearGridView::captionRect(int k) const { return onScreen(designCaptionRect(k)); }
 
 void YearGridView::setYear(std::vector<YearGridHeader> headers, std::vector<YearGridSlot> days) {
   headers_ = std::move(headers);
@@ -42,18 +73,18 @@ void YearGridView::setYear(std::vector<YearGridHeader> headers, std::vector<Year
   update();
 }
 
-QRect YearGridView::headerRect(int column) const {
+QRect YearGridView::designHeaderRect(int column) const {
   return TwipsRect(g_.firstHeader.x() + (column - 1) * g_.columnPitch, g_.firstHeader.y(),
                    g_.firstHeader.width(), g_.firstHeader.height());
 }
 
-QRect YearGridView::dayRect(int k) const {
+QRect YearGridView::designDayRect(int k) const {
   const int row = (k - 1) % 30, column = (k - 1) / 30;
   return TwipsRect(g_.slotLeft + column * g_.columnPitch, g_.slotTop + row * g_.rowPitch, g_.dayWidth,
                    g_.slotHeight);
 }
 
-QRect YearGridView::captionRect(int k) const {
+QRect YearGridView::designCaptionRect(int k) const {
   const int row = (k - 1) % 30, column = (k - 1) / 30;
   return TwipsRect(g_.slotLeft + column * g_.columnPitch + g_.captionOffset, g_.slotTop + row * g_.rowPitch,
                    g_.captionWidth, g_.slotHeight);
@@ -70,25 +101,29 @@ int YearGridView::slotAt(QPoint pos) const {
 QFont YearGridView::captionFont(int k) const {
   if (k < 1 || k >= static_cast<int>(slots_.size())) return SlotFont(false);
   const YearGridSlot& s = slots_[static_cast<std::size_t>(k)];
-  QFont font = SlotFont(s.today);
-  // A feast name a little too long takes a smaller size before it is cut.
-  if (QFontMetrics(font).horizontalAdvance(s.caption.trimmed()) > captionRect(k).width())
-    font.setPointSizeF(kSmallCaptionPoints);
-  return font;
+  return SlotFont(s.today);
 }
 
 QString YearGridView::shownCaption(int k) const {
   if (k < 1 || k >= static_cast<int>(slots_.size())) return {};
   const YearGridSlot& s = slots_[static_cast<std::size_t>(k)];
   const QFontMetrics fm(captionFont(k));
-  return fm.elidedText(s.caption.trimmed(), Qt::ElideRight, captionRect(k).width());
+  return fm.elidedText(s.caption.trimmed(), Qt::ElideRight, designCaptionRect(k).width());
+}
+
+QString YearGridView::toolTipOf(int k) const {
+  if (k < 1 || k >= static_cast<int>(slots_.size())) return {};
+  const YearGridSlot& s = slots_[static_cast<std::size_t>(k)];
+  const QString caption = s.caption.trimmed();
+  if (shownCaption(k) == caption || s.toolTip.contains(caption)) return s.toolTip;
+  return s.toolTip.isEmpty() ? caption : caption + QLatin1Char('\n') + s.toolTip;
 }
 
 bool YearGridView::event(QEvent* e) {
   if (e->type() == QEvent::ToolTip) {
     auto* help = static_cast<QHelpEvent*>(e);
     const int k = slotAt(help->pos());
-    const QString tip = k > 0 ? slots_[static_cast<std::size_t>(k)].toolTip : QString();
+    const QString tip = toolTipOf(k);
     if (tip.isEmpty())
       QToolTip::hideText();
     else
@@ -101,12 +136,13 @@ bool YearGridView::event(QEvent* e) {
 void YearGridView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::TextAntialiasing);
+  p.scale(zoom_, zoom_);
 
   // The month headers.
   p.setFont(HeaderFont());
   for (int c = 1; c <= static_cast<int>(headers_.size()); ++c) {
     const YearGridHeader& h = headers_[static_cast<std::size_t>(c - 1)];
-    const QRect r = headerRect(c);
+    const QRect r = designHeaderRect(c);
     if (g_.headerIsTextBox) {
       p.fillRect(r, palette().color(QPalette::Base));
       p.setPen(palette().color(QPalette::Mid));
@@ -136,7 +172,7 @@ void YearGridView::paintEvent(QPaintEvent*) {
   for (int k = 1; k < static_cast<int>(slots_.size()); ++k) {
     const YearGridSlot& s = slots_[static_cast<std::size_t>(k)];
     if (!s.visible) continue;
-    const QRect day = dayRect(k), caption = captionRect(k);
+    const QRect day = designDayRect(k), caption = designCaptionRect(k);
     if (s.today) {
       p.fillRect(day, Qt::white);
       p.fillRect(caption, Qt::white);

@@ -51,27 +51,45 @@ class YearGridView : public QWidget {
 
   QSize sizeHint() const override;
 
+  // The grid drawn larger, texts and all (1 = the design size, at least 1),
+  // as the window that holds it grows.
+  void setZoom(double zoom);
+  double zoom() const { return zoom_; }
+  // The size at zoom 1, in logical pixels.
+  QSize designSize() const;
+
   // Slot k at index k (index 0 unused); headers in month order.
   void setYear(std::vector<YearGridHeader> headers, std::vector<YearGridSlot> days);
 
   const std::vector<YearGridSlot>& daySlots() const { return slots_; }
   const std::vector<YearGridHeader>& headers() const { return headers_; }
-  // Geometry in logical pixels.
+  // Geometry in the widget's logical pixels, at the zoom shown.
   QRect headerRect(int column) const;   // column 1 ..
   QRect dayRect(int k) const;
   QRect captionRect(int k) const;
   int slotAt(QPoint pos) const;         // the visible slot under pos, else 0
   // The caption as drawn, cut with "…" when it is too long for its room,
-  // and its font.
+  // and its font (at zoom 1; the zoom enlarges both alike).
   QString shownCaption(int k) const;
   QFont captionFont(int k) const;
+  static QFont dayFont(bool today);
+  static QFont headerFont();
+  // The slot's tool tip: its feast, and the whole caption when it is cut.
+  QString toolTipOf(int k) const;
 
  protected:
   bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // The same places at zoom 1, where the painter draws before it is scaled.
+  QRect designHeaderRect(int column) const;
+  QRect designDayRect(int k) const;
+  QRect designCaptionRect(int k) const;
+  QRect onScreen(const QRect& r) const;
+
   YearGridGeometry g_;
+  double zoom_ = 1;
   std::vector<YearGridHeader> headers_;
   std::vector<YearGridSlot> slots_;
 };

@@ -1,6 +1,9 @@
 #include "repartition.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
+#include <QHelpEvent>
 #include <QDateTime>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +14,7 @@
 #include <QShortcut>
 #include <QTime>
 #include <QTimer>
+#include <QToolTip>
 
 #include "tool_icons.h"
 #include "twips.h"
@@ -34,6 +38,12 @@ int StepsPerPass(EasterCycle cycle) { return cycle == EasterCycle::Julian ? 5 : 
 
 
 QRect TwRect(int left, int top, int width, int height) { return {Tw(left), Tw(top), Tw(width), Tw(height)}; }
+
+// The counts over the bars: small, but no smaller than reads at ease.
+constexpr qreal kCountPoints = 8.0;
+
+// Window twips -> the chart view's pixels (its top at kTopTwips).
+int ViewY(int twips) { return Tw(twips - DistributionChartView::kTopTwips); }
 
 // The picture of the two count buttons: three bars of a chart and its base.
 QIcon CountIcon() {
@@ -88,50 +98,132 @@ void DistributionChartView::setChart(const DistributionChart& chart) {
   update();
 }
 
-void DistributionChartView::paintEvent(QPaintEvent*) {
-  QPainter p(this);
-  // Window twips, with the view's top at kTopTwips.
-  auto y = [](int twips) { return Tw(twips - kTopTwips); };
-  const int base = y(DistributionChart::kBaseline);
+QFont DistributionChartView::countFont() {
+  QFont f(QStringLiteral("DejaVu Serif"));
+  f.setStyleHint(QFont::Serif);
+  f.setPointSizeF(kCountPoints);
+  return f;
+}
 
-  if (chart_.bars.empty()) return;
+int DistributionChartView::barsShift() const {
   // The bars centred across the window, the dates under the last one inside it.
+  if (chart_.bars.empty()) return 0;
   const auto& first = chart_.bars.front();
   const auto& last = chart_.bars.back();
-  p.translate((width() - Tw(last.left + last.width) - Tw(first.left)) / 2, 0);
+  return (width() - Tw(last.left + last.width) - Tw(first.left)) / 2;
+}
+
+std::vector<QRect> DistributionChartView::countBoxes() const {
+  const int n = static_cast<int>(chart_.bars.size());
+  std::vector<QRect> boxes(chart_.bars.size());
+  const QFontMetrics metrics(countFont());
+  const int base = ViewY(DistributionChart::kBaseline);
+  const int shift = barsShift();
+  const int room = Tw(kCountRoomTwips) + 2;
+  std::vector<int> top(chart_.bars.size()), centre(chart_.bars.size());
+  bool fit = true;
+  for (int i = 0; i < n; ++i) {
+    const DistributionBar& bar = chart_.bars[static_cast<std::size_t>(i)];
+    const int left = Tw(bar.left);
+    top[static_cast<std::size_t>(i)] = base - Tw(bar.height);
+    centre[static_cast<std::size_t>(i)] = shift + left + (Tw(bar.left + bar.width) - left) / 2;
+    if (metrics.horizontalAdvance(FromUtf8(bar.countText)) > room) fit = false;
+  }
+  const int h = metrics.height();
+  if (fit) {
+    // Each count centred over its bar, in the room of one bar.
+    for (int i = 0; i < n; ++i) {
+      const auto k = static_cast<std::size_t>(i);
+      if (!chart_.bars[k].countText.empty()) boxes[k] = QRect(centre[k] - room / 2, top[k] - h - 1, room, h);
+    }
+    return boxes;
+  }
+  // Counts wider than a bar (six digits): every other one a line higher, so
+  // that each has the room of two bars; a count stands clear of the bars
+  // its text spans and of its neighbours' counts.
+  auto at = [&](const std::vector<int>& v, int i, int none) {
+    return i < 0 || i >= n ? none : v[static_cast<std::size_t>(i)];
+  };
+  std::vector<int> bottom(chart_.bars.size());
+  for (int i = 0; i < n; i += 2)
+    bottom[static_cast<std::size_t>(i)] =
+        std::min({at(top, i - 1, base), at(top, i, base), at(top, i + 1, base)}) - 1;
+  for (int i = 1; i < n; i += 2)
+    bottom[static_cast<std::size_t>(i)] =
+        std::min({at(top, i - 1, base), at(top, i, base), at(top, i + 1, base), at(bottom, i - 1, base) - h,
+                  at(bottom, i + 1, base) - h}) -
+        1;
+  for (int i = 0; i < n; ++i) {
+    const auto k = static_cast<std::size_t>(i);
+    if (chart_.bars[k].countText.empty()) continue;
+    const int wide = std::max(room, metrics.horizontalAdvance(FromUtf8(chart_.bars[k].countText)) + 2);
+    boxes[k] = QRect(centre[k] - wide / 2, bottom[k] - h + 1, wide, h);
+  }
+  return boxes;
+}
+
+int DistributionChartView::barAt(QPoint pos) const {
+  const int shift = barsShift();
+  for (int i = 0; i < static_cast<int>(chart_.bars.size()); ++i) {
+    const DistributionBar& bar = chart_.bars[static_cast<std::size_t>(i)];
+    // The bar's column, the gap to the next bar included.
+    const int left = shift + Tw(bar.left);
+    if (pos.x() >= left && pos.x() < left + Tw(kCountRoomTwips)) return i;
+  }
+  return -1;
+}
+
+QString DistributionChartView::barToolTip(int bar) const {
+  if (bar < 0 || bar >= static_cast<int>(chart_.bars.size())) return {};
+  const DistributionBar& b = chart_.bars[static_cast<std::size_t>(bar)];
+  const QString day = FromUtf8(EasterDayText(b.marchDay));
+  if (b.countText.empty()) return QStringLiteral("Pâques le %1").arg(day);
+  return QStringLiteral("Pâques le %1 : %2 fois").arg(day, FromUtf8(b.countText));
+}
+
+bool DistributionChartView::event(QEvent* e) {
+  if (e->type() == QEvent::ToolTip) {
+    auto* help = static_cast<QHelpEvent*>(e);
+    const QString tip = barToolTip(barAt(help->pos()));
+    if (tip.isEmpty())
+      QToolTip::hideText();
+    else
+      QToolTip::showText(help->globalPos(), tip, this);
+    return true;
+  }
+  return QWidget::event(e);
+}
+
+void DistributionChartView::paintEvent(QPaintEvent*) {
+  QPainter p(this);
+  const int base = ViewY(DistributionChart::kBaseline);
+
+  if (chart_.bars.empty()) return;
+  const auto& first = chart_.bars.front();
+  const auto& last = chart_.bars.back();
+  const std::vector<QRect> countBoxes = this->countBoxes();
+  p.translate(barsShift(), 0);
 
   // The base line under the bars.
   p.setPen(QPen(QColor(0x90, 0x90, 0x98), 1));
   p.drawLine(Tw(first.left) - 4, base, Tw(last.left + last.width) + 4, base);
 
-  QFont countFont(QStringLiteral("DejaVu Serif"));
-  countFont.setStyleHint(QFont::Serif);
-  countFont.setPointSizeF(6);
   QFont dateFont = font();
   dateFont.setBold(false);
   dateFont.setPointSizeF(8);
-  const QFontMetrics countMetrics(countFont);
+  p.setFont(countFont());
 
-  for (const DistributionBar& bar : chart_.bars) {
+  for (std::size_t i = 0; i < chart_.bars.size(); ++i) {
+    const DistributionBar& bar = chart_.bars[i];
     const int left = Tw(bar.left);
     const int width = Tw(bar.left + bar.width) - left;
     const int height = Tw(bar.height);
     if (height > 0) p.fillRect(QRect(left, base - height, width, height), kNavy);
     if (!bar.countText.empty()) {
-      // Centred over its bar; a count wider than the bar's pitch is narrowed.
-      p.setFont(countFont);
+      p.setFont(countFont());
       p.setPen(kChartCount);
-      const QString text = FromUtf8(bar.countText);
-      const int room = Tw(kCountRoomTwips) + 2;
-      const QRect box(left + width / 2 - room / 2, base - height - countMetrics.height() - 1, room,
-                      countMetrics.height());
-      if (countMetrics.horizontalAdvance(text) > room) {
-        QFont narrow = countFont;
-        narrow.setStretch(QFont::Condensed);
-        narrow.setLetterSpacing(QFont::PercentageSpacing, 90);
-        p.setFont(narrow);
-      }
-      p.drawText(box, Qt::AlignHCenter | Qt::AlignBottom, text);
+      p.drawText(countBoxes[i].translated(-barsShift(), 0), Qt::AlignHCenter | Qt::AlignBottom,
+                 FromUtf8(bar.countText));
     }
     if (!bar.dateText.empty()) {
       p.setFont(dateFont);

@@ -11,6 +11,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include <QElapsedTimer>
 #include <QWidget>
@@ -35,8 +36,22 @@ class DistributionChartView : public QWidget {
   // The window twip drawn at the view's top edge.
   static constexpr int kTopTwips = 1200;
 
+  // The counts' font, and where each bar's count is drawn (an empty box for
+  // a bar with none), in the view's pixels.
+  static QFont countFont();
+  std::vector<QRect> countBoxes() const;
+  // The bar under `pos` (its column, top to bottom), else -1, and its tool
+  // tip: its day and its whole count.
+  int barAt(QPoint pos) const;
+  QString barToolTip(int bar) const;
+
  protected:
+  bool event(QEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // How far the bars are moved right to be centred across the view.
+  int barsShift() const;
 
  private:
   DistributionChart chart_;

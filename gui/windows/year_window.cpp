@@ -1,7 +1,9 @@
 #include "year_window.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include <QAction>
 #include <QApplication>
 #include <QIcon>
 #include <QKeyEvent>
@@ -16,6 +18,7 @@
 #include "twips.h"
 #include "font_families.h"
 #include "contrast.h"
+#include "keep_on_screen.h"
 
 namespace orv::gui {
 namespace {
@@ -50,10 +53,100 @@ YearWindow::YearWindow(QWidget* owner, const char* name, const QString& title, T
   // No close box: "&Retour" (or Échap) closes it.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint);
   setAttribute(Qt::WA_DeleteOnClose);
-  setFixedSize(Tw(kWindowTwips.width()), Tw(kWindowTwips.height()));
+  // The design size is the smallest; an enlarged window zooms its grid.
+  setWindowFlag(Qt::WindowMaximizeButtonHint);
+  setMinimumSize(Tw(kWindowTwips.width()), Tw(kWindowTwips.height()));
+  resize(minimumSize());
 
   grid_ = new YearGridView(geometry, this);
-  grid_->move(TopLeftOf(gridPlace));
+  gridPlace_ = TopLeftOf(gridPlace);
+  grid_->move(gridPlace_);
+  createZoomKeys();
+}
+
+void YearWindow::createZoomKeys() {
+  const struct {
+    QList<QKeySequence> keys;
+    const char* name;
+    double step;  // 0: back to the design size
+  } kZooms[] = {
+      {{QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal), QKeySequence::ZoomIn},
+       "Agrandir",
+       0.25},
+      {{QKeySequence(Qt::CTRL | Qt::Key_Minus), QKeySequence::ZoomOut}, "Reduire", -0.25},
+      {{QKeySequence(Qt::CTRL | Qt::Key_0)}, "TailleNormale", 0},
+  };
+  for (const auto& z : kZooms) {
+    auto* a = new QAction(this);
+    a->setObjectName(QString::fromLatin1(z.name));
+    // The platform's own zoom keys are most often these same keys: each once.
+    QList<QKeySequence> keys;
+    for (const QKeySequence& k : z.keys)
+      if (!k.isEmpty() && !keys.contains(k)) keys << k;
+    a->setShortcuts(keys);
+    a->setShortcutContext(Qt::WindowShortcut);
+    const double step = z.step;
+    connect(a, &QAction::triggered, this, [this, step] { ZoomBy(step); });
+    addAction(a);
+  }
+}
+
+QSize YearWindow::SizeForZoom(double zoom) const {
+  const QSize design = minimumSize();
+  const int gridBottom = gridPlace_.y() + grid_->designSize().height();
+  return {static_cast<int>(std::lround(design.width() * zoom)),
+          static_cast<int>(std::lround(gridBottom * zoom)) + design.height() - gridBottom};
+}
+
+void YearWindow::ZoomBy(double step) {
+  // Counted in twentieths: the zoom read back from the window's size is a
+  // little off the one asked.
+  int twentieths = step == 0 ? 20 : static_cast<int>(std::lround((grid_->zoom() + step) * 20));
+  const QSize frame = frameGeometry().size() - size();
+  // Never past the screen's free area, frame included.
+  const QScreen* s = screen();
+  const QRect area = s ? s->availableGeometry() : QRect();
+  auto fits = [&](int t) {
+    const QSize size = SizeForZoom(t / 20.0) + frame;
+    return size.width() <= area.width() && size.height() <= area.height();
+  };
+  while (s && twentieths > 20 && !fits(twentieths)) --twentieths;
+  twentieths = std::max(20, twentieths);
+  if (isMaximized() || isFullScreen()) showNormal();
+  const QSize size = SizeForZoom(twentieths / 20.0);
+  resize(size);
+  if (s) move(PlaceInside(QRect(frameGeometry().topLeft(), size + frame), area));
+}
+
+void YearWindow::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  FitGridToWindow();
+}
+
+void YearWindow::FitGridToWindow() {
+  if (!grid_) return;
+  const QSize design = minimumSize();
+  const QSize gridSize = grid_->designSize();
+  // What lies under the grid keeps its height; the grid takes the rest.
+  const int gridBottom = gridPlace_.y() + gridSize.height();
+  const int footHeight = design.height() - gridBottom;
+  const double zoom = std::max(1.0, std::min(static_cast<double>(width()) / design.width(),
+                                             static_cast<double>(height() - footHeight) / gridBottom));
+  grid_->setZoom(zoom);
+  // The whole, zoomed, in the middle of the window.
+  const int contentWidth = static_cast<int>(std::lround(design.width() * zoom));
+  const int zoomedBottom = static_cast<int>(std::lround(gridBottom * zoom));
+  const QPoint origin((width() - contentWidth) / 2, (height() - zoomedBottom - footHeight) / 2);
+  grid_->move(origin + QPoint(static_cast<int>(std::lround(gridPlace_.x() * zoom)),
+                              static_cast<int>(std::lround(gridPlace_.y() * zoom))));
+  // The foot moves as one, so that the places the window works out from
+  // one another (the Pessah date under its caption) still hold.
+  const QPoint shift = origin + QPoint((contentWidth - design.width()) / 2, zoomedBottom - gridBottom);
+  const QPoint by = shift - footShift_;
+  footShift_ = shift;
+  if (by.isNull()) return;
+  for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
+    if (child != grid_ && !child->isWindow()) child->move(child->pos() + by);
 }
 
 QLabel* YearWindow::createToday(const Label& caption, const Label& today) {

@@ -1,6 +1,6 @@
 // YearWindow, what the Hebrew and Muslim year windows (CalJuif, CalArab) have
 // in common: a window of the same size with no close box, which "&Retour" or
-// Échap closes; a year grid, filled from the engine's day slots; the
+// Échap closes, and which the user may enlarge, the grid growing with it; a year grid, filled from the engine's day slots; the
 // "&Imprime" and "&Retour" picture buttons at the lower right; and the print
 // preview of the year sheet. Each window adds its own year controls, texts
 // and places, and says how its year is printed.
@@ -32,6 +32,8 @@ class YearWindow : public QWidget {
 
  public:
   YearGridView* grid() const { return grid_; }
+  // The window's size when its grid is drawn at `zoom` (1: the design size).
+  QSize SizeForZoom(double zoom) const;
 
   // The printout of the year shown, laid out on a page of the given size,
   // and its title.
@@ -76,10 +78,21 @@ class YearWindow : public QWidget {
   virtual void ShowYear() = 0;
 
   void keyPressEvent(QKeyEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
 
  private:
+  // The grid zoomed to fill the window as the user enlarges it, the rest of
+  // the window (the texts and buttons under the grid) kept together,
+  // centred under it.
+  void FitGridToWindow();
+  // Ctrl++ and Ctrl+-: the window made larger or smaller by a quarter of
+  // its design size, as far as the screen allows; Ctrl+0: the design size.
+  void ZoomBy(double step);
+  void createZoomKeys();
 
   YearGridView* grid_ = nullptr;
+  QPoint gridPlace_;      // the grid's top left at the design size
+  QPoint footShift_;      // how far the texts and buttons under the grid are moved
 };
 
 // A year window over the engine's model of its year, a View.
