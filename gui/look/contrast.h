@@ -21,4 +21,9 @@ bool IsDarkGround(const QColor& ground);
 // `design`, or its hue moved away from `ground` until it reads on it.
 QColor ReadableOn(const QColor& design, const QColor& ground);
 
+// `design`, or its hue moved away from `ground` until their contrast ratio
+// reaches `needed` (a light cell the design keeps in a dark window needs
+// 4.5:1 there, not the 3:1 of a light window).
+QColor ReadableOn(const QColor& design, const QColor& ground, double needed);
+
 }  // namespace orv::gui

@@ -22,6 +22,7 @@
 #include "plain_text.h"
 #include "font_families.h"
 #include "contrast.h"
+#include "follow_palette.h"
 
 namespace orv::gui {
 namespace {
@@ -61,9 +62,7 @@ QLineEdit* DateBox(QWidget* parent, const char* name) {
   box->setReadOnly(true);
   box->setAlignment(Qt::AlignCenter);
   box->setFocusPolicy(Qt::ClickFocus);
-  QPalette pal = box->palette();
-  pal.setColor(QPalette::Text, ReadableOn(kOrthodoxDate, pal.color(QPalette::Base)));
-  box->setPalette(pal);
+  SetReadableColour(box, QPalette::Text, kOrthodoxDate, QPalette::Base);
   return box;
 }
 
@@ -73,9 +72,7 @@ QLabel* Note(QWidget* parent, const char* name) {
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, ReadableOn(kOrthodoxNote, pal.color(QPalette::Window)));
-  label->setPalette(pal);
+  SetReadableColour(label, QPalette::WindowText, kOrthodoxNote);
   return label;
 }
 
