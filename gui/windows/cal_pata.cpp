@@ -133,7 +133,6 @@ void CalPata::createGrid() {
     m->setObjectName(QStringLiteral("Mois%1").arg(i));
     m->setAlignment(Qt::AlignCenter);
     m->setFrameShape(QFrame::Box);
-    m->setStyleSheet(QStringLiteral("QLabel { color: palette(window-text); background: palette(window); border: 1px solid #7d7d7d; }"));
     const int monthLeft = kMonthLeft + (i - 1) * (kMonthWidth + kMonthGap);
     m->setGeometry(RectOf({monthLeft, kMonthTop, kMonthWidth, kMonthHeight}));
     mois_[static_cast<std::size_t>(i - 1)] = m;
@@ -231,6 +230,10 @@ void CalPata::ColourCells() {
     if (c.today) jour_[k]->setStyleSheet(QStringLiteral("QLabel { color: black; background: white; }"));
   }
   todayLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(Css(ReadableOn(kPurple, window))));
+  // The month names in the palette's own text and ground.
+  for (QLabel* m : mois_)
+    m->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid #7d7d7d; }")
+                         .arg(Css(palette().color(QPalette::WindowText)), Css(window)));
   if (pointed_ > 0) {
     const PataGridCell& c = view_.cells[static_cast<std::size_t>(pointed_ - 1)];
     nameLabel_->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Rgb(c.style, window)));

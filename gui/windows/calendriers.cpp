@@ -352,9 +352,12 @@ void Calendriers::createNotes() {
   notes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   notes_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   notes_->setBackgroundRole(QPalette::Button);
-  QPalette pal = notes_->palette();
-  pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-  notes_->setPalette(pal);
+  // On the buttons' grey, whatever the palette's.
+  FollowPalette(notes_, [this] {
+    QPalette pal = notes_->palette();
+    pal.setColor(QPalette::Base, palette().color(QPalette::Button));
+    notes_->setPalette(pal);
+  });
   // Today's calendars under the notes, just above the buttons.
   world_ = new WorldCalendarsGroup(this);
   const int groupHeight = WorldCalendarsGroup::designHeight();

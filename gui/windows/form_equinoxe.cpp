@@ -72,20 +72,20 @@ std::vector<DriftPicture::Placed> DriftPicture::texts() const {
   return out;
 }
 
-QRect DriftPicture::textRect(const Placed& t) const {
+QPointF DriftPicture::textOrigin(const Placed& t) const {
   const QFontMetrics fm(textFont(t.title));
-  const QString shown = FromUtf8(t.text.text);
-  const int advance = fm.horizontalAdvance(shown);
   const double x = t.text.x * width() / drift::kPictureWidth;
   const double y = t.text.y * height() / drift::kPictureHeight;
   // A mark near the right edge keeps its whole text inside the picture.
-  const int left = static_cast<int>(std::min(x, width() - 2.0 - advance));
-  return {left, static_cast<int>(y), advance, fm.height()};
+  return {std::min(x, width() - 2.0 - fm.horizontalAdvance(FromUtf8(t.text.text))), y};
 }
 
 QList<QRect> DriftPicture::textRects() const {
   QList<QRect> out;
-  for (const Placed& t : texts()) out << textRect(t);
+  for (const Placed& t : texts()) {
+    const QFontMetrics fm(textFont(t.title));
+    out << QRectF(textOrigin(t), QSizeF(fm.horizontalAdvance(FromUtf8(t.text.text)), fm.height())).toAlignedRect();
+  }
   return out;
 }
 
@@ -106,16 +106,21 @@ void DriftPicture::paintEvent(QPaintEvent*) {
     p.setPen(pen);
     p.drawLine(at(l.x1, l.y1), at(l.x2, l.y2));
   };
-  for (const drift::Line& l : drift::DayLines()) line(l);
-  if (drawing_ != nullptr) {
-    for (const drift::Line& l : drawing_->curve) line(l);
-    for (const drift::Mark& m : drawing_->marks) line(m.line);
-  }
-  for (const Placed& t : texts()) {
+  auto text = [&](const Placed& t) {
     p.setFont(textFont(t.title));
     p.setPen(ReadableOn(t.colour, ground));
-    const QRect r = textRect(t);
-    p.drawText(QPointF(r.left(), r.top() + p.fontMetrics().ascent()), FromUtf8(t.text.text));
+    p.drawText(textOrigin(t) + QPointF(0, p.fontMetrics().ascent()), FromUtf8(t.text.text));
+  };
+  // The day grid and its texts, the curve, then each mark's line and text.
+  const std::vector<Placed> all = texts();
+  const std::size_t marksFrom = all.size() - (drawing_ != nullptr ? drawing_->marks.size() : 0);
+  for (const drift::Line& l : drift::DayLines()) line(l);
+  for (std::size_t i = 0; i < marksFrom; ++i) text(all[i]);
+  if (drawing_ == nullptr) return;
+  for (const drift::Line& l : drawing_->curve) line(l);
+  for (std::size_t i = 0; i < drawing_->marks.size(); ++i) {
+    line(drawing_->marks[i].line);
+    text(all[marksFrom + i]);
   }
 }
 

@@ -44,7 +44,7 @@ class DriftPicture : public QWidget {
   QColor ground() const;
   QFont textFont(bool title) const;
   std::vector<Placed> texts() const;
-  QRect textRect(const Placed& t) const;
+  QPointF textOrigin(const Placed& t) const;  // its top-left corner
 
   const drift::Drawing* drawing_ = nullptr;
 };

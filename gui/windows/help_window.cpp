@@ -64,7 +64,9 @@ QString ReadableHtml(QString html, const QColor& ground) {
   for (QRegularExpressionMatchIterator it = colour.globalMatch(html); it.hasNext();) {
     const QRegularExpressionMatch m = it.next();
     out += QStringView(html).mid(done, m.capturedStart(2) - done);
-    out += ReadableOn(QColor(m.captured(2)), ground).name(QColor::HexRgb);
+    const QColor written(m.captured(2));
+    const QColor readable = ReadableOn(written, ground);
+    out += readable == written ? m.captured(2) : readable.name(QColor::HexRgb);
     done = m.capturedEnd(2);
   }
   out += QStringView(html).mid(done);

@@ -105,7 +105,8 @@ void DistributionChartView::paintEvent(QPaintEvent*) {
   p.translate((width() - Tw(last.left + last.width) - Tw(first.left)) / 2, 0);
 
   // The base line under the bars.
-  p.setPen(QPen(ReadableOn(QColor(0x90, 0x90, 0x98), ground), 1));
+  const QColor baseLine(0x90, 0x90, 0x98);
+  p.setPen(QPen(IsDarkGround(ground) ? ReadableOn(baseLine, ground) : baseLine, 1));
   p.drawLine(Tw(first.left) - 4, base, Tw(last.left + last.width) + 4, base);
 
   QFont countFont(QStringLiteral("DejaVu Serif"));

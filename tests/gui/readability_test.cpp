@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QComboBox>
 #include <QFontDatabase>
@@ -17,6 +18,7 @@
 #include <QFontMetricsF>
 #include <QHash>
 #include <QTextBlock>
+#include <QPlainTextEdit>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QRegularExpression>
@@ -220,7 +222,7 @@ bool ShowsAt(QWidget* window, QWidget* w, const QRect& r) {
 }
 
 // The texts of `window` to measure: every shown, enabled label with a text
-// (not a picture), the help pages' texts, and the texts the windows paint
+// (not a picture), the texts of the text boxes (the help pages, the notes), and the texts the windows paint
 // themselves.
 QList<TextPlace> TextsOf(QWidget* window) {
   QList<TextPlace> out;
@@ -239,18 +241,20 @@ QList<TextPlace> TextsOf(QWidget* window) {
     out << TextPlace{where, l->objectName() + QLatin1String(" \"") + plain.trimmed().left(30) + QLatin1Char('"'),
                      colours, IsLarge(l->font())};
   }
-  for (QTextBrowser* browser : window->findChildren<QTextBrowser*>()) {
-    if (!browser->isVisible()) continue;
-    QWidget* page = browser->viewport();
+  auto textBox = [&](QAbstractScrollArea* box, QTextDocument* document) {
+    if (!box->isVisible() || document->isEmpty()) return;
+    QWidget* page = box->viewport();
     QList<QColor> colours;
-    for (QTextBlock b = browser->document()->begin(); b.isValid(); b = b.next())
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
       for (auto it = b.begin(); !it.atEnd(); ++it) {
         const QTextCharFormat f = it.fragment().charFormat();
         if (it.fragment().text().trimmed().isEmpty()) continue;
         colours << (f.foreground().style() != Qt::NoBrush ? f.foreground().color() : page->palette().color(QPalette::Text));
       }
-    out << TextPlace{QRect(page->mapTo(window, QPoint(0, 0)), page->size()), QStringLiteral("help page"), colours, false};
-  }
+    out << TextPlace{QRect(page->mapTo(window, QPoint(0, 0)), page->size()), box->objectName(), colours, false};
+  };
+  for (QTextEdit* box : window->findChildren<QTextEdit*>()) textBox(box, box->document());
+  for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) textBox(box, box->document());
   auto add = [&](QWidget* view, const QRect& r, const QString& what) {
     const QRect where(view->mapTo(window, r.topLeft()), r.size());
     if (ShowsAt(window, view, where)) out << TextPlace{where, what, {}, false};
@@ -815,6 +819,29 @@ class ReadabilityTest : public QObject {
     QApplication::setPalette(light);
     for (const QString& line : weak) std::fprintf(stderr, "%s\n", qPrintable(line));
     QVERIFY2(weak.isEmpty(), qPrintable(QStringLiteral("%1 texts read badly").arg(weak.size())));
+  }
+
+  // The help pages keep the colours they write on a white page; on a dark
+  // one each becomes readable (a heading's dark red, a legend's pure red).
+  void helpPageColoursFollowTheGround() {
+    const QString dir = FindDataFile(QStringLiteral("help/index.html")).section(QLatin1Char('/'), 0, -2);
+    QVERIFY(!dir.isEmpty());
+    int colours = 0;
+    for (const QString& name : QDir(dir).entryList({QStringLiteral("*.html")})) {
+      QFile f(dir + QLatin1Char('/') + name);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      const QString page = QString::fromUtf8(f.readAll());
+      QCOMPARE(ReadableHtml(page, Qt::white), page);
+      const QString dark = ReadableHtml(page, QColor(30, 30, 30));
+      for (const QColor& c : NamedColours(dark)) {
+        QVERIFY2(Contrast(c, QColor(30, 30, 30)) >= 4.5, qPrintable(name + QLatin1Char(' ') + c.name()));
+        ++colours;
+      }
+    }
+    QVERIFY(colours > 40);
+    QCOMPARE(ReadableHtml(QStringLiteral("<td style=\"color:#ff0000\">x</td> h1 { color: #7a1f1f; }"), Qt::white),
+             QStringLiteral("<td style=\"color:#ff0000\">x</td> h1 { color: #7a1f1f; }"));
+    QVERIFY(!ReadableHtml(QStringLiteral("p { color:#222 }"), QColor(30, 30, 30)).contains(QLatin1String("#222")));
   }
 
   // The help names each window once and promises nothing to come.
