@@ -121,7 +121,8 @@ void DistributionChartView::paintEvent(QPaintEvent*) {
     const int left = Tw(bar.left);
     const int width = Tw(bar.left + bar.width) - left;
     const int height = Tw(bar.height);
-    if (height > 0) p.fillRect(QRect(left, base - height, width, height), ReadableOn(kNavy, ground));
+    // A bar needs only to stand out (3:1), not to read as a text.
+    if (height > 0) p.fillRect(QRect(left, base - height, width, height), ReadableOn(kNavy, ground, 3.0));
     if (!bar.countText.empty()) {
       // Centred over its bar; a count wider than the bar's pitch is narrowed.
       p.setFont(countFont);
@@ -185,7 +186,7 @@ void Repartition::ChooseColours() {
   const QColor trough = dark ? natural.color(QPalette::Base) : QColor(Qt::white);
   progressFrame_->setStyleSheet(QStringLiteral("QWidget#Picture1 { background:%1; border:1px solid #8a8a90; }")
                                     .arg(Css(trough)));
-  progressFill_->setStyleSheet(QStringLiteral("background:%1;").arg(Css(ReadableOn(kDarkRed, trough))));
+  progressFill_->setStyleSheet(QStringLiteral("background:%1;").arg(Css(ReadableOn(kDarkRed, trough, 3.0))));
   // Dark red, lighter on a dark button.
   stopButton_->setStyleSheet(QStringLiteral("QPushButton { color:%1; font-weight:bold; }")
                                  .arg(ReadableOn(QColor(0x9a, 0x00, 0x00), natural.color(QPalette::Button)).name()));
