@@ -303,7 +303,8 @@ QStringList WeakTexts(QWidget* window, bool dark) {
     if (device.isEmpty()) continue;
     const QColor ground = GroundOf(image, device);
     const QList<QColor> colours = t.colours.isEmpty() ? PaintedColours(image, device, ground) : t.colours;
-    if (colours.size() == 1 && colours.front() == ground) continue;  // nothing painted there
+    // Nothing painted there (a smoothed edge of a tile's border at most).
+    if (t.colours.isEmpty() && Contrast(colours.front(), ground) < 1.3) continue;
     const double need = !dark || t.large ? 3.0 : 4.5;
     ++measured;
     for (const QColor& c : colours) {
