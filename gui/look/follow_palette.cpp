@@ -45,8 +45,10 @@ class PaletteFollower : public QObject {
 // again once the application's new palette has reached every window.
 class ApplicationPaletteWatch : public QObject {
  public:
+  // One per application (it goes with it).
   static ApplicationPaletteWatch& Instance() {
-    static auto* watch = new ApplicationPaletteWatch;
+    static QPointer<ApplicationPaletteWatch> watch;
+    if (watch.isNull()) watch = new ApplicationPaletteWatch;
     return *watch;
   }
 
