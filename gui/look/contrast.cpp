@@ -20,9 +20,14 @@ double ContrastRatio(const QColor& a, const QColor& b) {
 
 bool IsDarkGround(const QColor& ground) { return Luminance(ground) < 0.18; }
 
-namespace {
+QColor ReadableOn(const QColor& design, const QColor& ground) {
+  // 4.5:1 asked on a dark ground, with a margin: the thin strokes of small
+  // text, smoothed at their edges, fall a little short of their colour.
+  return ReadableOn(design, ground, IsDarkGround(ground) ? 7.0 : 3.0);
+}
 
-QColor MovedAwayFrom(const QColor& design, const QColor& ground, bool dark, double needed) {
+QColor ReadableOn(const QColor& design, const QColor& ground, double needed) {
+  const bool dark = IsDarkGround(ground);
   if (ContrastRatio(design, ground) >= needed) return design;
   // Lightness moved step by step, hue and saturation kept.
   float h = 0, s = 0, l = 0, a = 0;
@@ -37,17 +42,6 @@ QColor MovedAwayFrom(const QColor& design, const QColor& ground, bool dark, doub
   return out;
 }
 
-}  // namespace
-
-QColor ReadableOn(const QColor& design, const QColor& ground) {
-  const bool dark = IsDarkGround(ground);
-  // 4.5:1 asked on a dark ground, with a margin: the thin strokes of small
-  // text, smoothed at their edges, fall a little short of their colour.
-  return MovedAwayFrom(design, ground, dark, dark ? 7.0 : 3.0);
-}
-
-QColor SmallTextOn(const QColor& design, const QColor& ground) {
-  return MovedAwayFrom(design, ground, IsDarkGround(ground), 7.0);
-}
+QColor SmallTextOn(const QColor& design, const QColor& ground) { return ReadableOn(design, ground, 7.0); }
 
 }  // namespace orv::gui

@@ -21,6 +21,11 @@ bool IsDarkGround(const QColor& ground);
 // `design`, or its hue moved away from `ground` until it reads on it.
 QColor ReadableOn(const QColor& design, const QColor& ground);
 
+// `design`, or its hue moved away from `ground` until their contrast ratio
+// reaches `needed` (a light cell the design keeps in a dark window needs
+// 4.5:1 there, not the 3:1 of a light window).
+QColor ReadableOn(const QColor& design, const QColor& ground, double needed);
+
 // For small text (8 or 9 points), which must read whatever the palette:
 // `design`, or its hue moved away from `ground` until it stands at 7:1 from
 // it, so that its thin smoothed strokes still measure 4.5:1 on the screen's

@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QString>
 
+#include "contrast.h"
+
 namespace orv::gui {
 
 // Texts of the design.
@@ -40,7 +42,27 @@ inline constexpr QColor kChartDate(0x30, 0x30, 0x30);
 inline constexpr QColor kLegendGround(0xFF, 0xFD, 0xF4);
 inline constexpr QColor kLegendBorder(0xB9, 0xA8, 0x8A);
 
+// A text box holding what it cannot take, on a light and on a dark palette.
+inline constexpr QColor kRefusedEntry(0xFF, 0xE1, 0xE1);
+inline constexpr QColor kRefusedEntryDark(0x5A, 0x1E, 0x24);
+
 // A colour as a style sheet writes it: "#rrggbb".
 inline QString Css(const QColor& c) { return c.name(QColor::HexRgb); }
+
+// The rounded frames around groups of calendars (the correspondence): a
+// light tint of blue; on a dark window a faint one, since the light tint
+// would pale the window to a grey that its light texts no longer read on.
+inline constexpr QColor kGroupBorder(0x9A, 0xA7, 0xC7);
+inline constexpr QColor kGroupTint(225, 232, 248, 110);
+inline constexpr QColor kGroupTintDark(150, 170, 220, 36);
+inline QString GroupFrameSheet(const QString& objectName, const QColor& window) {
+  const QColor tint = IsDarkGround(window) ? kGroupTintDark : kGroupTint;
+  return QStringLiteral("QFrame#%1 { border: 1px solid %2; border-radius: 8px; background: rgba(%3,%4,%5,%6); }")
+      .arg(objectName, Css(kGroupBorder))
+      .arg(tint.red())
+      .arg(tint.green())
+      .arg(tint.blue())
+      .arg(tint.alpha());
+}
 
 }  // namespace orv::gui

@@ -23,6 +23,7 @@
 #include "save_failure.h"
 #include "twips.h"
 #include "contrast.h"
+#include "follow_palette.h"
 #include "palette.h"
 #include "plain_text.h"
 #include "unsaved_question.h"
@@ -263,9 +264,7 @@ void AnniversaryEditor::createFields() {
   help_->setTextFormat(Qt::PlainText);
   help_->setWordWrap(true);
   // Navy as designed; lightened, hue kept, where the window's ground is dark.
-  QPalette pal = help_->palette();
-  pal.setColor(QPalette::WindowText, ReadableOn(kNavy, pal.color(QPalette::Window)));
-  help_->setPalette(pal);
+  SetReadableColour(help_, QPalette::WindowText, kNavy);
 
   // Day, month and year side by side, each under its caption; the event
   // below them, as wide as the panel.

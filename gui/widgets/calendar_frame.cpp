@@ -21,6 +21,7 @@
 #include "twips.h"
 #include "fonts.h"
 #include "contrast.h"
+#include "follow_palette.h"
 
 namespace orv::gui {
 namespace {
@@ -51,11 +52,7 @@ constexpr int kNewMoonHeight = 330;    // Label1
 constexpr int kNewMoonToBoxes = 120;
 
 // The design's colour, or the same hue made readable on a dark palette.
-void SetTextColour(QWidget* w, const QColor& c) {
-  QPalette pal = w->palette();
-  pal.setColor(QPalette::WindowText, ReadableOn(c, pal.color(QPalette::Window)));
-  w->setPalette(pal);
-}
+void SetTextColour(QWidget* w, const QColor& c) { SetReadableColour(w, QPalette::WindowText, c); }
 
 }  // namespace
 

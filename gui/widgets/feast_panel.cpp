@@ -9,6 +9,7 @@
 #include "twips.h"
 #include "font_families.h"
 #include "contrast.h"
+#include "follow_palette.h"
 
 namespace orv::gui {
 namespace {
@@ -33,12 +34,13 @@ FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
   easterText_->setAutoFillBackground(true);
   easterText_->setMargin(Tw(kEasterMargin));
   easterText_->setFixedHeight(Tw(kEasterHeight));
-  {
+  FollowPalette(easterText_, [this] {
     QPalette pal = easterText_->palette();
-    pal.setColor(QPalette::Window, pal.color(QPalette::Base));
-    pal.setColor(QPalette::WindowText, ReadableOn(kNavy, pal.color(QPalette::Base)));
+    const QColor base = palette().color(QPalette::Base);
+    pal.setColor(QPalette::Window, base);
+    pal.setColor(QPalette::WindowText, ReadableOn(kNavy, base));
     easterText_->setPalette(pal);
-  }
+  });
 
   feastList_ = new QListWidget(this);
   feastList_->setObjectName(QStringLiteral("List3"));
@@ -52,15 +54,17 @@ FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
   // Every line is one line of the same font: the list need not measure each
   // of the year's few hundred lines before scrolling to the month.
   feastList_->setUniformItemSizes(true);
-  {
+  FollowPalette(feastList_, [this] {
     // Dark blue on a light list; on a dark one, the palette's own
     // alternate rows and a blue that reads on them.
     QPalette pal = feastList_->palette();
-    if (!IsDarkGround(pal.color(QPalette::Base))) pal.setColor(QPalette::AlternateBase, QColor(0xf4, 0xf6, 0xfb));
-    const QColor onBase = ReadableOn(kFeastListBlue, pal.color(QPalette::Base));
+    const QColor base = pal.color(QPalette::Base);
+    pal.setColor(QPalette::AlternateBase,
+                 IsDarkGround(base) ? palette().color(QPalette::AlternateBase) : QColor(0xf4, 0xf6, 0xfb));
+    const QColor onBase = ReadableOn(kFeastListBlue, base);
     pal.setColor(QPalette::Text, ReadableOn(onBase, pal.color(QPalette::AlternateBase)));
     feastList_->setPalette(pal);
-  }
+  });
   QSizePolicy keep = feastList_->sizePolicy();
   keep.setRetainSizeWhenHidden(true);
   feastList_->setSizePolicy(keep);

@@ -458,7 +458,9 @@ void MonthGridView::paintEvent(QPaintEvent*) {
     // bottom-left corner.
     if (tile.day > 0 && model_.mode != GridMode::Saints && !IsDayNumber(FromUtf8(tile.caption).trimmed())) {
       p.setFont(DayNumberFont());
-      p.setPen(QColor(0xb4, 0xb8, 0xc0, 0xb0));
+      // Quiet grey on the black tile; a little less quiet in a dark window,
+      // where the texts around must read at 4.5:1.
+      p.setPen(QColor(0xb4, 0xb8, 0xc0, IsDarkGround(palette().color(QPalette::Window)) ? 0xe0 : 0xb0));
       p.drawText(dayNumberRect(i), Qt::AlignLeft | Qt::AlignBottom, QString::number(tile.day));
     }
     if (text.lines.isEmpty()) continue;

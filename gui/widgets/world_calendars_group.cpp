@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPen>
 
+#include "follow_palette.h"
 #include "fonts.h"
+#include "palette.h"
 #include "plain_text.h"
 #include "twips.h"
 
@@ -98,8 +100,11 @@ void WorldCalendarRow::paintEvent(QPaintEvent*) {
 WorldCalendarsGroup::WorldCalendarsGroup(QWidget* parent) : QFrame(parent) {
   setObjectName(QStringLiteral("AujourdhuiGroup"));
   // The rounded frame of the window's other groups of calendars.
-  setStyleSheet(QStringLiteral("QFrame#AujourdhuiGroup { border: 1px solid #9aa7c7; border-radius: 8px;"
-                               " background: rgba(225,232,248,110); }"));
+  // (Set again for a new palette, which also gives its labels the new texts' colour.)
+  FollowPalette(this, [this] {
+    setStyleSheet(GroupFrameSheet(objectName(), parentWidget() != nullptr ? parentWidget()->palette().color(QPalette::Window)
+                                                                          : palette().color(QPalette::Window)));
+  });
 
   title_ = new QLabel(QStringLiteral("Calendriers d'aujourd'hui"), this);
   title_->setObjectName(QStringLiteral("AujourdhuiTitle"));

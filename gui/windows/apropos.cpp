@@ -1,6 +1,7 @@
 #include "apropos.h"
 
 #include <QCloseEvent>
+#include <QApplication>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -10,6 +11,9 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "contrast.h"
+#include "follow_palette.h"
+#include "palette.h"
 #include "tool_icons.h"
 
 namespace orv::gui {
@@ -18,9 +22,18 @@ namespace {
 constexpr auto kSite = "https://orvalis.example.org";
 constexpr auto kMail = "contact@orvalis.example.org";
 
+// The box's colours as designed on its cream ground.
+constexpr QColor kBoxGround(0xfb, 0xf8, 0xf0);
+constexpr QColor kBoxText(0x2b, 0x2b, 0x33);
+constexpr QColor kNameRed(0x7a, 0x1f, 0x1f);
+constexpr QColor kLinkBlue(0x1d, 0x4f, 0x91);
+constexpr QColor kHintGrey(0x8a, 0x84, 0x78);
+constexpr QColor kRuleBeige(0xd9, 0xd0, 0xbf);
+
+// Placeholder for a link's colour, filled in by the palette's choice.
 QString Link(const QString& href, const QString& text) {
-  return QStringLiteral("<a href=\"%1\" style=\"color:#1d4f91; text-decoration:none\">%2</a>")
-      .arg(href, text.toHtmlEscaped());
+  return QStringLiteral("<a href=\"%1\" style=\"color:%3; text-decoration:none\">%2</a>")
+      .arg(href, text.toHtmlEscaped(), QStringLiteral("@link@"));
 }
 
 QLabel* MakeLabel(const QString& html, int pointSize, QWidget* parent, bool bold = false) {
@@ -46,10 +59,6 @@ Apropos::Apropos(QWidget* parent) : QWidget(parent, Qt::Window) {
   setWindowTitle(QStringLiteral("A propos d'Orvalis"));
   setWindowIcon(MakeToolIcon(ToolIcon::Program));
   setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0xfb, 0xf8, 0xf0));
-  pal.setColor(QPalette::WindowText, QColor(0x2b, 0x2b, 0x33));
-  setPalette(pal);
   setCursor(Qt::PointingHandCursor);
 
   auto* icon = new QLabel(this);
@@ -58,7 +67,6 @@ Apropos::Apropos(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   auto* name = MakeLabel(QStringLiteral("Orvalis"), 24, this, true);
   name->setObjectName(QStringLiteral("Nom"));
-  name->setStyleSheet(QStringLiteral("color:#7a1f1f"));
   auto* version = MakeLabel(VersionText(), 11, this);
   version->setObjectName(QStringLiteral("Version"));
   auto* what = MakeLabel(
@@ -87,12 +95,10 @@ Apropos::Apropos(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   auto* hint = MakeLabel(QStringLiteral("Cliquez n'importe où pour revenir au calendrier."), 8,
                          this);
-  hint->setStyleSheet(QStringLiteral("color:#8a8478"));
 
   auto* rule = new QFrame(this);
   rule->setFrameShape(QFrame::HLine);
   rule->setFrameShadow(QFrame::Plain);
-  rule->setStyleSheet(QStringLiteral("color:#d9d0bf"));
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(36, 28, 36, 18);
@@ -122,6 +128,25 @@ Apropos::Apropos(QWidget* parent) : QWidget(parent, Qt::Window) {
               [](const QString& link) { QDesktopServices::openUrl(QUrl(link)); });
     }
   }
+
+  // Cream as designed; under a dark palette the palette's own ground, each
+  // colour of the design made light enough to read on it.
+  const QString contactHtml = contact->text(), sourcesHtml = attribution->text();
+  FollowPalette(this, [=, this] {
+    const QPalette natural = QApplication::palette(this);
+    const bool dark = IsDarkGround(natural.color(QPalette::Window));
+    const QColor ground = dark ? natural.color(QPalette::Window) : kBoxGround;
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, ground);
+    pal.setColor(QPalette::WindowText, dark ? natural.color(QPalette::WindowText) : kBoxText);
+    setPalette(pal);
+    name->setStyleSheet(QStringLiteral("color:%1").arg(Css(ReadableOn(kNameRed, ground))));
+    hint->setStyleSheet(QStringLiteral("color:%1").arg(Css(ReadableOn(kHintGrey, ground))));
+    rule->setStyleSheet(QStringLiteral("color:%1").arg(Css(dark ? ground.lighter(170) : kRuleBeige)));
+    const QString link = Css(ReadableOn(kLinkBlue, ground));
+    contact->setText(QString(contactHtml).replace(QStringLiteral("@link@"), link));
+    attribution->setText(QString(sourcesHtml).replace(QStringLiteral("@link@"), link));
+  });
 
   setFixedSize(480, 470);
   if (const QScreen* screen = QGuiApplication::primaryScreen()) {

@@ -18,6 +18,7 @@
 #include "plain_text.h"
 #include "fonts.h"
 #include "contrast.h"
+#include "follow_palette.h"
 
 namespace orv::gui {
 namespace {
@@ -106,6 +107,8 @@ CalPata::CalPata(int mainYear, QWidget* parent) : QWidget(parent, Qt::Window), m
   createGrid();
   createFooter();
   FillPataphysicalYear();
+  // The colours chosen for the palette's ground, chosen again when it changes.
+  OnPaletteChange(this, [this] { ColourCells(); });
 }
 
 void CalPata::createGrid() {
@@ -123,8 +126,6 @@ void CalPata::createGrid() {
   todayLabel_->setObjectName(QStringLiteral("Label1"));
   todayLabel_->setFont(ArialFont(9.75, true));
   todayLabel_->setTextFormat(Qt::PlainText);
-  todayLabel_->setStyleSheet(
-      QStringLiteral("color: %1;").arg(Css(ReadableOn(kPurple, palette().color(QPalette::Window)))));
   todayLabel_->move(TopLeftOf(place::kToday));
 
   for (int i = 1; i <= 13; ++i) {
@@ -132,7 +133,6 @@ void CalPata::createGrid() {
     m->setObjectName(QStringLiteral("Mois%1").arg(i));
     m->setAlignment(Qt::AlignCenter);
     m->setFrameShape(QFrame::Box);
-    m->setStyleSheet(QStringLiteral("QLabel { color: palette(window-text); background: palette(window); border: 1px solid #7d7d7d; }"));
     const int monthLeft = kMonthLeft + (i - 1) * (kMonthWidth + kMonthGap);
     m->setGeometry(RectOf({monthLeft, kMonthTop, kMonthWidth, kMonthHeight}));
     mois_[static_cast<std::size_t>(i - 1)] = m;
@@ -210,14 +210,34 @@ void CalPata::FillPataphysicalYear() {
     code->setToolTip(QString::fromStdString(c.name));
     QFont f = ArialFont(8.25, c.style.bold);
     code->setFont(f);
-    // Today's white cell keeps the design's colours (and a black number).
-    const QColor ground = c.today ? QColor(Qt::white) : palette().color(QPalette::Window);
-    const QString background = c.today ? QStringLiteral(" background: white;") : QString();
-    code->setStyleSheet(QStringLiteral("QLabel { color: %1;%2 }").arg(Rgb(c.style, ground), background));
-    if (c.today) jour_[k]->setStyleSheet(QStringLiteral("QLabel { color: black; background: white; }"));
   }
   todayLabel_->setText(QString::fromStdString(view_.todaySentence));
   todayLabel_->adjustSize();
+  ColourCells();
+}
+
+void CalPata::ColourCells() {
+  const QColor window = palette().color(QPalette::Window);
+  // Today's white cell keeps the design's colours (and a black number); in a
+  // dark window, where it stands out of dark cells, they reach 4.5:1 on it.
+  const double onWhite = IsDarkGround(window) ? 4.5 : 3.0;
+  for (std::size_t k = 0; k < view_.cells.size(); ++k) {
+    const PataGridCell& c = view_.cells[k];
+    const QString colour = c.today ? Rgb(ReadableOn(QColor(c.style.r, c.style.g, c.style.b), Qt::white, onWhite))
+                                   : Rgb(c.style, window);
+    const QString background = c.today ? QStringLiteral(" background: white;") : QString();
+    jourG_[k]->setStyleSheet(QStringLiteral("QLabel { color: %1;%2 }").arg(colour, background));
+    if (c.today) jour_[k]->setStyleSheet(QStringLiteral("QLabel { color: black; background: white; }"));
+  }
+  todayLabel_->setStyleSheet(QStringLiteral("color: %1;").arg(Css(ReadableOn(kPurple, window))));
+  // The month names in the palette's own text and ground.
+  for (QLabel* m : mois_)
+    m->setStyleSheet(QStringLiteral("QLabel { color: %1; background: %2; border: 1px solid #7d7d7d; }")
+                         .arg(Css(palette().color(QPalette::WindowText)), Css(window)));
+  if (pointed_ > 0) {
+    const PataGridCell& c = view_.cells[static_cast<std::size_t>(pointed_ - 1)];
+    nameLabel_->setStyleSheet(QStringLiteral("QLabel { color: %1; }").arg(Rgb(c.style, window)));
+  }
 }
 
 void CalPata::PointAt(int k) {
@@ -225,8 +245,9 @@ void CalPata::PointAt(int k) {
   const PataGridCell& c = view_.cells[static_cast<std::size_t>(k - 1)];
   nameLabel_->setText(QString::fromStdString(c.name));
   nameLabel_->setFont(ArialFont(18, c.style.bold));
+  pointed_ = k;
   nameLabel_->setStyleSheet(
-      QStringLiteral("QLabel { color: %1; }").arg(Rgb(c.style, nameLabel_->palette().color(QPalette::Window))));
+      QStringLiteral("QLabel { color: %1; }").arg(Rgb(c.style, palette().color(QPalette::Window))));
   legend_->hide();
 }
 

@@ -49,6 +49,9 @@ class CalPata : public QWidget {
   void createGrid();
   void createFooter();
   void FillPataphysicalYear();
+  // The day codes, today's sentence and the pointed day's name in their
+  // colours, made readable on the palette's ground.
+  void ColourCells();
 
   int mainYear_;
   PataphysicalYearView view_;
@@ -58,6 +61,7 @@ class CalPata : public QWidget {
   std::array<QLabel*, 13 * 29> jourG_{};
   QLabel* todayLabel_ = nullptr;
   QLabel* nameLabel_ = nullptr;
+  int pointed_ = 0;  // the day whose name Label2 shows (1 ..), 0 before any
   QFrame* legend_ = nullptr;
 };
 

@@ -25,6 +25,7 @@
 #include "plain_text.h"
 #include "fonts.h"
 #include "contrast.h"
+#include "follow_palette.h"
 #include "world_calendars_group.h"
 
 namespace orv::gui {
@@ -68,9 +69,7 @@ constexpr int kButtonsTop = kHeightTwips - 120 - kButtonsHeight;
 
 // A text colour of the design, made readable where the palette is dark.
 void SetColour(QWidget* w, QPalette::ColorRole role, const QColor& c) {
-  QPalette pal = w->palette();
-  pal.setColor(role, ReadableOn(c, pal.color(role == QPalette::Text ? QPalette::Base : QPalette::Window)));
-  w->setPalette(pal);
+  SetReadableColour(w, role, c, role == QPalette::Text ? QPalette::Base : QPalette::Window);
 }
 
 // The options stand where their calendars' rows (kCalendars) place them,
@@ -255,9 +254,13 @@ void Calendriers::createEntryArea() {
   weekdayLabel_->setAlignment(Qt::AlignCenter);
   weekdayLabel_->setFont(ArialFont(9, true));
   weekdayLabel_->setFrameShape(QFrame::Box);
-  weekdayLabel_->setStyleSheet(QStringLiteral("QLabel#Label4 { color: %1; border: 1px solid #8c8c8c;"
-                                        " background: palette(window); }")
-                                     .arg(Css(kPureRed)));
+  FollowPalette(weekdayLabel_, [this] {
+    // Red as designed, lighter on a dark window.
+    const QColor ground = palette().color(QPalette::Window);
+    weekdayLabel_->setStyleSheet(QStringLiteral("QLabel#Label4 { color: %1; border: 1px solid #8c8c8c;"
+                                                " background: %2; }")
+                                     .arg(Css(ReadableOn(kPureRed, ground)), Css(ground)));
+  });
   weekdayLabel_->setGeometry(RectOf(place::kWeekday));
   auto* after = new QLabel(QStringLiteral("Pour tout le monde."), this);
   after->setFont(ArialFont(9));
@@ -265,6 +268,10 @@ void Calendriers::createEntryArea() {
 }
 
 void Calendriers::createOptions() {
+  // The rows' colours chosen again for a new palette.
+  OnPaletteChange(this, [this] {
+    for (int i = 0; i < kCalendarCount; ++i) renderRow(i);
+  });
   options_ = new QButtonGroup(this);
   // Rounded frames around the Roman and Julian variants, and around the
   // Islamic calendars with the modern Muslim one.
@@ -275,8 +282,7 @@ void Calendriers::createOptions() {
     const int top = Compressed(groups[g].first);
     shape->setGeometry(RectOf({place::kEntryFrame.left, top, kRowsRight - place::kEntryFrame.left,
                                Compressed(groups[g].second) - top}));
-    shape->setStyleSheet(QStringLiteral("QFrame#Shape2_%1 { border: 1px solid #9aa7c7; border-radius: 8px;"
-                                        " background: rgba(225,232,248,110); }").arg(g));
+    FollowPalette(shape, [this, shape] { shape->setStyleSheet(GroupFrameSheet(shape->objectName(), palette().color(QPalette::Window))); });
     shape->setAttribute(Qt::WA_TransparentForMouseEvents);
     shape->lower();
   }
@@ -346,9 +352,12 @@ void Calendriers::createNotes() {
   notes_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   notes_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   notes_->setBackgroundRole(QPalette::Button);
-  QPalette pal = notes_->palette();
-  pal.setColor(QPalette::Base, pal.color(QPalette::Button));
-  notes_->setPalette(pal);
+  // On the buttons' grey, whatever the palette's.
+  FollowPalette(notes_, [this] {
+    QPalette pal = notes_->palette();
+    pal.setColor(QPalette::Base, palette().color(QPalette::Button));
+    notes_->setPalette(pal);
+  });
   // Today's calendars under the notes, just above the buttons.
   world_ = new WorldCalendarsGroup(this);
   const int groupHeight = WorldCalendarsGroup::designHeight();
@@ -450,10 +459,14 @@ void Calendriers::renderRow(int i) {
   QFont f = ArialFont(8.25, r.bold);
   row->setFont(f);
   if (r.style) {
+    // Its colours on its white strip as designed; in a dark window, where
+    // the strip stands out of dark rows, taken to 4.5:1 on the white.
+    const double needed = IsDarkGround(palette().color(QPalette::Window)) ? 4.5 : 3.0;
+    const QColor colour = ReadableOn(QColor(r.style->r, r.style->g, r.style->b), Qt::white, needed);
     row->setStyleSheet(QStringLiteral("QLabel { background: white; color: rgb(%1,%2,%3); }")
-                           .arg(r.style->r)
-                           .arg(r.style->g)
-                           .arg(r.style->b));
+                           .arg(colour.red())
+                           .arg(colour.green())
+                           .arg(colour.blue()));
   }
   // A row longer than its room is cut with an ellipsis; the whole text is
   // in its tool tip. The pataphysical row's white ends with its text.

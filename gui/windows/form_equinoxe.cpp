@@ -17,6 +17,7 @@
 #include "tool_icons.h"
 #include "twips.h"
 #include "palette.h"
+#include "contrast.h"
 #include "plain_text.h"
 
 namespace orv::gui {
@@ -46,46 +47,80 @@ void DriftPicture::setDrawing(const drift::Drawing* drawing) {
   update();
 }
 
+QColor DriftPicture::ground() const {
+  // White as designed; the palette's own ground where that is dark.
+  const QColor base = palette().color(QPalette::Base);
+  return IsDarkGround(base) ? base : QColor(Qt::white);
+}
+
+QFont DriftPicture::textFont(bool title) const {
+  QFont font = this->font();
+  font.setPointSizeF(8);
+  font.setBold(title);
+  return font;
+}
+
+std::vector<DriftPicture::Placed> DriftPicture::texts() const {
+  const QColor dayRed(0x90, 0x10, 0x10);
+  std::vector<Placed> out;
+  for (const drift::Text& t : drift::DayLabels()) out.push_back({t, dayRed, false});
+  out.push_back({drift::Text{105, 540, "Mois de Mars"}, Qt::black, true});
+  out.push_back({drift::Text{30, 8400, "Date de l'équinoxe de printemps"}, Qt::black, true});
+  if (drawing_ != nullptr)
+    for (const drift::Mark& m : drawing_->marks)
+      out.push_back({m.label, m.kind == drift::MarkKind::Event ? kPurple : QColor(Qt::black), false});
+  return out;
+}
+
+QPointF DriftPicture::textOrigin(const Placed& t) const {
+  const QFontMetrics fm(textFont(t.title));
+  const double x = t.text.x * width() / drift::kPictureWidth;
+  const double y = t.text.y * height() / drift::kPictureHeight;
+  // A mark near the right edge keeps its whole text inside the picture.
+  return {std::min(x, width() - 2.0 - fm.horizontalAdvance(FromUtf8(t.text.text))), y};
+}
+
+QList<QRect> DriftPicture::textRects() const {
+  QList<QRect> out;
+  for (const Placed& t : texts()) {
+    const QFontMetrics fm(textFont(t.title));
+    out << QRectF(textOrigin(t), QSizeF(fm.horizontalAdvance(FromUtf8(t.text.text)), fm.height())).toAlignedRect();
+  }
+  return out;
+}
+
 void DriftPicture::paintEvent(QPaintEvent*) {
   QPainter p(this);
-  p.fillRect(rect(), Qt::white);
+  const QColor ground = this->ground();
+  p.fillRect(rect(), ground);
   p.setRenderHint(QPainter::Antialiasing);
   p.setRenderHint(QPainter::TextAntialiasing);
   // The layout is in twips; lines and texts keep their sizes in pixels.
   const double sx = width() / drift::kPictureWidth;
   const double sy = height() / drift::kPictureHeight;
   auto at = [sx, sy](double x, double y) { return QPointF(x * sx, y * sy); };
+  // Each colour of the drawing as designed on white, made light on a dark ground.
   auto line = [&](const drift::Line& l) {
-    QPen pen(ColourOf(l.colour), l.width);
+    QPen pen(ReadableOn(ColourOf(l.colour), ground), l.width);
     if (l.dotted) pen.setStyle(Qt::DotLine);
     p.setPen(pen);
     p.drawLine(at(l.x1, l.y1), at(l.x2, l.y2));
   };
-  QFont font = this->font();
-  font.setPointSizeF(8);
-  auto text = [&](const drift::Text& t, const QColor& colour) {
-    p.setPen(colour);
-    const QString shown = FromUtf8(t.text);
-    QPointF where = at(t.x, t.y) + QPointF(0, p.fontMetrics().ascent());
-    // A mark near the right edge keeps its whole text inside the picture.
-    where.setX(std::min(where.x(), width() - 2.0 - p.fontMetrics().horizontalAdvance(shown)));
-    p.drawText(where, shown);
+  auto text = [&](const Placed& t) {
+    p.setFont(textFont(t.title));
+    p.setPen(ReadableOn(t.colour, ground));
+    p.drawText(textOrigin(t) + QPointF(0, p.fontMetrics().ascent()), FromUtf8(t.text.text));
   };
-
-  p.setFont(font);
+  // The day grid and its texts, the curve, then each mark's line and text.
+  const std::vector<Placed> all = texts();
+  const std::size_t marksFrom = all.size() - (drawing_ != nullptr ? drawing_->marks.size() : 0);
   for (const drift::Line& l : drift::DayLines()) line(l);
-  for (const drift::Text& t : drift::DayLabels()) text(t, QColor(0x90, 0x10, 0x10));
-  QFont title = font;
-  title.setBold(true);
-  p.setFont(title);
-  text(drift::Text{105, 540, "Mois de Mars"}, Qt::black);
-  text(drift::Text{30, 8400, "Date de l'équinoxe de printemps"}, Qt::black);
-  p.setFont(font);
+  for (std::size_t i = 0; i < marksFrom; ++i) text(all[i]);
   if (drawing_ == nullptr) return;
   for (const drift::Line& l : drawing_->curve) line(l);
-  for (const drift::Mark& m : drawing_->marks) {
-    line(m.line);
-    text(m.label, m.kind == drift::MarkKind::Event ? kPurple : Qt::black);
+  for (std::size_t i = 0; i < drawing_->marks.size(); ++i) {
+    line(drawing_->marks[i].line);
+    text(all[marksFrom + i]);
   }
 }
 
@@ -250,7 +285,9 @@ void FormEquinoxe::MoveBack() { Move(-1); }
 
 void FormEquinoxe::ZoomEdited(const QString& text) {
   const std::optional<double> zoom = drift::ReadZoom(text.toStdString());
-  zoomBox_->setStyleSheet(zoom ? QString() : QStringLiteral("QLineEdit { background: #ffe1e1; }"));
+  // A length the box cannot take turns it pink (dark red on a dark palette).
+  const QColor refused = IsDarkGround(zoomBox_->palette().color(QPalette::Base)) ? kRefusedEntryDark : kRefusedEntry;
+  zoomBox_->setStyleSheet(zoom ? QString() : QStringLiteral("QLineEdit { background: %1; }").arg(Css(refused)));
   if (!zoom) return;  // the span keeps its length
   zoom_ = *zoom;
   zoomText_ = text;

@@ -7,6 +7,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QDialog>
 
@@ -19,18 +20,32 @@ class QTimer;
 
 namespace orv::gui {
 
-// Picture1: the white picture with the day grid and the drawing.
+// Picture1: the white picture with the day grid and the drawing (on the
+// palette's own ground where that is dark, its colours made light).
 class DriftPicture : public QWidget {
   Q_OBJECT
 
  public:
   explicit DriftPicture(QWidget* parent = nullptr);
   void setDrawing(const drift::Drawing* drawing);
+  // Where each text of the picture stands, in its pixels.
+  QList<QRect> textRects() const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  // A text of the picture with its design colour; titles are bold.
+  struct Placed {
+    drift::Text text;
+    QColor colour;
+    bool title = false;
+  };
+  QColor ground() const;
+  QFont textFont(bool title) const;
+  std::vector<Placed> texts() const;
+  QPointF textOrigin(const Placed& t) const;  // its top-left corner
+
   const drift::Drawing* drawing_ = nullptr;
 };
 

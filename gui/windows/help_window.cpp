@@ -1,9 +1,11 @@
 #include "help_window.h"
 
 #include <QDesktopServices>
+#include <QEvent>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QShortcut>
 #include <QStyle>
 #include <QTextDocument>
@@ -12,11 +14,36 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "contrast.h"
 #include "data_paths.h"
 #include "tool_icons.h"
 
 namespace orv::gui {
 namespace {
+
+// The help pages write their colours for a white page. Under a dark palette
+// the page takes the palette's own ground and each colour a page names is
+// made light enough to read on it (ReadableOn); on a light page the colours
+// stay as written.
+class HelpBrowser : public QTextBrowser {
+ public:
+  using QTextBrowser::QTextBrowser;
+
+  QVariant loadResource(int type, const QUrl& name) override {
+    QVariant resource = QTextBrowser::loadResource(type, name);
+    if (type != QTextDocument::HtmlResource && type != QTextDocument::StyleSheetResource) return resource;
+    QString text = resource.userType() == QMetaType::QByteArray ? QString::fromUtf8(resource.toByteArray())
+                                                                 : resource.toString();
+    return QVariant(ReadableHtml(text, palette().color(QPalette::Base)));
+  }
+
+ protected:
+  void changeEvent(QEvent* event) override {
+    QTextBrowser::changeEvent(event);
+    // The page again, its colours chosen for the new ground.
+    if (event->type() == QEvent::PaletteChange && !source().isEmpty()) reload();
+  }
+};
 
 QToolButton* NavButton(QStyle::StandardPixmap icon, const QString& tip, QWidget* parent) {
   auto* b = new QToolButton(parent);
@@ -30,13 +57,29 @@ QToolButton* NavButton(QStyle::StandardPixmap icon, const QString& tip, QWidget*
 
 }  // namespace
 
+QString ReadableHtml(QString html, const QColor& ground) {
+  static const QRegularExpression colour(QStringLiteral("(color\\s*:\\s*)(#[0-9a-fA-F]{6}\\b|#[0-9a-fA-F]{3}\\b)"));
+  QString out;
+  qsizetype done = 0;
+  for (QRegularExpressionMatchIterator it = colour.globalMatch(html); it.hasNext();) {
+    const QRegularExpressionMatch m = it.next();
+    out += QStringView(html).mid(done, m.capturedStart(2) - done);
+    const QColor written(m.captured(2));
+    const QColor readable = ReadableOn(written, ground);
+    out += readable == written ? m.captured(2) : readable.name(QColor::HexRgb);
+    done = m.capturedEnd(2);
+  }
+  out += QStringView(html).mid(done);
+  return out;
+}
+
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Aide"));
   setWindowTitle(QStringLiteral("Orvalis — Aide"));
   setWindowIcon(MakeToolIcon(ToolIcon::Help));
   resize(720, 640);
 
-  browser_ = new QTextBrowser(this);
+  browser_ = new HelpBrowser(this);
   browser_->setObjectName(QStringLiteral("HelpBrowser"));
   browser_->setOpenLinks(true);
   browser_->setOpenExternalLinks(true);  // http and mailto go to the desktop

@@ -3,6 +3,8 @@
 // browser.
 #pragma once
 
+#include <QColor>
+#include <QString>
 #include <QWidget>
 
 class QTextBrowser;
@@ -29,5 +31,9 @@ class HelpWindow : public QWidget {
   QToolButton* forward_;
   QString helpDir_;
 };
+
+// `html` with each colour it names ("color: #rrggbb", "#rgb") made readable
+// on `ground` (ReadableOn): a light page's colours stay as written.
+QString ReadableHtml(QString html, const QColor& ground);
 
 }  // namespace orv::gui

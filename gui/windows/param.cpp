@@ -19,6 +19,7 @@
 #include "tool_icons.h"
 #include "twips.h"
 #include "palette.h"
+#include "follow_palette.h"
 #include "world_map_view.h"
 #include "plain_text.h"
 
@@ -165,17 +166,17 @@ QWidget* Param::createPlacePanel() {
   QFont small = label4->font();
   small.setItalic(true);
   label4->setFont(small);
-  // A quieter grey than the other texts, mixed from the palette's own text
-  // and ground so that it reads under a dark palette as under a light one.
-  QPalette grey = label4->palette();
   // The quiet note: the palette's text mixed with its ground, as grey as the
   // design's under a light palette and readable under a dark one.
-  const QColor text = grey.color(QPalette::WindowText);
-  const QColor ground = grey.color(QPalette::Window);
-  grey.setColor(QPalette::WindowText, QColor((text.red() * 65 + ground.red() * 35) / 100,
-                                             (text.green() * 65 + ground.green() * 35) / 100,
-                                             (text.blue() * 65 + ground.blue() * 35) / 100));
-  label4->setPalette(grey);
+  FollowPalette(label4, [label4, panel] {
+    QPalette grey = label4->palette();
+    const QColor text = panel->palette().color(QPalette::WindowText);
+    const QColor ground = grey.color(QPalette::Window);
+    grey.setColor(QPalette::WindowText, QColor((text.red() * 65 + ground.red() * 35) / 100,
+                                               (text.green() * 65 + ground.green() * 35) / 100,
+                                               (text.blue() * 65 + ground.blue() * 35) / 100));
+    label4->setPalette(grey);
+  });
   column->addWidget(label4);
   column->addStretch();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHelpEvent>
 #include <QDateTime>
@@ -21,6 +22,7 @@
 #include "palette.h"
 #include "plain_text.h"
 #include "contrast.h"
+#include "follow_palette.h"
 
 namespace orv::gui {
 namespace {
@@ -196,6 +198,8 @@ bool DistributionChartView::event(QEvent* e) {
 
 void DistributionChartView::paintEvent(QPaintEvent*) {
   QPainter p(this);
+  // The design's colours on the window's cream, made light on a dark ground.
+  const QColor ground = palette().color(QPalette::Window);
   const int base = ViewY(DistributionChart::kBaseline);
 
   if (chart_.bars.empty()) return;
@@ -205,7 +209,8 @@ void DistributionChartView::paintEvent(QPaintEvent*) {
   p.translate(barsShift(), 0);
 
   // The base line under the bars.
-  p.setPen(QPen(QColor(0x90, 0x90, 0x98), 1));
+  const QColor baseLine(0x90, 0x90, 0x98);
+  p.setPen(QPen(IsDarkGround(ground) ? ReadableOn(baseLine, ground) : baseLine, 1));
   p.drawLine(Tw(first.left) - 4, base, Tw(last.left + last.width) + 4, base);
 
   QFont dateFont = font();
@@ -218,16 +223,17 @@ void DistributionChartView::paintEvent(QPaintEvent*) {
     const int left = Tw(bar.left);
     const int width = Tw(bar.left + bar.width) - left;
     const int height = Tw(bar.height);
-    if (height > 0) p.fillRect(QRect(left, base - height, width, height), kNavy);
+    // A bar needs only to stand out (3:1), not to read as a text.
+    if (height > 0) p.fillRect(QRect(left, base - height, width, height), ReadableOn(kNavy, ground, 3.0));
     if (!bar.countText.empty()) {
       p.setFont(countFont());
-      p.setPen(kChartCount);
+      p.setPen(ReadableOn(kChartCount, ground));
       p.drawText(countBoxes[i].translated(-barsShift(), 0), Qt::AlignHCenter | Qt::AlignBottom,
                  FromUtf8(bar.countText));
     }
     if (!bar.dateText.empty()) {
       p.setFont(dateFont);
-      p.setPen(kChartDate);
+      p.setPen(ReadableOn(kChartDate, ground));
       const QRect box(left + width / 2 - Tw(kDateBoxTwips.width() / 2), base + 3, Tw(kDateBoxTwips.width()),
                       Tw(kDateBoxTwips.height()));
       p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, FromUtf8(bar.dateText));
@@ -244,10 +250,6 @@ Repartition::Repartition(QWidget* parent) : QWidget(parent, Qt::Window) {
                  Qt::WindowCloseButtonHint);
   setFixedSize(Tw(kWidthTwips), Tw(kHeightTwips));
   setAutoFillBackground(true);
-  QPalette pal = palette();
-  pal.setColor(QPalette::Window, QColor(0xf6, 0xf5, 0xf0));
-  pal.setColor(QPalette::WindowText, Qt::black);  // the window stays light under any palette
-  setPalette(pal);
 
   chartView_ = new DistributionChartView(this);
   chartView_->setGeometry(0, Tw(DistributionChartView::kTopTwips), width(),
@@ -258,7 +260,28 @@ Repartition::Repartition(QWidget* parent) : QWidget(parent, Qt::Window) {
   pass_ = new QTimer(this);
   pass_->setInterval(0);
   connect(pass_, &QTimer::timeout, this, &Repartition::CountSlice);
+  FollowPalette(this, [this] { ChooseColours(); });
   ResetChart();
+}
+
+void Repartition::ChooseColours() {
+  // Cream with black texts as designed; under a dark palette the palette's
+  // own ground and texts, the design's colours made light enough to read.
+  const QPalette natural = QApplication::palette(this);
+  const bool dark = IsDarkGround(natural.color(QPalette::Window));
+  const QColor ground = dark ? natural.color(QPalette::Window) : QColor(0xf6, 0xf5, 0xf0);
+  QPalette pal = palette();
+  pal.setColor(QPalette::Window, ground);
+  pal.setColor(QPalette::WindowText, dark ? natural.color(QPalette::WindowText) : QColor(Qt::black));
+  setPalette(pal);
+  title_->setStyleSheet(QStringLiteral("color:%1").arg(Css(ReadableOn(QColor(0x1d, 0x2f, 0x5c), ground))));
+  const QColor trough = dark ? natural.color(QPalette::Base) : QColor(Qt::white);
+  progressFrame_->setStyleSheet(QStringLiteral("QWidget#Picture1 { background:%1; border:1px solid #8a8a90; }")
+                                    .arg(Css(trough)));
+  progressFill_->setStyleSheet(QStringLiteral("background:%1;").arg(Css(ReadableOn(kDarkRed, trough, 3.0))));
+  // Dark red, lighter on a dark button.
+  stopButton_->setStyleSheet(QStringLiteral("QPushButton { color:%1; font-weight:bold; }")
+                                 .arg(ReadableOn(QColor(0x9a, 0x00, 0x00), natural.color(QPalette::Button)).name()));
 }
 
 Repartition::~Repartition() = default;
@@ -270,16 +293,13 @@ void Repartition::createHeader() {
   f.setBold(true);
   f.setPointSize(10);
   title_->setFont(f);
-  title_->setStyleSheet(QStringLiteral("color:#1d2f5c"));
   title_->setGeometry(TwRect(180, 90, 3660, 1050));
 
   progressFrame_ = new QWidget(this);
   progressFrame_->setObjectName(QStringLiteral("Picture1"));
   progressFrame_->setGeometry(TwRect(3990, 540, 6855, 225));
-  progressFrame_->setStyleSheet(QStringLiteral("QWidget#Picture1 { background:white; border:1px solid #8a8a90; }"));
   progressFill_ = new QWidget(progressFrame_);
   progressFill_->setObjectName(QStringLiteral("Label2"));
-  progressFill_->setStyleSheet(QStringLiteral("background:%1;").arg(Css(kDarkRed)));
 
   timeLabel_ = Caption(this, "Label3", {}, Qt::AlignCenter);
   timeLabel_->setGeometry(TwRect(5940, 225, 2955, 300));
@@ -325,9 +345,6 @@ void Repartition::createControls() {
 
   stopButton_ = Button(this, "Command1", QStringLiteral("&STOP !!!"), QIcon());
   stopButton_->setGeometry(TwRect(9015, 8880, 2200, 600));
-  // Dark red, lighter on a dark button.
-  stopButton_->setStyleSheet(QStringLiteral("QPushButton { color:%1; font-weight:bold; }")
-                                 .arg(ReadableOn(QColor(0x9a, 0x00, 0x00), stopButton_->palette().color(QPalette::Button)).name()));
   connect(stopButton_, &QPushButton::clicked, this, &Repartition::Stop);
 
   auto* retour = Button(this, "Command2", QStringLiteral("&Retour"), MakeToolIcon(ToolIcon::Program));

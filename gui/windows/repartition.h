@@ -91,6 +91,7 @@ class Repartition : public QWidget {
  private:
   void createHeader();
   void createControls();
+  void ChooseColours();
   void StartCount(EasterCycle cycle);
   void ResetChart();
   void CountSlice();

@@ -22,6 +22,7 @@
 #include "plain_text.h"
 #include "font_families.h"
 #include "contrast.h"
+#include "follow_palette.h"
 
 namespace orv::gui {
 namespace {
@@ -61,9 +62,7 @@ QLineEdit* DateBox(QWidget* parent, const char* name) {
   box->setReadOnly(true);
   box->setAlignment(Qt::AlignCenter);
   box->setFocusPolicy(Qt::ClickFocus);
-  QPalette pal = box->palette();
-  pal.setColor(QPalette::Text, ReadableOn(kOrthodoxDate, pal.color(QPalette::Base)));
-  box->setPalette(pal);
+  SetReadableColour(box, QPalette::Text, kOrthodoxDate, QPalette::Base);
   return box;
 }
 
@@ -73,9 +72,7 @@ QLabel* Note(QWidget* parent, const char* name) {
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignCenter);
   label->setWordWrap(true);
-  QPalette pal = label->palette();
-  pal.setColor(QPalette::WindowText, ReadableOn(kOrthodoxNote, pal.color(QPalette::Window)));
-  label->setPalette(pal);
+  SetReadableColour(label, QPalette::WindowText, kOrthodoxNote);
   return label;
 }
 
@@ -263,10 +260,6 @@ QGroupBox* Russe::createFeastsFrame() {
   auto* sheet = new QFrame(frame5);
   sheet->setObjectName(QStringLiteral("Text5"));
   sheet->setAutoFillBackground(true);
-  QPalette pal = sheet->palette();
-  pal.setColor(QPalette::Window, QColor(0xfd, 0xfc, 0xf7));
-  pal.setColor(QPalette::WindowText, Qt::black);  // the sheet stays light under any palette
-  sheet->setPalette(pal);
   sheet->setFrameShape(QFrame::StyledPanel);
   feastNames_ = new QLabel(sheet);
   feastNames_->setObjectName(QStringLiteral("Text5_0"));
@@ -278,9 +271,19 @@ QGroupBox* Russe::createFeastsFrame() {
   feastDates_->setTextFormat(Qt::PlainText);
   feastDates_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   feastDates_->setTextInteractionFlags(Qt::TextSelectableByMouse);
-  QPalette datePal = feastDates_->palette();
-  datePal.setColor(QPalette::WindowText, kOrthodoxDate);
-  feastDates_->setPalette(datePal);
+  // Cream with black names as designed; under a dark palette the palette's
+  // own text ground, the dates' dark blue made light.
+  FollowPalette(sheet, [this, sheet] {
+    const QPalette natural = sheet->parentWidget()->palette();
+    const bool dark = IsDarkGround(natural.color(QPalette::Base));
+    QPalette pal = sheet->palette();
+    pal.setColor(QPalette::Window, dark ? natural.color(QPalette::Base) : QColor(0xfd, 0xfc, 0xf7));
+    pal.setColor(QPalette::WindowText, dark ? natural.color(QPalette::Text) : QColor(Qt::black));
+    sheet->setPalette(pal);
+    QPalette datePal = feastDates_->palette();
+    datePal.setColor(QPalette::WindowText, ReadableOn(kOrthodoxDate, pal.color(QPalette::Window)));
+    feastDates_->setPalette(datePal);
+  });
   auto* columns = new QHBoxLayout(sheet);
   columns->setContentsMargins(MarginsOf(kSheetMargins));
   columns->setSpacing(Tw(kColumnsGap));

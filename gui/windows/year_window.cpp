@@ -19,6 +19,7 @@
 #include "font_families.h"
 #include "contrast.h"
 #include "keep_on_screen.h"
+#include "follow_palette.h"
 
 namespace orv::gui {
 namespace {
@@ -220,11 +221,7 @@ QLabel* PlaceLabel(QWidget* parent, const char* name, const QString& text, const
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   label->setFont(font);
-  if (colour.isValid()) {
-    QPalette pal = label->palette();
-    pal.setColor(QPalette::WindowText, ReadableOn(colour, pal.color(QPalette::Window)));
-    label->setPalette(pal);
-  }
+  if (colour.isValid()) SetReadableColour(label, QPalette::WindowText, colour);
   label->move(TopLeftOf(place));
   label->adjustSize();
   if (place.width > 0) label->setFixedWidth(Tw(place.width));

@@ -2,6 +2,7 @@
 // ask for resolve to fonts with Latin letters, never a symbol font; the day
 // numbers of the grid's tiles are whole; every window fits a small screen.
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
 #include <functional>
 #include <memory>
@@ -9,12 +10,18 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QComboBox>
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QTextBlock>
+#include <QPlainTextEdit>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QRegularExpression>
 #include <QImage>
 #include <QLineEdit>
 #include <QLabel>
@@ -37,9 +44,12 @@
 #include "form_equinoxe.h"
 #include "form_paques.h"
 #include "help_window.h"
+#include "ical_export_dialog.h"
 #include "keep_on_screen.h"
 #include "month_grid_view.h"
 #include "param.h"
+#include "reminder_dialog.h"
+#include "reminder_panel.h"
 #include "repartition.h"
 #include "screen_fit.h"
 #include "russe.h"
@@ -117,6 +127,195 @@ double Contrast(const QColor& a, const QColor& b) {
 QString Resolved(const QFont& f) { return QFontInfo(f).family(); }
 bool WritesLatin(const QString& family) {
   return QFontDatabase::writingSystems(family).contains(QFontDatabase::Latin);
+}
+
+// A dark desktop palette, every role set as a dark theme sets it.
+QPalette DarkPalette() {
+  QPalette p;
+  p.setColor(QPalette::Window, QColor(45, 45, 48));
+  p.setColor(QPalette::WindowText, QColor(230, 230, 230));
+  p.setColor(QPalette::Base, QColor(30, 30, 30));
+  p.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
+  p.setColor(QPalette::Text, QColor(230, 230, 230));
+  p.setColor(QPalette::Button, QColor(60, 60, 64));
+  p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
+  p.setColor(QPalette::BrightText, QColor(255, 120, 120));
+  p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+  p.setColor(QPalette::HighlightedText, Qt::white);
+  p.setColor(QPalette::Link, QColor(110, 170, 255));
+  p.setColor(QPalette::LinkVisited, QColor(190, 150, 255));
+  p.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
+  p.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
+  p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
+  p.setColor(QPalette::Light, QColor(90, 90, 95));
+  p.setColor(QPalette::Midlight, QColor(70, 70, 75));
+  p.setColor(QPalette::Mid, QColor(40, 40, 42));
+  p.setColor(QPalette::Dark, QColor(25, 25, 27));
+  p.setColor(QPalette::Shadow, Qt::black);
+  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
+    p.setColor(QPalette::Disabled, role, QColor(130, 130, 130));
+  return p;
+}
+
+// A text measured on a window's pixels: where it stands (window
+// coordinates), what it says, the colours it is written in (none for a
+// text the window paints itself: its colours are read from the pixels),
+// and whether it is large (bold of 14 pt or more, or 18 pt), which needs
+// 3:1 instead of 4.5:1.
+struct TextPlace {
+  QRect rect;
+  QString what;
+  QList<QColor> colours;
+  bool large = false;
+};
+
+bool IsLarge(const QFont& f) {
+  const qreal pt = f.pointSizeF() > 0 ? f.pointSizeF() : f.pixelSize() * 0.75;
+  return pt >= 18 || (pt >= 14 && f.bold());
+}
+
+// The commonest pixel of `area` (device pixels of `image`): what the text
+// stands on there, a tile's black under a transparent label included.
+QColor GroundOf(const QImage& image, const QRect& area) {
+  QHash<QRgb, int> counts;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
+  QRgb commonest = 0;
+  int most = -1;
+  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
+    if (it.value() > most) {
+      most = it.value();
+      commonest = it.key();
+    }
+  return QColor::fromRgb(commonest);
+}
+
+// The colour of a painted text, read from its pixels: the one that stands
+// out most from the ground (smoothing leaves the others paler).
+QList<QColor> PaintedColours(const QImage& image, const QRect& area, const QColor& ground) {
+  QColor best = ground;
+  double most = 1;
+  for (int y = area.top(); y <= area.bottom(); ++y)
+    for (int x = area.left(); x <= area.right(); ++x) {
+      const QColor c = QColor::fromRgb(image.pixel(x, y));
+      if (const double ratio = Contrast(c, ground); ratio > most) {
+        most = ratio;
+        best = c;
+      }
+    }
+  return {best};
+}
+
+// The colours a rich text names ("color:#rrggbb").
+QList<QColor> NamedColours(const QString& html) {
+  QList<QColor> out;
+  static const QRegularExpression named(QStringLiteral("color\\s*:\\s*(#[0-9a-fA-F]{3,6})"));
+  for (QRegularExpressionMatchIterator it = named.globalMatch(html); it.hasNext();) out << QColor(it.next().captured(1));
+  return out;
+}
+
+// True when `w` is what shows at the middle of `r` (window coordinates):
+// not hidden under a panel laid over it.
+bool ShowsAt(QWidget* window, QWidget* w, const QRect& r) {
+  QWidget* top = window->childAt(r.center());
+  return top != nullptr && (top == w || w->isAncestorOf(top));
+}
+
+// The texts of `window` to measure: every shown, enabled label with a text
+// (not a picture), the texts of the text boxes (the help pages, the notes), and the texts the windows paint
+// themselves.
+QList<TextPlace> TextsOf(QWidget* window) {
+  QList<TextPlace> out;
+  for (QLabel* l : window->findChildren<QLabel*>()) {
+    if (!l->isVisible() || !l->isEnabled() || !l->pixmap().isNull() || l->window() != window) continue;
+    QString plain = l->text();
+    plain.remove(QRegularExpression(QStringLiteral("<[^>]*>")));
+    if (plain.trimmed().isEmpty()) continue;
+    const QRect shown = l->visibleRegion().boundingRect() & l->contentsRect();
+    if (shown.isEmpty()) continue;
+    const QRect where(l->mapTo(window, shown.topLeft()), shown.size());
+    if (!ShowsAt(window, l, where)) continue;
+    l->ensurePolished();
+    QList<QColor> colours{l->palette().color(l->foregroundRole())};
+    if (Qt::mightBeRichText(l->text())) colours << NamedColours(l->text());
+    out << TextPlace{where, l->objectName() + QLatin1String(" \"") + plain.trimmed().left(30) + QLatin1Char('"'),
+                     colours, IsLarge(l->font())};
+  }
+  auto textBox = [&](QAbstractScrollArea* box, QTextDocument* document) {
+    if (!box->isVisible() || document->isEmpty()) return;
+    QWidget* page = box->viewport();
+    QList<QColor> colours;
+    for (QTextBlock b = document->begin(); b.isValid(); b = b.next())
+      for (auto it = b.begin(); !it.atEnd(); ++it) {
+        const QTextCharFormat f = it.fragment().charFormat();
+        if (it.fragment().text().trimmed().isEmpty()) continue;
+        colours << (f.foreground().style() != Qt::NoBrush ? f.foreground().color() : page->palette().color(QPalette::Text));
+      }
+    out << TextPlace{QRect(page->mapTo(window, QPoint(0, 0)), page->size()), box->objectName(), colours, false};
+  };
+  for (QTextEdit* box : window->findChildren<QTextEdit*>()) textBox(box, box->document());
+  for (QPlainTextEdit* box : window->findChildren<QPlainTextEdit*>()) textBox(box, box->document());
+  auto add = [&](QWidget* view, const QRect& r, const QString& what) {
+    const QRect where(view->mapTo(window, r.topLeft()), r.size());
+    if (ShowsAt(window, view, where)) out << TextPlace{where, what, {}, false};
+  };
+  for (MonthGridView* grid : window->findChildren<MonthGridView*>()) {
+    if (!grid->isVisible()) continue;
+    auto zoomed = [&](const QRect& r) {
+      return QRectF(r.x() * grid->zoom(), r.y() * grid->zoom(), r.width() * grid->zoom(), r.height() * grid->zoom())
+          .toAlignedRect();
+    };
+    for (int c = 0; c < MonthGridView::kColumns; ++c) add(grid, zoomed(grid->headerRect(c)), QStringLiteral("weekday %1").arg(c));
+    for (int i = 1; i < MonthGridView::kColumns * MonthGridView::kRows; ++i) {
+      if (!grid->tileVisible(i) || grid->caption(i).trimmed().isEmpty()) continue;
+      add(grid, zoomed(grid->labelRect(i)), QStringLiteral("tile %1 \"%2\"").arg(i).arg(grid->caption(i).left(20)));
+      add(grid, zoomed(grid->dayNumberRect(i)), QStringLiteral("tile %1's day").arg(i));
+    }
+  }
+  for (YearGridView* grid : window->findChildren<YearGridView*>()) {
+    if (!grid->isVisible()) continue;
+    for (int k = 1; k < static_cast<int>(grid->daySlots().size()); ++k) {
+      const YearGridSlot& s = grid->daySlots()[static_cast<std::size_t>(k)];
+      if (!s.visible || s.caption.isEmpty()) continue;
+      add(grid, grid->dayRect(k), QStringLiteral("day %1").arg(s.day));
+      add(grid, grid->captionRect(k), s.caption);
+    }
+  }
+  for (DriftPicture* picture : window->findChildren<DriftPicture*>())
+    for (const QRect& r : picture->textRects()) add(picture, r, QStringLiteral("drift text"));
+  for (DistributionChartView* chart : window->findChildren<DistributionChartView*>())
+    if (chart->isVisible()) add(chart, chart->rect(), QStringLiteral("chart"));
+  return out;
+}
+
+// The texts of `window` below the contrast they need under a light (3:1)
+// or dark (4.5:1, 3:1 for large text) palette, as "what: ratio": each
+// colour of a text against the commonest pixel of the window where it
+// stands.
+QStringList WeakTexts(QWidget* window, bool dark) {
+  const QImage image = window->grab().toImage();
+  const qreal dpr = image.devicePixelRatio();
+  QStringList weak;
+  int measured = 0;
+  for (const TextPlace& t : TextsOf(window)) {
+    const QRect device = QRectF(t.rect.x() * dpr, t.rect.y() * dpr, t.rect.width() * dpr, t.rect.height() * dpr)
+                             .toAlignedRect() & image.rect();
+    if (device.isEmpty()) continue;
+    const QColor ground = GroundOf(image, device);
+    const QList<QColor> colours = t.colours.isEmpty() ? PaintedColours(image, device, ground) : t.colours;
+    // Nothing painted there (a smoothed edge of a tile's border at most).
+    if (t.colours.isEmpty() && Contrast(colours.front(), ground) < 1.3) continue;
+    const double need = !dark || t.large ? 3.0 : 4.5;
+    ++measured;
+    for (const QColor& c : colours) {
+      const double ratio = Contrast(c, ground);
+      if (ratio >= need) continue;
+      weak << QStringLiteral("%1: %2 on %3, %4").arg(t.what, c.name(), ground.name()).arg(ratio, 0, 'f', 2);
+      break;
+    }
+  }
+  if (measured == 0) weak << QStringLiteral("no text measured");
+  return weak;
 }
 
 }  // namespace
@@ -557,6 +756,96 @@ class ReadabilityTest : public QObject {
       }
     }
     QApplication::setPalette(saved);
+  }
+
+  // Every text of every window reads on the window's own pixels, under the
+  // light palette and a dark one: each label's glyphs and the texts the
+  // windows paint (the grid's weekdays and tiles, whose captions lie over
+  // black, the year grids, the drift's and the chart's texts), against the
+  // commonest pixel around them. A window is measured as built under the
+  // light palette, then after the palette turned dark while it was open,
+  // then built under the dark palette, then after it turned light again.
+  void everyTextReadsOnItsWindowsPixels() {
+    const QPalette light = QApplication::palette();
+    const QPalette dark = DarkPalette();
+    std::vector<WindowMaker> windows = EveryWindow();
+    windows.push_back({"FormPaques+Frame3", [] {
+                         auto w = std::make_unique<FormPaques>();
+                         w->StartUp();
+                         w->OpenAnniversaryEditor();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+    windows.push_back({"FormPaques+saints", [] {
+                         auto w = std::make_unique<FormPaques>();
+                         w->StartUp();
+                         w->ToggleSaintsSearch();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+    windows.push_back({"IcalExportDialog", [] {
+                         return std::unique_ptr<QWidget>(std::make_unique<IcalExportDialog>(2024, orv::FeastFamilies{}));
+                       }});
+    windows.push_back({"ReminderDialog", [] {
+                         return std::unique_ptr<QWidget>(std::make_unique<ReminderDialog>(QStringLiteral("orvalis")));
+                       }});
+    windows.push_back({"ReminderPanel", [] {
+                         std::vector<orv::Reminder> reminders(2);
+                         reminders[0].date = orv::CivilDate{2024, 12, 10};
+                         reminders[0].text = "Mariage (34)";
+                         reminders[1].date = orv::CivilDate{2024, 12, 12};
+                         reminders[1].inDays = 2;
+                         reminders[1].text = "Noël";
+                         reminders[1].family = orv::FeastFamily::Christian;
+                         return std::unique_ptr<QWidget>(std::make_unique<ReminderPanel>(reminders));
+                       }});
+    QStringList weak;
+    auto measure = [&](QWidget* w, const char* name, const char* how, bool isDark) {
+      // The windows are told of a new palette by posted events.
+      QTest::qWait(20);
+      for (const QString& t : WeakTexts(w, isDark)) weak << QStringLiteral("%1 (%2): %3").arg(name, how, t);
+    };
+    for (const WindowMaker& maker : windows) {
+      for (const bool builtDark : {false, true}) {
+        QApplication::setPalette(builtDark ? dark : light);
+        std::unique_ptr<QWidget> w = maker.make();
+        w->setAttribute(Qt::WA_DeleteOnClose, false);
+        if (auto* drift = qobject_cast<FormEquinoxe*>(w.get())) drift->finishDrawing();
+        if (auto* distribution = qobject_cast<Repartition*>(w.get())) distribution->Open(2024);
+        if (auto* russe = qobject_cast<Russe*>(w.get())) russe->Open(2024);
+        if (auto* help = qobject_cast<HelpWindow*>(w.get())) help->showPage(QStringLiteral("correspondance.html"));
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        measure(w.get(), maker.name, builtDark ? "dark" : "light", builtDark);
+        QApplication::setPalette(builtDark ? light : dark);
+        measure(w.get(), maker.name, builtDark ? "dark, then light" : "light, then dark", !builtDark);
+        w->close();
+      }
+    }
+    QApplication::setPalette(light);
+    for (const QString& line : weak) std::fprintf(stderr, "%s\n", qPrintable(line));
+    QVERIFY2(weak.isEmpty(), qPrintable(QStringLiteral("%1 texts read badly").arg(weak.size())));
+  }
+
+  // The help pages keep the colours they write on a white page; on a dark
+  // one each becomes readable (a heading's dark red, a legend's pure red).
+  void helpPageColoursFollowTheGround() {
+    const QString dir = FindDataFile(QStringLiteral("help/index.html")).section(QLatin1Char('/'), 0, -2);
+    QVERIFY(!dir.isEmpty());
+    int colours = 0;
+    for (const QString& name : QDir(dir).entryList({QStringLiteral("*.html")})) {
+      QFile f(dir + QLatin1Char('/') + name);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      const QString page = QString::fromUtf8(f.readAll());
+      QCOMPARE(ReadableHtml(page, Qt::white), page);
+      const QString dark = ReadableHtml(page, QColor(30, 30, 30));
+      for (const QColor& c : NamedColours(dark)) {
+        QVERIFY2(Contrast(c, QColor(30, 30, 30)) >= 4.5, qPrintable(name + QLatin1Char(' ') + c.name()));
+        ++colours;
+      }
+    }
+    QVERIFY(colours > 40);
+    QCOMPARE(ReadableHtml(QStringLiteral("<td style=\"color:#ff0000\">x</td> h1 { color: #7a1f1f; }"), Qt::white),
+             QStringLiteral("<td style=\"color:#ff0000\">x</td> h1 { color: #7a1f1f; }"));
+    QVERIFY(!ReadableHtml(QStringLiteral("p { color:#222 }"), QColor(30, 30, 30)).contains(QLatin1String("#222")));
   }
 
   // The help names each window once and promises nothing to come.

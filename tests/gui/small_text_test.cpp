@@ -87,11 +87,13 @@ Ink InkIn(const QImage& image, const QRect& r, const QColor& ground) {
   return ink;
 }
 
-// The commonest colour of an image: the ground a text is drawn on.
-QColor Commonest(const QImage& image) {
+// The commonest colour of an image (but for `other`): the ground a text is
+// drawn on.
+QColor Commonest(const QImage& image, const QColor& other = QColor()) {
   QHash<QRgb, int> counts;
   for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
+    for (int x = 0; x < image.width(); ++x)
+      if (!other.isValid() || image.pixel(x, y) != other.rgb()) ++counts[image.pixel(x, y)];
   QRgb best = 0;
   int most = -1;
   for (auto it = counts.cbegin(); it != counts.cend(); ++it)
@@ -341,19 +343,23 @@ class SmallTextTest : public QObject {
         const orv::DistributionChart& chart = view->chart();
         QCOMPARE(boxes.size(), chart.bars.size());
         const QImage image = view->grab().toImage();
-        const QColor ground = Commonest(image);
-        // The bars as drawn: the navy columns of the image.
+        // The ground shows in the chart's top corner; the bars, lighter on a
+        // dark ground, are the commonest colour but for it.
+        const QColor ground = image.pixelColor(1, 1);
+        const QColor barColour = Commonest(image, ground);
+        // The bars as drawn: the columns of that colour.
         std::vector<QRect> bars;
         for (std::size_t i = 0; i < chart.bars.size(); ++i) {
           const int x = view->countBoxes()[i].center().x();
           int top = -1;
           for (int y = 0; y < view->height() - 30; ++y)
             if (image.pixelColor(static_cast<int>(x * image.devicePixelRatio()), static_cast<int>(y * image.devicePixelRatio())) ==
-                QColor(0, 0, 0x80)) {
+                barColour) {
               top = y;
               break;
             }
           bars.push_back(top < 0 ? QRect() : QRect(x - 11, top, 22, view->height() - top));
+          QVERIFY(chart.bars[i].height == 0 || top >= 0);  // every drawn bar found
         }
         int measured = 0;
         for (std::size_t i = 0; i < boxes.size(); ++i) {
