@@ -110,6 +110,31 @@ void HoverPanels::follow(const MonthGridView* grid, const QWidget* newMoonLine) 
     hideMoon();
     hideTile();
   });
+  // The keyboard's day: Enter opens it, moving on or leaving closes it.
+  QObject::connect(grid, &MonthGridView::dayOpened, moonPanel_,
+                   [this, grid, newMoonLine](int index) { showDay(*grid, index, newMoonLine); });
+  QObject::connect(grid, &MonthGridView::dayClosed, moonPanel_, [this] {
+    hideMoon();
+    hideTile();
+  });
+  QObject::connect(grid, &MonthGridView::focusedDayMoved, moonPanel_, [this] {
+    hideMoon();
+    hideTile();
+  });
+}
+
+void HoverPanels::showDay(const MonthGridView& grid, int index, const QWidget* newMoonLine) {
+  const QString tip = grid.moonToolTip(index);
+  if (tip.isEmpty())
+    hideMoon();
+  else
+    showMoon(tip, newMoonLine->geometry());
+  QString caption = grid.caption(index).simplified();
+  if (caption.isEmpty() || caption == QString::number(grid.model().tiles[static_cast<std::size_t>(index)].day))
+    caption = QStringLiteral("Pas de fête ce jour-là.");
+  const QPoint tile = grid.mapTo(tilePanel_->parentWidget(), grid.onScreen(grid.tileRect(index)).topLeft());
+  const int beside = static_cast<int>(Tw(kBesideTile) * grid.zoom());
+  showTile(QPoint(tile.x() + beside, tile.y()), grid.tag(index), caption);
 }
 
 void HoverPanels::showTileDetail(const MonthGridView& grid, int index) {

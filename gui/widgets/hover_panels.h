@@ -31,6 +31,9 @@ class HoverPanels {
   // its date and whole text when the text is longer than the tile takes,
   // hidden otherwise.
   void showTileDetail(const MonthGridView& grid, int index);
+  // The tile panel for tile `index` whatever the length of its text, and
+  // the moon panel when it has a phase: what Enter on the grid's day shows.
+  void showDay(const MonthGridView& grid, int index, const QWidget* newMoonLine);
 
   void showMoon(const QString& text, const QRect& newMoonLine);
   void hideMoon();

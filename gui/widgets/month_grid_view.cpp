@@ -19,6 +19,7 @@
 #include "plain_text.h"
 #include "font_families.h"
 #include "contrast.h"
+#include "focus_frame.h"
 
 namespace orv::gui {
 namespace {
@@ -187,6 +188,9 @@ MonthGridView::MonthGridView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MonthGrid"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setMouseTracking(true);
+  // The keyboard reaches the days too (month_grid_keys.cpp).
+  setFocusPolicy(Qt::StrongFocus);
+  SetDrawsOwnFocusFrame(this);
 }
 
 QSize MonthGridView::DesignSize() {
@@ -322,7 +326,9 @@ void MonthGridView::toggleSunTimes(const SunPlace& place) {
 }
 
 void MonthGridView::ShowModel(MonthGrid grid) {
+  const bool monthChanged = grid.year != model_.year || grid.month != model_.month || monthsShown_ <= 1;
   model_ = std::move(grid);
+  FocusedDayShown(monthChanged);
   LayOutCaptions();
   // The next move of the mouse reports its tile again, from the new texts.
   hover_ = {-1, TilePart::None};
@@ -467,6 +473,7 @@ void MonthGridView::paintEvent(QPaintEvent*) {
       y += text.lineHeight;
     }
   }
+  PaintFocusedDay(p);
 }
 
 bool MonthGridView::event(QEvent* e) {
