@@ -97,30 +97,49 @@ void FocusFrameKeeper::FocusChanged(QWidget* now) {
 }
 
 void FocusFrameKeeper::Place() {
+  for (const QPointer<QWidget>& w : watched_)
+    if (w && w != target_) w->removeEventFilter(this);
+  watched_.clear();
   if (!target_ || !target_->isVisible()) {
     if (ring_) ring_->hide();
     return;
   }
+  // The ring lies outside the control: on the nearest parent that holds it
+  // whole, so that a control at the edge of its box keeps its whole ring.
+  // A scrolled view's contents keep it, the view clipping what scrolls away.
+  const int m = kFocusFrameMargin;
   QWidget* parent = target_->parentWidget();
+  QRect r = target_->geometry().adjusted(-m, -m, m, m);
+  while (!parent->rect().contains(r) && !parent->isWindow() && parent->parentWidget() != nullptr &&
+         !(parent->parentWidget()->parentWidget() != nullptr &&
+           parent->parentWidget()->parentWidget()->inherits("QAbstractScrollArea"))) {
+    watched_ << parent;
+    parent->installEventFilter(this);
+    r.translate(parent->pos());
+    parent = parent->parentWidget();
+  }
   if (!ring_) ring_ = new FocusRing(parent);
   if (ring_->parentWidget() != parent) ring_->setParent(parent);
-  const int m = kFocusFrameMargin;
-  ring_->setGeometry(target_->geometry().adjusted(-m, -m, m, m));
+  ring_->setGeometry(r);
   ring_->show();
   ring_->raise();
   ring_->update();
 }
 
 bool FocusFrameKeeper::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == target_) {
+  const bool ours = watched == target_ || std::any_of(watched_.begin(), watched_.end(),
+                                                      [watched](const QPointer<QWidget>& w) { return w == watched; });
+  if (ours) {
     switch (event->type()) {
       case QEvent::Move:
       case QEvent::Resize:
       case QEvent::Show:
       case QEvent::Hide:
       case QEvent::ParentChange:
-      case QEvent::ZOrderChange:
         Place();
+        break;
+      case QEvent::ZOrderChange:
+        if (watched == target_) Place();
         break;
       default:
         break;

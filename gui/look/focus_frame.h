@@ -11,6 +11,7 @@
 #pragma once
 
 #include <QColor>
+#include <QList>
 #include <QObject>
 #include <QPointer>
 #include <QRectF>
@@ -26,7 +27,7 @@ namespace orv::gui {
 // from the window's ground by at least 3:1.
 QColor FocusFrameColour(const QPalette& palette);
 // The ring's line width, in logical pixels.
-constexpr qreal kFocusFrameWidth = 2;
+constexpr qreal kFocusFrameWidth = 3;
 // How far the ring lies outside the control, in logical pixels.
 constexpr int kFocusFrameMargin = 3;
 
@@ -55,6 +56,8 @@ class FocusFrameKeeper final : public QObject {
 
   QPointer<QWidget> target_;
   QPointer<QWidget> ring_;
+  // The target's parents up to the ring's own: their moves move the ring.
+  QList<QPointer<QWidget>> watched_;
 };
 
 }  // namespace orv::gui

@@ -168,6 +168,7 @@ void AnniversaryEditor::createFields() {
 
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("List4"));
+  list_->setAccessibleName(QStringLiteral("Liste des anniversaires"));
   list_->setSortingEnabled(false);
   list_->setAlternatingRowColors(true);
   connect(list_, &QListWidget::itemClicked, this, &AnniversaryEditor::RowChosen);
@@ -210,13 +211,13 @@ void AnniversaryEditor::createFields() {
     b->setObjectName(QString::fromLatin1(name));
     return b;
   };
-  add_ = button("AjAni", "Ajouter");
-  change_ = button("ModAni", "Modifier");
-  delete_ = button("SupAni", "Supprimer");
-  ok_ = button("Command12", "OK");
+  add_ = button("AjAni", "A&jouter");
+  change_ = button("ModAni", "&Modifier");
+  delete_ = button("SupAni", "&Supprimer");
+  ok_ = button("Command12", "O&K");
   ok_->setDefault(false);
   ok_->setToolTip(QStringLiteral("Enregistrer la liste et fermer"));
-  cancel_ = button("AnnulerAni", "Annuler");
+  cancel_ = button("AnnulerAni", "A&nnuler");
   cancel_->setToolTip(QStringLiteral("Fermer sans enregistrer (Échap)"));
   connect(add_, &QPushButton::clicked, this, &AnniversaryEditor::AddRow);
   connect(change_, &QPushButton::clicked, this, &AnniversaryEditor::ChangeRow);
@@ -235,8 +236,8 @@ void AnniversaryEditor::createFields() {
     b->setAutoRaise(true);
     return b;
   };
-  undoButton_ = undoButton("Defaire", "Défaire", "edit-undo", QStyle::SP_ArrowBack);
-  redoButton_ = undoButton("Refaire", "Refaire", "edit-redo", QStyle::SP_ArrowForward);
+  undoButton_ = undoButton("Defaire", "&Défaire", "edit-undo", QStyle::SP_ArrowBack);
+  redoButton_ = undoButton("Refaire", "&Refaire", "edit-redo", QStyle::SP_ArrowForward);
   connect(undoButton_, &QToolButton::clicked, this, [this] {
     if (!readOnly_) undo_->undo();
   });
@@ -328,7 +329,9 @@ void AnniversaryEditor::createFields() {
   layout->addLayout(buttons);
   layout->addWidget(help_);
 
-  // Tab goes down the panel as the eye does.
+  // Tab goes down the panel as the eye does, from the title's row.
+  setTabOrder(undoButton_, redoButton_);
+  setTabOrder(redoButton_, list_);
   setTabOrder(list_, day_);
   setTabOrder(day_, month_);
   setTabOrder(month_, year_);

@@ -92,8 +92,12 @@ HoverPanels::HoverPanels(QWidget* moonParent, QWidget* tileParent) {
   tileLayout->addStretch();
 }
 
+HoverPanels::~HoverPanels() {
+  for (const QMetaObject::Connection& c : connections_) QObject::disconnect(c);
+}
+
 void HoverPanels::follow(const MonthGridView* grid, const QWidget* newMoonLine) {
-  QObject::connect(grid, &MonthGridView::tileHovered, moonPanel_, [this, grid, newMoonLine](int index, TilePart part) {
+  connections_ << QObject::connect(grid, &MonthGridView::tileHovered, moonPanel_, [this, grid, newMoonLine](int index, TilePart part) {
     if (index < 0) {
       hideMoon();
       hideTile();
@@ -106,18 +110,18 @@ void HoverPanels::follow(const MonthGridView* grid, const QWidget* newMoonLine) 
       showMoon(tip, newMoonLine->geometry());
     if (part == TilePart::Label || part == TilePart::Image) showTileDetail(*grid, index);
   });
-  QObject::connect(grid, &MonthGridView::monthDrawn, moonPanel_, [this] {
+  connections_ << QObject::connect(grid, &MonthGridView::monthDrawn, moonPanel_, [this] {
     hideMoon();
     hideTile();
   });
   // The keyboard's day: Enter opens it, moving on or leaving closes it.
-  QObject::connect(grid, &MonthGridView::dayOpened, moonPanel_,
+  connections_ << QObject::connect(grid, &MonthGridView::dayOpened, moonPanel_,
                    [this, grid, newMoonLine](int index) { showDay(*grid, index, newMoonLine); });
-  QObject::connect(grid, &MonthGridView::dayClosed, moonPanel_, [this] {
+  connections_ << QObject::connect(grid, &MonthGridView::dayClosed, moonPanel_, [this] {
     hideMoon();
     hideTile();
   });
-  QObject::connect(grid, &MonthGridView::focusedDayMoved, moonPanel_, [this] {
+  connections_ << QObject::connect(grid, &MonthGridView::focusedDayMoved, moonPanel_, [this] {
     hideMoon();
     hideTile();
   });
@@ -131,7 +135,7 @@ void HoverPanels::showDay(const MonthGridView& grid, int index, const QWidget* n
     showMoon(tip, newMoonLine->geometry());
   QString caption = grid.caption(index).simplified();
   if (caption.isEmpty() || caption == QString::number(grid.model().tiles[static_cast<std::size_t>(index)].day))
-    caption = QStringLiteral("Pas de fête ce jour-là.");
+    caption = QStringLiteral("Aucune fête.");
   const QPoint tile = grid.mapTo(tilePanel_->parentWidget(), grid.onScreen(grid.tileRect(index)).topLeft());
   const int beside = static_cast<int>(Tw(kBesideTile) * grid.zoom());
   showTile(QPoint(tile.x() + beside, tile.y()), grid.tag(index), caption);

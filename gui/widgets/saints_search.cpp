@@ -43,6 +43,7 @@ SaintsSearch::SaintsSearch(QWidget* parent) : QFrame(parent) {
 
   results_ = new QListWidget(this);
   results_->setObjectName(QStringLiteral("List1"));
+  results_->setAccessibleName(QStringLiteral("Saints trouvés"));
   QFont listFont = results_->font();
   listFont.setPointSize(12);
   results_->setFont(listFont);
