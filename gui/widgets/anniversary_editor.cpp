@@ -24,6 +24,7 @@
 #include "twips.h"
 #include "contrast.h"
 #include "palette.h"
+#include "panel_focus.h"
 #include "plain_text.h"
 #include "unsaved_question.h"
 
@@ -341,6 +342,10 @@ void AnniversaryEditor::createFields() {
   setTabOrder(change_, delete_);
   setTabOrder(delete_, ok_);
   setTabOrder(ok_, cancel_);
+}
+
+bool AnniversaryEditor::focusNextPrevChild(bool next) {
+  return CycleFocusWithin(this, next) || QFrame::focusNextPrevChild(next);
 }
 
 void AnniversaryEditor::Open() {

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "saints/name_search.h"
+#include "panel_focus.h"
 #include "twips.h"
 
 namespace orv::gui {
@@ -91,6 +92,10 @@ void SaintsSearch::SearchNames() {
   results_->clear();
   results_->addItems(rows);
   count_->setText(QString::fromStdString(found.countText));
+}
+
+bool SaintsSearch::focusNextPrevChild(bool next) {
+  return CycleFocusWithin(this, next) || QFrame::focusNextPrevChild(next);
 }
 
 }  // namespace orv::gui

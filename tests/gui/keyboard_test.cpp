@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QSet>
 #include <QSettings>
+#include <QAction>
 #include <QStandardPaths>
 #include <QStyleFactory>
 #include <QTemporaryDir>
@@ -446,6 +448,35 @@ class KeyboardTest : public QObject {
           QVERIFY2(w.Annee() == 2024 && w.Mois() == 12, qPrintable(where));
         }
       }
+    }
+  }
+
+  // The panels laid over the calendar keep Tab to themselves: it never goes
+  // to the controls they hide, either way.
+  void panelsKeepTabToThemselves() {
+    FormPaques w;
+    w.StartUp();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (const char* action : {"MANI", "MSaint"}) {
+      Child<QAction>(w, action)->trigger();
+      QWidget* panel = w.findChild<QWidget*>(QLatin1String(action) == QLatin1String("MANI") ? QStringLiteral("Frame3")
+                                                                                           : QStringLiteral("Frame1"));
+      QVERIFY(panel && panel->isVisible());
+      QVERIFY(panel->isAncestorOf(QApplication::focusWidget()));
+      QSet<QWidget*> seen;
+      for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+        for (int n = 0; n < 25; ++n) {
+          QTest::keyClick(QApplication::focusWidget(), key);
+          QVERIFY2(panel->isAncestorOf(QApplication::focusWidget()),
+                   qPrintable(QLatin1String(action) + QLatin1String(": ") + Describe(QApplication::focusWidget())));
+          seen << QApplication::focusWidget();
+        }
+      }
+      QVERIFY(seen.size() >= 3);
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+      QVERIFY(!panel->isVisible());
     }
   }
 
