@@ -28,7 +28,16 @@ void ChildWindows::Front(QWidget* w) {
   w->activateWindow();
 }
 
-void ChildWindows::BringBackMain() { Front(main_); }
+void ChildWindows::HideMain() {
+  mainFocus_ = main_->focusWidget();
+  main_->hide();
+}
+
+void ChildWindows::BringBackMain() {
+  Front(main_);
+  if (mainFocus_ && mainFocus_->window() == main_ && mainFocus_->isVisible())
+    mainFocus_->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 void ChildWindows::openHelp(const QString& page) {
   if (!help_) help_ = new HelpWindow;
@@ -41,7 +50,7 @@ void ChildWindows::showAbout() {
     connect(apropos_, &Apropos::closed, this, &ChildWindows::BringBackMain);
   }
   Front(apropos_);
-  main_->hide();
+  HideMain();
 }
 
 void ChildWindows::showCorrespondence(int year) {
@@ -54,7 +63,7 @@ void ChildWindows::showCorrespondence(int year) {
     connect(calendriers_, &Calendriers::openMuslimYear, this, &ChildWindows::muslimYearRequested);
   }
   Front(calendriers_);
-  main_->hide();
+  HideMain();
 }
 
 void ChildWindows::showPataphysicalYear(int year) {
@@ -77,7 +86,7 @@ void ChildWindows::showOrthodoxEaster(int year) {
   // Centred on the main window.
   russe_->move(main_->frameGeometry().center() - russe_->rect().center());
   Front(russe_);
-  main_->hide();
+  HideMain();
 }
 
 void ChildWindows::showEasterDistribution(int year) {

@@ -53,6 +53,10 @@ class ChildWindows : public QObject {
   void Front(QWidget* w);
 
   QWidget* main_;
+  // The main window's control that held the focus when it hid: it gets it
+  // back when the main window comes back.
+  QPointer<QWidget> mainFocus_;
+  void HideMain();
   QPointer<HelpWindow> help_;
   QPointer<Apropos> apropos_;
   QPointer<Calendriers> calendriers_;

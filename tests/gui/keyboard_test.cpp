@@ -18,6 +18,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
 #include <QSet>
 #include <QSettings>
 #include <QAction>
@@ -448,6 +450,39 @@ class KeyboardTest : public QObject {
           QVERIFY2(w.Annee() == 2024 && w.Mois() == 12, qPrintable(where));
         }
       }
+    }
+  }
+
+  // A window that stands in for the main one gives the focus back where it
+  // was when it closes (Escape): the grid's day stays under the keyboard.
+  void focusComesBackToTheMainWindow() {
+    FormPaques w;
+    w.StartUp();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    for (const char* action : {"MCorresp", "Mabout"}) {
+      w.monthGrid()->setFocus(Qt::TabFocusReason);
+      // Through the menus, from the keyboard: Alt alone puts the menu bar
+      // under the keys (it takes the focus), then its letter opens a menu.
+      QTest::keyPress(w.monthGrid(), Qt::Key_Alt, Qt::AltModifier);
+      QTest::keyRelease(w.monthGrid(), Qt::Key_Alt, Qt::NoModifier);
+      QVERIFY(qobject_cast<QMenuBar*>(QApplication::focusWidget()));
+      QTest::keyClick(QApplication::focusWidget(), QLatin1String(action) == QLatin1String("Mabout") ? Qt::Key_A : Qt::Key_F);
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      QVERIFY(menu);
+      menu->setActiveAction(Child<QAction>(w, action));
+      QTest::keyClick(menu, Qt::Key_Return);
+      QTRY_VERIFY(!w.isVisible());
+      QWidget* other = nullptr;
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (top != &w && top->isVisible() && !top->inherits("QMenu")) other = top;
+      QVERIFY2(other, action);
+      other->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(other));
+      QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : other, Qt::Key_Escape);
+      QTRY_VERIFY(w.isVisible());
+      QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(w.monthGrid()));
     }
   }
 
