@@ -1,5 +1,6 @@
 #include "child_windows.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include "apropos.h"
@@ -11,7 +12,13 @@
 
 namespace orv::gui {
 
-ChildWindows::ChildWindows(QWidget* mainWindow) : QObject(mainWindow), main_(mainWindow) {}
+ChildWindows::ChildWindows(QWidget* mainWindow) : QObject(mainWindow), main_(mainWindow) {
+  // The main window's last control under the keys; the menu bar, which
+  // holds the focus only while its menus are walked, does not count.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && now->window() == main_ && !now->inherits("QMenuBar")) mainFocus_ = now;
+  });
+}
 
 ChildWindows::~ChildWindows() {
   delete help_.data();
@@ -29,14 +36,15 @@ void ChildWindows::Front(QWidget* w) {
 }
 
 void ChildWindows::HideMain() {
-  mainFocus_ = main_->focusWidget();
+  // Taken before it hides: hiding may move the focus on inside it.
+  focusToGiveBack_ = mainFocus_;
   main_->hide();
 }
 
 void ChildWindows::BringBackMain() {
   Front(main_);
-  if (mainFocus_ && mainFocus_->window() == main_ && mainFocus_->isVisible())
-    mainFocus_->setFocus(Qt::ActiveWindowFocusReason);
+  if (focusToGiveBack_ && focusToGiveBack_->window() == main_ && focusToGiveBack_->isVisible())
+    focusToGiveBack_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void ChildWindows::openHelp(const QString& page) {

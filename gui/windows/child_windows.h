@@ -53,9 +53,10 @@ class ChildWindows : public QObject {
   void Front(QWidget* w);
 
   QWidget* main_;
-  // The main window's control that held the focus when it hid: it gets it
-  // back when the main window comes back.
+  // The main window's control that last held the focus: it gets it back
+  // when the main window comes back.
   QPointer<QWidget> mainFocus_;
+  QPointer<QWidget> focusToGiveBack_;  // mainFocus_ as the main window hid
   void HideMain();
   QPointer<HelpWindow> help_;
   QPointer<Apropos> apropos_;
