@@ -118,6 +118,9 @@ void FocusFrameKeeper::Place() {
     r.translate(parent->pos());
     parent = parent->parentWidget();
   }
+  // A control that fills its window (a page, a scrolled sheet) has its
+  // ring just inside the window's edges.
+  r = r.intersected(parent->rect());
   if (!ring_) ring_ = new FocusRing(parent);
   if (ring_->parentWidget() != parent) ring_->setParent(parent);
   ring_->setGeometry(r);
