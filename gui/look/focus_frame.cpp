@@ -39,8 +39,9 @@ QWidget* FramedControl(QWidget* w) {
   while (w != nullptr && !w->isWindow()) {
     QWidget* parent = w->parentWidget();
     if (parent == nullptr) break;
-    const bool inside = parent->focusProxy() == w || parent->inherits("QComboBox") ||
-                        parent->inherits("QAbstractSpinBox") || parent->inherits("QDateTimeEdit");
+    // (A group box that hands its focus on to its first button is no
+    // such control: the button is ringed alone.)
+    const bool inside = parent->inherits("QComboBox") || parent->inherits("QAbstractSpinBox");
     if (!inside) break;
     w = parent;
   }

@@ -283,9 +283,6 @@ class KeyboardTest : public QObject {
       QVERIFY(ContrastRatio(ring, palette.color(QPalette::Window)) >= 3.0);
       for (const WindowMaker& maker : EveryWindow(anniversaries_)) {
         const QString name = QLatin1String(maker.name);
-        if (name != QLatin1String("FormPaques") && name != QLatin1String("Calendriers") &&
-            name != QLatin1String("Param") && name != QLatin1String("AnniversaryEditor"))
-          continue;
         std::unique_ptr<QWidget> w = maker.make();
         w->setAttribute(Qt::WA_DeleteOnClose, false);
         w->show();
@@ -297,21 +294,31 @@ class KeyboardTest : public QObject {
           QCOMPARE(Control(QApplication::focusWidget()), c);
           auto* ringWidget = w->findChild<QWidget*>(QStringLiteral("CadreFocus"));
           QVERIFY2(ringWidget && ringWidget->isVisible(), qPrintable(name + QLatin1Char('/') + Describe(c)));
-          QCOMPARE(OnWindow(ringWidget), OnWindow(c).adjusted(-kFocusFrameMargin, -kFocusFrameMargin,
-                                                              kFocusFrameMargin, kFocusFrameMargin));
+          // Just outside the control; inside the window's edges where the
+          // control reaches them (or a scrolled sheet's).
+          const QRect around = OnWindow(c).adjusted(-kFocusFrameMargin, -kFocusFrameMargin, kFocusFrameMargin,
+                                                    kFocusFrameMargin);
+          QVERIFY2(OnWindow(ringWidget) == around.intersected(OnWindow(ringWidget->parentWidget())),
+                   qPrintable(name + QLatin1Char('/') + Describe(c)));
+          QVERIFY(OnWindow(ringWidget).contains(OnWindow(c).intersected(OnWindow(ringWidget->parentWidget()))));
         }
-        // On the pixels: the ring's colour just outside a check box of the
-        // main window, a button of the others.
+        if (Focusable(w.get()).isEmpty()) {
+          w->close();
+          continue;
+        }
+        // On the pixels: the ring's colour on its left and top sides, around
+        // the first button (or control) of the window.
         QWidget* probe = nullptr;
+        auto wholeInView = [](QWidget* c) { return c->visibleRegion().boundingRect() == c->rect(); };
         for (QWidget* c : Focusable(w.get()))
-          if (probe == nullptr && (qobject_cast<QCheckBox*>(c) || qobject_cast<QAbstractButton*>(c))) probe = c;
-        QVERIFY(probe);
+          if (probe == nullptr && qobject_cast<QAbstractButton*>(c) && wholeInView(c)) probe = c;
+        if (probe == nullptr) probe = Focusable(w.get()).first();
         probe->setFocus(Qt::TabFocusReason);
         const QImage img = w->grab().toImage();
         const qreal dpr = img.devicePixelRatio();
-        const QRect r = OnWindow(probe);
-        const QPoint left(r.left() - kFocusFrameMargin + 1, r.center().y());
-        const QPoint above(r.center().x(), r.top() - kFocusFrameMargin + 1);
+        const QRect r = OnWindow(w->findChild<QWidget*>(QStringLiteral("CadreFocus")));
+        const QPoint left(r.left() + 1, r.center().y());
+        const QPoint above(r.center().x(), r.top() + 1);
         for (const QPoint& p : {left, above}) {
           const QColor seen = Pixel(img, p, dpr);
           QVERIFY2(ContrastRatio(seen, ring) < 1.3 && ContrastRatio(seen, palette.color(QPalette::Window)) >= 2.5,
