@@ -522,6 +522,29 @@ class KeyboardTest : public QObject {
     }
   }
 
+  // With the search's finds over the feast list, Tab goes from the field to
+  // the finds, never to the list they cover; the finds have a name.
+  void searchFindsTakeTheListsPlaceUnderTab() {
+    FormPaques w;
+    w.StartUp();
+    w.show();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    auto* field = Child<QLineEdit>(w, "Rechercher");
+    field->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(field, QStringLiteral("noel"));
+    QWidget* finds = w.findChild<QWidget*>(QStringLiteral("ResultatsRecherche"));
+    QTRY_VERIFY(finds && finds->isVisible());
+    QVERIFY(!QAccessible::queryAccessibleInterface(finds)->text(QAccessible::Name).isEmpty());
+    QList<QWidget*> reached;
+    for (int n = 0; n < 30; ++n) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      reached << QApplication::focusWidget();
+    }
+    QVERIFY(reached.contains(finds));
+    QVERIFY(!reached.contains(w.findChild<QWidget*>(QStringLiteral("List3"))));
+  }
+
   // The anniversaries editor: an Alt letter on every button, Alt+J adds.
   void editorButtonsHaveAltLetters() {
     auto w = std::make_unique<AnniversaryEditor>(anniversaries_);
