@@ -115,6 +115,8 @@ void NamelessControls(QAccessibleInterface* iface, QStringList& out) {
     case QAccessible::EditableText:
     case QAccessible::SpinBox:
     case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Table:
     case QAccessible::Slider:
     case QAccessible::ButtonMenu:
     case QAccessible::ButtonDropDown:
