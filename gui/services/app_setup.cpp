@@ -5,6 +5,7 @@
 #include <QLocale>
 #include <QTranslator>
 
+#include "focus_frame.h"
 #include "tool_icons.h"
 #include "keep_on_screen.h"
 
@@ -29,6 +30,8 @@ void SetUpApplication(QApplication& app) {
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvalis.Orvalis"));
   // No window opens partly off the screen.
   app.installEventFilter(new KeepOnScreen(&app));
+  // The control holding the focus is plainly ringed, in every window.
+  new FocusFrameKeeper(app);
 }
 
 }  // namespace orv::gui

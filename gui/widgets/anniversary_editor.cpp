@@ -25,6 +25,7 @@
 #include "contrast.h"
 #include "follow_palette.h"
 #include "palette.h"
+#include "panel_focus.h"
 #include "plain_text.h"
 #include "unsaved_question.h"
 
@@ -169,6 +170,7 @@ void AnniversaryEditor::createFields() {
 
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("List4"));
+  list_->setAccessibleName(QStringLiteral("Liste des anniversaires"));
   list_->setSortingEnabled(false);
   list_->setAlternatingRowColors(true);
   connect(list_, &QListWidget::itemClicked, this, &AnniversaryEditor::RowChosen);
@@ -211,13 +213,13 @@ void AnniversaryEditor::createFields() {
     b->setObjectName(QString::fromLatin1(name));
     return b;
   };
-  add_ = button("AjAni", "Ajouter");
-  change_ = button("ModAni", "Modifier");
-  delete_ = button("SupAni", "Supprimer");
-  ok_ = button("Command12", "OK");
+  add_ = button("AjAni", "A&jouter");
+  change_ = button("ModAni", "&Modifier");
+  delete_ = button("SupAni", "&Supprimer");
+  ok_ = button("Command12", "O&K");
   ok_->setDefault(false);
   ok_->setToolTip(QStringLiteral("Enregistrer la liste et fermer"));
-  cancel_ = button("AnnulerAni", "Annuler");
+  cancel_ = button("AnnulerAni", "A&nnuler");
   cancel_->setToolTip(QStringLiteral("Fermer sans enregistrer (Échap)"));
   connect(add_, &QPushButton::clicked, this, &AnniversaryEditor::AddRow);
   connect(change_, &QPushButton::clicked, this, &AnniversaryEditor::ChangeRow);
@@ -236,8 +238,8 @@ void AnniversaryEditor::createFields() {
     b->setAutoRaise(true);
     return b;
   };
-  undoButton_ = undoButton("Defaire", "Défaire", "edit-undo", QStyle::SP_ArrowBack);
-  redoButton_ = undoButton("Refaire", "Refaire", "edit-redo", QStyle::SP_ArrowForward);
+  undoButton_ = undoButton("Defaire", "&Défaire", "edit-undo", QStyle::SP_ArrowBack);
+  redoButton_ = undoButton("Refaire", "&Refaire", "edit-redo", QStyle::SP_ArrowForward);
   connect(undoButton_, &QToolButton::clicked, this, [this] {
     if (!readOnly_) undo_->undo();
   });
@@ -327,7 +329,9 @@ void AnniversaryEditor::createFields() {
   layout->addLayout(buttons);
   layout->addWidget(help_);
 
-  // Tab goes down the panel as the eye does.
+  // Tab goes down the panel as the eye does, from the title's row.
+  setTabOrder(undoButton_, redoButton_);
+  setTabOrder(redoButton_, list_);
   setTabOrder(list_, day_);
   setTabOrder(day_, month_);
   setTabOrder(month_, year_);
@@ -337,6 +341,10 @@ void AnniversaryEditor::createFields() {
   setTabOrder(change_, delete_);
   setTabOrder(delete_, ok_);
   setTabOrder(ok_, cancel_);
+}
+
+bool AnniversaryEditor::focusNextPrevChild(bool next) {
+  return CycleFocusWithin(this, next) || QFrame::focusNextPrevChild(next);
 }
 
 void AnniversaryEditor::Open() {

@@ -74,6 +74,10 @@ class AnniversaryEditor : public QFrame {
   // holds changes.
   void Cancel();
 
+ protected:
+  // Tab goes round the panel's own controls.
+  bool focusNextPrevChild(bool next) override;
+
  private:
   void createFields();
   void setReadOnly(const QString& reason);

@@ -92,8 +92,12 @@ HoverPanels::HoverPanels(QWidget* moonParent, QWidget* tileParent) {
   tileLayout->addStretch();
 }
 
+HoverPanels::~HoverPanels() {
+  for (const QMetaObject::Connection& c : connections_) QObject::disconnect(c);
+}
+
 void HoverPanels::follow(const MonthGridView* grid, const QWidget* newMoonLine) {
-  QObject::connect(grid, &MonthGridView::tileHovered, moonPanel_, [this, grid, newMoonLine](int index, TilePart part) {
+  connections_ << QObject::connect(grid, &MonthGridView::tileHovered, moonPanel_, [this, grid, newMoonLine](int index, TilePart part) {
     if (index < 0) {
       hideMoon();
       hideTile();
@@ -106,10 +110,35 @@ void HoverPanels::follow(const MonthGridView* grid, const QWidget* newMoonLine) 
       showMoon(tip, newMoonLine->geometry());
     if (part == TilePart::Label || part == TilePart::Image) showTileDetail(*grid, index);
   });
-  QObject::connect(grid, &MonthGridView::monthDrawn, moonPanel_, [this] {
+  connections_ << QObject::connect(grid, &MonthGridView::monthDrawn, moonPanel_, [this] {
     hideMoon();
     hideTile();
   });
+  // The keyboard's day: Enter opens it, moving on or leaving closes it.
+  connections_ << QObject::connect(grid, &MonthGridView::dayOpened, moonPanel_,
+                   [this, grid, newMoonLine](int index) { showDay(*grid, index, newMoonLine); });
+  connections_ << QObject::connect(grid, &MonthGridView::dayClosed, moonPanel_, [this] {
+    hideMoon();
+    hideTile();
+  });
+  connections_ << QObject::connect(grid, &MonthGridView::focusedDayMoved, moonPanel_, [this] {
+    hideMoon();
+    hideTile();
+  });
+}
+
+void HoverPanels::showDay(const MonthGridView& grid, int index, const QWidget* newMoonLine) {
+  const QString tip = grid.moonToolTip(index);
+  if (tip.isEmpty())
+    hideMoon();
+  else
+    showMoon(tip, newMoonLine->geometry());
+  QString caption = grid.caption(index).simplified();
+  if (caption.isEmpty() || caption == QString::number(grid.model().tiles[static_cast<std::size_t>(index)].day))
+    caption = QStringLiteral("Aucune fête.");
+  const QPoint tile = grid.mapTo(tilePanel_->parentWidget(), grid.onScreen(grid.tileRect(index)).topLeft());
+  const int beside = static_cast<int>(Tw(kBesideTile) * grid.zoom());
+  showTile(QPoint(tile.x() + beside, tile.y()), grid.tag(index), caption);
 }
 
 void HoverPanels::showTileDetail(const MonthGridView& grid, int index) {

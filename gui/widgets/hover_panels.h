@@ -5,6 +5,8 @@
 // hover once follow() is called, and go when a month or display is drawn.
 #pragma once
 
+#include <QList>
+#include <QMetaObject>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -22,6 +24,9 @@ class HoverPanels {
   // moonParent: the calendar frame, where the new-moon line is;
   // tileParent: the window, so that the tile panel may spread over the list.
   HoverPanels(QWidget* moonParent, QWidget* tileParent);
+  // The grid's signals stop reaching the panels (the grid, a child of the
+  // window, may still lose the focus as the window goes).
+  ~HoverPanels();
 
   // The panels answer the mouse over `grid`: the moon panel over
   // `newMoonLine` on a tile with a phase; the tile panel when over the
@@ -31,6 +36,9 @@ class HoverPanels {
   // its date and whole text when the text is longer than the tile takes,
   // hidden otherwise.
   void showTileDetail(const MonthGridView& grid, int index);
+  // The tile panel for tile `index` whatever the length of its text, and
+  // the moon panel when it has a phase: what Enter on the grid's day shows.
+  void showDay(const MonthGridView& grid, int index, const QWidget* newMoonLine);
 
   void showMoon(const QString& text, const QRect& newMoonLine);
   void hideMoon();
@@ -44,6 +52,7 @@ class HoverPanels {
   QFrame* tilePanel_ = nullptr;  // tile panel
   QLabel* tileDate_ = nullptr;  // the tile's date
   QLabel* tileText_ = nullptr;  // the tile's text
+  QList<QMetaObject::Connection> connections_;
 };
 
 }  // namespace orv::gui

@@ -18,6 +18,7 @@
 #include "plain_text.h"
 #include "font_families.h"
 #include "contrast.h"
+#include "focus_frame.h"
 
 namespace orv::gui {
 namespace {
@@ -192,6 +193,9 @@ MonthGridView::MonthGridView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("MonthGrid"));
   setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   setMouseTracking(true);
+  // The keyboard reaches the days too (month_grid_keys.cpp).
+  setFocusPolicy(Qt::StrongFocus);
+  SetDrawsOwnFocusFrame(this);
 }
 
 QSize MonthGridView::DesignSize() {
@@ -327,7 +331,9 @@ void MonthGridView::toggleSunTimes(const SunPlace& place) {
 }
 
 void MonthGridView::ShowModel(MonthGrid grid) {
+  const bool monthChanged = grid.year != model_.year || grid.month != model_.month || monthsShown_ <= 1;
   model_ = std::move(grid);
+  FocusedDayShown(monthChanged);
   LayOutCaptions();
   // The next move of the mouse reports its tile again, from the new texts.
   hover_ = {-1, TilePart::None};
@@ -474,6 +480,7 @@ void MonthGridView::paintEvent(QPaintEvent*) {
       y += text.lineHeight;
     }
   }
+  PaintFocusedDay(p);
 }
 
 bool MonthGridView::event(QEvent* e) {

@@ -21,6 +21,8 @@
 
 #include "mainwindow/month_grid.h"
 
+class QPainter;
+
 namespace orv::gui {
 
 // The parts of a tile under the mouse: its label (the caption, upper part),
@@ -110,6 +112,18 @@ class MonthGridView : public QWidget {
   // (left of the tiles, so with a negative x).
   QRect weekNumberRect(int row) const;
 
+  // The day under the keyboard's focus (1..the month's last day), ringed
+  // with the focus frame while the grid holds the focus. The arrows move it
+  // a day or a week, across the month's ends (the grid asks for the next or
+  // previous month, then goes on to the day); Enter or Return opens it.
+  int focusedDay() const { return focusDay_; }
+  void setFocusedDay(int day);
+  // The tile of the focused day, -1 when it has none.
+  int focusedTile() const;
+  // The focused day as said to screen readers: its date and what its tile
+  // holds ("samedi 14 juillet 2024 : Fête nationale").
+  QString focusedDayText() const;
+
  signals:
   // The wheel turned over the grid: `steps` months forward (negative: back).
   void monthStepRequested(int steps);
@@ -119,6 +133,12 @@ class MonthGridView : public QWidget {
   // The mouse moved onto another tile or part of a tile; index -1 when it
   // is over no shown tile or has left the grid.
   void tileHovered(int index, orv::gui::TilePart part);
+  // The focused day moved to tile `index`.
+  void focusedDayMoved(int index);
+  // Enter or Return on the focused day, tile `index`: its feasts shown.
+  void dayOpened(int index);
+  // The focus left the grid, or Escape closed what Enter opened.
+  void dayClosed();
 
  protected:
   bool event(QEvent* event) override;
@@ -130,6 +150,10 @@ class MonthGridView : public QWidget {
   void resizeEvent(QResizeEvent* event) override;
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
 
  private:
   struct CaptionText {
@@ -164,6 +188,15 @@ class MonthGridView : public QWidget {
   bool weekNumbersShown_ = false;
   int wheelAngle_ = 0;             // eighths of a degree not yet stepped
   double zoom_ = 1;
+
+  // The keyboard's day (month_grid_keys.cpp).
+  void MoveFocusBy(int days);
+  void FocusedDayShown(bool monthChanged);
+  void PaintFocusedDay(QPainter& p);
+  int LastDay() const;
+  int focusDay_ = 1;
+  int pendingDay_ = 0;    // the day to focus once the month asked for is drawn
+  bool pending_ = false;  // (counted back from its end when not positive)
 };
 
 }  // namespace orv::gui

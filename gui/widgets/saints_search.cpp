@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "saints/name_search.h"
+#include "panel_focus.h"
 #include "twips.h"
 
 namespace orv::gui {
@@ -43,6 +44,7 @@ SaintsSearch::SaintsSearch(QWidget* parent) : QFrame(parent) {
 
   results_ = new QListWidget(this);
   results_->setObjectName(QStringLiteral("List1"));
+  results_->setAccessibleName(QStringLiteral("Saints trouvés"));
   QFont listFont = results_->font();
   listFont.setPointSize(12);
   results_->setFont(listFont);
@@ -90,6 +92,10 @@ void SaintsSearch::SearchNames() {
   results_->clear();
   results_->addItems(rows);
   count_->setText(QString::fromStdString(found.countText));
+}
+
+bool SaintsSearch::focusNextPrevChild(bool next) {
+  return CycleFocusWithin(this, next) || QFrame::focusNextPrevChild(next);
 }
 
 }  // namespace orv::gui

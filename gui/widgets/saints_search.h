@@ -25,6 +25,10 @@ class SaintsSearch : public QFrame {
   // Text1 changed: List1 and Label4 made anew from its text.
   void SearchNames();
 
+ protected:
+  // Tab goes round the panel's own controls.
+  bool focusNextPrevChild(bool next) override;
+
  private:
   QLabel* prompt_ = nullptr;       // "Entrez le terme de recherche"
   QLineEdit* term_ = nullptr;      // Text1

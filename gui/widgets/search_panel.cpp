@@ -146,6 +146,7 @@ SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
   model_ = new SearchResults(this);
   view_ = new QTreeView(this);
   view_->setObjectName(QStringLiteral("ResultatsRecherche"));
+  view_->setAccessibleName(QStringLiteral("Réponses de la recherche"));
   view_->setFont(ArialFont(9));  // as the feast list it lies over
   view_->setModel(model_);
   view_->setRootIsDecorated(false);
@@ -252,6 +253,16 @@ void SearchPanel::Open(const QModelIndex& index) {
   opening_ = true;
   emit dayChosen(model_->yearOf(index.row()), f.month, f.day);
   opening_ = false;
+}
+
+void SearchPanel::showEvent(QShowEvent* event) {
+  covered_->setEnabled(false);
+  QFrame::showEvent(event);
+}
+
+void SearchPanel::hideEvent(QHideEvent* event) {
+  covered_->setEnabled(true);
+  QFrame::hideEvent(event);
 }
 
 void SearchPanel::PlaceOverCovered() {

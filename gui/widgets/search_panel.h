@@ -65,6 +65,10 @@ class SearchPanel : public QFrame {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  // The list under the finds takes neither the focus nor the mouse while
+  // they hide it: Tab goes from the field to the finds.
+  void showEvent(QShowEvent* event) override;
+  void hideEvent(QHideEvent* event) override;
 
  private:
   void PlaceOverCovered();

@@ -73,6 +73,9 @@ void CalArab::createYearBox() {
   next_->setGeometry(RectOf(place::kNext));
   next_->setAutoDefault(false);
   connect(next_, &QPushButton::clicked, this, &CalArab::NextYear);
+  // Tab as the eye reads: the two arrows side by side, then the year below.
+  setTabOrder(previous_, next_);
+  setTabOrder(next_, yearBox_);
 
   type_ = PlaceLabel(this, "Label3", QStringLiteral("Année"), place::kType, labelFont, kNavy);
   civilYears_ = PlaceLabel(this, "Text4", QString(), place::kCivilYears, DesignFamilyFont(QStringLiteral("Arial"), 9, true));

@@ -1,5 +1,6 @@
 #include "child_windows.h"
 
+#include <QApplication>
 #include <QWidget>
 
 #include "apropos.h"
@@ -11,7 +12,13 @@
 
 namespace orv::gui {
 
-ChildWindows::ChildWindows(QWidget* mainWindow) : QObject(mainWindow), main_(mainWindow) {}
+ChildWindows::ChildWindows(QWidget* mainWindow) : QObject(mainWindow), main_(mainWindow) {
+  // The main window's last control under the keys; the menu bar, which
+  // holds the focus only while its menus are walked, does not count.
+  connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* now) {
+    if (now != nullptr && now->window() == main_ && !now->inherits("QMenuBar")) mainFocus_ = now;
+  });
+}
 
 ChildWindows::~ChildWindows() {
   delete help_.data();
@@ -28,7 +35,17 @@ void ChildWindows::Front(QWidget* w) {
   w->activateWindow();
 }
 
-void ChildWindows::BringBackMain() { Front(main_); }
+void ChildWindows::HideMain() {
+  // Taken before it hides: hiding may move the focus on inside it.
+  focusToGiveBack_ = mainFocus_;
+  main_->hide();
+}
+
+void ChildWindows::BringBackMain() {
+  Front(main_);
+  if (focusToGiveBack_ && focusToGiveBack_->window() == main_ && focusToGiveBack_->isVisible())
+    focusToGiveBack_->setFocus(Qt::ActiveWindowFocusReason);
+}
 
 void ChildWindows::openHelp(const QString& page) {
   if (!help_) help_ = new HelpWindow;
@@ -41,7 +58,7 @@ void ChildWindows::showAbout() {
     connect(apropos_, &Apropos::closed, this, &ChildWindows::BringBackMain);
   }
   Front(apropos_);
-  main_->hide();
+  HideMain();
 }
 
 void ChildWindows::showCorrespondence(int year) {
@@ -54,7 +71,7 @@ void ChildWindows::showCorrespondence(int year) {
     connect(calendriers_, &Calendriers::openMuslimYear, this, &ChildWindows::muslimYearRequested);
   }
   Front(calendriers_);
-  main_->hide();
+  HideMain();
 }
 
 void ChildWindows::showPataphysicalYear(int year) {
@@ -77,7 +94,7 @@ void ChildWindows::showOrthodoxEaster(int year) {
   // Centred on the main window.
   russe_->move(main_->frameGeometry().center() - russe_->rect().center());
   Front(russe_);
-  main_->hide();
+  HideMain();
 }
 
 void ChildWindows::showEasterDistribution(int year) {

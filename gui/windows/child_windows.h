@@ -53,6 +53,11 @@ class ChildWindows : public QObject {
   void Front(QWidget* w);
 
   QWidget* main_;
+  // The main window's control that last held the focus: it gets it back
+  // when the main window comes back.
+  QPointer<QWidget> mainFocus_;
+  QPointer<QWidget> focusToGiveBack_;  // mainFocus_ as the main window hid
+  void HideMain();
   QPointer<HelpWindow> help_;
   QPointer<Apropos> apropos_;
   QPointer<Calendriers> calendriers_;

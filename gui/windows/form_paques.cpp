@@ -411,6 +411,7 @@ void FormPaques::GoToToday() {
   // marked as today may have moved on since.
   if (!selection_->setYearAndMonth(year, std::clamp(today.month, 1, 12)) && !selection_->setDisplay(GridMode::Normal))
     ShowMonth();
+  grid_->setFocusedDay(today.day);
 }
 
 void FormPaques::UpdateFileMenu() {

@@ -83,6 +83,8 @@ IcalExportDialog::IcalExportDialog(int year, const FeastFamilies& families, QWid
   firstYear_->setObjectName(QStringLiteral("FirstYear"));
   lastYear_ = YearBox(year, this);
   lastYear_->setObjectName(QStringLiteral("LastYear"));
+  firstYear_->setAccessibleName(QStringLiteral("Première année exportée"));
+  lastYear_->setAccessibleName(QStringLiteral("Dernière année exportée"));
   connect(firstYear_, &QSpinBox::valueChanged, this, &IcalExportDialog::FirstYearChanged);
   connect(lastYear_, &QSpinBox::valueChanged, this, &IcalExportDialog::LastYearChanged);
   auto* years = new QHBoxLayout;
@@ -111,6 +113,7 @@ IcalExportDialog::IcalExportDialog(int year, const FeastFamilies& families, QWid
 
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Exporter..."));
+  buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Annuler"));
   buttons_->button(QDialogButtonBox::Ok)->setEnabled(!list.isEmpty());
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);

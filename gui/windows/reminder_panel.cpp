@@ -33,6 +33,7 @@ ReminderPanel::ReminderPanel(const std::vector<Reminder>& reminders, QWidget* pa
 
   list_ = new QListWidget(this);
   list_->setObjectName(QStringLiteral("ListeRappels"));
+  list_->setAccessibleName(QStringLiteral("Rappels"));
   for (const Reminder& r : reminders) {
     // The event first, its day under it: narrow enough to lie over the feast
     // list, the grid left in sight.
@@ -56,6 +57,7 @@ ReminderPanel::ReminderPanel(const std::vector<Reminder>& reminders, QWidget* pa
   hint->setWordWrap(true);
 
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
+  buttons->button(QDialogButtonBox::Close)->setText(QStringLiteral("&Fermer"));
   QPushButton* options = buttons->addButton(QStringLiteral("&Options des rappels..."), QDialogButtonBox::ActionRole);
   options->setObjectName(QStringLiteral("OptionsRappels"));
   connect(options, &QPushButton::clicked, this, &ReminderPanel::optionsRequested);

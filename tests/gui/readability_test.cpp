@@ -32,6 +32,7 @@
 #include <QTest>
 #include <QToolButton>
 
+#include "anniversary_editor.h"
 #include "app_setup.h"
 #include "apropos.h"
 #include "cal_arab.h"
@@ -53,6 +54,7 @@
 #include "repartition.h"
 #include "screen_fit.h"
 #include "russe.h"
+#include "saints_search.h"
 #include "year_grid_view.h"
 
 using namespace orv::gui;
@@ -84,6 +86,27 @@ std::vector<WindowMaker> EveryWindow() {
       {"Param", [] { return std::unique_ptr<QWidget>(std::make_unique<Param>()); }},
       {"apropos", [] { return std::unique_ptr<QWidget>(std::make_unique<Apropos>()); }},
       {"Aide", [] { return std::unique_ptr<QWidget>(std::make_unique<HelpWindow>()); }},
+      {"IcalExportDialog",
+       [] { return std::unique_ptr<QWidget>(std::make_unique<IcalExportDialog>(2024, orv::FeastFamilies{})); }},
+      {"ReminderDialog",
+       [] { return std::unique_ptr<QWidget>(std::make_unique<ReminderDialog>(QStringLiteral("/usr/bin/orvalis"))); }},
+      {"ReminderPanel",
+       [] {
+         std::vector<orv::Reminder> reminders(1);
+         reminders[0].date = {2024, 12, 12};
+         reminders[0].inDays = 2;
+         reminders[0].text = "Paul";
+         return std::unique_ptr<QWidget>(std::make_unique<ReminderPanel>(reminders));
+       }},
+      {"SaintsSearch", [] { return std::unique_ptr<QWidget>(std::make_unique<SaintsSearch>()); }},
+      // Frame3, the anniversaries editor, on its own (no file: an empty list).
+      {"Frame3",
+       [] {
+         auto editor = std::make_unique<AnniversaryEditor>(QString());
+         editor->resize(520, 560);
+         editor->Open();
+         return std::unique_ptr<QWidget>(std::move(editor));
+       }},
   };
 }
 
@@ -99,6 +122,8 @@ void NamelessControls(QAccessibleInterface* iface, QStringList& out) {
     case QAccessible::EditableText:
     case QAccessible::SpinBox:
     case QAccessible::List:
+    case QAccessible::Tree:
+    case QAccessible::Table:
     case QAccessible::Slider:
     case QAccessible::ButtonMenu:
     case QAccessible::ButtonDropDown:
@@ -373,7 +398,10 @@ class ReadabilityTest : public QObject {
         QVERIFY(title);
         QCOMPARE(Resolved(title->font()), QStringLiteral("Comic Neue"));
       }
-      QVERIFY2(asked > 0 || QLatin1String(maker.name) == QLatin1String("Aide"), maker.name);
+      // The help and the dialogs keep the desktop's font throughout.
+      static const QStringList kDesktopFont = {QStringLiteral("Aide"), QStringLiteral("IcalExportDialog"),
+                                               QStringLiteral("ReminderDialog"), QStringLiteral("ReminderPanel")};
+      QVERIFY2(asked > 0 || kDesktopFont.contains(QLatin1String(maker.name)), maker.name);
     }
     FormPaques main;
     main.StartUp();
@@ -427,11 +455,6 @@ class ReadabilityTest : public QObject {
       for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
         if (b->inherits("QRadioButton") || b->inherits("QCheckBox")) continue;
         if (b->window() != w.get() || b->objectName().startsWith(QLatin1String("qt_"))) continue;
-        // The anniversaries editor (Frame3) gets its keys with its own rework.
-        bool inEditor = false;
-        for (QWidget* p = b; p != nullptr && !inEditor; p = p->parentWidget())
-          inEditor = p->objectName() == QLatin1String("Frame3");
-        if (inEditor) continue;
         const QString text = b->text();
         const bool hasLetter = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
         QVERIFY2(!hasLetter || text.contains(QLatin1Char('&')),

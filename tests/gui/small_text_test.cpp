@@ -29,6 +29,7 @@
 #include "cal_arab.h"
 #include "cal_juif.h"
 #include "clock.h"
+#include "focus_frame.h"
 #include "font_families.h"
 #include "form_paques.h"
 #include "month_grid_view.h"
@@ -255,6 +256,12 @@ class SmallTextTest : public QObject {
       const QRect captionDesign = grid->captionRect(slot);
       QCOMPARE(w->minimumSize(), design);
       QVERIFY(w->maximumSize().width() > design.width());
+      // A foot button holding the focus, ringed.
+      w->activateWindow();
+      QVERIFY(QTest::qWaitForWindowActive(w.get()));
+      auto* back = w->findChild<QToolButton*>(QStringLiteral("Command3"));
+      QVERIFY(back);
+      back->setFocus(Qt::TabFocusReason);
 
       w->resize(design.width() * 3 / 2, design.height() * 3 / 2);
       QTRY_COMPARE(w->size(), QSize(design.width() * 3 / 2, design.height() * 3 / 2));
@@ -269,10 +276,15 @@ class SmallTextTest : public QObject {
       // The month headers still below the window's top.
       QVERIFY(grid->mapTo(w.get(), grid->headerRect(1).topLeft()).y() >= 0);
       for (QWidget* child : w->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-        if (child == grid || !child->isVisible()) continue;
+        if (child == grid || !child->isVisible() || IsFocusRing(child)) continue;
         QVERIFY2(w->rect().contains(child->geometry()), qPrintable(child->objectName()));
         QVERIFY2(child->geometry().top() >= grid->geometry().bottom() - 2, qPrintable(child->objectName()));
       }
+      // The ring went with the button it surrounds.
+      auto* ring = w->findChild<QWidget*>(QStringLiteral("CadreFocus"));
+      QVERIFY(ring && ring->isVisible());
+      QVERIFY(ring->geometry().contains(back->mapTo(ring->parentWidget(), back->rect().topLeft())));
+      QVERIFY(ring->geometry().contains(back->mapTo(ring->parentWidget(), back->rect().bottomRight())));
       // Another year shown in the enlarged window: the texts placed from
       // one another still are.
       if (auto* hebrew = dynamic_cast<CalJuif*>(w.get())) {
