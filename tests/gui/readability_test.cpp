@@ -56,8 +56,11 @@
 #include "russe.h"
 #include "saints_search.h"
 #include "year_grid_view.h"
+#include "pixel_test_helpers.h"
 
 using namespace orv::gui;
+using orv::guitest::CommonestColour;
+using orv::guitest::DarkPalette;
 using orv::GridMode;
 
 namespace {
@@ -155,32 +158,6 @@ bool WritesLatin(const QString& family) {
 }
 
 // A dark desktop palette, every role set as a dark theme sets it.
-QPalette DarkPalette() {
-  QPalette p;
-  p.setColor(QPalette::Window, QColor(45, 45, 48));
-  p.setColor(QPalette::WindowText, QColor(230, 230, 230));
-  p.setColor(QPalette::Base, QColor(30, 30, 30));
-  p.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
-  p.setColor(QPalette::Text, QColor(230, 230, 230));
-  p.setColor(QPalette::Button, QColor(60, 60, 64));
-  p.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-  p.setColor(QPalette::BrightText, QColor(255, 120, 120));
-  p.setColor(QPalette::Highlight, QColor(42, 130, 218));
-  p.setColor(QPalette::HighlightedText, Qt::white);
-  p.setColor(QPalette::Link, QColor(110, 170, 255));
-  p.setColor(QPalette::LinkVisited, QColor(190, 150, 255));
-  p.setColor(QPalette::ToolTipBase, QColor(60, 60, 64));
-  p.setColor(QPalette::ToolTipText, QColor(230, 230, 230));
-  p.setColor(QPalette::PlaceholderText, QColor(150, 150, 150));
-  p.setColor(QPalette::Light, QColor(90, 90, 95));
-  p.setColor(QPalette::Midlight, QColor(70, 70, 75));
-  p.setColor(QPalette::Mid, QColor(40, 40, 42));
-  p.setColor(QPalette::Dark, QColor(25, 25, 27));
-  p.setColor(QPalette::Shadow, Qt::black);
-  for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
-    p.setColor(QPalette::Disabled, role, QColor(130, 130, 130));
-  return p;
-}
 
 // A text measured on a window's pixels: where it stands (window
 // coordinates), what it says, the colours it is written in (none for a
@@ -201,19 +178,7 @@ bool IsLarge(const QFont& f) {
 
 // The commonest pixel of `area` (device pixels of `image`): what the text
 // stands on there, a tile's black under a transparent label included.
-QColor GroundOf(const QImage& image, const QRect& area) {
-  QHash<QRgb, int> counts;
-  for (int y = area.top(); y <= area.bottom(); ++y)
-    for (int x = area.left(); x <= area.right(); ++x) ++counts[image.pixel(x, y) | 0xff000000u];
-  QRgb commonest = 0;
-  int most = -1;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-    if (it.value() > most) {
-      most = it.value();
-      commonest = it.key();
-    }
-  return QColor::fromRgb(commonest);
-}
+QColor GroundOf(const QImage& image, const QRect& area) { return CommonestColour(image, area); }
 
 // The colour of a painted text, read from its pixels: the one that stands
 // out most from the ground (smoothing leaves the others paler).
@@ -764,14 +729,7 @@ class ReadabilityTest : public QObject {
         QHash<QRgb, int> counts;
         for (int y = 0; y < image.height(); ++y)
           for (int x = 0; x < image.width(); ++x) ++counts[image.pixel(x, y)];
-        QRgb commonest = 0;
-        int most = -1;
-        for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-          if (it.value() > most) {
-            most = it.value();
-            commonest = it.key();
-          }
-        const QColor ground = QColor::fromRgb(commonest);
+        const QColor ground = CommonestColour(image);
         double best = 1;
         for (auto it = counts.cbegin(); it != counts.cend(); ++it)
           best = std::max(best, Contrast(QColor::fromRgb(it.key()), ground));

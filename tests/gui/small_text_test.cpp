@@ -35,8 +35,11 @@
 #include "month_grid_view.h"
 #include "repartition.h"
 #include "year_grid_view.h"
+#include "pixel_test_helpers.h"
 
 using namespace orv::gui;
+using orv::guitest::CommonestColour;
+using orv::guitest::DarkPalette;
 
 namespace {
 
@@ -50,17 +53,6 @@ double Contrast(const QColor& a, const QColor& b) {
   return la > lb ? la / lb : lb / la;
 }
 
-QPalette DarkPalette() {
-  QPalette dark = QApplication::palette();
-  dark.setColor(QPalette::Window, QColor(45, 45, 48));
-  dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-  dark.setColor(QPalette::Base, QColor(30, 30, 30));
-  dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
-  dark.setColor(QPalette::Text, QColor(230, 230, 230));
-  dark.setColor(QPalette::Button, QColor(60, 60, 64));
-  dark.setColor(QPalette::ButtonText, QColor(230, 230, 230));
-  return dark;
-}
 
 // The pixels of `image` (logical rect `r`, scaled by the image's ratio) that
 // differ from `ground`: how far the most contrasting one stands from it, and
@@ -88,22 +80,6 @@ Ink InkIn(const QImage& image, const QRect& r, const QColor& ground) {
   return ink;
 }
 
-// The commonest colour of an image (but for `other`): the ground a text is
-// drawn on.
-QColor Commonest(const QImage& image, const QColor& other = QColor()) {
-  QHash<QRgb, int> counts;
-  for (int y = 0; y < image.height(); ++y)
-    for (int x = 0; x < image.width(); ++x)
-      if (!other.isValid() || image.pixel(x, y) != other.rgb()) ++counts[image.pixel(x, y)];
-  QRgb best = 0;
-  int most = -1;
-  for (auto it = counts.cbegin(); it != counts.cend(); ++it)
-    if (it.value() > most) {
-      most = it.value();
-      best = it.key();
-    }
-  return QColor::fromRgb(best);
-}
 
 // The ink height of digits at 8 points in the design's face: a text drawn
 // smaller measures less on the screen.
@@ -156,7 +132,7 @@ class SmallTextTest : public QObject {
       QVERIFY(QFontMetricsF(MonthGridView::weekNumberFont()).horizontalAdvance(QStringLiteral("52")) <=
               column->width() - 1);
       const QImage image = w.grab(QRect(column->mapTo(&w, QPoint(0, 0)), column->size())).toImage();
-      const QColor ground = Commonest(image);
+      const QColor ground = CommonestColour(image);
       MonthGridView* grid = w.monthGrid();
       int measured = 0;
       for (int row = 0; row < MonthGridView::kRows; ++row) {
@@ -358,7 +334,7 @@ class SmallTextTest : public QObject {
         // The ground shows in the chart's top corner; the bars, lighter on a
         // dark ground, are the commonest colour but for it.
         const QColor ground = image.pixelColor(1, 1);
-        const QColor barColour = Commonest(image, ground);
+        const QColor barColour = CommonestColour(image, {}, ground);
         // The bars as drawn: the columns of that colour.
         std::vector<QRect> bars;
         for (std::size_t i = 0; i < chart.bars.size(); ++i) {
