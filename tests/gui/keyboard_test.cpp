@@ -40,6 +40,7 @@
 #include "focus_frame.h"
 #include "form_equinoxe.h"
 #include "form_paques.h"
+#include "every_window.h"
 #include "gui_test_helpers.h"
 #include "help_window.h"
 #include "ical_export_dialog.h"
@@ -53,66 +54,10 @@
 
 using namespace orv::gui;
 using orv::guitest::Child;
+using orv::guitest::EveryWindow;
+using orv::guitest::WindowMaker;
 
 namespace {
-
-struct WindowMaker {
-  const char* name;
-  std::function<std::unique_ptr<QWidget>()> make;
-};
-
-template <class T, class... Args>
-std::unique_ptr<QWidget> Make(Args&&... args) {
-  return std::unique_ptr<QWidget>(std::make_unique<T>(std::forward<Args>(args)...));
-}
-
-// Every window of the program, the dialogs and the panels laid over the main
-// window included (these shown on their own).
-std::vector<WindowMaker> EveryWindow(const QString& anniversaries) {
-  return {
-      {"FormPaques",
-       [] {
-         auto w = std::make_unique<FormPaques>();
-         w->StartUp();
-         return std::unique_ptr<QWidget>(std::move(w));
-       }},
-      {"Calendriers", [] { return Make<Calendriers>(2024); }},
-      {"CalJuif", [] { return Make<CalJuif>(); }},
-      {"CalArab", [] { return Make<CalArab>(); }},
-      {"CalPata", [] { return Make<CalPata>(2024); }},
-      {"Russe", [] { return Make<Russe>(); }},
-      {"Repartition", [] { return Make<Repartition>(); }},
-      {"FormEquinoxe", [] { return Make<FormEquinoxe>(); }},
-      {"Param", [] { return Make<Param>(); }},
-      {"apropos", [] { return Make<Apropos>(); }},
-      {"Aide", [] { return Make<HelpWindow>(); }},
-      {"IcalExportDialog", [] { return Make<IcalExportDialog>(2024, orv::FeastFamilies{}); }},
-      {"ReminderDialog", [] { return Make<ReminderDialog>(QStringLiteral("/usr/bin/orvalis")); }},
-      {"ReminderPanel",
-       [] {
-         std::vector<orv::Reminder> reminders(2);
-         reminders[0].date = {2024, 12, 10};
-         reminders[0].text = "Mariage (34)";
-         reminders[1].date = {2024, 12, 12};
-         reminders[1].inDays = 2;
-         reminders[1].text = "Paul";
-         return Make<ReminderPanel>(reminders);
-       }},
-      {"SaintsSearch", [] { return Make<SaintsSearch>(); }},
-      {"AnniversaryEditor",
-       [anniversaries] {
-         auto editor = std::make_unique<AnniversaryEditor>(anniversaries);
-         editor->resize(520, 560);
-         editor->Open();
-         // One row added: "Défaire" beside the title takes the focus too.
-         Child<QLineEdit>(*editor, "TANI(0)")->setText(QStringLiteral("2"));
-         Child<QLineEdit>(*editor, "TANI(1)")->setText(QStringLiteral("4"));
-         Child<QLineEdit>(*editor, "TANI(3)")->setText(QStringLiteral("Claire"));
-         Child<QAbstractButton>(*editor, "AjAni")->click();
-         return std::unique_ptr<QWidget>(std::move(editor));
-       }},
-  };
-}
 
 // The control that shows the focus: the combo box or spin box around a line
 // edit.
@@ -225,7 +170,7 @@ class KeyboardTest : public QObject {
   // back up its column nor back left along its line, but once, from the last
   // control to the first), and comes back to where it started.
   void tabWalksEveryWindowInReadingOrder() {
-    for (const WindowMaker& maker : EveryWindow(anniversaries_)) {
+    for (const WindowMaker& maker : EveryWindow(anniversaries_, true)) {
       std::unique_ptr<QWidget> w = maker.make();
       w->setAttribute(Qt::WA_DeleteOnClose, false);
       w->show();
@@ -281,7 +226,7 @@ class KeyboardTest : public QObject {
       QApplication::setPalette(palette);
       const QColor ring = FocusFrameColour(palette);
       QVERIFY(ContrastRatio(ring, palette.color(QPalette::Window)) >= 3.0);
-      for (const WindowMaker& maker : EveryWindow(anniversaries_)) {
+      for (const WindowMaker& maker : EveryWindow(anniversaries_, true)) {
         const QString name = QLatin1String(maker.name);
         std::unique_ptr<QWidget> w = maker.make();
         w->setAttribute(Qt::WA_DeleteOnClose, false);

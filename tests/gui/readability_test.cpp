@@ -56,62 +56,17 @@
 #include "russe.h"
 #include "saints_search.h"
 #include "year_grid_view.h"
+#include "every_window.h"
 #include "pixel_test_helpers.h"
 
 using namespace orv::gui;
 using orv::guitest::CommonestColour;
 using orv::guitest::DarkPalette;
+using orv::guitest::EveryWindow;
+using orv::guitest::WindowMaker;
 using orv::GridMode;
 
 namespace {
-
-// Every window of the program, made afresh, by name.
-struct WindowMaker {
-  const char* name;
-  std::function<std::unique_ptr<QWidget>()> make;
-};
-
-std::vector<WindowMaker> EveryWindow() {
-  return {
-      {"FormPaques",
-       [] {
-         auto w = std::make_unique<FormPaques>();
-         w->StartUp();
-         return std::unique_ptr<QWidget>(std::move(w));
-       }},
-      {"Calendriers", [] { return std::unique_ptr<QWidget>(std::make_unique<Calendriers>(2024)); }},
-      {"CalJuif", [] { return std::unique_ptr<QWidget>(std::make_unique<CalJuif>()); }},
-      {"CalArab", [] { return std::unique_ptr<QWidget>(std::make_unique<CalArab>()); }},
-      {"CalPata", [] { return std::unique_ptr<QWidget>(std::make_unique<CalPata>(2024)); }},
-      {"Russe", [] { return std::unique_ptr<QWidget>(std::make_unique<Russe>()); }},
-      {"Repartition", [] { return std::unique_ptr<QWidget>(std::make_unique<Repartition>()); }},
-      {"FormEquinoxe", [] { return std::unique_ptr<QWidget>(std::make_unique<FormEquinoxe>()); }},
-      {"Param", [] { return std::unique_ptr<QWidget>(std::make_unique<Param>()); }},
-      {"apropos", [] { return std::unique_ptr<QWidget>(std::make_unique<Apropos>()); }},
-      {"Aide", [] { return std::unique_ptr<QWidget>(std::make_unique<HelpWindow>()); }},
-      {"IcalExportDialog",
-       [] { return std::unique_ptr<QWidget>(std::make_unique<IcalExportDialog>(2024, orv::FeastFamilies{})); }},
-      {"ReminderDialog",
-       [] { return std::unique_ptr<QWidget>(std::make_unique<ReminderDialog>(QStringLiteral("/usr/bin/orvalis"))); }},
-      {"ReminderPanel",
-       [] {
-         std::vector<orv::Reminder> reminders(1);
-         reminders[0].date = {2024, 12, 12};
-         reminders[0].inDays = 2;
-         reminders[0].text = "Paul";
-         return std::unique_ptr<QWidget>(std::make_unique<ReminderPanel>(reminders));
-       }},
-      {"SaintsSearch", [] { return std::unique_ptr<QWidget>(std::make_unique<SaintsSearch>()); }},
-      // Frame3, the anniversaries editor, on its own (no file: an empty list).
-      {"Frame3",
-       [] {
-         auto editor = std::make_unique<AnniversaryEditor>(QString());
-         editor->resize(520, 560);
-         editor->Open();
-         return std::unique_ptr<QWidget>(std::move(editor));
-       }},
-  };
-}
 
 // The controls with no name to tell what they are, under `iface` (shown
 // controls only), as "role at object name".
