@@ -137,9 +137,7 @@ class AnniversaryChangesTest : public QObject {
 
 void AnniversaryChangesTest::initTestCase() {
   QVERIFY(configDir_.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::guitest::UseSettingsIn(configDir_.path());
   orv::gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
   path_ = orv::gui::AnniversariesPath();
   QVERIFY(!path_.isEmpty());

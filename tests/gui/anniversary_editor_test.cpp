@@ -117,9 +117,7 @@ class AnniversaryEditorTest : public QObject {
 
 void AnniversaryEditorTest::initTestCase() {
   QVERIFY(configDir_.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::guitest::UseSettingsIn(configDir_.path());
   orv::gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
   path_ = orv::gui::AnniversariesPath();
   QVERIFY(!path_.isEmpty());

@@ -28,6 +28,7 @@
 #include "month_grid_view.h"
 #include "print_preview.h"
 #include "printing/year_feast_printout.h"
+#include "gui_test_helpers.h"
 
 using namespace orv;
 
@@ -85,9 +86,7 @@ class CalendarPrintingTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     QVERIFY(config_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config_.path());
+    orv::guitest::UseSettingsIn(config_.path());
     gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     QVERIFY2(!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty(),
              "pdfinfo and pdftotext (poppler-utils) are needed: scripts/install-deps.sh installs them");

@@ -21,6 +21,7 @@
 #include "calendriers.h"
 #include "form_paques.h"
 #include "cal_pata.h"
+#include "gui_test_helpers.h"
 
 using namespace orv;
 using namespace orv::gui;
@@ -95,9 +96,7 @@ class CorrespondenceTest : public QObject {
 
 void CorrespondenceTest::initTestCase() {
   QVERIFY(configDir_.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::guitest::UseSettingsIn(configDir_.path());
   SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 

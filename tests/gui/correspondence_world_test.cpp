@@ -21,6 +21,7 @@
 #include "form_paques.h"
 #include "screen_fit.h"
 #include "world_calendars_group.h"
+#include "gui_test_helpers.h"
 
 using namespace orv;
 using namespace orv::gui;
@@ -71,9 +72,7 @@ class CorrespondenceWorldTest : public QObject {
 
 void CorrespondenceWorldTest::initTestCase() {
   QVERIFY(configDir_.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::guitest::UseSettingsIn(configDir_.path());
   SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 

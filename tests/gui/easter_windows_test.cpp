@@ -27,6 +27,7 @@
 #include "help_window.h"
 #include "repartition.h"
 #include "russe.h"
+#include "gui_test_helpers.h"
 
 using orv::gui::FormPaques;
 using orv::gui::Repartition;
@@ -117,9 +118,7 @@ class EasterWindowsTest : public QObject {
 
 void EasterWindowsTest::initTestCase() {
   QVERIFY(configDir_.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::guitest::UseSettingsIn(configDir_.path());
   orv::gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 

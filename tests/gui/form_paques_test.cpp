@@ -37,6 +37,7 @@
 #include "month_grid_view.h"
 #include "russe.h"
 #include "side_panel_button.h"
+#include "gui_test_helpers.h"
 
 using orv::gui::CalendarSelection;
 using orv::gui::FormPaques;
@@ -122,9 +123,7 @@ class FormPaquesTest : public QObject {
 
 void FormPaquesTest::initTestCase() {
   QVERIFY(configDir_.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::guitest::UseSettingsIn(configDir_.path());
   orv::gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 

@@ -1,5 +1,5 @@
 // Small helpers shared by the window tests: a child by object name, a file's
-// bytes read and written, the rows of a list.
+// bytes read and written, the rows of a list, the settings in a scratch folder.
 #pragma once
 
 #include <QByteArray>
@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QListWidget>
 #include <QObject>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -37,6 +39,13 @@ inline QStringList Rows(const QListWidget* list) {
   QStringList rows;
   for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
   return rows;
+}
+
+// The settings of a test program kept in `dir`, never the user's own.
+inline void UseSettingsIn(const QString& dir) {
+  QStandardPaths::setTestModeEnabled(true);
+  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir);
+  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir);
 }
 
 }  // namespace orv::guitest

@@ -27,6 +27,7 @@
 #include "export/ical_export.h"
 #include "form_paques.h"
 #include "ical_export_dialog.h"
+#include "gui_test_helpers.h"
 
 using namespace orv::gui;
 
@@ -72,9 +73,7 @@ class IcalExportTest : public QObject {
 
 void IcalExportTest::initTestCase() {
   QVERIFY(configDir_.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::guitest::UseSettingsIn(configDir_.path());
   SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 

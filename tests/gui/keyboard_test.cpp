@@ -153,9 +153,7 @@ class KeyboardTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     QVERIFY(configDir_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+    orv::guitest::UseSettingsIn(configDir_.path());
     SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     anniversaries_ = configDir_.filePath(QStringLiteral("Ani.txt"));
     orv::guitest::WriteFile(anniversaries_, "03;05;Paul;1970\r\n12;25;Noël chez Jeanne;\r\n");

@@ -33,6 +33,7 @@
 #include "param.h"
 #include "month_grid_view.h"
 #include "world_map_view.h"
+#include "gui_test_helpers.h"
 
 using orv::GridMode;
 using orv::gui::FormEquinoxe;
@@ -156,9 +157,7 @@ class LocationWindowsTest : public QObject {
 
 void LocationWindowsTest::initTestCase() {
   QVERIFY(configDir_.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::guitest::UseSettingsIn(configDir_.path());
   orv::gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 

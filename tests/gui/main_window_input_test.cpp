@@ -27,6 +27,7 @@
 #include "form_paques.h"
 #include "settings_store.h"
 #include "town_label.h"
+#include "gui_test_helpers.h"
 
 using orv::gui::FormPaques;
 using orv::gui::TownLabel;
@@ -74,9 +75,7 @@ class MainWindowInputTest : public QObject {
 
 void MainWindowInputTest::initTestCase() {
   QVERIFY(configDir_.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::guitest::UseSettingsIn(configDir_.path());
   orv::gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
   aniPath_ = orv::gui::AnniversariesPath();
   QVERIFY(!aniPath_.isEmpty());

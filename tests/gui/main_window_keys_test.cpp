@@ -23,6 +23,7 @@
 #include "form_paques.h"
 #include "month_grid_view.h"
 #include "screen_fit.h"
+#include "gui_test_helpers.h"
 
 using orv::gui::FormPaques;
 
@@ -66,9 +67,7 @@ class MainWindowKeysTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     QVERIFY(configDir_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+    orv::guitest::UseSettingsIn(configDir_.path());
     orv::gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
   }
   void init() {

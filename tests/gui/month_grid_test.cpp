@@ -31,6 +31,7 @@
 #include "form_paques.h"
 #include "month_grid_view.h"
 #include "moon_pictures.h"
+#include "gui_test_helpers.h"
 
 using orv::GridMode;
 using orv::TileColour;
@@ -134,9 +135,7 @@ class MonthGridTest : public QObject {
 
 void MonthGridTest::initTestCase() {
   QVERIFY(configDir_.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::guitest::UseSettingsIn(configDir_.path());
   orv::gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 

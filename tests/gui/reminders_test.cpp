@@ -31,6 +31,7 @@
 #include "reminder_notifier.h"
 #include "reminder_panel.h"
 #include "reminders.h"
+#include "gui_test_helpers.h"
 
 using orv::CivilDate;
 using orv::gui::DesktopReminder;
@@ -99,9 +100,7 @@ class RemindersTest : public QObject {
 void RemindersTest::initTestCase() {
   QVERIFY(configDir_.isValid());
   QVERIFY(xdgConfig_.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::guitest::UseSettingsIn(configDir_.path());
   qputenv("XDG_CONFIG_HOME", xdgConfig_.path().toUtf8());
   orv::gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }

@@ -26,6 +26,7 @@
 #include "form_paques.h"
 #include "month_grid_view.h"
 #include "search_panel.h"
+#include "gui_test_helpers.h"
 
 using orv::gui::FormPaques;
 using orv::gui::SearchPanel;
@@ -97,9 +98,7 @@ class SearchFieldTest : public QObject {
 
 void SearchFieldTest::initTestCase() {
   QVERIFY(configDir_.isValid());
-  QStandardPaths::setTestModeEnabled(true);
-  QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-  QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+  orv::guitest::UseSettingsIn(configDir_.path());
   orv::gui::SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
 }
 

@@ -36,6 +36,7 @@
 #include "repartition.h"
 #include "year_grid_view.h"
 #include "pixel_test_helpers.h"
+#include "gui_test_helpers.h"
 
 using namespace orv::gui;
 using orv::guitest::CommonestColour;
@@ -100,9 +101,7 @@ class SmallTextTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     QVERIFY(configDir_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+    orv::guitest::UseSettingsIn(configDir_.path());
     SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
     saved_ = QApplication::palette();
   }

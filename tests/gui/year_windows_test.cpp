@@ -29,6 +29,7 @@
 #include "form_paques.h"
 #include "print_preview.h"
 #include "year_grid_view.h"
+#include "gui_test_helpers.h"
 
 using namespace orv::gui;
 
@@ -71,9 +72,7 @@ class YearWindowsTest : public QObject {
  private Q_SLOTS:
   void initTestCase() {
     QVERIFY(configDir_.isValid());
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configDir_.path());
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, configDir_.path());
+    orv::guitest::UseSettingsIn(configDir_.path());
     SetUpApplication(*qobject_cast<QApplication*>(QCoreApplication::instance()));
   }
   void init() { SetClockForTesting(orv::CivilDate{2026, 12, 14}); }
