@@ -124,15 +124,27 @@ void FocusFrameKeeper::Place() {
   // A control that fills its window (a page, a scrolled sheet) has its
   // ring just inside the window's edges.
   r = r.intersected(parent->rect());
-  if (!ring_) ring_ = new FocusRing(parent);
+  if (!ring_) {
+    ring_ = new FocusRing(parent);
+    ring_->installEventFilter(this);
+  }
+  placing_ = true;
   if (ring_->parentWidget() != parent) ring_->setParent(parent);
   ring_->setGeometry(r);
   ring_->show();
   ring_->raise();
+  placing_ = false;
   ring_->update();
 }
 
 bool FocusFrameKeeper::eventFilter(QObject* watched, QEvent* event) {
+  // A window that moves its children about (an enlarged year window moves
+  // everything under its grid) moves the ring too: it goes back around its
+  // control.
+  if (watched == ring_ && !placing_ && (event->type() == QEvent::Move || event->type() == QEvent::Resize)) {
+    Place();
+    return QObject::eventFilter(watched, event);
+  }
   const bool ours = watched == target_ || std::any_of(watched_.begin(), watched_.end(),
                                                       [watched](const QPointer<QWidget>& w) { return w == watched; });
   if (ours) {

@@ -35,8 +35,8 @@ constexpr int kFocusFrameMargin = 3;
 // a thin line of the window's ground that parts it from a busy inside.
 void PaintFocusFrame(QPainter& p, const QRectF& r, const QPalette& palette, qreal scale = 1);
 
-// The ring itself, a sibling of the control it surrounds: a window that
-// moves its children about leaves it to follow the control.
+// The ring itself, a sibling of the control it surrounds (moved by anyone
+// else, it goes back around the control).
 bool IsFocusRing(const QWidget* w);
 
 // `w` marks its own focused part: the program's ring leaves it alone.
@@ -60,6 +60,7 @@ class FocusFrameKeeper final : public QObject {
 
   QPointer<QWidget> target_;
   QPointer<QWidget> ring_;
+  bool placing_ = false;  // the ring's own moves, not to be undone
   // The target's parents up to the ring's own: their moves move the ring.
   QList<QPointer<QWidget>> watched_;
 };

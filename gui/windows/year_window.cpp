@@ -19,7 +19,6 @@
 #include "font_families.h"
 #include "contrast.h"
 #include "keep_on_screen.h"
-#include "focus_frame.h"
 #include "follow_palette.h"
 
 namespace orv::gui {
@@ -148,7 +147,7 @@ void YearWindow::FitGridToWindow() {
   footShift_ = shift;
   if (by.isNull()) return;
   for (QWidget* child : findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly))
-    if (child != grid_ && !child->isWindow() && !IsFocusRing(child)) child->move(child->pos() + by);
+    if (child != grid_ && !child->isWindow()) child->move(child->pos() + by);
 }
 
 QLabel* YearWindow::createToday(const Label& caption, const Label& today) {
