@@ -10,13 +10,16 @@ over the same years, family by family:
 
 - the reader reports no error and no warning;
 - every event is an all-day date (a date, not a time) ending the next day;
+- every event has its UID, DTSTAMP, SUMMARY and DESCRIPTION;
 - every entry of the year list is one event on the real day of the list's
   date (the list counts in the Julian calendar up to 14 October 1582, in the
   Gregorian calendar from 15 October 1582), its summary being the entry's
-  label without its family tag or age, and no event is left over.
+  label without its family tag or age, no event is left over, and the list
+  is not empty.
 
 Prints the counts and every difference; exits 1 when there is one. Needs
-python3-icalendar (the system's Python). Takes a few minutes for 1..4000.
+python3-icalendar (the system's Python). Takes a few minutes for 1..4000;
+the tests run it on single years (FIRST..FIRST).
 """
 import collections
 import datetime
@@ -74,6 +77,9 @@ def main():
             problems.append(f"not an all-day date: {event.get('SUMMARY')} {start}")
         elif end - start != datetime.timedelta(days=1):
             problems.append(f"not one day: {event.get('SUMMARY')} {start} {end}")
+        for name in ("UID", "DTSTAMP", "SUMMARY", "DESCRIPTION"):
+            if name not in event:
+                problems.append(f"{name} missing: {event.get('SUMMARY')}")
         family = str(event.get("CATEGORIES").cats[0])
         per_family[family] += 1
         events[(family, start)].append(blanks(str(event.get("SUMMARY"))))
@@ -106,6 +112,8 @@ def main():
                     summaries.remove(match)
     for (family, day), summaries in events.items():
         problems.append(f"{family} {day}: exported but not listed: {summaries}")
+    if listed == 0:
+        problems.append("no feast listed")
 
     for p in problems[:50]:
         print(p)
