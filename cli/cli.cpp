@@ -91,6 +91,15 @@ double ParseReal(const std::string& text, const char* what) {
   return v;
 }
 
+void ApplyPlaceOptions(const Args& args, SunPlace& place) {
+  if (const auto lat = args.Option("lat")) place.latitude = ParseReal(*lat, "latitude");
+  if (const auto lon = args.Option("lon")) place.longitudeWest = ParseReal(*lon, "longitude");
+  if (const auto tz = args.Option("decalage")) place.clockOffset = ParseInt(*tz, 0, 23, "décalage");
+  if (place.latitude < -90 || place.latitude > 90) throw UsageError("latitude hors limites (de -90 à 90)");
+  if (place.longitudeWest < -180 || place.longitudeWest > 180)
+    throw UsageError("longitude hors limites (de -180 à 180)");
+}
+
 YearRange ParseYears(const std::string& text, int min, int max) {
   const auto dots = text.find("..");
   if (dots == std::string::npos) {

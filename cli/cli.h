@@ -14,6 +14,7 @@
 
 #include "core/civil_date.h"
 #include "feasts/feast_families.h"
+#include "mainwindow/month_grid.h"
 
 namespace orv::cli {
 
@@ -43,6 +44,10 @@ class Args {
 int ParseInt(const std::string& text, int min, int max, const char* what);
 // A real number ("0.5" or "0,5").
 double ParseReal(const std::string& text, const char* what);
+
+// The place of the sun's times as --lat, --lon and --decalage change it,
+// each checked (UsageError out of its limits).
+void ApplyPlaceOptions(const Args& args, SunPlace& place);
 
 struct YearRange {
   int first, last;

@@ -32,12 +32,7 @@ void Mois(const std::vector<std::string>& argv, std::ostream& out) {
     throw UsageError("affichage inconnu : " + Quoted(display) + " (normal, saints ou soleil)");
   SunPlace place;
   place.clockOffset = ClockOffsetHours();
-  if (const auto lat = args.Option("lat")) place.latitude = ParseReal(*lat, "latitude");
-  if (const auto lon = args.Option("lon")) place.longitudeWest = ParseReal(*lon, "longitude");
-  if (const auto tz = args.Option("decalage")) place.clockOffset = ParseInt(*tz, 0, 23, "décalage");
-  if (place.latitude < -90 || place.latitude > 90) throw UsageError("latitude hors limites (de -90 à 90)");
-  if (place.longitudeWest < -180 || place.longitudeWest > 180)
-    throw UsageError("longitude hors limites (de -180 à 180)");
+  ApplyPlaceOptions(args, place);
   const CivilDate today = TodayOr(args);
   const std::string ani = AnniversaryPathOf(args, families);
 

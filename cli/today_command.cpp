@@ -150,12 +150,7 @@ void Aujourdhui(const std::vector<std::string>& argv, std::ostream& out) {
   SunPlace place;
   const auto stored = StoredPlace();
   place = SunPlaceFromSettings(stored[0], stored[1], ClockOffsetHours());
-  if (const auto lat = args.Option("lat")) place.latitude = ParseReal(*lat, "latitude");
-  if (const auto lon = args.Option("lon")) place.longitudeWest = ParseReal(*lon, "longitude");
-  if (const auto tz = args.Option("decalage")) place.clockOffset = ParseInt(*tz, 0, 23, "décalage");
-  if (place.latitude < -90 || place.latitude > 90) throw UsageError("latitude hors limites (de -90 à 90)");
-  if (place.longitudeWest < -180 || place.longitudeWest > 180)
-    throw UsageError("longitude hors limites (de -180 à 180)");
+  ApplyPlaceOptions(args, place);
 
   const DayNumber day = DayFromGregorian(today.year, today.month, today.day);
   out << "Date\t" << WeekdayNameOfDay(day) << FormatDay(day, " d mmmm yyyy", DayCalendar::Gregorian) << '\n';
