@@ -1,6 +1,9 @@
-// Helpers of the window tests that measure colours: a full dark palette, and
-// the commonest colour of an image, which is the ground a text stands on.
+// Helpers of the window tests that measure colours: the contrast of two
+// colours, a full dark palette, and the commonest colour of an image, which
+// is the ground a text stands on.
 #pragma once
+
+#include <cmath>
 
 #include <QColor>
 #include <QHash>
@@ -9,6 +12,17 @@
 #include <QRect>
 
 namespace orv::guitest {
+
+// WCAG contrast ratio of two colours (1 to 21), worked out here rather than
+// taken from the program's own rule, which these tests check.
+inline double Contrast(const QColor& a, const QColor& b) {
+  auto lum = [](const QColor& c) {
+    auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
+  };
+  const double la = lum(a) + 0.05, lb = lum(b) + 0.05;
+  return la > lb ? la / lb : lb / la;
+}
 
 // Every role of a dark palette, as a desktop's dark theme sets it.
 inline QPalette DarkPalette() {

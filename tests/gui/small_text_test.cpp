@@ -40,19 +40,10 @@
 
 using namespace orv::gui;
 using orv::guitest::CommonestColour;
+using orv::guitest::Contrast;
 using orv::guitest::DarkPalette;
 
 namespace {
-
-// WCAG contrast ratio of two colours (1 to 21).
-double Contrast(const QColor& a, const QColor& b) {
-  auto lum = [](const QColor& c) {
-    auto ch = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * ch(c.redF()) + 0.7152 * ch(c.greenF()) + 0.0722 * ch(c.blueF());
-  };
-  const double la = lum(a) + 0.05, lb = lum(b) + 0.05;
-  return la > lb ? la / lb : lb / la;
-}
 
 
 // The pixels of `image` (logical rect `r`, scaled by the image's ratio) that
