@@ -61,20 +61,6 @@ constexpr Margins kCentralMargins{105, 0, 120, 120};  // the calendar part 105 f
 constexpr int kSidePanelGap = 75;                     // between the feast list and Command11
 constexpr Margins kToolBarMargins{60, 0, 60, 0};
 
-// A tool tip without the key it ends with: "Aide (F1)" gives "Aide",
-// "Calendriers (Ctrl+K)" gives "Calendriers"; any other tip is kept whole.
-QString WithoutKey(const QString& tip) {
-  if (!tip.endsWith(QLatin1Char(')'))) return tip;
-  const qsizetype open = tip.lastIndexOf(QLatin1Char('('));
-  if (open < 0) return tip;
-  const QStringView key = QStringView(tip).sliced(open + 1, tip.size() - open - 2);
-  const bool ctrlKey = key.size() == 6 && key.startsWith(QLatin1String("Ctrl+")) && key[5].isLetterOrNumber();
-  if (!ctrlKey && key != QLatin1String("F1")) return tip;
-  qsizetype end = open;
-  while (end > 0 && tip[end - 1].isSpace()) --end;
-  return tip.left(end);
-}
-
 }  // namespace
 
 int FormPaques::DesignWidth() { return Tw(kWindowWidthTwips); }
@@ -225,22 +211,26 @@ void FormPaques::createToolBar() {
     QToolButton* FormPaques::*member;
     const char* name;
     ToolIcon icon;
-    const char* tip;
-    bool enabled;
+    const char* spoken;  // what it opens: its name for screen readers and its tip
+    const char* key;     // written after the tip; none: nullptr
+    const char* motto;   // a tip of its own instead of `spoken`; none: nullptr
   };
   // Left to right as the toolbar has always been.
   static constexpr Button kButtons[] = {
-      {&FormPaques::orthodoxButton_, "Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", true},
-      {&FormPaques::correspondenceButton_, "Command4", ToolIcon::Correspondence, "Correspondance des calendriers", true},
-      {&FormPaques::hebrewButton_, "Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", true},
-      {&FormPaques::muslimButton_, "Command6", ToolIcon::Muslim, "Calendrier musulman", true},
-      {&FormPaques::pataphysicsButton_, "Command10", ToolIcon::Pataphysics,
-       "Pour l'ordre et la gloire éthernelle de la grande gidouille.", true},
-      // Each tip names the button's key; saints and sun stay pressed while shown.
-      {&FormPaques::sunButton_, "Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour (Ctrl+L)", true},
-      {&FormPaques::saintsButton_, "Command2", ToolIcon::Saints, "Le saint de chaque jour (Ctrl+S)", true},
-      {&FormPaques::helpButton_, "Command8", ToolIcon::Help, "Aide (F1)", true},
-      {&FormPaques::quitButton_, "Command1", ToolIcon::Quit, "Quitter (Ctrl+Q)", true},
+      {&FormPaques::orthodoxButton_, "Command5", ToolIcon::Orthodox, "Fêtes mobiles orthodoxes russes", nullptr,
+       nullptr},
+      {&FormPaques::correspondenceButton_, "Command4", ToolIcon::Correspondence, "Correspondance des calendriers",
+       nullptr, nullptr},
+      {&FormPaques::hebrewButton_, "Command7", ToolIcon::Hebrew, "Calendrier juif (hébreu)", nullptr, nullptr},
+      {&FormPaques::muslimButton_, "Command6", ToolIcon::Muslim, "Calendrier musulman", nullptr, nullptr},
+      {&FormPaques::pataphysicsButton_, "Command10", ToolIcon::Pataphysics, "Calendrier 'pataphysique", nullptr,
+       "Pour l'ordre et la gloire éthernelle de la grande gidouille."},
+      // Saints and sun stay pressed while shown.
+      {&FormPaques::sunButton_, "Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", "Ctrl+L",
+       nullptr},
+      {&FormPaques::saintsButton_, "Command2", ToolIcon::Saints, "Le saint de chaque jour", "Ctrl+S", nullptr},
+      {&FormPaques::helpButton_, "Command8", ToolIcon::Help, "Aide", "F1", nullptr},
+      {&FormPaques::quitButton_, "Command1", ToolIcon::Quit, "Quitter", "Ctrl+Q", nullptr},
   };
   for (const Button& b : kButtons) {
     const QString name = QString::fromLatin1(b.name);
@@ -255,14 +245,13 @@ void FormPaques::createToolBar() {
     button->setObjectName(name);
     button->setIcon(MakeToolIcon(b.icon));
     button->setIconSize(bar->iconSize());
-    button->setToolTip(QString::fromUtf8(b.tip));
-    // Its name for screen readers: the tip without its key, and what the
-    // 'pataphysical button opens rather than its motto.
-    button->setAccessibleName(name == QLatin1String("Command10") ? QStringLiteral("Calendrier 'pataphysique")
-                                                                  : WithoutKey(QString::fromUtf8(b.tip)));
+    const QString spoken = QString::fromUtf8(b.spoken);
+    QString tip = b.motto != nullptr ? QString::fromUtf8(b.motto) : spoken;
+    if (b.key != nullptr) tip += QStringLiteral(" (%1)").arg(QLatin1String(b.key));
+    button->setToolTip(tip);
+    button->setAccessibleName(spoken);
     button->setAutoRaise(true);
     button->setFocusPolicy(Qt::NoFocus);
-    button->setEnabled(b.enabled);
     bar->addWidget(button);
     this->*b.member = button;
   }
