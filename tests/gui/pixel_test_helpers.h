@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cmath>
+#include <initializer_list>
 
 #include <QColor>
 #include <QHash>
@@ -50,6 +51,13 @@ inline QPalette DarkPalette() {
   for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText})
     p.setColor(QPalette::Disabled, role, QColor(130, 130, 130));
   return p;
+}
+
+// `from` with only `roles` taken from the dark palette: a desktop dark in part.
+inline QPalette PartlyDark(QPalette from, std::initializer_list<QPalette::ColorRole> roles) {
+  const QPalette dark = DarkPalette();
+  for (const QPalette::ColorRole role : roles) from.setColor(role, dark.color(role));
+  return from;
 }
 
 // The commonest opaque colour of `area` (device pixels of `image`; the whole

@@ -64,6 +64,7 @@ using namespace orv::gui;
 using orv::guitest::CommonestColour;
 using orv::guitest::Contrast;
 using orv::guitest::DarkPalette;
+using orv::guitest::PartlyDark;
 using orv::guitest::EveryWindow;
 using orv::guitest::WindowMaker;
 using orv::GridMode;
@@ -463,9 +464,7 @@ class ReadabilityTest : public QObject {
   // The location window's quiet note reads under a light and a dark palette.
   void locationNoteReadsOnAnyPalette() {
     const QPalette saved = QApplication::palette();
-    QPalette dark = saved;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    const QPalette dark = PartlyDark(saved, {QPalette::Window, QPalette::WindowText});
     for (const QPalette& palette : {saved, dark}) {
       QApplication::setPalette(palette);
       Param param;
@@ -484,12 +483,8 @@ class ReadabilityTest : public QObject {
   // Under the light palette the design colours stay as drawn.
   void mainWindowTextsReadOnADarkPalette() {
     const QPalette saved = QApplication::palette();
-    QPalette dark = saved;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::AlternateBase, QColor(50, 50, 54));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    const QPalette dark = PartlyDark(
+        saved, {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::AlternateBase, QPalette::Text});
     for (const bool isDark : {false, true}) {
       QApplication::setPalette(isDark ? dark : saved);
       FormPaques w;
@@ -533,9 +528,7 @@ class ReadabilityTest : public QObject {
   // under a dark palette.
   void correspondenceLabelsReadOnADarkPalette() {
     const QPalette saved = QApplication::palette();
-    QPalette dark = saved;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    const QPalette dark = PartlyDark(saved, {QPalette::Window, QPalette::WindowText});
     QApplication::setPalette(dark);
     {
       Calendriers w(2024);
@@ -558,11 +551,7 @@ class ReadabilityTest : public QObject {
   // today's white cell keeps dark texts.
   void yearWindowsReadOnADarkPalette() {
     const QPalette saved = QApplication::palette();
-    QPalette dark = saved;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    const QPalette dark = PartlyDark(saved, {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text});
     QApplication::setPalette(dark);
     for (int which = 0; which < 2; ++which) {
       std::unique_ptr<QWidget> w = which == 0 ? std::unique_ptr<QWidget>(std::make_unique<CalJuif>())
@@ -607,9 +596,7 @@ class ReadabilityTest : public QObject {
   // palette (3:1).
   void pataphysicalWindowReadsOnADarkPalette() {
     const QPalette saved = QApplication::palette();
-    QPalette dark = saved;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
+    const QPalette dark = PartlyDark(saved, {QPalette::Window, QPalette::WindowText});
     QApplication::setPalette(dark);
     {
       CalPata w(2024);
@@ -642,11 +629,7 @@ class ReadabilityTest : public QObject {
   // label with a text reads on its own pixels against its commonest pixel.
   void orthodoxAndDistributionReadOnADarkPalette() {
     const QPalette saved = QApplication::palette();
-    QPalette dark = saved;
-    dark.setColor(QPalette::Window, QColor(45, 45, 48));
-    dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
-    dark.setColor(QPalette::Base, QColor(30, 30, 30));
-    dark.setColor(QPalette::Text, QColor(230, 230, 230));
+    const QPalette dark = PartlyDark(saved, {QPalette::Window, QPalette::WindowText, QPalette::Base, QPalette::Text});
     QApplication::setPalette(dark);
     for (int which = 0; which < 2; ++which) {
       std::unique_ptr<QWidget> w;
