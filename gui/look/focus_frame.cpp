@@ -88,7 +88,9 @@ FocusFrameKeeper::FocusFrameKeeper(QApplication& app) : QObject(&app) {
 
 void FocusFrameKeeper::FocusChanged(QWidget* now) {
   QWidget* target = FramedControl(now);
-  if (target != nullptr && (target->isWindow() || DrawsOwnFocusFrame(target) ||
+  // No ring on a window, a popup or the menu bar (its open title is lit
+  // already), nor on a control that marks its own focused part.
+  if (target != nullptr && (target->isWindow() || DrawsOwnFocusFrame(target) || target->inherits("QMenuBar") ||
                             target->window()->windowType() == Qt::Popup || target->parentWidget() == nullptr))
     target = nullptr;
   if (target_ != target) {

@@ -208,6 +208,20 @@ class KeyboardTest : public QObject {
   // The control holding the focus is ringed, just outside it, in a colour
   // that stands out from the window's ground, light or dark; the ring is
   // drawn on the window's own pixels.
+  // The menu bar, which takes the keys when Alt opens a menu, lights its
+  // title: the ring leaves it alone.
+  void menuBarIsNotRinged() {
+    FormPaques w;
+    w.StartUp();
+    w.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&w));
+    w.monthGrid()->setFocus(Qt::TabFocusReason);
+    w.menuBar()->setFocus(Qt::ShortcutFocusReason);
+    QCOMPARE(QApplication::focusWidget(), w.menuBar());
+    auto* ring = w.findChild<QWidget*>(QStringLiteral("CadreFocus"));
+    QVERIFY(ring == nullptr || !ring->isVisible());
+  }
+
   void focusedControlIsRinged() {
     const QPalette saved = QApplication::palette();
     QPalette dark;
