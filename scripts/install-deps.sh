@@ -9,7 +9,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-base-private-dev qt6-translations-l10n
-  libicu-dev libical-dev python3-icalendar
+  libicu-dev libical-dev libswe-dev python3-icalendar
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth fonts-dejavu-core fonts-liberation fonts-comic-neue
   desktop-file-utils appstream dpkg-dev file

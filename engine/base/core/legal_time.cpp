@@ -1,0 +1,130 @@
+#include "core/legal_time.h"
+
+#include <unicode/basictz.h>
+#include <unicode/tztrans.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
+
+#include <cmath>
+#include <map>
+#include <memory>
+#include <mutex>
+
+namespace orv {
+
+namespace {
+
+// ICU counts milliseconds from 1970-01-01 00:00 UT, Julian Day 2440587.5.
+constexpr double kUnixEpochJd = 2440587.5;
+constexpr double kMsPerDay = 86400000.0;
+
+double UDateOf(JulianDate jd) { return (jd - kUnixEpochJd) * kMsPerDay; }
+JulianDate JdOf(UDate ms) { return ms / kMsPerDay + kUnixEpochJd; }
+
+std::string IdOf(const icu::TimeZone& tz) {
+  icu::UnicodeString id;
+  tz.getID(id);
+  std::string s;
+  id.toUTF8String(s);
+  return s;
+}
+
+struct Zone {
+  std::unique_ptr<icu::TimeZone> tz;
+  const icu::BasicTimeZone* basic = nullptr;  // null when ICU gave a zone without transitions
+  bool known = false;
+};
+
+// One zone object per name for the life of the program: ICU builds a zone
+// from its rule tables, far dearer than the offset asked of it.
+const Zone& ZoneNamed(std::string_view name) {
+  static std::mutex mutex;
+  static std::map<std::string, Zone, std::less<>> zones;
+  const std::lock_guard lock(mutex);
+  if (const auto it = zones.find(name); it != zones.end()) return it->second;
+  Zone z;
+  if (name.empty()) {
+    z.tz.reset(icu::TimeZone::detectHostTimeZone());
+  } else {
+    z.tz.reset(icu::TimeZone::createTimeZone(
+        icu::UnicodeString::fromUTF8(icu::StringPiece(name.data(), static_cast<int32_t>(name.size())))));
+  }
+  if (z.tz == nullptr) z.tz.reset(icu::TimeZone::getGMT()->clone());
+  z.known = IdOf(*z.tz) != "Etc/Unknown";
+  if (!z.known) z.tz.reset(icu::TimeZone::getGMT()->clone());
+  z.basic = dynamic_cast<const icu::BasicTimeZone*>(z.tz.get());
+  return zones.emplace(std::string(name), std::move(z)).first->second;
+}
+
+int OffsetAt(const Zone& z, UDate ms) {
+  int32_t raw = 0, dst = 0;
+  UErrorCode status = U_ZERO_ERROR;
+  z.tz->getOffset(ms, false, raw, dst, status);
+  if (U_FAILURE(status)) return 0;
+  return static_cast<int>(std::lround((raw + dst) / 60000.0));
+}
+
+}  // namespace
+
+std::string SystemZoneName() {
+  const Zone& z = ZoneNamed("");
+  return z.known ? IdOf(*z.tz) : std::string("UTC");
+}
+
+bool IsKnownZone(std::string_view zone) { return ZoneNamed(zone).known; }
+
+int LegalOffsetMinutes(std::string_view zone, JulianDate ut) {
+  if (!std::isfinite(ut)) return 0;
+  return OffsetAt(ZoneNamed(zone), UDateOf(ut));
+}
+
+int NoonOffsetMinutes(std::string_view zone, DayNumber day) {
+  const Zone& z = ZoneNamed(zone);
+  // Noon on the clock is noon UT less the offset; the offset of noon UT is
+  // close enough to find it, the clocks never changing near midday.
+  const JulianDate noonUt = static_cast<double>(day.value);
+  const int guess = OffsetAt(z, UDateOf(noonUt));
+  return OffsetAt(z, UDateOf(noonUt - guess / 1440.0));
+}
+
+LegalTime ToLegalTime(std::string_view zone, JulianDate ut) {
+  LegalTime t;
+  if (!std::isfinite(ut)) return t;
+  t.offsetMinutes = LegalOffsetMinutes(zone, ut);
+  // Minutes since the midnight that opens Julian Day Number 0's day.
+  const double minutes = std::floor((ut + 0.5) * 1440.0 + t.offsetMinutes + 1e-6);
+  const auto whole = static_cast<std::int64_t>(minutes);
+  t.day = {FloorDiv(whole, 1440)};
+  t.minuteOfDay = static_cast<int>(FloorMod(whole, 1440));
+  return t;
+}
+
+std::vector<ClockChange> ClockChangesOfYear(std::string_view zone, int year) {
+  std::vector<ClockChange> changes;
+  const Zone& z = ZoneNamed(zone);
+  if (z.basic == nullptr) return changes;
+  // From a day before the year opens to a day after it closes, kept when the
+  // clock read the day of the step within the year.
+  const DayNumber first = DayFromGregorian(year, 1, 1);
+  const DayNumber last = DayFromGregorian(year, 12, 31);
+  UDate from = UDateOf(MidnightOf(first) - 1);
+  const UDate until = UDateOf(MidnightOf(last) + 2);
+  icu::TimeZoneTransition tr;
+  while (z.basic->getNextTransition(from, false, tr) && tr.getTime() < until) {
+    from = tr.getTime();
+    const icu::TimeZoneRule* before = tr.getFrom();
+    const icu::TimeZoneRule* after = tr.getTo();
+    if (before == nullptr || after == nullptr) continue;
+    ClockChange c;
+    c.ut = JdOf(tr.getTime());
+    c.offsetBefore = static_cast<int>(std::lround((before->getRawOffset() + before->getDSTSavings()) / 60000.0));
+    c.offsetAfter = static_cast<int>(std::lround((after->getRawOffset() + after->getDSTSavings()) / 60000.0));
+    if (c.offsetBefore == c.offsetAfter) continue;
+    c.day = DayOfInstant(c.ut + c.offsetBefore / 1440.0);
+    if (c.day < first || c.day > last) continue;
+    changes.push_back(c);
+  }
+  return changes;
+}
+
+}  // namespace orv
