@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <new>
 
+#include "core/legal_time.h"
 #include "core/text.h"
 
 namespace orv::cli {
@@ -91,10 +92,23 @@ double ParseReal(const std::string& text, const char* what) {
   return v;
 }
 
+int ParseClockOffset(const std::string& text) {
+  // West of Greenwich a clock may be given as behind it: -5 is 19.
+  const int hours = ParseInt(text, -12, 23, "décalage");
+  return hours < 0 ? hours + 24 : hours;
+}
+
+std::string ParseZone(const std::string& text) {
+  if (text.empty() || !IsKnownZone(text))
+    throw UsageError("fuseau horaire inconnu : " + Quoted(text) + " (un nom tel que Europe/Paris)");
+  return text;
+}
+
 void ApplyPlaceOptions(const Args& args, SunPlace& place) {
   if (const auto lat = args.Option("lat")) place.latitude = ParseReal(*lat, "latitude");
   if (const auto lon = args.Option("lon")) place.longitudeWest = ParseReal(*lon, "longitude");
-  if (const auto tz = args.Option("decalage")) place.clockOffset = ParseInt(*tz, 0, 23, "décalage");
+  if (const auto tz = args.Option("decalage")) place.clockOffset = ParseClockOffset(*tz);
+  if (const auto zone = args.Option("fuseau")) place.zone = ParseZone(*zone);
   if (place.latitude < -90 || place.latitude > 90) throw UsageError("latitude hors limites (de -90 à 90)");
   if (place.longitudeWest < -180 || place.longitudeWest > 180)
     throw UsageError("longitude hors limites (de -180 à 180)");

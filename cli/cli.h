@@ -49,6 +49,12 @@ double ParseReal(const std::string& text, const char* what);
 // each checked (UsageError out of its limits).
 void ApplyPlaceOptions(const Args& args, SunPlace& place);
 
+// "--decalage H": whole hours from -12 to 23, a negative one taken modulo 24.
+int ParseClockOffset(const std::string& text);
+
+// "--fuseau ZONE": a zone the tz rules name (Europe/Paris, America/Toronto).
+std::string ParseZone(const std::string& text);
+
 struct YearRange {
   int first, last;
   bool isRange;  // written A..B: each year is headed "== <year>"

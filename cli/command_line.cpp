@@ -30,15 +30,18 @@ Commandes :
   ical ANNEE [--familles LISTE] [--ani FICHIER]
                                     les mêmes fêtes au format iCalendar (fichier .ics), un
                                     seul calendrier pour un intervalle A..B
-  saisons ANNEE                     équinoxes et solstices de l'année
+  saisons ANNEE                     équinoxes et solstices de l'année : jour et heure légale
+                                    française (hh:mm)
   mois ANNEE MOIS [--familles LISTE] [--ani FICHIER] [--affichage normal|saints|soleil]
-       [--lat DEG --lon DEG --decalage H] [--aujourdhui J/M/AAAA] [--semaines]
-                                    la grille du mois (longitude : OUEST positive) ;
+       [--lat DEG --lon DEG --decalage H] [--fuseau ZONE] [--aujourdhui J/M/AAAA] [--semaines]
+                                    la grille du mois (longitude : OUEST positive ; sans
+                                    --decalage, l'heure légale de chaque jour dans le fuseau
+                                    du système ou ZONE, Europe/Paris par exemple) ;
                                     --semaines ajoute le numéro de semaine ISO de chaque rangée
   lune PHASE J/M/AAAA               instant d'une phase (0 nouvelle lune, 1 premier quartier,
                                     2 pleine lune, 3 dernier quartier)
   soleil JOUR MOIS LONW LAT DECALAGE
-                                    lever et coucher du soleil
+                                    lever et coucher du soleil (DECALAGE de -12 à 23 heures)
   saint JOUR MOIS                   le saint du jour
   prenoms TERME                     les prénoms et fêtes qui contiennent TERME, avec leur jour
   chercher TEXTE [ANNEE] [--familles LISTE] [--ani FICHIER] [--aujourdhui J/M/AAAA]
@@ -63,7 +66,7 @@ Commandes :
   derive ZOOM APPUIS                dérive des équinoxes de printemps sur ZOOM années, après
                                     APPUIS appuis sur la flèche avant (négatif : arrière)
   aujourdhui [--jours N] [--familles LISTE] [--rappel-familles LISTE] [--ani FICHIER]
-             [--lat DEG --lon DEG --decalage H] [--aujourdhui J/M/AAAA]
+             [--lat DEG --lon DEG --decalage H] [--fuseau ZONE] [--aujourdhui J/M/AAAA]
                                     aujourd'hui en bref, une ligne par élément : date et semaine,
                                     dates hébraïque, musulmane, républicaine et 'pataphysique,
                                     saint, fêtes, lune, soleil (au lieu enregistré), puis les

@@ -4,6 +4,7 @@
 #include "astro/sun.h"
 #include "cli.h"
 #include "core/day_format.h"
+#include "core/legal_time.h"
 #include "feasts/anniversaries.h"
 #include "mainwindow/options.h"
 #include "feasts/feast_families.h"
@@ -99,8 +100,11 @@ void Saisons(const std::vector<std::string>& argv, std::ostream& out) {
                                                                      {"Solstice d'été", s.summer},
                                                                      {"Equinoxe d'automne", s.autumn},
                                                                      {"Solstice d'hiver", s.winter}};
-    for (const auto& [label, day] : rows)
-      out << label << '\t' << (day ? FormatDay(*day, "d/m/yyyy", DayCalendar::Gregorian) : "-") << '\n';
+    for (std::size_t i = 0; i < std::size(rows); ++i) {
+      const auto& [label, day] = rows[i];
+      out << label << '\t' << (day ? FormatDay(*day, "d/m/yyyy", DayCalendar::Gregorian) : "-") << '\t'
+          << (s.instants[i] ? MinuteOfDayText(ToLegalTime(kFrenchZone, *s.instants[i]).minuteOfDay) : "-") << '\n';
+    }
   });
 }
 

@@ -22,7 +22,7 @@ const char* ColourName(TileColour c) {
 }
 
 void Mois(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"familles", "ani", "affichage", "lat", "lon", "decalage", "aujourdhui"}, {"semaines"});
+  const Args args(argv, {"familles", "ani", "affichage", "lat", "lon", "decalage", "fuseau", "aujourdhui"}, {"semaines"});
   args.ExpectAtMost(2);
   const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
@@ -30,8 +30,8 @@ void Mois(const std::vector<std::string>& argv, std::ostream& out) {
   const std::string display = args.Option("affichage").value_or("normal");
   if (display != "normal" && display != "saints" && display != "soleil")
     throw UsageError("affichage inconnu : " + Quoted(display) + " (normal, saints ou soleil)");
+  // Each day on its own legal clock, unless an offset is given.
   SunPlace place;
-  place.clockOffset = ClockOffsetHours();
   ApplyPlaceOptions(args, place);
   const CivilDate today = TodayOr(args);
   const std::string ani = AnniversaryPathOf(args, families);
@@ -73,7 +73,7 @@ void Soleil(const std::vector<std::string>& argv, std::ostream& out) {
   const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
   const double lonW = ParseReal(args.Positional(2, "longitude"), "longitude");
   const double lat = ParseReal(args.Positional(3, "latitude"), "latitude");
-  const int tz = ParseInt(args.Positional(4, "décalage"), 0, 23, "décalage");
+  const int tz = ParseClockOffset(args.Positional(4, "décalage"));
   if (lat < -90 || lat > 90) throw UsageError("latitude hors limites (de -90 à 90)");
   if (lonW < -180 || lonW > 180) throw UsageError("longitude hors limites (de -180 à 180)");
   // The line break of the tile text ends a printed line.

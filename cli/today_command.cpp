@@ -126,7 +126,7 @@ std::string MoonLine(CivilDate today, DayNumber day) {
 }
 
 void Aujourdhui(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"jours", "familles", "rappel-familles", "ani", "lat", "lon", "decalage", "aujourdhui"});
+  const Args args(argv, {"jours", "familles", "rappel-familles", "ani", "lat", "lon", "decalage", "fuseau", "aujourdhui"});
   args.ExpectAtMost(0);
   const CivilDate today = TodayOr(args);
   if (today.year < kFirstCalendarYear || today.year > kLastCalendarYear)
@@ -149,7 +149,7 @@ void Aujourdhui(const std::vector<std::string>& argv, std::ostream& out) {
 
   SunPlace place;
   const auto stored = StoredPlace();
-  place = SunPlaceFromSettings(stored[0], stored[1], ClockOffsetHours());
+  place = SunPlaceFromSettings(stored[0], stored[1]);
   ApplyPlaceOptions(args, place);
 
   const DayNumber day = DayFromGregorian(today.year, today.month, today.day);
@@ -173,7 +173,8 @@ void Aujourdhui(const std::vector<std::string>& argv, std::ostream& out) {
 
   out << "Lune\t" << MoonLine(today, day) << '\n';
 
-  std::string sun = SunTimesText(today.day, today.month, place.longitudeWest, place.latitude, place.clockOffset);
+  std::string sun = SunTimesTextAtOffset(today.day, today.month, place.longitudeWest, place.latitude,
+                                         SunOffsetMinutes(place, day));
   if (const auto br = sun.find("\r\n"); br != std::string::npos) sun = sun.substr(br + 2);
   out << "Soleil\t" << sun << '\n';
 

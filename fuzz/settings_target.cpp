@@ -35,7 +35,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   }
   const orv::SunPlace place = orv::SunPlaceFromSettings(part(1), part(2), clockOffset);
   // The place as the month grid shows its sunrise and sunset.
-  (void)orv::SunTimesText(21, 6, place.longitudeWest, place.latitude, place.clockOffset);
-  (void)orv::SunTimesText(21, 12, place.longitudeWest, place.latitude, place.clockOffset);
+  (void)orv::SunTimesText(21, 6, place.longitudeWest, place.latitude, place.clockOffset.value_or(0));
+  (void)orv::SunTimesText(21, 12, place.longitudeWest, place.latitude, place.clockOffset.value_or(0));
   return 0;
 }

@@ -9,6 +9,7 @@
 #                                         change of output; the commit says why
 set -euo pipefail
 cd "$(dirname "$0")/.."
+export TZ=Europe/Paris  # the legal time every output is read in
 build_dir=${ORVALIS_BUILD_DIR:-build}
 bash scripts/build.sh >/dev/null
 cmake --build "$build_dir" --target orvalis-cli regression_check -j2 >/dev/null

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "core/civil_date.h"
 
@@ -11,10 +12,18 @@ namespace orv::gui {
 // Today's local date.
 CivilDate CurrentDate();
 
-// The local clock's offset from universal time, in whole hours 0..23.
-int CurrentClockOffset();
+// A clock offset from universal time in whole hours 0..23 that a test has
+// fixed for the sun times; none: each day's legal time in CurrentZone().
+std::optional<int> FixedClockOffset();
+
+// The zone whose legal time the windows show: the system's (""), unless a
+// test has named one.
+std::string CurrentZone();
 
 // Fixes today and the clock offset (std::nullopt: the system clock again).
 void SetClockForTesting(std::optional<CivilDate> today, std::optional<int> clockOffset = std::nullopt);
+
+// Names the zone of the legal time (std::nullopt: the system's again).
+void SetZoneForTesting(std::optional<std::string> zone);
 
 }  // namespace orv::gui

@@ -69,11 +69,12 @@ QString ReadTownName() {
   return QString::fromStdString(StoredText(s, QStringLiteral("Coord/Nom"), ", ").value_or(""));
 }
 
-SunPlace ReadSunPlace(int clockOffset) {
+SunPlace ReadSunPlace(std::optional<int> clockOffset, std::string zone) {
   QSettings s;
   // "48283,3333333333" typed without quotes is the French decimal comma.
   return SunPlaceFromSettings(StoredText(s, QStringLiteral("Coord/Lat"), ","),
-                              StoredText(s, QStringLiteral("Coord/Lon"), ","), clockOffset);
+                              StoredText(s, QStringLiteral("Coord/Lon"), ","), clockOffset,
+                              std::move(zone));
 }
 
 }  // namespace orv::gui

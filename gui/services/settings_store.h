@@ -30,7 +30,8 @@ QString ReadTownName();
 
 // The place of the sunrise and sunset display from "Coord"/"Lat" and "Lon"
 // (thousandths of a degree, north and west positive; no latitude stored gives
-// the default place), with the clock offset `clockOffset` (hours).
-SunPlace ReadSunPlace(int clockOffset);
+// the default place), its times on the clock `clockOffset` (hours) when one
+// is given, else on each day's legal time in `zone` ("" = the system's).
+SunPlace ReadSunPlace(std::optional<int> clockOffset, std::string zone = {});
 
 }  // namespace orv::gui

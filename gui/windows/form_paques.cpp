@@ -345,7 +345,7 @@ void FormPaques::SelectionChanged(CalendarSelection::Parts parts) {
   else if (selection_->display() == GridMode::Saints)
     grid_->toggleSaints();
   else
-    grid_->toggleSunTimes(ReadSunPlace(CurrentClockOffset()));
+    grid_->toggleSunTimes(ReadSunPlace(FixedClockOffset(), CurrentZone()));
 }
 
 void FormPaques::ComputeYear() {

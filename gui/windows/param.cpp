@@ -14,6 +14,7 @@
 #include <QStackedWidget>
 #include <QVBoxLayout>
 
+#include "clock.h"
 #include "data_paths.h"
 #include "place_store.h"
 #include "tool_icons.h"
@@ -120,7 +121,10 @@ Param::Param(QWidget* parent, const QString& cityFile)
   setTabOrder(ok, cancel);
   hadTown_ = QSettings().contains(QStringLiteral("Coord/Nom"));
   openedTown_ = QSettings().value(QStringLiteral("Coord/Nom")).toString();
-  clockLine_->setText(FromUtf8(ClockLineText(SignedClockOffsetHours())));
+  {
+    const CivilDate today = CurrentDate();
+    clockLine_->setText(FromUtf8(ClockLineText(CurrentZone(), DayFromGregorian(today.year, today.month, today.day))));
+  }
 
   const QSize design(Tw(kWidthTwips), Tw(kHeightTwips));
   setFixedSize(design.expandedTo(sizeHint()));

@@ -161,14 +161,16 @@ TEST(CliFetes, FortyOneYearsOfEveryFamily) {
 
 TEST(CliSaisons, KnownYears) {
   EXPECT_EQ(RunCli({"saisons", "2024"}).out,
-            "Equinoxe de printemps\t20/3/2024\nSolstice d'été\t20/6/2024\n"
-            "Equinoxe d'automne\t22/9/2024\nSolstice d'hiver\t21/12/2024\n");
+            "Equinoxe de printemps\t20/3/2024\t04:06\nSolstice d'été\t20/6/2024\t22:51\n"
+            "Equinoxe d'automne\t22/9/2024\t14:43\nSolstice d'hiver\t21/12/2024\t10:20\n");
+  // 20 March 2019 at 21:58 universal time, 22:58 in Paris.
+  EXPECT_EQ(Lines(RunCli({"saisons", "2019"}).out)[0], "Equinoxe de printemps\t20/3/2019\t22:58");
   EXPECT_EQ(RunCli({"saisons", "2000"}).out,
-            "Equinoxe de printemps\t20/3/2000\nSolstice d'été\t21/6/2000\n"
-            "Equinoxe d'automne\t22/9/2000\nSolstice d'hiver\t21/12/2000\n");
+            "Equinoxe de printemps\t20/3/2000\t08:35\nSolstice d'été\t21/6/2000\t03:47\n"
+            "Equinoxe d'automne\t22/9/2000\t19:27\nSolstice d'hiver\t21/12/2000\t14:37\n");
   EXPECT_EQ(RunCli({"saisons", "1582"}).out,
-            "Equinoxe de printemps\t11/3/1582\nSolstice d'été\t12/6/1582\n"
-            "Equinoxe d'automne\t13/9/1582\nSolstice d'hiver\t22/12/1582\n");
+            "Equinoxe de printemps\t11/3/1582\t00:04\nSolstice d'été\t12/6/1582\t01:39\n"
+            "Equinoxe d'automne\t13/9/1582\t12:47\nSolstice d'hiver\t22/12/1582\t02:02\n");
   EXPECT_EQ(RunCli({"saisons", "0..4000"}).status, 0);
 }
 

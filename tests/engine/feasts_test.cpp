@@ -70,7 +70,7 @@ TEST(YearFeasts, MovableDatesAndThresholds) {
   EXPECT_TRUE(Has(y1998.entries, " 06 21   =  Fête des Pères "));
   struct Row { int before; const char* label; } rows[] = {
       {1946, "Fête du travail"}, {1583, "Premier dimanche d'Avent"}, {1789, "Fête nationale "},
-      {1516, "Réformation"},     {1970, "Beaujolais"},              {1940, "Heure d'été"},
+      {1516, "Réformation"},     {1970, "Beaujolais"},
       {375, "Noël"},             {1951, "Fête des Pères"}};
   for (const auto& r : rows) {
     EXPECT_EQ(Count(View(r.before, f).entries, r.label), 0u) << r.label << " " << r.before;
@@ -79,6 +79,42 @@ TEST(YearFeasts, MovableDatesAndThresholds) {
   // Before 325 Easter is unknown: nothing counted from it.
   EXPECT_EQ(Count(View(324, f).entries, "Pâques"), 0u);
   EXPECT_EQ(Count(View(325, f).entries, "=  Pâques (Chrétien)"), 1u);
+}
+
+// Summer and winter time on the days France moved its clocks, as the tz
+// rules keep them: the war years, none from 1946 to 1975, the changes back in
+// September up to 1995, in October from 1996, and today's rule in the
+// future; none before 1941 whatever the clocks did.
+TEST(YearFeasts, ClockChangesAsFranceMadeThem) {
+  const auto f = Only({&FeastFamilies::jf});
+  struct Row {
+    int year;
+    std::vector<std::string> entries;
+  } rows[] = {
+      {1939, {}},
+      {1940, {}},
+      {1941, {}},
+      {1942, {" 11 02   =  Heure d'hiver "}},
+      {1943, {" 03 29   =  Heure d'été ", " 10 04   =  Heure d'hiver "}},
+      {1944, {" 04 03   =  Heure d'été ", " 10 08   =  Heure d'hiver "}},
+      {1945, {" 04 02   =  Heure d'été ", " 09 16   =  Heure d'hiver "}},
+      {1946, {}},
+      {1960, {}},
+      {1975, {}},
+      {1976, {" 03 28   =  Heure d'été ", " 09 26   =  Heure d'hiver "}},
+      {1977, {" 04 03   =  Heure d'été ", " 09 25   =  Heure d'hiver "}},
+      {1995, {" 03 26   =  Heure d'été ", " 09 24   =  Heure d'hiver "}},
+      {1996, {" 03 31   =  Heure d'été ", " 10 27   =  Heure d'hiver "}},
+      {2024, {" 03 31   =  Heure d'été ", " 10 27   =  Heure d'hiver "}},
+      {2100, {" 03 28   =  Heure d'été ", " 10 31   =  Heure d'hiver "}},
+      {4000, {" 03 26   =  Heure d'été ", " 10 29   =  Heure d'hiver "}},
+  };
+  for (const auto& r : rows) {
+    std::vector<std::string> listed;
+    for (const FeastRecord& e : View(r.year, f).entries)
+      if (e.label.find("Heure d'") != std::string::npos) listed.push_back(EntryText(e));
+    EXPECT_EQ(listed, r.entries) << r.year;
+  }
 }
 
 TEST(YearFeasts, EmptyListsBelow32AndWithNoFamily) {

@@ -5,7 +5,10 @@
 #include <limits>
 #include <string>
 
+#include <swephexp.h>
+
 #include "astro/sun.h"
+#include "core/legal_time.h"
 #include "core/civil_date.h"
 #include "date_serial_reference.h"
 #include "core/julian_day.h"
@@ -41,19 +44,72 @@ TEST(Sun, ApparentLongitudeAtKnownInstants) {
   }
 }
 
+// The seasons' days and their instants on the clocks of France, to the
+// minute: the almanacs' figures, a season between 23:00 and midnight (still
+// that day) and one just after midnight (the next), and 1582, whose days up
+// to the reform are Julian.
 TEST(Seasons, KnownYears) {
   struct Row {
     int year;
-    Seasons expected;
+    std::optional<DayNumber> days[4];
+    const char* times[4];
   } rows[] = {
-      {2024, {Day(2024, 3, 20), Day(2024, 6, 20), Day(2024, 9, 22), Day(2024, 12, 21)}},
-      {2000, {Day(2000, 3, 20), Day(2000, 6, 21), Day(2000, 9, 22), Day(2000, 12, 21)}},
-      // Julian days up to the reform, the winter solstice in the Gregorian calendar.
-      {1582, {Day(1582, 3, 11), Day(1582, 6, 12), Day(1582, 9, 13), Day(1582, 12, 22)}},
+      {2019, {Day(2019, 3, 20), Day(2019, 6, 21), Day(2019, 9, 23), Day(2019, 12, 22)},
+       {"22:58", "17:54", "09:50", "05:19"}},
+      {2024, {Day(2024, 3, 20), Day(2024, 6, 20), Day(2024, 9, 22), Day(2024, 12, 21)},
+       {"04:06", "22:51", "14:43", "10:20"}},
+      {2000, {Day(2000, 3, 20), Day(2000, 6, 21), Day(2000, 9, 22), Day(2000, 12, 21)},
+       {"08:35", "03:47", "19:27", "14:37"}},
+      {2020, {Day(2020, 3, 20), Day(2020, 6, 20), Day(2020, 9, 22), Day(2020, 12, 21)},
+       {"04:49", "23:43", "15:30", "11:02"}},
+      {2011, {Day(2011, 3, 21), Day(2011, 6, 21), Day(2011, 9, 23), Day(2011, 12, 22)},
+       {"00:20", "19:16", "11:04", "06:30"}},
+      {1582, {Day(1582, 3, 11), Day(1582, 6, 12), Day(1582, 9, 13), Day(1582, 12, 22)},
+       {"00:04", "01:39", "12:47", "02:02"}},
   };
   for (const auto& r : rows) {
     const Seasons s = ComputeSeasons(r.year);
-    EXPECT_EQ(s, r.expected) << r.year;
+    const std::optional<DayNumber> days[] = {s.spring, s.summer, s.autumn, s.winter};
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(days[i], r.days[i]) << r.year << " season " << i;
+      ASSERT_TRUE(s.instants[i]) << r.year;
+      EXPECT_EQ(MinuteOfDayText(ToLegalTime(kFrenchZone, *s.instants[i]).minuteOfDay), r.times[i])
+          << r.year << " season " << i;
+    }
+  }
+}
+
+// The instants against those the almanacs publish in universal time (the
+// Bureau des longitudes, the Naval Observatory), to the minute they give.
+TEST(Seasons, InstantsInUniversalTime) {
+  struct Row {
+    int year, season, month, day, hour, minute;
+  } rows[] = {
+      {2019, 0, 3, 20, 21, 58}, {2000, 0, 3, 20, 7, 35}, {2000, 2, 9, 22, 17, 27}, {2000, 3, 12, 21, 13, 37},
+      {2024, 0, 3, 20, 3, 6},   {2024, 1, 6, 20, 20, 51}, {2024, 2, 9, 22, 12, 44}, {2024, 3, 12, 21, 9, 20},
+      {2000, 1, 6, 21, 1, 48},
+  };
+  for (const auto& r : rows) {
+    const auto ut = ComputeSeasons(r.year).instants[static_cast<std::size_t>(r.season)];
+    ASSERT_TRUE(ut) << r.year;
+    const double published = JulianDay(r.year, r.month, r.day + (r.hour + r.minute / 60.0) / 24);
+    EXPECT_NEAR((*ut - published) * 1440, 0, 1.5) << r.year << " season " << r.season;
+  }
+}
+
+// The search lands on the ephemeris' own crossing of each longitude, which
+// it finds by a slower search of its own.
+TEST(Seasons, InstantsAreTheEphemerisCrossings) {
+  for (int year = 1; year <= 2999; year += 37) {
+    const Seasons s = ComputeSeasons(year);
+    JulianDate from = MidnightOf(DayFromCivil(year, 3, 1));
+    for (int i = 0; i < 4; ++i) {
+      char error[AS_MAXCH] = "";
+      const double crossing = swe_solcross_ut(90.0 * i, from, SEFLG_MOSEPH, error);
+      ASSERT_TRUE(s.instants[static_cast<std::size_t>(i)]) << year;
+      EXPECT_NEAR((*s.instants[static_cast<std::size_t>(i)] - crossing) * 86400, 0, 1) << year << " season " << i;
+      from = crossing + 1;
+    }
   }
 }
 
@@ -80,37 +136,17 @@ TEST(Seasons, EveryYearFrom0To4000) {
   }
 }
 
-// The search as first written: every tenth of a day, the Sun's longitude at
-// each, the day of the first step in each season's degree read back from its
-// date text. The quick search must find the very same days.
-Seasons SeasonsByEveryStep(int year) {
-  static constexpr double kTargets[] = {0, 90, 180, 270};
-  Seasons s{};
-  std::optional<DayNumber>* found[] = {&s.spring, &s.summer, &s.autumn, &s.winter};
-  JulianDate j = JulianDay(year, 3, 1);
-  const JulianDate end = j + 366;
-  while (j <= end) {
-    const double degree = std::floor(SunApparentLongitude(j));
-    for (int i = 0; i < 4; ++i)
-      if (degree == kTargets[i] && !*found[i])
-        if (const auto day = NormaliseDate(JulianDayToDateText(j))) *found[i] = DayOfSerial(*day);
-    j += 0.1;
-  }
-  return s;
-}
-
-TEST(Seasons, QuickSearchFindsTheDaysOfTheStepByStepOne) {
-  std::vector<int> years = {-5000, -1, 10000, 123456, 2000000};
-  for (int y = 0; y <= 4000; y += 7) years.push_back(y);  // every weekday of the steps' start
-  for (int y : {29, 30, 99, 100, 1581, 1582, 1583, 1584, 1900, 2000, 2100, 3999, 4000}) years.push_back(y);
-  for (int y : years) EXPECT_EQ(ComputeSeasons(y), SeasonsByEveryStep(y)) << y;
-}
-
-TEST(Seasons, FarYearsEndWithoutDates) {
-  // Far beyond the date serial the texts do not parse: nothing found, no hang.
+// Past the ephemeris the short theory goes on, its seasons a day or so
+// after those the Gregorian calendar was made for; far years end quickly.
+TEST(Seasons, FarYears) {
+  const Seasons s3500 = ComputeSeasons(3500);
+  EXPECT_EQ(s3500.spring, Day(3500, 3, 20));
+  EXPECT_EQ(s3500.winter, Day(3500, 12, 22));
   for (int year : {-1000000, 10000, 2000000000, std::numeric_limits<int>::max(),
-                   std::numeric_limits<int>::min()})
-    EXPECT_EQ(ComputeSeasons(year), Seasons{}) << year;
+                   std::numeric_limits<int>::min()}) {
+    const Seasons s = ComputeSeasons(year);
+    EXPECT_FALSE(s.spring || s.summer || s.autumn || s.winter) << year;
+  }
 }
 
 TEST(SunTimes, KnownPlaces) {

@@ -166,9 +166,13 @@ void LocationWindowsTest::init() {
   s.clear();
   s.sync();
   orv::gui::SetClockForTesting(orv::CivilDate{2024, 6, 21}, 2);
+  orv::gui::SetZoneForTesting("Europe/Paris");
 }
 
-void LocationWindowsTest::cleanup() { orv::gui::SetClockForTesting(std::nullopt, std::nullopt); }
+void LocationWindowsTest::cleanup() {
+  orv::gui::SetClockForTesting(std::nullopt, std::nullopt);
+  orv::gui::SetZoneForTesting(std::nullopt);
+}
 
 void LocationWindowsTest::fieldsFromStoredPlace_data() {
   QTest::addColumn<QVariant>("lat");
@@ -208,7 +212,11 @@ void LocationWindowsTest::fieldsFromStoredPlace() {
   QCOMPARE(Child<QRadioButton>(param, fields[5] == "Est" ? "OptE0" : "OptE1")->isChecked(), true);
   QCOMPARE(param.windowTitle(), QStringLiteral("Paramètrage Lever Coucher du Soleil."));
   QVERIFY(Child<QLabel>(param, "Label2")->text().startsWith("L'horloge de votre système est "));
-  QVERIFY(Child<QLabel>(param, "Label2")->text().endsWith(" heure(s) en avance sur GMT"));
+  // The offset of the day the clock is set on (21 June, summer time in
+  // Paris), and that the times follow each day's clock.
+  QCOMPARE(Child<QLabel>(param, "Label2")->text(),
+           QStringLiteral("L'horloge de votre système est 2 heure(s) en avance sur GMT aujourd'hui ; les heures "
+                          "affichées suivent l'heure légale de chaque jour, heure d'été comprise."));
   QVERIFY(!param.listMode());
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "core/french.h"
+#include "core/legal_time.h"
 #include "core/letter_order.h"
 #include "feasts/feast_text.h"
 #include "core/text.h"
@@ -105,10 +106,9 @@ class YearDates {
       }
       case When::FathersDay:  // third Sunday of June, whatever Mothers' day did
         return Shift(LastSundayOf(31, 5), 21);
-      case When::SummerTime:
-        return LastSundayOf(31, 3);
+      case When::SummerTime:  // the clock's steps, from the tz rules (ClockSteps)
       case When::WinterTime:
-        return LastSundayOf(31, 10);
+        return std::nullopt;
       case When::Beaujolais: {  // third Thursday of November
         const auto d = D(31, 10);
         if (!d) return std::nullopt;
@@ -138,6 +138,18 @@ class YearDates {
   int year_;
   std::optional<ListDay> paques_;
 };
+
+// The days France moved its clocks in a year, forward ("Heure d'été") or back
+// ("Heure d'hiver"), as the tz rules keep them: none in the years it kept one
+// time (1946 to 1975), two changes forward in 1945 (to summer, then double
+// summer time), today's last Sundays of March and October past the rules.
+std::vector<ListDay> ClockSteps(int year, bool forward) {
+  std::vector<ListDay> days;
+  for (const ClockChange& c : ClockChangesOfYear(kFrenchZone, year))
+    if (c.Forward() == forward)
+      if (const auto shown = ShownCivilDay(c.day)) days.push_back(*shown);
+  return days;
+}
 
 void Add(std::vector<FeastRecord>& list, std::optional<ListDay> day, const char* label, FeastFamily family) {
   if (day) list.push_back(FeastOn(*day, label, family));
@@ -232,8 +244,14 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
       for (const YearFeast& e : kChristianFeasts)
         if (y > e.listedAfter) Add(list, dates.Of(e), e.label, FeastFamily::Christian);
     if (f.jf) {
-      for (const YearFeast& e : kFrenchFeasts)
-        if (y > e.listedAfter) Add(list, dates.Of(e), e.label, FeastFamily::French);
+      for (const YearFeast& e : kFrenchFeasts) {
+        if (y <= e.listedAfter) continue;
+        if (e.when == When::SummerTime || e.when == When::WinterTime) {
+          for (const ListDay d : ClockSteps(y, e.when == When::SummerTime)) Add(list, d, e.label, FeastFamily::French);
+        } else {
+          Add(list, dates.Of(e), e.label, FeastFamily::French);
+        }
+      }
       const std::pair<std::optional<DayNumber>, const char*> seasons[] = {
           {in.springEquinox, "   =  Equinoxe de printemps "},
           {in.summerSolstice, "   =  Solstice d'été "},

@@ -99,6 +99,21 @@ LegalTime ToLegalTime(std::string_view zone, JulianDate ut) {
   return t;
 }
 
+std::string MinuteOfDayText(int minuteOfDay) {
+  const int m = static_cast<int>(FloorMod(minuteOfDay, 1440));
+  const char text[] = {static_cast<char>('0' + m / 600), static_cast<char>('0' + m / 60 % 10), ':',
+                       static_cast<char>('0' + m % 60 / 10), static_cast<char>('0' + m % 10)};
+  return std::string(text, sizeof text);
+}
+
+std::string OffsetText(int offsetMinutes) {
+  if (offsetMinutes == 0) return "UTC";
+  const int a = offsetMinutes < 0 ? -offsetMinutes : offsetMinutes;
+  std::string t = std::string("UTC") + (offsetMinutes < 0 ? "\u2212" : "+") + std::to_string(a / 60);
+  if (a % 60 != 0) t += ":" + std::string(a % 60 < 10 ? "0" : "") + std::to_string(a % 60);
+  return t;
+}
+
 std::vector<ClockChange> ClockChangesOfYear(std::string_view zone, int year) {
   std::vector<ClockChange> changes;
   const Zone& z = ZoneNamed(zone);

@@ -42,6 +42,12 @@ struct LegalTime {
 };
 LegalTime ToLegalTime(std::string_view zone, JulianDate ut);
 
+// minutes since midnight (0..1439) -> "hh:mm".
+std::string MinuteOfDayText(int minuteOfDay);
+
+// minutes east of universal time -> "UTC+2", "UTC−5", "UTC+5:30", "UTC".
+std::string OffsetText(int offsetMinutes);
+
 // A step of a zone's clocks, forward or back (a change of the zone's name or
 // of the share of summer time that leaves the clock as it was is none).
 struct ClockChange {

@@ -8,9 +8,11 @@
 #include <vector>
 #include <ctime>
 
+#include "astro/ephemeris.h"
 #include "astro/moon_phases.h"
 #include "astro/whole_text.h"
 #include "core/civil_date.h"
+#include "core/legal_time.h"
 #include "core/numeric.h"
 
 namespace orv {
@@ -35,88 +37,80 @@ double SunApparentLongitude(JulianDate jd) {
 
 namespace {
 
-// The day of a step, as its date text "d/m/y" (Julian before the reform)
-// names it: the Julian numbers before the reform read as they are written,
-// years below 100 through the two-digit window.
-std::optional<DayNumber> SeasonDay(JulianDate j) {
-  const YearMonthDay c = CivilFromDay(DayOfInstant(j));
+// The day of a season as the list names it: its instant on the clocks of
+// France, written "d/m/y" (Julian numbers before the reform, as every date
+// then) and read back as the list reads its dates, so that the years below
+// 100 keep the days of their window years as they always had.
+std::optional<DayNumber> SeasonDay(JulianDate ut) {
+  const LegalTime t = ToLegalTime(kFrenchZone, ut);
+  const YearMonthDay c = CivilFromDay(t.day);
   if (c.year < -100000 || c.year > 100000) return std::nullopt;
   return DayOfDateText(c.day, c.month, static_cast<int>(c.year));
 }
 
-// The search as it reads: every tenth of a day from 0 h on 1 March, the
-// Sun's longitude at each. Kept for the years the quick search does not take.
-Seasons ScanSeasons(const std::vector<JulianDate>& steps) {
-  static constexpr std::array<double, 4> kTargets{0, 90, 180, 270};
-  Seasons s{};
-  std::array<std::optional<DayNumber>*, 4> found{&s.spring, &s.summer, &s.autumn, &s.winter};
-  for (const JulianDate j : steps) {
-    const double degree = Int(SunApparentLongitude(j));
-    for (std::size_t i = 0; i < kTargets.size(); ++i)
-      if (degree == kTargets[i] && !*found[i])
-        if (const auto day = SeasonDay(j)) *found[i] = *day;
+// The Sun's apparent longitude of date by the short solar theory (mean
+// elements of J2000 and the equation of the centre, good to about 0.01°),
+// with its rate: a first guess of each season near the present, and the
+// whole answer past the ephemeris' reach.
+struct ShortSun {
+  double longitude = 0;  // degrees, not reduced
+  double rate = 0;       // degrees a day
+};
+
+ShortSun ShortSunAt(JulianDate tt) {
+  constexpr double kDeg = std::numbers::pi / 180;
+  const double T = (tt - 2451545.0) / 36525;  // centuries from J2000
+  const double L0 = 280.46646 + 36000.76983 * T + 0.0003032 * T * T;
+  const double M = (357.52911 + 35999.05029 * T - 0.0001537 * T * T) * kDeg;
+  const double c1 = 1.914602 - 0.004817 * T - 0.000014 * T * T, c2 = 0.019993 - 0.000101 * T, c3 = 0.000289;
+  const double C = c1 * std::sin(M) + c2 * std::sin(2 * M) + c3 * std::sin(3 * M);
+  const double omega = (125.04 - 1934.136 * T) * kDeg;
+  const double dM = 35999.05029 / 36525 * kDeg;  // radians a day
+  return {L0 + C - 0.00569 - 0.00478 * std::sin(omega),
+          36000.76983 / 36525 + (c1 * std::cos(M) + 2 * c2 * std::cos(2 * M) + 3 * c3 * std::cos(3 * M)) * dM};
+}
+
+// degrees -> the same angle in -180..180.
+double Centred(double degrees) { return degrees - 360 * std::floor((degrees + 180) / 360); }
+
+// The first instant (TT) after `from` at which the Sun's apparent longitude
+// reaches `target` degrees: Newton's steps on the short theory, then one
+// step on the ephemeris' longitude, whose error left is the short theory's
+// error in the rate, a few parts in a thousand of a few minutes.
+JulianDate LongitudeReached(double target, JulianDate from) {
+  ShortSun s = ShortSunAt(from);
+  double ahead = target - s.longitude;
+  ahead -= 360 * std::floor(ahead / 360);  // 0..360 degrees still to go
+  JulianDate t = from + ahead / 0.98565;
+  for (int i = 0; i < 4; ++i) {
+    s = ShortSunAt(t);
+    t += Centred(target - s.longitude) / s.rate;
   }
-  return s;
+  for (int i = 0; i < 2; ++i) {
+    const std::optional<double> exact = EphemerisSunLongitude(t);
+    if (!exact) break;
+    const double miss = Centred(target - *exact);
+    t += miss / ShortSunAt(t).rate;
+    if (std::fabs(miss) < 0.05) break;  // one step is enough but for a far-off guess
+  }
+  return t;
 }
 
 }  // namespace
 
 Seasons ComputeSeasons(int year) {
-  // The steps: 3661 or 3662 of them, since the tenths are accumulated and
-  // the last one lands just below or above the end. A tenth stays well above
-  // the spacing of doubles for every int year, so the list always ends.
-  std::vector<JulianDate> steps;
-  steps.reserve(3663);
-  {
-    JulianDate j = MidnightOf(DayFromCivil(year, 3, 1));
-    const JulianDate end = j + 366;
-    for (; j <= end; j += 0.1) steps.push_back(j);
-  }
-  const auto n = static_cast<std::ptrdiff_t>(steps.size());
-  auto longitude = [&](std::ptrdiff_t k) { return SunApparentLongitude(steps[static_cast<std::size_t>(k)]); };
-
-  // The Sun gains 0.95 to 1.05 degrees a day, so the longitude climbs by
-  // about 0.1 degree a step, and a season is the first step whose whole
-  // degree is its target. On 1 March the Sun stands near 340 degrees: the
-  // spring target is met after the longitude wraps past 360, the others
-  // after it. Sampling every 50 steps (about 5 degrees) and unwrapping finds
-  // the stretch where each target is crossed; a scan of that stretch, step
-  // by step, finds the step itself. Any other start goes through the scan.
-  const double start = longitude(0);
-  if (!(start > 300 && start < 355)) return ScanSeasons(steps);
-  constexpr std::ptrdiff_t kStride = 50;
-  std::vector<std::pair<std::ptrdiff_t, double>> samples;  // step, unwrapped longitude
-  double previous = start, turns = 0;
-  for (std::ptrdiff_t k = 0; k < n; k += kStride) {
-    const double l = k == 0 ? start : longitude(k);
-    if (l < previous - 180) turns += 360;
-    previous = l;
-    samples.push_back({k, l + turns});
-  }
   static constexpr std::array<double, 4> kTargets{0, 90, 180, 270};
   Seasons s{};
-  std::array<std::optional<DayNumber>*, 4> found{&s.spring, &s.summer, &s.autumn, &s.winter};
+  std::array<std::optional<DayNumber>*, 4> days{&s.spring, &s.summer, &s.autumn, &s.winter};
+  // From 0 h on 1 March, each season after the one before.
+  JulianDate from = MidnightOf(DayFromCivil(year, 3, 1));
   for (std::size_t i = 0; i < kTargets.size(); ++i) {
-    const double target = kTargets[i] + 360;
-    // The last sample below the target opens the stretch.
-    std::ptrdiff_t from = -1;
-    for (const auto& [k, u] : samples)
-      if (u < target) from = k;
-    if (from < 0) return ScanSeasons(steps);
-    // The first step in the target's whole degree whose day can be named;
-    // once the longitude has left that degree it never comes back this year.
-    bool entered = false;
-    for (std::ptrdiff_t k = from + 1; k < n; ++k) {
-      if (Int(longitude(k)) != kTargets[i]) {
-        if (entered) break;
-        continue;
-      }
-      entered = true;
-      if (const auto day = SeasonDay(steps[static_cast<std::size_t>(k)])) {
-        *found[i] = *day;
-        break;
-      }
-    }
+    const JulianDate tt = LongitudeReached(kTargets[i], from);
+    const JulianDate ut = tt - DeltaTDays(tt);
+    if (!std::isfinite(ut)) break;
+    s.instants[i] = ut;
+    *days[i] = SeasonDay(ut);
+    from = tt + 30;
   }
   return s;
 }
@@ -132,6 +126,11 @@ std::string ClockTimeText(double hours) {
 }
 
 std::string SunTimesText(int day, int month, double lonWest, double lat, int clockOffset) {
+  return SunTimesTextAtOffset(day, month, lonWest, lat, clockOffset * 60);
+}
+
+std::string SunTimesTextAtOffset(int day, int month, double lonWest, double lat, int offsetMinutes) {
+  const double clockOffset = offsetMinutes / 60.0;
   if (!std::isfinite(lonWest) || !std::isfinite(lat)) return {};
   const double r = kPi / 180;        // one degree
   const double hourAngle = kPi / 12;  // one hour of the Earth's turn

@@ -5,6 +5,7 @@
 #include <ctime>
 
 #include "astro/whole_text.h"
+#include "core/legal_time.h"
 #include "core/text.h"
 #include "location/place_settings.h"
 
@@ -79,6 +80,23 @@ int SignedClockOffsetHours() {
 std::string ClockLineText(int signedOffsetHours) {
   return "L'horloge de votre système est " + std::to_string(signedOffsetHours) +
          " heure(s) en avance sur GMT";
+}
+
+std::string ClockLineText(std::string_view zone, DayNumber today) {
+  const int offset = NoonOffsetMinutes(zone, today);
+  const int magnitude = offset < 0 ? -offset : offset;
+  std::string line = "L'horloge de votre système est ";
+  if (magnitude % 60 == 0) {
+    line += std::to_string(offset / 60) + " heure(s)";
+  } else {
+    line += std::string(offset < 0 ? "-" : "") + std::to_string(magnitude / 60) + " h " +
+            (magnitude % 60 < 10 ? "0" : "") + std::to_string(magnitude % 60);
+  }
+  line += " en avance sur GMT";
+  const int year = static_cast<int>(GregorianFromDay(today).year);
+  if (!ClockChangesOfYear(zone, year).empty())
+    line += " aujourd'hui ; les heures affichées suivent l'heure légale de chaque jour, heure d'été comprise.";
+  return line;
 }
 
 std::string TownLabelText(const std::string& name) {

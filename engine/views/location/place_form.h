@@ -5,6 +5,9 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
+
+#include "core/day_number.h"
 
 namespace orv {
 
@@ -81,6 +84,11 @@ int SignedClockOffsetHours();
 // signed offset -> "L'horloge de votre système est N heure(s) en avance sur
 // GMT".
 std::string ClockLineText(int signedOffsetHours);
+
+// The clock line for a zone ("" = the system's) on a day: the offset at noon
+// of that day, and, when the zone changes its clocks that year, that the
+// times shown follow the legal time of each day.
+std::string ClockLineText(std::string_view zone, DayNumber today);
 
 // The main window's town label: "( à " + name + " )", empty for no name.
 std::string TownLabelText(const std::string& name);

@@ -8,6 +8,7 @@
 #include "core/easter_computus.h"
 #include "core/french.h"
 #include "core/julian_day.h"
+#include "core/legal_time.h"
 #include "core/numeric.h"
 #include "core/text.h"
 #include "location/coordinates.h"
@@ -197,7 +198,8 @@ MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<DayGroup>& day
     t.bold = false;
     const int d = i - g.offset;
     if (d >= 1) {
-      const std::string times = SunTimesText(d, g.month, place.longitudeWest, place.latitude, place.clockOffset);
+      const int offset = SunOffsetMinutes(place, DayFromCivil(g.year, g.month, d));
+      const std::string times = SunTimesTextAtOffset(d, g.month, place.longitudeWest, place.latitude, offset);
       if (!times.empty()) t.caption = "(" + std::to_string(d) + ")" + times;
     }
     t.colour = TileColour::Cyan;
@@ -206,8 +208,12 @@ MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<DayGroup>& day
   return g;
 }
 
+int SunOffsetMinutes(const SunPlace& place, DayNumber day) {
+  return place.clockOffset ? *place.clockOffset * 60 : NoonOffsetMinutes(place.zone, day);
+}
+
 SunPlace SunPlaceFromSettings(const std::optional<std::string>& lat, const std::optional<std::string>& lon,
-                              int clockOffset) {
+                              std::optional<int> clockOffset, std::string zone) {
   SunPlace p;
   // A missing latitude means no place was ever chosen: the defaults then. A
   // value beyond its limit, or one that is no single number, counts as missing.
@@ -217,6 +223,7 @@ SunPlace SunPlaceFromSettings(const std::optional<std::string>& lat, const std::
   p.latitude = unset ? 49.0 : latitude.degrees;
   p.longitudeWest = unset || longitude.kind == StoredCoordinate::Kind::Missing ? -2.2 : longitude.degrees;
   p.clockOffset = clockOffset;
+  p.zone = std::move(zone);
   return p;
 }
 

@@ -71,12 +71,19 @@ MonthGrid ShowMonth(int year, int month, const std::vector<DayGroup>& dayGroups,
 MonthGrid ToggleSaints(const MonthGrid& grid, const std::vector<DayGroup>& dayGroups, CivilDate today);
 
 // The place of the sun display: latitude north positive, longitude WEST
-// positive, in degrees, and the clock's offset from universal time in hours.
+// positive, in degrees, and the clock its times are read on: a fixed offset
+// from universal time in hours when one is given, else the legal time of
+// each day in the zone named ("" = the system's), summer time included.
 struct SunPlace {
   double latitude = 49.0;
   double longitudeWest = -2.2;
-  int clockOffset = 0;
+  std::optional<int> clockOffset;
+  std::string zone;
 };
+
+// The offset, in minutes east, that the place's clock keeps on that day: the
+// fixed one, or that of the zone at noon of the day.
+int SunOffsetMinutes(const SunPlace& place, DayNumber day);
 
 // The sunrise and sunset display over a grid that ShowMonth drew; a grid
 // already in it goes back to the normal display.
@@ -88,6 +95,6 @@ MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<DayGroup>& day
 // place, 49000 and -2200; a value that is no number reads as 0; a value
 // beyond ±90° or ±180°, or one that is no single number, counts as missing.
 SunPlace SunPlaceFromSettings(const std::optional<std::string>& lat, const std::optional<std::string>& lon,
-                              int clockOffset);
+                              std::optional<int> clockOffset = std::nullopt, std::string zone = {});
 
 }  // namespace orv
