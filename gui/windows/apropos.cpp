@@ -93,6 +93,14 @@ Apropos::Apropos(QWidget* parent) : QWidget(parent, Qt::Window) {
   auto* attribution = MakeLabel(sources, 8, this);
   attribution->setObjectName(QStringLiteral("Sources"));
 
+  auto* licence = MakeLabel(
+      QStringLiteral("Logiciel libre sous licence GNU GPL version 3 ou ultérieure (%1), "
+                     "sans aucune garantie.<br>Éphémérides : Swiss Ephemeris, licence GNU AGPL 3.")
+          .arg(Link(QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html"),
+                    QStringLiteral("https://www.gnu.org/licenses/gpl-3.0.html"))),
+      8, this);
+  licence->setObjectName(QStringLiteral("Licence"));
+
   auto* hint = MakeLabel(QStringLiteral("Cliquez n'importe où pour revenir au calendrier."), 8,
                          this);
 
@@ -115,6 +123,8 @@ Apropos::Apropos(QWidget* parent) : QWidget(parent, Qt::Window) {
   layout->addWidget(rule);
   layout->addSpacing(4);
   layout->addWidget(attribution);
+  layout->addSpacing(4);
+  layout->addWidget(licence);
   layout->addStretch();
   layout->addWidget(hint);
 

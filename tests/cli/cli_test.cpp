@@ -202,6 +202,36 @@ TEST(CliMois, DisplaysAndLimits) {
     EXPECT_EQ(RunCli(bad).status, 2) << bad.back();
 }
 
+// Without --decalage each day is read on its own legal clock, the system's
+// zone or the one named; a fixed offset may be given west of Greenwich as
+// negative hours.
+TEST(CliMois, SunTimesOnEachDaysClock) {
+  const std::vector<std::string> march = {"mois", "2026", "3", "--affichage", "soleil", "--lat", "48.85",
+                                          "--lon", "-2.35", "--aujourdhui", "1/1/2000"};
+  auto with = [&](std::vector<std::string> more, const std::string& env = "") {
+    std::vector<std::string> args = march;
+    args.insert(args.end(), more.begin(), more.end());
+    return RunCli(args, env);
+  };
+  const auto paris = with({"--fuseau", "Europe/Paris"});
+  ASSERT_EQ(paris.status, 0) << paris.err;
+  EXPECT_NE(paris.out.find("\t(28)   Soleil   \\n06:36 - 19:15\t"), std::string::npos) << paris.out;
+  EXPECT_NE(paris.out.find("\t(29)   Soleil   \\n07:34 - 20:16\t"), std::string::npos) << paris.out;
+  // The system's zone is the one TZ names.
+  EXPECT_EQ(with({}, "TZ=Europe/Paris").out, paris.out);
+  EXPECT_NE(with({}, "TZ=America/Toronto").out, paris.out);
+  EXPECT_EQ(with({"--fuseau", "America/Toronto"}, "TZ=Europe/Paris").out, with({}, "TZ=America/Toronto").out);
+  // A fixed offset, negative or not, is the same clock all month.
+  EXPECT_EQ(with({"--decalage", "-5"}).out, with({"--decalage", "19"}).out);
+  EXPECT_EQ(RunCli({"soleil", "1", "7", "71.21", "46.81", "-5"}).out,
+            RunCli({"soleil", "1", "7", "71.21", "46.81", "19"}).out);
+  const auto unknown = with({"--fuseau", "Mars/Olympus"});
+  EXPECT_EQ(unknown.status, 2);
+  EXPECT_EQ(unknown.err, "orvalis-cli: fuseau horaire inconnu : Mars/Olympus (un nom tel que Europe/Paris)\n");
+  for (const char* bad : {"-13", "24", "1.5", ""}) EXPECT_EQ(with({"--decalage", bad}).status, 2) << bad;
+  EXPECT_EQ(with({"--fuseau", ""}).status, 2);
+}
+
 TEST(CliMois, WeekNumbers) {
   // March 2026 spans six rows; December 2024 ends in week 1 of 2025.
   const auto march = RunCli({"mois", "2026", "3", "--semaines", "--aujourdhui", "1/1/2000"});

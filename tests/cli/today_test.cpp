@@ -243,6 +243,19 @@ TEST_F(CliToday, StoredPlaceElseTheDefaultPlace) {
   EXPECT_EQ(Texts(Split(r.out), "Soleil"), std::vector<std::string>{sunLine("-25", "60")});
 }
 
+// Today's sun on today's own clock: winter time on 1 January, summer time on
+// 1 July, whatever the offset of the moment the command runs.
+TEST_F(CliToday, SunOnTheClockOfTheDay) {
+  auto sun = [&](const char* day, const std::vector<std::string>& more) {
+    std::vector<std::string> args = {"aujourdhui", "--aujourdhui", day, "--lat", "48.85", "--lon", "-2.35"};
+    args.insert(args.end(), more.begin(), more.end());
+    return Texts(Split(RunCli(args, env_).out), "Soleil");
+  };
+  EXPECT_EQ(sun("1/1/2026", {"--fuseau", "Europe/Paris"}), std::vector<std::string>{"08:44 - 17:04"});
+  EXPECT_EQ(sun("1/7/2026", {"--fuseau", "Europe/Paris"}), std::vector<std::string>{"05:51 - 21:58"});
+  EXPECT_EQ(sun("1/7/2026", {"--decalage", "1"}), std::vector<std::string>{"04:51 - 20:58"});
+}
+
 TEST_F(CliToday, BadArgumentsAndNoFile) {
   const std::vector<std::vector<std::string>> bad = {
       {"aujourdhui", "--jours", "367"},         {"aujourdhui", "--jours", "-1"},

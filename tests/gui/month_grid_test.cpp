@@ -124,6 +124,7 @@ class MonthGridTest : public QObject {
   void saintsDisplayToggles();
   void sunDisplayAtStoredPlace();
   void sunDisplayAtDefaultPlace();
+  void sunDisplayOnTheClockOfEachDay();
   void todayButton();
   void moonPictures();
   void captionsFitTheirTiles();
@@ -147,7 +148,34 @@ void MonthGridTest::init() {
   orv::gui::SetClockForTesting(orv::CivilDate{2023, 2, 10}, 2);
 }
 
-void MonthGridTest::cleanup() { orv::gui::SetClockForTesting(std::nullopt, std::nullopt); }
+void MonthGridTest::cleanup() {
+  orv::gui::SetClockForTesting(std::nullopt, std::nullopt);
+  orv::gui::SetZoneForTesting(std::nullopt);
+}
+
+// The sunrise of 1 January is that of winter time and the sunrise of 1 July
+// that of summer time, whether the program runs in July or in January.
+void MonthGridTest::sunDisplayOnTheClockOfEachDay() {
+  {
+    QSettings s;
+    s.setValue("Coord/Lat", "48850");  // Paris
+    s.setValue("Coord/Lon", "-2350");
+  }
+  orv::gui::SetZoneForTesting("Europe/Paris");
+  for (const orv::CivilDate today : {orv::CivilDate{2026, 7, 1}, orv::CivilDate{2026, 1, 15}}) {
+    orv::gui::SetClockForTesting(today);
+    auto w = StartWindow();
+    MonthGridView* grid = w->monthGrid();
+    const std::pair<int, const char*> months[] = {{1, "(1)   Soleil   \r\n08:44 - 17:04"},
+                                                  {7, "(1)   Soleil   \r\n05:51 - 21:58"}};
+    for (const auto& [month, caption] : months) {
+      ShowMonthOf(*w, 2026, month);
+      Child<QToolButton>(*w, "Command9")->click();
+      QCOMPARE(grid->mode(), GridMode::Sun);
+      QCOMPARE(grid->caption(grid->model().offset + 1), QString::fromUtf8(caption));
+    }
+  }
+}
 
 void MonthGridTest::julyFeastTileAndTilePanel() {
   StoreFamilies("1000000");
