@@ -88,7 +88,7 @@ TEST(LegalTime, Texts) {
 
 TEST(LegalTime, ClockLineOfTheLocationWindow) {
   const std::string follows =
-      " aujourd'hui ; les heures affichées suivent l'heure légale de chaque jour, heure d'été comprise.";
+      " aujourd'hui ; les heures affichées suivent l'heure légale de chaque jour.";
   EXPECT_EQ(ClockLineText("Europe/Paris", DayFromGregorian(2026, 1, 15)),
             "L'horloge de votre système est 1 heure(s) en avance sur GMT" + follows);
   EXPECT_EQ(ClockLineText("Europe/Paris", DayFromGregorian(2026, 7, 15)),

@@ -216,7 +216,7 @@ void LocationWindowsTest::fieldsFromStoredPlace() {
   // Paris), and that the times follow each day's clock.
   QCOMPARE(Child<QLabel>(param, "Label2")->text(),
            QStringLiteral("L'horloge de votre système est 2 heure(s) en avance sur GMT aujourd'hui ; les heures "
-                          "affichées suivent l'heure légale de chaque jour, heure d'été comprise."));
+                          "affichées suivent l'heure légale de chaque jour."));
   QVERIFY(!param.listMode());
 }
 

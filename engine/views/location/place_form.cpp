@@ -95,7 +95,7 @@ std::string ClockLineText(std::string_view zone, DayNumber today) {
   line += " en avance sur GMT";
   const int year = static_cast<int>(GregorianFromDay(today).year);
   if (!ClockChangesOfYear(zone, year).empty())
-    line += " aujourd'hui ; les heures affichées suivent l'heure légale de chaque jour, heure d'été comprise.";
+    line += " aujourd'hui ; les heures affichées suivent l'heure légale de chaque jour.";
   return line;
 }
 
