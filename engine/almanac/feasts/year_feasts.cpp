@@ -106,7 +106,7 @@ class YearDates {
       }
       case When::FathersDay:  // third Sunday of June, whatever Mothers' day did
         return Shift(LastSundayOf(31, 5), 21);
-      case When::SummerTime:  // the clock's steps, from the tz rules (ClockSteps)
+      case When::SummerTime:  // the clock's steps, from the tz rules (AddClockSteps)
       case When::WinterTime:
         return std::nullopt;
       case When::Beaujolais: {  // third Thursday of November
@@ -140,15 +140,13 @@ class YearDates {
 };
 
 // The days France moved its clocks in a year, forward ("Heure d'été") or back
-// ("Heure d'hiver"), as the tz rules keep them: none in the years it kept one
-// time (1946 to 1975), two changes forward in 1945 (to summer, then double
-// summer time), today's last Sundays of March and October past the rules.
-std::vector<ListDay> ClockSteps(int year, bool forward) {
-  std::vector<ListDay> days;
+// ("Heure d'hiver"), as the tz rules keep them: the steps of the war years
+// (none in 1941, one back in 1942), none in the years it kept one time (1946
+// to 1975), and today's last Sundays of March and October past the rules.
+void AddClockSteps(std::vector<FeastRecord>& list, int year, const char* forwardLabel, const char* backLabel) {
   for (const ClockChange& c : ClockChangesOfYear(kFrenchZone, year))
-    if (c.Forward() == forward)
-      if (const auto shown = ShownCivilDay(c.day)) days.push_back(*shown);
-  return days;
+    if (const auto shown = ShownCivilDay(c.day))
+      list.push_back(FeastOn(*shown, c.Forward() ? forwardLabel : backLabel, FeastFamily::French));
 }
 
 void Add(std::vector<FeastRecord>& list, std::optional<ListDay> day, const char* label, FeastFamily family) {
@@ -244,14 +242,15 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
       for (const YearFeast& e : kChristianFeasts)
         if (y > e.listedAfter) Add(list, dates.Of(e), e.label, FeastFamily::Christian);
     if (f.jf) {
+      const char* summerLabel = nullptr;
+      const char* winterLabel = nullptr;
       for (const YearFeast& e : kFrenchFeasts) {
         if (y <= e.listedAfter) continue;
-        if (e.when == When::SummerTime || e.when == When::WinterTime) {
-          for (const ListDay d : ClockSteps(y, e.when == When::SummerTime)) Add(list, d, e.label, FeastFamily::French);
-        } else {
-          Add(list, dates.Of(e), e.label, FeastFamily::French);
-        }
+        if (e.when == When::SummerTime) summerLabel = e.label;
+        else if (e.when == When::WinterTime) winterLabel = e.label;
+        else Add(list, dates.Of(e), e.label, FeastFamily::French);
       }
+      if (summerLabel && winterLabel) AddClockSteps(list, y, summerLabel, winterLabel);
       const std::pair<std::optional<DayNumber>, const char*> seasons[] = {
           {in.springEquinox, "   =  Equinoxe de printemps "},
           {in.summerSolstice, "   =  Solstice d'été "},
