@@ -125,12 +125,10 @@ std::string ClockTimeText(double hours) {
   return astro_text::TwoDigits(hh) + ":" + astro_text::TwoDigits(minutes);
 }
 
-std::string SunTimesText(int day, int month, double lonWest, double lat, int clockOffset) {
-  return SunTimesTextAtOffset(day, month, lonWest, lat, clockOffset * 60);
-}
+namespace {
 
-std::string SunTimesTextAtOffset(int day, int month, double lonWest, double lat, int offsetMinutes) {
-  const double clockOffset = offsetMinutes / 60.0;
+// The clock's offset in hours, whole or not (any int reaches it exactly).
+std::string SunTimesInClock(int day, int month, double lonWest, double lat, double clockOffset) {
   if (!std::isfinite(lonWest) || !std::isfinite(lat)) return {};
   const double r = kPi / 180;        // one degree
   const double hourAngle = kPi / 12;  // one hour of the Earth's turn
@@ -179,6 +177,16 @@ std::string SunTimesTextAtOffset(int day, int month, double lonWest, double lat,
   if (set < 0) set += 24;
 
   return "   Soleil   \r\n" + ClockTimeText(rise) + " - " + ClockTimeText(set);
+}
+
+}  // namespace
+
+std::string SunTimesText(int day, int month, double lonWest, double lat, int clockOffset) {
+  return SunTimesInClock(day, month, lonWest, lat, clockOffset);
+}
+
+std::string SunTimesTextAtOffset(int day, int month, double lonWest, double lat, int offsetMinutes) {
+  return SunTimesInClock(day, month, lonWest, lat, offsetMinutes / 60.0);
 }
 
 int ClockOffsetHours(int localHour, int utcHour) {
