@@ -110,7 +110,7 @@ IcalExportDialog::IcalExportDialog(int year, const FeastFamilies& families, QWid
   years->addWidget(lastYear_);
   years->addStretch(1);
 
-  // The families in two columns, read down the first then the second.
+  // The families in two columns, read line by line as Tab goes.
   auto* familyGrid = new QGridLayout;
   familyGrid->setContentsMargins(0, 0, 0, 0);
   for (std::size_t i = 0; i < kFamilyBoxes.size(); ++i) {
@@ -120,7 +120,7 @@ IcalExportDialog::IcalExportDialog(int year, const FeastFamilies& families, QWid
     box->setChecked(families.*f.member);
     connect(box, &QCheckBox::toggled, this, &IcalExportDialog::ShowSize);
     familyBoxes_[i] = box;
-    const int row = static_cast<int>(i % 4), column = static_cast<int>(i / 4);
+    const int row = static_cast<int>(i / 2), column = static_cast<int>(i % 2);
     familyGrid->addWidget(box, row, column);
   }
   familyGrid->setColumnStretch(2, 1);
@@ -149,7 +149,9 @@ IcalExportDialog::IcalExportDialog(int year, const FeastFamilies& families, QWid
   layout->addLayout(form);
   layout->addSpacing(6);
   layout->addWidget(buttons_);
-  setMinimumWidth(fontMetrics().averageCharWidth() * 56);
+  // The introduction wraps at 56 characters or more; the window's own
+  // minimum stays the layout's, so that a family's name is never cut.
+  intro->setMinimumWidth(fontMetrics().averageCharWidth() * 56);
   ShowSize();
 }
 

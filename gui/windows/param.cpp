@@ -106,7 +106,6 @@ Param::Param(QWidget* parent, const QString& cityFile)
   searchBox_->setObjectName(QStringLiteral("ChercheVille"));
   searchBox_->setPlaceholderText(QStringLiteral("Rennes, Saint-Étienne… de tout pays"));
   searchBox_->setAccessibleName(QStringLiteral("Rechercher une ville"));
-  searchBox_->setClearButtonEnabled(true);
   searchBox_->setMaxLength(100);
   searchLabel->setBuddy(searchBox_);
   searchBox_->installEventFilter(this);
