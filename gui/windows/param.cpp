@@ -131,6 +131,7 @@ Param::Param(QWidget* parent, const QString& cityFile)
   setFields(HasStoredLatitude() ? FieldsFromStored(stored.lat, stored.lon)
                                 : FieldsFromStored(kDefaultLatThousandths, kDefaultLonThousandths));
   opened_ = fields();
+  ShowTownName(QSettings().value(QStringLiteral("Coord/Nom")).toString());
 
   // Tab in reading order: the fields, the map's or lists' side, then the
   // buttons below the fields.
@@ -144,7 +145,6 @@ Param::Param(QWidget* parent, const QString& cityFile)
   setTabOrder(ok_, cancel);
   hadTown_ = QSettings().contains(QStringLiteral("Coord/Nom"));
   openedTown_ = QSettings().value(QStringLiteral("Coord/Nom")).toString();
-  ShowTownName(openedTown_);
   clockLine_->setText(FromUtf8(ClockLineText(SignedClockOffsetHours())));
 
   const QSize design(Tw(kWidthTwips), Tw(kHeightTwips));
