@@ -46,6 +46,7 @@ const QString kMapHint = QStringLiteral("Cliquez sur la carte pour configurer vo
 const QString kListHint = QStringLiteral("Choisissez un pays puis une ville pour configurer votre position");
 const QString kToList = QStringLiteral("&Choisir sa position dans une liste de villes");
 const QString kToMap = QStringLiteral("&Choisir sa position sur la carte");
+const QString kFindsHint = QStringLiteral("Choisissez une des villes trouvées pour configurer votre position");
 const QString kMissingFile =
     QStringLiteral("Le fichier ''Villes.txt'' me semble absent, il faut réinstaller le programme.");
 
@@ -343,10 +344,13 @@ bool Param::listMode() const { return listMode_; }
 bool Param::searching() const { return pages_->currentWidget() == findsPage_; }
 
 void Param::ShowPage() {
-  if (searchActive_)
+  if (searchActive_) {
     pages_->setCurrentWidget(findsPage_);
-  else
+    hint_->setText(kFindsHint);
+  } else {
     pages_->setCurrentWidget(listMode_ ? listsPage_ : static_cast<QWidget*>(map_));
+    hint_->setText(listMode_ ? kListHint : kMapHint);
+  }
 }
 
 void Param::ShowTownName(const QString& name) {

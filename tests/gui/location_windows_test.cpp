@@ -574,12 +574,15 @@ void LocationWindowsTest::searchFindsTownsOfEveryCountry() {
     QVERIFY(finds->count() > 0);
     QVERIFY2(finds->item(0)->text().startsWith(first), qPrintable(finds->item(0)->text()));
   }
+  QCOMPARE(Child<QLabel>(param, "Label3")->text(),
+           QStringLiteral("Choisissez une des villes trouvées pour configurer votre position"));
   // Nothing is chosen by typing.
   QVERIFY(!QSettings().contains("Coord/Nom"));
   SaveShot(param, QStringLiteral("param-cherche-") + QString(QTest::currentDataTag()).replace(' ', '-'));
   box->clear();
   QVERIFY(!param.searching());
   QVERIFY(Child<WorldMapView>(param, "Image4")->isVisible());
+  QCOMPARE(Child<QLabel>(param, "Label3")->text(), QStringLiteral("Cliquez sur la carte pour configurer votre position"));
 }
 
 // Chosen from the finds (Enter in the box, then the arrows), the town fills
@@ -657,6 +660,8 @@ void LocationWindowsTest::searchKeysAndModes() {
     box->clear();
     QVERIFY(param.listMode());
     QVERIFY(Child<QListWidget>(param, "List1")->isVisible());
+    QCOMPARE(Child<QLabel>(param, "Label3")->text(),
+             QStringLiteral("Choisissez un pays puis une ville pour configurer votre position"));
     QTest::keyClick(box, Qt::Key_Escape);  // an empty box: "Annuler"
     QVERIFY(!param.isVisible());
     QCOMPARE(Stored("Nom"), QStringLiteral("Lyon"));
