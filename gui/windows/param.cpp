@@ -520,6 +520,11 @@ void Param::SearchTyped(const QString& text) {
 
 void Param::FindChosen(int row) {
   if (row < 0 || static_cast<std::size_t>(row) >= finds_.size()) return;
+  {
+    // The town list under the finds no longer shows the town chosen.
+    const QSignalBlocker quiet(townList_);
+    townList_->clearSelection();
+  }
   SetPlaceFromTown(finds_[static_cast<std::size_t>(row)].town);
 }
 

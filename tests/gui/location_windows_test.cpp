@@ -654,10 +654,15 @@ void LocationWindowsTest::searchKeysAndModes() {
     QVERIFY(!param.searching());
     QVERIFY(Child<QListWidget>(param, "List1")->isVisible());
     QCOMPARE(box->text(), QString());
-    // Typing over the lists, then emptying the box, brings the lists back.
+    // Typing over the lists, then emptying the box, brings the lists back;
+    // a town chosen among the finds leaves none selected in the town list.
+    ChooseTown(param, "France", "Paris");
     QTest::keyClicks(box, QStringLiteral("brest"));
     QVERIFY(param.searching());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(Stored("Nom"), QStringLiteral("Brest"));
     box->clear();
+    QVERIFY(Child<QListWidget>(param, "List4")->selectedItems().isEmpty());
     QVERIFY(param.listMode());
     QVERIFY(Child<QListWidget>(param, "List1")->isVisible());
     QCOMPARE(Child<QLabel>(param, "Label3")->text(),
