@@ -5,6 +5,7 @@
 
 #include <fstream>
 
+#include "export/export_form.h"
 #include "export/ical_export.h"
 
 namespace {
@@ -75,5 +76,14 @@ void BM_IcalDuplicateAnniversaries(benchmark::State& state) {
   state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_IcalDuplicateAnniversaries)->Arg(5000)->Arg(10000)->Arg(20000)->Unit(benchmark::kMillisecond)->Complexity();
+
+// The export dialog's count line after one key: five years counted whole,
+// or a long range told from its samples.
+void BM_ExportCountOneKey(benchmark::State& state) {
+  const orv::ical::ExportChoice choice{static_cast<int>(state.range(0)), static_cast<int>(state.range(1)),
+                                       orv::ical::YearEnd::kLast, EveryFamily()};
+  for (auto _ : state) benchmark::DoNotOptimize(orv::ical::SummarizeExport(choice, {}).size.events);
+}
+BENCHMARK(BM_ExportCountOneKey)->Args({2027, 2031})->Args({3, 3001})->Unit(benchmark::kMillisecond);
 
 }  // namespace

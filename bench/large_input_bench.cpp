@@ -1,7 +1,8 @@
 // Hand-edited files far larger than any user keeps: an "Ani.txt" of a million
 // lines and one of a single 10 MB line, read and turned into a year's feasts
 // and the editor's list; a "Villes.txt" of 100,000 towns, read, its countries
-// listed and the largest one's towns sorted as the place window shows them. Peak memory: run one at a time under /usr/bin/time -v
+// listed and the largest one's towns sorted as the place window shows them,
+// and the search over all of them built, then run as a key is typed. Peak memory: run one at a time under /usr/bin/time -v
 // (--benchmark_filter=AniMillionLines, ...).
 #include <benchmark/benchmark.h>
 
@@ -12,6 +13,7 @@
 #include "feasts/anniversaries.h"
 #include "feasts/anniversary_editing.h"
 #include "location/city_list.h"
+#include "location/town_search.h"
 
 namespace {
 
@@ -83,5 +85,18 @@ void BM_VillesHundredThousandTowns(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_VillesHundredThousandTowns)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+void BM_TownSearchHundredThousandTowns(benchmark::State& state) {
+  const std::optional<std::string> text = orv::ReadCityFile(HundredThousandTownsFile());
+  for (auto _ : state) benchmark::DoNotOptimize(orv::TownSearch(*text).size());
+}
+BENCHMARK(BM_TownSearchHundredThousandTowns)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// One key in the search box: every name scanned, the finds listed.
+void BM_TownSearchOneKey(benchmark::State& state) {
+  const orv::TownSearch search(*orv::ReadCityFile(HundredThousandTownsFile()));
+  for (auto _ : state) benchmark::DoNotOptimize(search.Find("ville 12").total);
+}
+BENCHMARK(BM_TownSearchOneKey)->Unit(benchmark::kMillisecond);
 
 }  // namespace

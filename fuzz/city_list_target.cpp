@@ -1,6 +1,7 @@
 // The city list "Villes.txt": the input is the file, in whatever bytes. Its
-// countries, each country's towns as the place window lists them, and each
-// line as a town.
+// countries, each country's towns as the place window lists them, each line
+// as a town, and the search over every town, with pieces of the file as the
+// typed names.
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -9,6 +10,7 @@
 
 #include "fuzz_input.h"
 #include "location/city_list.h"
+#include "location/town_search.h"
 
 namespace {
 
@@ -42,6 +44,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<orv::Town> towns = orv::TownsOfCountry(*text, countries[i]);
     const std::vector<std::size_t> order = orv::AlphabeticalOrder(towns);
     if (order.size() != towns.size()) __builtin_trap();
+  }
+  const orv::TownSearch search(*text);
+  std::size_t searched = 0;
+  for (const std::string& typed : orv::fuzz::Split(*text, '\n', 1u << 20)) {
+    if (++searched > 8) break;
+    const orv::TownFinds finds = search.Find(typed, 5);
+    if (finds.shown.size() > 5 || finds.shown.size() > finds.total || finds.total > search.size()) __builtin_trap();
   }
   return 0;
 }

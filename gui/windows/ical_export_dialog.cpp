@@ -1,13 +1,16 @@
 #include "ical_export_dialog.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
@@ -21,8 +24,10 @@
 #include <memory>
 #include <sstream>
 
+#include "export/export_form.h"
 #include "export/ical_export.h"
 #include "feasts/anniversaries.h"
+#include "plain_text.h"
 
 namespace orv::gui {
 namespace {
@@ -35,40 +40,48 @@ QSpinBox* YearBox(int year, QWidget* parent) {
   box->setValue(year);
   box->setAccelerated(true);
   // A year is compared with the other once typed whole: "2030" typed digit
-  // by digit must not first pull the other box down to 2.
+  // by digit must not first pull the other box down to 2. The count reads
+  // the text as it is typed.
   box->setKeyboardTracking(false);
   return box;
 }
 
 // The anniversaries the export will read: those of a file read whole, else
 // none (WriteFeastCalendar refuses such a file).
-std::shared_ptr<const std::vector<Anniversary>> AnniversariesOf(const FeastFamilies& families,
-                                                                const QString& aniPath) {
-  if (!families.ani || aniPath.isEmpty()) return std::make_shared<const std::vector<Anniversary>>();
+std::shared_ptr<const std::vector<Anniversary>> AnniversariesOf(const QString& aniPath) {
+  if (aniPath.isEmpty()) return std::make_shared<const std::vector<Anniversary>>();
   return LoadAnniversaries(QFile::encodeName(aniPath).toStdString()).items;
 }
 
-// "2 400 Ko", "81 Mo": a file's size as a reader takes it in.
-QString SizeInWords(std::size_t bytes) {
-  const QLocale french(QLocale::French);
-  if (bytes < 1000 * 1000) return QStringLiteral("%1 Ko").arg(french.toString(std::max<qulonglong>(1, (bytes + 500) / 1000)));
-  const double mb = static_cast<double>(bytes) / 1e6;
-  return QStringLiteral("%1 Mo").arg(french.toString(mb, 'f', mb < 10 ? 1 : 0));
-}
+// The families' boxes, in the order of the main window's, each with the
+// letter of its Alt key (the first of that letter in its name).
+struct FamilyBox {
+  ical::Family family;
+  bool FeastFamilies::*member;
+  char key;
+};
+constexpr std::array<FamilyBox, 7> kFamilyBoxes = {{
+    {ical::Family::kJF, &FeastFamilies::jf, 'J'},
+    {ical::Family::kFetNat, &FeastFamilies::fetNat, 'n'},
+    {ical::Family::kAni, &FeastFamilies::ani, 'v'},
+    {ical::Family::kCatho, &FeastFamilies::catho, 'C'},
+    {ical::Family::kOrtho, &FeastFamilies::ortho, 'O'},
+    {ical::Family::kJuif, &FeastFamilies::juif, 'u'},
+    {ical::Family::kIslam, &FeastFamilies::islam, 'M'},
+}};
 
-// The checked families as their boxes name them, one a line.
-QString FamilyList(const FeastFamilies& families) {
-  QStringList names;
-  for (const ical::Family f : ical::CheckedFamilies(families))
-    names << QString::fromUtf8(ical::FamilyName(f));
-  return names.join(QLatin1Char('\n'));
+QString WithAltKey(const char* name, char key) {
+  QString text = QString::fromUtf8(name);
+  const qsizetype at = text.indexOf(QLatin1Char(key));
+  if (at >= 0) text.insert(at, QLatin1Char('&'));
+  return text;
 }
 
 }  // namespace
 
 IcalExportDialog::IcalExportDialog(int year, const FeastFamilies& families, QWidget* parent,
                                    const QString& aniPath)
-    : QDialog(parent), checked_(families), aniPath_(aniPath) {
+    : QDialog(parent), anniversaries_(AnniversariesOf(aniPath)) {
   setObjectName(QStringLiteral("IcalExport"));
   setWindowTitle(kTitle);
 
@@ -87,19 +100,30 @@ IcalExportDialog::IcalExportDialog(int year, const FeastFamilies& families, QWid
   lastYear_->setAccessibleName(QStringLiteral("Dernière année exportée"));
   connect(firstYear_, &QSpinBox::valueChanged, this, &IcalExportDialog::FirstYearChanged);
   connect(lastYear_, &QSpinBox::valueChanged, this, &IcalExportDialog::LastYearChanged);
+  firstText_ = firstYear_->findChild<QLineEdit*>();
+  lastText_ = lastYear_->findChild<QLineEdit*>();
+  connect(firstText_, &QLineEdit::textEdited, this, [this] { YearTyped(ical::YearEnd::kFirst); });
+  connect(lastText_, &QLineEdit::textEdited, this, [this] { YearTyped(ical::YearEnd::kLast); });
   auto* years = new QHBoxLayout;
   years->addWidget(firstYear_);
   years->addWidget(new QLabel(QStringLiteral("à"), this));
   years->addWidget(lastYear_);
   years->addStretch(1);
 
-  const QString list = FamilyList(families);
-  families_ = new QLabel(list.isEmpty() ? QStringLiteral("Aucune famille de fêtes n'est cochée.")
-                                        : list,
-                         this);
-  families_->setObjectName(QStringLiteral("Families"));
-  families_->setTextFormat(Qt::PlainText);
-  families_->setWordWrap(true);
+  // The families in two columns, read line by line as Tab goes.
+  auto* familyGrid = new QGridLayout;
+  familyGrid->setContentsMargins(0, 0, 0, 0);
+  for (std::size_t i = 0; i < kFamilyBoxes.size(); ++i) {
+    const FamilyBox& f = kFamilyBoxes[i];
+    auto* box = new QCheckBox(WithAltKey(ical::FamilyName(f.family), f.key), this);
+    box->setObjectName(QStringLiteral("Famille") + QString::fromLatin1(ical::FamilyKey(f.family)));
+    box->setChecked(families.*f.member);
+    connect(box, &QCheckBox::toggled, this, &IcalExportDialog::ShowSize);
+    familyBoxes_[i] = box;
+    const int row = static_cast<int>(i / 2), column = static_cast<int>(i % 2);
+    familyGrid->addWidget(box, row, column);
+  }
+  familyGrid->setColumnStretch(2, 1);
 
   size_ = new QLabel(this);
   size_->setObjectName(QStringLiteral("Size"));
@@ -107,14 +131,15 @@ IcalExportDialog::IcalExportDialog(int year, const FeastFamilies& families, QWid
   size_->setWordWrap(true);
 
   auto* form = new QFormLayout;
-  form->addRow(QStringLiteral("De l'année"), years);
+  auto* from = new QLabel(QStringLiteral("&De l'année"), this);
+  from->setBuddy(firstYear_);
+  form->addRow(from, years);
   form->addRow(QString(), size_);
-  form->addRow(QStringLiteral("Familles"), families_);
+  form->addRow(QStringLiteral("Familles"), familyGrid);
 
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   buttons_->button(QDialogButtonBox::Ok)->setText(QStringLiteral("&Exporter..."));
   buttons_->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("&Annuler"));
-  buttons_->button(QDialogButtonBox::Ok)->setEnabled(!list.isEmpty());
   connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
 
@@ -124,50 +149,65 @@ IcalExportDialog::IcalExportDialog(int year, const FeastFamilies& families, QWid
   layout->addLayout(form);
   layout->addSpacing(6);
   layout->addWidget(buttons_);
-  setMinimumWidth(fontMetrics().averageCharWidth() * 56);
+  // The introduction wraps at 56 characters or more; the window's own
+  // minimum stays the layout's, so that a family's name is never cut.
+  intro->setMinimumWidth(fontMetrics().averageCharWidth() * 56);
   ShowSize();
 }
 
 int IcalExportDialog::FirstYear() const { return firstYear_->value(); }
 int IcalExportDialog::LastYear() const { return lastYear_->value(); }
 
+FeastFamilies IcalExportDialog::Families() const {
+  FeastFamilies f;
+  for (std::size_t i = 0; i < kFamilyBoxes.size(); ++i) f.*kFamilyBoxes[i].member = familyBoxes_[i]->isChecked();
+  return f;
+}
+
 void IcalExportDialog::FirstYearChanged(int year) {
+  changed_ = ical::YearEnd::kFirst;
   if (lastYear_->value() < year) lastYear_->setValue(year);
+  changed_ = ical::YearEnd::kFirst;
   ShowSize();
 }
 
 void IcalExportDialog::LastYearChanged(int year) {
+  changed_ = ical::YearEnd::kLast;
   if (firstYear_->value() > year) firstYear_->setValue(year);
+  changed_ = ical::YearEnd::kLast;
   ShowSize();
 }
 
-QString IcalExportDialog::SizeText() const {
-  const int first = FirstYear(), last = LastYear();
-  const int years = last - first + 1;
-  const QLocale french(QLocale::French);
-  const ical::ExportSize size =
-      ical::EstimateExportSize(first, last, checked_, *AnniversariesOf(checked_, aniPath_));
-  // An estimate is told to three figures: 189 562 reads as 190 000.
-  qulonglong events = size.events;
-  if (!size.exact) {
-    qulonglong unit = 1;
-    while (events / unit >= 1000) unit *= 10;
-    events = (events + unit / 2) / unit * unit;
-  }
-  const QString count = QStringLiteral("%1 %2").arg(french.toString(events),
-                                                     size.events > 1 ? QStringLiteral("fêtes") : QStringLiteral("fête"));
-  const QString span = QStringLiteral("%1 %2").arg(french.toString(years),
-                                                   years > 1 ? QStringLiteral("années") : QStringLiteral("année"));
-  return size.exact ? QStringLiteral("%1 : %2, un fichier de %3.").arg(span, count, SizeInWords(size.bytes))
-                    : QStringLiteral("%1 : environ %2, un fichier d'environ %3.").arg(span, count, SizeInWords(size.bytes));
+void IcalExportDialog::YearTyped(ical::YearEnd box) {
+  changed_ = box;
+  ShowSize();
 }
 
-void IcalExportDialog::ShowSize() { size_->setText(SizeText()); }
+ical::ExportSummary IcalExportDialog::Summary() const {
+  // The years as the boxes' texts read them, typed or not: what "Exporter..."
+  // would write at this moment.
+  const ical::ExportChoice choice{ical::TypedYear(firstText_->text().toStdString(), firstYear_->value()),
+                                  ical::TypedYear(lastText_->text().toStdString(), lastYear_->value()), changed_,
+                                  Families()};
+  return ical::SummarizeExport(choice, *anniversaries_);
+}
+
+void IcalExportDialog::ShowSize() {
+  const ical::ExportSummary summary = Summary();
+  size_->setText(FromUtf8(summary.text));
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(summary.canExport);
+}
 
 void IcalExportDialog::accept() {
-  // The years typed and not yet confirmed (OK pressed in a box) count.
-  firstYear_->interpretText();
-  lastYear_->interpretText();
+  // The years typed and not yet confirmed count, as the line below them
+  // told them: the boxes take the years it counted.
+  const ical::YearSpan span = Summary().years;
+  {
+    const QSignalBlocker quietFirst(firstYear_), quietLast(lastYear_);
+    firstYear_->setValue(span.first);
+    lastYear_->setValue(span.last);
+  }
+  ShowSize();
   const int years = LastYear() - FirstYear() + 1;
   if (years > kLargeRange) {
     QMessageBox ask(QMessageBox::Question, kTitle,
@@ -177,7 +217,7 @@ void IcalExportDialog::accept() {
                         .arg(LastYear()),
                     QMessageBox::NoButton, this);
     ask.setObjectName(QStringLiteral("LargeExport"));
-    ask.setInformativeText(SizeText());
+    ask.setInformativeText(size_->text());
     QPushButton* write = ask.addButton(QStringLiteral("Exporter"), QMessageBox::AcceptRole);
     QPushButton* cancel = ask.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
     ask.setDefaultButton(cancel);
@@ -193,7 +233,7 @@ QString IcalExportDialog::SuggestedFileName(int firstYear, int lastYear) {
 }
 
 QString WriteFeastCalendar(const QString& path, int firstYear, int lastYear,
-                           const FeastFamilies& families, const QString& aniPath) {
+                           const FeastFamilies& families, const QString& aniPath, std::size_t* events) {
   const auto failure = [&](const QString& why) {
     return QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.\n\n%2")
         .arg(QDir::toNativeSeparators(path), why);
@@ -240,6 +280,7 @@ QString WriteFeastCalendar(const QString& path, int firstYear, int lastYear,
   }
   writer.Finish();
   if (!flush() || !file.commit()) return failure(file.errorString());
+  if (events) *events = writer.EventCount();
   return {};
 }
 
@@ -260,10 +301,22 @@ void ExportFeastsToICalendar(QWidget* parent, int year, const FeastFamilies& fam
   if (save.exec() != QDialog::Accepted || save.selectedFiles().isEmpty()) return;
 
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  const QString error = WriteFeastCalendar(save.selectedFiles().constFirst(), years.FirstYear(),
-                                           years.LastYear(), families, aniPath);
+  const QString path = save.selectedFiles().constFirst();
+  std::size_t events = 0;
+  const QString error =
+      WriteFeastCalendar(path, years.FirstYear(), years.LastYear(), years.Families(), aniPath, &events);
   QApplication::restoreOverrideCursor();
-  if (!error.isEmpty()) QMessageBox::warning(parent, kTitle, error);
+  if (!error.isEmpty()) {
+    QMessageBox::warning(parent, kTitle, error);
+    return;
+  }
+  QMessageBox done(QMessageBox::Information, kTitle,
+                   FromUtf8(ical::ExportDoneText(QDir::toNativeSeparators(path).toStdString(), events,
+                                                 {years.FirstYear(), years.LastYear()})),
+                   QMessageBox::Ok, parent);
+  done.setObjectName(QStringLiteral("ExportDone"));
+  done.setTextFormat(Qt::PlainText);
+  done.exec();
 }
 
 }  // namespace orv::gui

@@ -1,14 +1,23 @@
 // "Exporter les fêtes (iCalendar)..." of the File menu: a small dialog for
-// the years, the save dialog, and the file written whole or not at all.
+// the years and the families, the save dialog, the file written whole or not
+// at all, and a message that says where it went and how many feasts it holds.
 #pragma once
+
+#include <array>
+#include <memory>
+#include <vector>
 
 #include <QDialog>
 #include <QString>
 
+#include "export/export_form.h"
+#include "feasts/anniversaries.h"
 #include "mainwindow/options.h"
 
+class QCheckBox;
 class QDialogButtonBox;
 class QLabel;
+class QLineEdit;
 class QSpinBox;
 
 namespace orv::gui {
@@ -17,14 +26,16 @@ class IcalExportDialog : public QDialog {
   Q_OBJECT
 
  public:
-  // Both years start at `year`, the year shown; the families are those the
-  // main window has checked; `aniPath` the anniversaries file, counted in
-  // what the export will write.
+  // Both years start at `year`, the year shown; the families' boxes start as
+  // the main window has them checked; `aniPath` the anniversaries file,
+  // counted in what the export will write.
   IcalExportDialog(int year, const FeastFamilies& families, QWidget* parent = nullptr,
                    const QString& aniPath = QString());
 
   int FirstYear() const;
   int LastYear() const;
+  // The families checked in the dialog.
+  FeastFamilies Families() const;
 
   // Beyond this many years, "Exporter..." first asks whether to write so much.
   static constexpr int kLargeRange = 100;
@@ -39,29 +50,38 @@ class IcalExportDialog : public QDialog {
  private:
   // The range stays ordered: moving one end past the other moves both. The
   // boxes tell their value once it is typed whole (Enter, Tab, the arrows),
-  // never digit by digit.
+  // never digit by digit; the count below them follows every key.
   void FirstYearChanged(int year);
   void LastYearChanged(int year);
-  // The size of the export of the years chosen, below them.
+  // A key typed in a year box.
+  void YearTyped(orv::ical::YearEnd box);
+  // The count of what the export will write, below the years, and
+  // "Exporter..." enabled when a family is chosen.
   void ShowSize();
-  QString SizeText() const;
+  orv::ical::ExportSummary Summary() const;
 
   QSpinBox* firstYear_;
   QSpinBox* lastYear_;
-  QLabel* families_;
+  QLineEdit* firstText_;  // the boxes' texts as they are typed
+  QLineEdit* lastText_;
+  std::array<QCheckBox*, 7> familyBoxes_{};  // in the order of the main window's boxes
   QLabel* size_;
   QDialogButtonBox* buttons_;
-  FeastFamilies checked_;
-  QString aniPath_;
+  orv::ical::YearEnd changed_ = orv::ical::YearEnd::kFirst;
+  // The anniversaries the count reads, once: those of a file read whole.
+  std::shared_ptr<const std::vector<Anniversary>> anniversaries_;
 };
 
 // Writes the feasts of the years [firstYear, lastYear] of the checked
 // families to `path`, replacing it only once the whole calendar is written.
 // An empty result on success, else the French message to show.
+// `events`, when given, receives the number of feasts written.
 QString WriteFeastCalendar(const QString& path, int firstYear, int lastYear,
-                           const FeastFamilies& families, const QString& aniPath);
+                           const FeastFamilies& families, const QString& aniPath,
+                           std::size_t* events = nullptr);
 
-// The whole command: the years, the file name, the file, a message on failure.
+// The whole command: the years and families, the file name, the file, then a
+// message: where the file is and how many feasts it holds, or why it failed.
 void ExportFeastsToICalendar(QWidget* parent, int year, const FeastFamilies& families,
                              const QString& aniPath);
 

@@ -47,6 +47,14 @@ const QString kMapHint = QStringLiteral("Cliquez sur la carte pour configurer vo
 const QString kListHint = QStringLiteral("Choisissez un pays puis une ville pour configurer votre position");
 const QString kToList = QStringLiteral("&Choisir sa position dans une liste de villes");
 const QString kToMap = QStringLiteral("&Choisir sa position sur la carte");
+const QString kFindsHint = QStringLiteral("Choisissez une des villes trouvées pour configurer votre position");
+const QString kMissingFile =
+    QStringLiteral("Le fichier ''Villes.txt'' me semble absent, il faut réinstaller le programme.");
+
+bool IsEnter(const QKeyEvent* key) {
+  return (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) &&
+         (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+}
 
 // The row of the selected item, -1 for none.
 int SelectedRow(const QListWidget* list) {
@@ -93,11 +101,27 @@ Param::Param(QWidget* parent, const QString& cityFile)
   top->addWidget(modeButton_);
   right->addLayout(top);
 
+  auto* searchRow = new QHBoxLayout;
+  auto* searchLabel = PlainLabel(QStringLiteral("&Rechercher une ville :"), this);
+  searchLabel->setTextFormat(Qt::AutoText);  // for its Alt letter
+  searchBox_ = new QLineEdit(this);
+  searchBox_->setObjectName(QStringLiteral("ChercheVille"));
+  searchBox_->setPlaceholderText(QStringLiteral("Rennes, Saint-Étienne… de tout pays"));
+  searchBox_->setAccessibleName(QStringLiteral("Rechercher une ville"));
+  searchBox_->setMaxLength(100);
+  searchLabel->setBuddy(searchBox_);
+  searchBox_->installEventFilter(this);
+  connect(searchBox_, &QLineEdit::textChanged, this, &Param::SearchTyped);
+  searchRow->addWidget(searchLabel);
+  searchRow->addWidget(searchBox_, 1);
+  right->addLayout(searchRow);
+
   pages_ = new QStackedWidget(this);
   map_ = new WorldMapView(pages_);
   connect(map_, &WorldMapView::clicked, this, &Param::MapClicked);
   pages_->addWidget(map_);
   pages_->addWidget(createListFrame());
+  pages_->addWidget(createFindsPage());
   pages_->setFixedSize(WorldMapView::MapSize());
   right->addWidget(pages_);
   right->addStretch();
@@ -109,16 +133,18 @@ Param::Param(QWidget* parent, const QString& cityFile)
   setFields(HasStoredLatitude() ? FieldsFromStored(stored.lat, stored.lon)
                                 : FieldsFromStored(kDefaultLatThousandths, kDefaultLonThousandths));
   opened_ = fields();
+  ShowTownName(QSettings().value(QStringLiteral("Coord/Nom")).toString());
 
   // Tab in reading order: the fields, the map's or lists' side, then the
   // buttons below the fields.
-  auto* ok = findChild<QPushButton*>(QStringLiteral("Command1"));
   auto* cancel = findChild<QPushButton*>(QStringLiteral("Annuler"));
   setTabOrder(optWest_, modeButton_);
-  setTabOrder(modeButton_, countries_);
+  setTabOrder(modeButton_, searchBox_);
+  setTabOrder(searchBox_, findsList_);
+  setTabOrder(findsList_, countries_);
   setTabOrder(countries_, townList_);
-  setTabOrder(townList_, ok);
-  setTabOrder(ok, cancel);
+  setTabOrder(townList_, ok_);
+  setTabOrder(ok_, cancel);
   hadTown_ = QSettings().contains(QStringLiteral("Coord/Nom"));
   openedTown_ = QSettings().value(QStringLiteral("Coord/Nom")).toString();
   {
@@ -154,6 +180,14 @@ QWidget* Param::createPlacePanel() {
                                           QStringLiteral("Nord"), QStringLiteral("Sud"), 90));
   column->addWidget(createCoordinateFrame("Frame12", QStringLiteral("Longitude"), tdg_, tmg_, optEast_, optWest_,
                                           QStringLiteral("Est"), QStringLiteral("Ouest"), 180));
+  // The town the place was taken from, beside its coordinates.
+  townLine_ = PlainLabel(QString(), panel);
+  townLine_->setObjectName(QStringLiteral("LabVille"));
+  townLine_->setWordWrap(true);
+  QFont town = townLine_->font();
+  town.setBold(true);
+  townLine_->setFont(town);
+  column->addWidget(townLine_);
   tdl_->setObjectName(QStringLiteral("TDL"));
   tml_->setObjectName(QStringLiteral("TML"));
   optNorth_->setObjectName(QStringLiteral("OptN0"));
@@ -184,7 +218,7 @@ QWidget* Param::createPlacePanel() {
   column->addWidget(label4);
   column->addStretch();
 
-  auto* command1 = new QPushButton(MakeToolIcon(ToolIcon::Sun), QStringLiteral("&OK !"), panel);
+  auto* command1 = ok_ = new QPushButton(MakeToolIcon(ToolIcon::Sun), QStringLiteral("&OK !"), panel);
   command1->setObjectName(QStringLiteral("Command1"));
   command1->setIconSize(QSize(24, 24));
   command1->setDefault(true);
@@ -262,6 +296,8 @@ QWidget* Param::createListFrame() {
   // alone moves when the list takes the focus, and chooses nothing.
   connect(countries_, &QListWidget::itemSelectionChanged, this, [this] { CountryChosen(SelectedRow(countries_)); });
   connect(townList_, &QListWidget::itemSelectionChanged, this, [this] { TownChosen(SelectedRow(townList_)); });
+  countries_->installEventFilter(this);
+  townList_->installEventFilter(this);
 
   auto* image1 = new QLabel(listsPage_);
   image1->setObjectName(QStringLiteral("Image1"));
@@ -280,12 +316,50 @@ QWidget* Param::createListFrame() {
   return listsPage_;
 }
 
+QWidget* Param::createFindsPage() {
+  findsPage_ = new QWidget(pages_);
+  findsPage_->setObjectName(QStringLiteral("Trouvees"));
+  findsStatus_ = PlainLabel(QString(), findsPage_);
+  findsStatus_->setObjectName(QStringLiteral("VillesTrouvees"));
+  findsStatus_->setWordWrap(true);
+  findsList_ = new QListWidget(findsPage_);
+  findsList_->setObjectName(QStringLiteral("ListeTrouvees"));
+  findsList_->setAccessibleName(QStringLiteral("Villes trouvées"));
+  findsList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  findsList_->setTextElideMode(Qt::ElideRight);
+  findsList_->installEventFilter(this);
+  // As in the town list, a selection chooses.
+  connect(findsList_, &QListWidget::itemSelectionChanged, this, [this] { FindChosen(SelectedRow(findsList_)); });
+  auto* layout = new QVBoxLayout(findsPage_);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(Tw(kRightGap));
+  layout->addWidget(findsStatus_);
+  layout->addWidget(findsList_, 1);
+  return findsPage_;
+}
+
 PlaceFields Param::fields() const {
   return PlaceFields{tdl_->text().toStdString(), tml_->text().toStdString(), optSouth_->isChecked(),
                      tdg_->text().toStdString(), tmg_->text().toStdString(), optEast_->isChecked()};
 }
 
-bool Param::listMode() const { return pages_->currentWidget() == listsPage_; }
+bool Param::listMode() const { return listMode_; }
+
+bool Param::searching() const { return pages_->currentWidget() == findsPage_; }
+
+void Param::ShowPage() {
+  if (searchActive_) {
+    pages_->setCurrentWidget(findsPage_);
+    hint_->setText(kFindsHint);
+  } else {
+    pages_->setCurrentWidget(listMode_ ? listsPage_ : static_cast<QWidget*>(map_));
+    hint_->setText(listMode_ ? kListHint : kMapHint);
+  }
+}
+
+void Param::ShowTownName(const QString& name) {
+  townLine_->setText(FromUtf8(ChosenTownText(name.toStdString())));
+}
 
 void Param::setFields(const PlaceFields& f) {
   {
@@ -332,6 +406,45 @@ void Param::Cancel() {
   reject();
 }
 
+bool Param::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (watched == searchBox_) {
+    if (key->key() == Qt::Key_Escape && key->modifiers() == Qt::NoModifier && !searchBox_->text().isEmpty()) {
+      searchBox_->clear();  // a second Escape is "Annuler"
+      return true;
+    }
+    if ((IsEnter(key) || (key->key() == Qt::Key_Down && key->modifiers() == Qt::NoModifier)) && searching()) {
+      // To the finds, the first one chosen.
+      if (findsList_->count() > 0) {
+        if (SelectedRow(findsList_) < 0) findsList_->setCurrentRow(0);
+        findsList_->setFocus(Qt::OtherFocusReason);
+      }
+      return true;
+    }
+    if (IsEnter(key)) return true;  // nothing to choose: the window stays
+  } else if (watched == countries_ && IsEnter(key)) {
+    // To the towns of the country under the cursor.
+    const int row = countries_->currentRow();
+    if (row >= 0) {
+      if (SelectedRow(countries_) != row) countries_->setCurrentRow(row);
+      if (townList_->count() > 0) townList_->setFocus(Qt::OtherFocusReason);
+    }
+    return true;
+  } else if ((watched == townList_ || watched == findsList_) && IsEnter(key)) {
+    ChooseCurrent(static_cast<QListWidget*>(watched));
+    return true;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void Param::ChooseCurrent(QListWidget* list) {
+  const int row = list->currentRow();
+  if (row < 0) return;
+  if (SelectedRow(list) != row) list->setCurrentRow(row);
+  ok_->setFocus(Qt::OtherFocusReason);  // a second Enter closes, as "OK !"
+}
+
 void Param::keyPressEvent(QKeyEvent* event) {
   // Escape is "Annuler"; the frame's close box keeps a changed place.
   if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
@@ -341,9 +454,27 @@ void Param::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
+bool Param::ReadCities() {
+  if (citiesRead_) return true;
+  const std::optional<std::string> text =
+      cityFile_.isEmpty() ? std::nullopt : ReadCityFile(cityFile_.toStdString());
+  if (!text) return false;
+  cityText_ = *text;
+  townSearch_ = TownSearch(cityText_);
+  citiesRead_ = true;
+  return true;
+}
+
 void Param::ToggleListMode() {
+  // The finds give way to the map or the lists the button names.
+  if (!searchBox_->text().isEmpty()) {
+    const QSignalBlocker quiet(searchBox_);
+    searchBox_->clear();
+    SearchTyped(QString());
+  }
   if (listMode()) {
-    pages_->setCurrentWidget(map_);
+    listMode_ = false;
+    ShowPage();
     hint_->setText(kMapHint);
     modeButton_->setText(kToList);
     return;
@@ -351,13 +482,10 @@ void Param::ToggleListMode() {
   countries_->clear();
   hint_->setText(kListHint);
   modeButton_->setText(kToMap);
-  const std::optional<std::string> text =
-      cityFile_.isEmpty() ? std::nullopt : ReadCityFile(cityFile_.toStdString());
-  if (!text) {
+  if (!ReadCities()) {
     ShowMissingFileMessage();
     return;
   }
-  cityText_ = *text;
   {
     const QSignalBlocker quiet(countries_);
     for (const std::string& name : CountryNames(cityText_)) {
@@ -366,13 +494,46 @@ void Param::ToggleListMode() {
     }
     countries_->setCurrentRow(-1);
   }
-  pages_->setCurrentWidget(listsPage_);
+  listMode_ = true;
+  ShowPage();
   countries_->setFocus();
 }
 
+void Param::SearchTyped(const QString& text) {
+  TownFinds found;
+  if (!text.isEmpty() && !ReadCities())
+    found.status = kMissingFile.toStdString();
+  else
+    found = townSearch_.Find(text.toStdString());
+  searchActive_ = !found.status.empty();
+  finds_ = std::move(found.shown);
+  {
+    const QSignalBlocker quiet(findsList_);
+    findsList_->clear();
+    for (const TownFind& f : finds_) {
+      auto* item = new QListWidgetItem(FromUtf8(f.label), findsList_);
+      item->setToolTip(item->text());
+    }
+    findsList_->setCurrentRow(-1);
+  }
+  findsStatus_->setText(FromUtf8(found.status));
+  const bool hadFocus = searchBox_->hasFocus();
+  ShowPage();
+  if (hadFocus) searchBox_->setFocus();
+}
+
+void Param::FindChosen(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= finds_.size()) return;
+  {
+    // The town list under the finds no longer shows the town chosen.
+    const QSignalBlocker quiet(townList_);
+    townList_->clearSelection();
+  }
+  SetPlaceFromTown(finds_[static_cast<std::size_t>(row)].town);
+}
+
 void Param::ShowMissingFileMessage() {
-  QMessageBox::critical(this, QStringLiteral("Impossible"),
-                        QStringLiteral("Le fichier ''Villes.txt'' me semble absent, il faut réinstaller le programme."));
+  QMessageBox::critical(this, QStringLiteral("Impossible"), kMissingFile);
 }
 
 void Param::MapClicked(QPointF point, QSizeF size) {
@@ -380,6 +541,7 @@ void Param::MapClicked(QPointF point, QSizeF size) {
   if (!p) return;
   setFields(FieldsFromPlace(p->latitude, p->longitudeEast));
   WriteTownName(QString());
+  ShowTownName(QString());
   emit townChanged(QString());
 }
 
@@ -412,6 +574,7 @@ void Param::SetPlaceFromTown(const Town& town) {
   setFields(FieldsFromPlace(town.latitude, -town.longitudeWest));
   const QString name = FromUtf8(town.name);
   WriteTownName(name);
+  ShowTownName(name);
   emit townChanged(name);
 }
 

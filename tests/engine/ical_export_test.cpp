@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "core/text.h"
+#include "export/export_form.h"
 #include "export/ical_export.h"
 #include "mainwindow/year_view.h"
 
@@ -378,6 +379,115 @@ TEST(IcalExport, TheSizeOfALongExportIsToldBeforeItIsWritten) {
   all.Finish();
   EXPECT_NEAR(static_cast<double>(told.events), static_cast<double>(all.EventCount()), 0.01 * static_cast<double>(all.EventCount()));
   EXPECT_NEAR(static_cast<double>(told.bytes), static_cast<double>(whole.str().size()), 0.02 * static_cast<double>(whole.str().size()));
+}
+
+// The export dialog's years while they are typed: a text the box will read
+// names its year, anything else leaves the year the box held.
+TEST(ExportForm, TypedYears) {
+  struct Row {
+    const char* text;
+    int year;
+  } rows[] = {
+      {"2031", 2031}, {"2", 2},      {"0", 0},       {"0020", 20},   {" 2031 ", 2031},
+      {"", 2027},     {"  ", 2027},  {"4000", 4000}, {"4001", 2027}, {"-5", 2027},
+      {"20a1", 2027}, {"2 031", 2027}, {"99999999999999999999", 2027},
+  };
+  for (const Row& r : rows) EXPECT_EQ(TypedYear(r.text, 2027), r.year) << '"' << r.text << '"';
+}
+
+TEST(ExportForm, CrossedYearsFollowTheBoxChangedLast) {
+  struct Row {
+    int first, last;
+    YearEnd changed;
+    YearSpan span;
+  } rows[] = {
+      {2027, 2031, YearEnd::kLast, {2027, 2031}},  {2027, 2027, YearEnd::kFirst, {2027, 2027}},
+      {2027, 2, YearEnd::kLast, {2, 2}},           {2040, 2030, YearEnd::kFirst, {2040, 2040}},
+      {0, 4000, YearEnd::kFirst, {0, 4000}},       {-3, 9000, YearEnd::kLast, {0, 4000}},
+  };
+  for (const Row& r : rows)
+    EXPECT_EQ(ExportYears({r.first, r.last, r.changed, {}}), r.span) << r.first << ".." << r.last;
+}
+
+// "2031" typed a key at a time in "à" while "De l'année" holds 2027: the
+// line follows each key, and names the years written while they cross.
+TEST(ExportForm, CountFollowsEachKey) {
+  const FeastFamilies families;  // the first-start boxes
+  const auto count = [&](int first, int last) {
+    std::size_t n = 0;
+    for (int y = first; y <= last; ++y) n += FeastsOfYear(y, families, {}).size();
+    return n;
+  };
+  struct Row {
+    const char* typed;
+    YearSpan span;
+    std::string start;
+  } rows[] = {
+      {"2", {2, 2}, "1 année (2) : "},
+      {"20", {20, 20}, "1 année (20) : "},
+      {"203", {203, 203}, "1 année (203) : "},
+      {"2031", {2027, 2031}, "5 années : "},
+  };
+  for (const Row& r : rows) {
+    const ExportChoice choice{2027, TypedYear(r.typed, 2027), YearEnd::kLast, families};
+    const ExportSummary s = SummarizeExport(choice, {});
+    EXPECT_EQ(s.years, r.span) << r.typed;
+    EXPECT_TRUE(s.canExport);
+    EXPECT_TRUE(s.size.exact);
+    EXPECT_EQ(s.size.events, count(r.span.first, r.span.last)) << r.typed;
+    EXPECT_EQ(s.text.rfind(r.start, 0), 0u) << s.text;
+    EXPECT_NE(s.text.find(GroupedNumber(s.size.events) + (s.size.events > 1 ? " fêtes" : " fête")), std::string::npos)
+        << s.text;
+  }
+}
+
+// What the line counts is what the file holds: its events and its bytes,
+// for the families chosen, anniversaries among them.
+TEST(ExportForm, CountedIsWritten) {
+  FeastFamilies some = AllFamilies();
+  some.ortho = false;
+  some.jf = false;
+  const std::vector<Anniversary> anniversaries = ParseAnniversaries(kAnniversaries);
+  struct Row {
+    int first, last;
+    FeastFamilies families;
+  } rows[] = {{2027, 2029, FeastFamilies{}}, {2024, 2024, some}, {1582, 1583, AllFamilies()}, {0, 2, AllFamilies()}};
+  for (const Row& r : rows) {
+    const ExportSummary s = SummarizeExport({r.first, r.last, YearEnd::kFirst, r.families}, anniversaries);
+    std::ostringstream out;
+    CalendarWriter writer(out, UtcTime{}, CalendarName(r.first, r.last));
+    for (int y = r.first; y <= r.last; ++y) writer.Add(FeastsOfYearWithAnniversaries(y, r.families, anniversaries));
+    writer.Finish();
+    EXPECT_EQ(s.size.events, writer.EventCount()) << r.first;
+    EXPECT_EQ(s.size.bytes, out.str().size()) << r.first;
+  }
+}
+
+TEST(ExportForm, Texts) {
+  FeastFamilies none;
+  for (const FamilyOption& o : kFamilyOptions) none.*o.member = false;
+  const ExportSummary nothing = SummarizeExport({2027, 2027, YearEnd::kFirst, none}, {});
+  EXPECT_FALSE(nothing.canExport);
+  EXPECT_EQ(nothing.text, "Aucune famille de fêtes n'est cochée.");
+  // A long range is an estimate, told to three figures.
+  const ExportSummary many = SummarizeExport({3, 3001, YearEnd::kLast, FeastFamilies{}}, {});
+  EXPECT_FALSE(many.size.exact);
+  EXPECT_EQ(many.text.rfind("2\u202f999 années : environ ", 0), 0u) << many.text;
+  EXPECT_NE(many.text.find(" Mo."), std::string::npos) << many.text;
+
+  EXPECT_EQ(GroupedNumber(0), "0");
+  EXPECT_EQ(GroupedNumber(999), "999");
+  EXPECT_EQ(GroupedNumber(190000), "190\u202f000");
+  EXPECT_EQ(GroupedNumber(1234567), "1\u202f234\u202f567");
+  EXPECT_EQ(SizeInWords(0), "1 Ko");
+  EXPECT_EQ(SizeInWords(12400), "12 Ko");
+  EXPECT_EQ(SizeInWords(8'140'000), "8,1 Mo");
+  EXPECT_EQ(SizeInWords(81'400'000), "81 Mo");
+  EXPECT_EQ(ExportDoneText("/tmp/f.ics", 400, {2027, 2031}),
+            "Le fichier « /tmp/f.ics » est enregistré : 400 fêtes de 2027 à 2031.");
+  EXPECT_EQ(ExportDoneText("/tmp/f.ics", 1, {2027, 2027}), "Le fichier « /tmp/f.ics » est enregistré : 1 fête de 2027.");
+  EXPECT_EQ(ExportDoneText("/tmp/f.ics", 0, {2, 2}), "Le fichier « /tmp/f.ics » est enregistré : aucune fête de 2.");
+  EXPECT_EQ(ExportDoneText("f.ics", 1200, {1, 9}), "Le fichier « f.ics » est enregistré : 1\u202f200 fêtes de 1 à 9.");
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 #include "location/city_list.h"
 #include "location/place_form.h"
 #include "location/place_settings.h"
+#include "location/town_search.h"
 
 namespace orv {
 namespace {
@@ -243,6 +244,110 @@ TEST(CityList, ShippedFile) {
       EXPECT_EQ(stored.lon, "-2350");
     }
   EXPECT_TRUE(paris);
+}
+
+// The search box over the towns of every country: folded matching, the
+// names that start with the term first, each part by name, the country
+// beside each town, and the count told in French.
+TEST(TownSearch, FindsAcrossCountriesInOrder) {
+  const std::string text =
+      "12.000 -1.000 XX Orpheline\r\n"  // above every header: in no list
+      ";France\r\n"
+      "48.112 1.674 FR Rennes\r\n"
+      "45.434 -4.390 FR Saint-Étienne\r\n"
+      "49.378 -1.105 FR Saint-Étienne-du-Rouvray\r\n"
+      "43.300 -5.400 FR Marseille\r\n"
+      ";\r\n"
+      ";Belgique\r\n"
+      "50.850 -4.350 BE Bruxelles\r\n"
+      "50.500 -4.000 BE Grennes\r\n"
+      ";\r\n"
+      ";Canada\r\n"
+      "46.800 71.200 CA Saint-Étienne-de-Lauzon\r\n"
+      "45.500 73.600 CA Rennes\r\n"
+      ";\r\n";
+  const TownSearch search(text);
+  EXPECT_EQ(search.size(), 8u);
+  struct Row {
+    const char* typed;
+    std::vector<std::string> labels;
+    const char* status;
+  } rows[] = {
+      // Prefix matches first (Rennes in France, then in Canada: by
+      // country), then Grennes where "rennes" is inside.
+      {"rennes", {"Rennes (Canada)", "Rennes (France)", "Grennes (Belgique)"}, "3 villes trouvées"},
+      {"RENNES", {"Rennes (Canada)", "Rennes (France)", "Grennes (Belgique)"}, "3 villes trouvées"},
+      {"SAINT-ÉTIENNE",
+       {"Saint-Étienne (France)", "Saint-Étienne-de-Lauzon (Canada)", "Saint-Étienne-du-Rouvray (France)"},
+       "3 villes trouvées"},
+      {"  saint   etienne du ", {"Saint-Étienne-du-Rouvray (France)"}, "1 ville trouvée"},
+      {"etienne",
+       {"Saint-Étienne (France)", "Saint-Étienne-de-Lauzon (Canada)", "Saint-Étienne-du-Rouvray (France)"},
+       "3 villes trouvées"},
+      {"bru", {"Bruxelles (Belgique)"}, "1 ville trouvée"},
+      {"Quimperlé", {}, "Aucune ville trouvée"},
+      {"orpheline", {}, "Aucune ville trouvée"},
+      {"", {}, ""},
+      {" - ", {}, ""},
+  };
+  for (const Row& r : rows) {
+    const TownFinds finds = search.Find(r.typed);
+    std::vector<std::string> labels;
+    for (const TownFind& f : finds.shown) labels.push_back(f.label);
+    EXPECT_EQ(labels, r.labels) << r.typed;
+    EXPECT_EQ(finds.status, r.status) << r.typed;
+    EXPECT_EQ(finds.total, r.labels.size()) << r.typed;
+  }
+  // A find carries the town line's place and its country.
+  const TownFinds rennes = search.Find("rennes");
+  ASSERT_EQ(rennes.shown.size(), 3u);
+  EXPECT_EQ(rennes.shown[1].town.name, "Rennes");
+  EXPECT_EQ(rennes.shown[1].country, "France");
+  EXPECT_DOUBLE_EQ(rennes.shown[1].town.latitude, 48.112);
+  EXPECT_DOUBLE_EQ(rennes.shown[1].town.longitudeWest, 1.674);
+}
+
+TEST(TownSearch, ManyFindsAreCutAndSaid) {
+  std::string text = ";Pays\r\n";
+  for (int i = 0; i < 250; ++i) text += "10.0 10.0 PP Ville " + std::to_string(1000 + i) + "\r\n";
+  const TownSearch search(text);
+  const TownFinds all = search.Find("ville");
+  EXPECT_EQ(all.total, 250u);
+  EXPECT_EQ(all.shown.size(), kShownTownFinds);
+  EXPECT_EQ(all.status, "250 villes trouvées ; les 200 premières sont listées");
+  EXPECT_EQ(all.shown.front().town.name, "Ville 1000");
+  EXPECT_EQ(search.Find("ville", 1).status, "250 villes trouvées ; la première est listée");
+  EXPECT_EQ(search.Find("ville 1249").status, "1 ville trouvée");
+  // Nothing to read: nothing found, no crash.
+  EXPECT_EQ(TownSearch("").Find("a").status, "Aucune ville trouvée");
+  EXPECT_EQ(TownSearch(std::string(5000, ';')).size(), 0u);
+}
+
+TEST(TownSearch, ChosenTownText) {
+  EXPECT_EQ(ChosenTownText("Rennes"), "Ville : Rennes");
+  EXPECT_EQ(ChosenTownText(""), "Aucune ville choisie");
+  EXPECT_EQ(TownFindLabel("Rennes", "France"), "Rennes (France)");
+  EXPECT_EQ(TownFindLabel("Rennes", ""), "Rennes");
+}
+
+TEST(TownSearch, ShippedFile) {
+  const std::optional<std::string> text = ReadCityFile(ORVALIS_SOURCE_DATA_DIR "/Villes.txt");
+  ASSERT_TRUE(text);
+  const TownSearch search(*text);
+  // Every town of every country's list can be found by its own name.
+  std::size_t listed = 0;
+  for (const std::string& c : CountryNames(*text)) listed += TownsOfCountry(*text, c).size();
+  EXPECT_GE(listed, search.size());
+  const TownFinds rennes = search.Find("rennes");
+  ASSERT_FALSE(rennes.shown.empty());
+  EXPECT_EQ(rennes.shown.front().label, "Rennes (France)");
+  const TownFinds stEtienne = search.Find("saint etienne");
+  ASSERT_FALSE(stEtienne.shown.empty());
+  EXPECT_EQ(stEtienne.shown.front().label, "Saint-Étienne (France)");
+  const StoredTexts stored = StoredTextsFromFields(
+      FieldsFromPlace(stEtienne.shown.front().town.latitude, -stEtienne.shown.front().town.longitudeWest));
+  EXPECT_EQ(stored.lat, "45433,3333333333");  // 45° 26', as the minutes round
+  EXPECT_EQ(stored.lon, "-4383,33333333333");
 }
 
 }  // namespace

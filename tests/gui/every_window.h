@@ -64,6 +64,12 @@ inline std::vector<WindowMaker> EveryWindow(const QString& anniversaries = QStri
       {"Repartition", [] { return Make<Repartition>(); }},
       {"FormEquinoxe", [] { return Make<FormEquinoxe>(); }},
       {"Param", [] { return Make<Param>(); }},
+      {"Param, towns found",
+       [] {
+         auto param = std::make_unique<Param>();
+         Child<QLineEdit>(*param, "ChercheVille")->setText(QStringLiteral("saint"));
+         return std::unique_ptr<QWidget>(std::move(param));
+       }},
       {"apropos", [] { return Make<Apropos>(); }},
       {"Aide", [] { return Make<HelpWindow>(); }},
       {"IcalExportDialog", [] { return Make<IcalExportDialog>(2024, orv::FeastFamilies{}); }},

@@ -1,10 +1,12 @@
 // The export of the year's feasts to an iCalendar file: the years dialog, the
 // file written whole or not at all, and the File menu command end to end.
 #include <functional>
+#include <string_view>
 #include <memory>
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -24,10 +26,12 @@
 
 #include "app_setup.h"
 #include "clock.h"
+#include "export/export_form.h"
 #include "export/ical_export.h"
 #include "form_paques.h"
 #include "ical_export_dialog.h"
 #include "gui_test_helpers.h"
+#include "pixel_test_helpers.h"
 
 using namespace orv::gui;
 
@@ -38,6 +42,32 @@ orv::FeastFamilies NoFamily() {
   for (const orv::FamilyOption& o : orv::kFamilyOptions) f.*o.member = false;
   return f;
 }
+
+// The families' boxes of the dialog, each with what it says, "1" when checked.
+QStringList FamilyBoxTexts(const QWidget& d) {
+  QStringList boxes;
+  for (const char* key : {"JF", "FetNat", "Ani", "Catho", "Ortho", "Juif", "Islam"}) {
+    auto* box = d.findChild<QCheckBox*>(QStringLiteral("Famille") + QLatin1String(key));
+    boxes << (box == nullptr ? QStringLiteral("?") : box->text() + (box->isChecked() ? " 1" : " 0"));
+  }
+  return boxes;
+}
+
+// With ORVALIS_SCREENSHOTS set to a folder, the window is saved there as
+// drawn under the desktop's palette and under a dark one ("-sombre").
+void SaveShot(QWidget& w, const QString& name) {
+  const QString dir = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  if (dir.isEmpty()) return;
+  QTest::qWait(50);
+  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+  const QPalette saved = QApplication::palette();
+  QApplication::setPalette(orv::guitest::DarkPalette());
+  QTest::qWait(50);
+  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral("-sombre.png"));
+  QApplication::setPalette(saved);
+}
+
+QString SizeLine(const QWidget& d) { return d.findChild<QLabel*>(QStringLiteral("Size"))->text(); }
 
 int Count(const QByteArray& text, const QByteArray& part) { return static_cast<int>(text.count(part)); }
 
@@ -62,6 +92,8 @@ class IcalExportTest : public QObject {
   void aLongRangeIsWrittenOnlyOnceAgreed();
   void anAnniversaryFileNotReadIsSaid();
   void noFamilyNothingToExport();
+  void countFollowsEachKey();
+  void familiesChosenAreWritten();
   void suggestedFileNames();
   void writesTheWholeCalendar();
   void aFailureSaysWhyAndKeepsTheOldFile();
@@ -82,9 +114,11 @@ void IcalExportTest::yearsDialogStartsOnTheShownYear() {
   QCOMPARE(d.FirstYear(), 2027);
   QCOMPARE(d.LastYear(), 2027);
   QCOMPARE(d.windowTitle(), QStringLiteral("Exporter les fêtes (iCalendar)"));
-  QCOMPARE(d.findChild<QLabel*>(QStringLiteral("Families"))->text(),
-           QStringLiteral("Jours fériés et événements divers en France\nFêtes Chrétiennes\n"
-                          "Fêtes Orthodoxes\nFêtes juives\nFêtes Musulmane"));
+  // The main window's checked families are checked.
+  QCOMPARE(FamilyBoxTexts(d), (QStringList{"&Jours fériés et événements divers en France 1",
+                                        "Fêtes &nationales Européennes 0", "Anni&versaires 0",
+                                        "Fêtes &Chrétiennes 1", "Fêtes &Orthodoxes 1", "Fêtes j&uives 1",
+                                        "Fêtes &Musulmane 1"}));
   auto* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
   QCOMPARE(ok->text(), QStringLiteral("&Exporter..."));
   QVERIFY(ok->isEnabled());
@@ -222,9 +256,118 @@ void IcalExportTest::anAnniversaryFileNotReadIsSaid() {
 
 void IcalExportTest::noFamilyNothingToExport() {
   IcalExportDialog d(2027, NoFamily());
-  QVERIFY(!d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->isEnabled());
-  QCOMPARE(d.findChild<QLabel*>(QStringLiteral("Families"))->text(),
-           QStringLiteral("Aucune famille de fêtes n'est cochée."));
+  QPushButton* ok = d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+  QVERIFY(!ok->isEnabled());
+  QCOMPARE(SizeLine(d), QStringLiteral("Aucune famille de fêtes n'est cochée."));
+  // A family checked in the dialog: something to export.
+  d.findChild<QCheckBox*>(QStringLiteral("FamilleJuif"))->click();
+  QVERIFY(ok->isEnabled());
+  QVERIFY2(SizeLine(d).startsWith(QStringLiteral("1 année : ")), qPrintable(SizeLine(d)));
+  d.findChild<QCheckBox*>(QStringLiteral("FamilleJuif"))->click();
+  QVERIFY(!ok->isEnabled());
+}
+
+// The count follows every key typed in a year box, before the box is left,
+// and tells the years that "Exporter..." would write at that moment: while
+// the typed end crosses the other, the years it will pull them to.
+void IcalExportTest::countFollowsEachKey() {
+  IcalExportDialog d(2027, orv::FeastFamilies{});
+  d.show();
+  d.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&d));
+  auto* first = d.findChild<QSpinBox*>(QStringLiteral("FirstYear"));
+  auto* last = d.findChild<QSpinBox*>(QStringLiteral("LastYear"));
+  const auto events = [](int from, int to) {
+    return QStringLiteral("%1 fêtes").arg(QString::fromUtf8(orv::ical::GroupedNumber(FeastCount(from, to, orv::FeastFamilies{}))));
+  };
+  QVERIFY2(SizeLine(d).startsWith(QStringLiteral("1 année : ") + events(2027, 2027)), qPrintable(SizeLine(d)));
+  struct Key {
+    const char* typed;
+    QString start;
+  };
+  const Key lastKeys[] = {{"2", "1 année (2) : "},
+                          {"20", "1 année (20) : "},
+                          {"203", "1 année (203) : "},
+                          {"2031", "5 années : " + events(2027, 2031)}};
+  last->setFocus();
+  QTest::keyClick(last, Qt::Key_A, Qt::ControlModifier);
+  for (const Key& k : lastKeys) {
+    QTest::keyClicks(last, QString(QLatin1Char(k.typed[strlen(k.typed) - 1])));
+    QCOMPARE(last->text(), QString::fromLatin1(k.typed));
+    QVERIFY2(SizeLine(d).startsWith(k.start), qPrintable(QString::fromLatin1(k.typed) + ": " + SizeLine(d)));
+    QCOMPARE(d.FirstYear(), 2027);  // not pulled while typed
+    if (k.typed == std::string_view("203")) SaveShot(d, QStringLiteral("export-croise"));
+  }
+  SaveShot(d, QStringLiteral("export-2027-2031"));
+  // Then the start typed over: the count follows it, still before leaving the box.
+  first->setFocus();
+  QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(first, Qt::Key_Backspace);
+  QVERIFY2(SizeLine(d).startsWith(QStringLiteral("5 années : ")), qPrintable(SizeLine(d)));  // an empty box keeps its year
+  QTest::keyClicks(first, QStringLiteral("2"));
+  QTest::keyClicks(first, QStringLiteral("0"));
+  QTest::keyClicks(first, QStringLiteral("2"));
+  QVERIFY2(SizeLine(d).startsWith(QString::fromUtf8("1\u202f830 années : ")), qPrintable(SizeLine(d)));
+  QTest::keyClicks(first, QStringLiteral("9"));
+  QVERIFY2(SizeLine(d).startsWith(QStringLiteral("3 années : ") + events(2029, 2031)), qPrintable(SizeLine(d)));
+  const QString said = SizeLine(d);
+  // What the line said is what is written: "Exporter..." with the text not yet confirmed.
+  d.accept();
+  QCOMPARE(d.result(), int(QDialog::Accepted));
+  QCOMPARE(d.FirstYear(), 2029);
+  QCOMPARE(d.LastYear(), 2031);
+  QCOMPARE(SizeLine(d), said);
+  QTemporaryDir dir;
+  std::size_t written = 0;
+  QCOMPARE(WriteFeastCalendar(dir.filePath(QStringLiteral("f.ics")), d.FirstYear(), d.LastYear(), d.Families(),
+                              QString(), &written),
+           QString());
+  QCOMPARE(written, FeastCount(2029, 2031, orv::FeastFamilies{}));
+
+  // A start typed past the end and confirmed by "Exporter..." at once: the
+  // line told the single year, and that year is written.
+  IcalExportDialog past(2027, orv::FeastFamilies{});
+  past.show();
+  QVERIFY(QTest::qWaitForWindowExposed(&past));
+  auto* pastFirst = past.findChild<QSpinBox*>(QStringLiteral("FirstYear"));
+  pastFirst->setFocus();
+  QTest::keyClick(pastFirst, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(pastFirst, QStringLiteral("2040"));
+  QVERIFY2(SizeLine(past).startsWith(QStringLiteral("1 année (2040) : ")), qPrintable(SizeLine(past)));
+  QTest::keyClick(pastFirst, Qt::Key_Return);
+  QCOMPARE(past.result(), int(QDialog::Accepted));
+  QCOMPARE(past.FirstYear(), 2040);
+  QCOMPARE(past.LastYear(), 2040);
+}
+
+// The families checked in the dialog, not those of the main window, are
+// counted and written.
+void IcalExportTest::familiesChosenAreWritten() {
+  IcalExportDialog d(2027, orv::FeastFamilies{});
+  d.show();
+  d.activateWindow();
+  QVERIFY(QTest::qWaitForWindowActive(&d));
+  // From the keyboard: the Alt letters of the boxes.
+  for (const Qt::Key key : {Qt::Key_J, Qt::Key_C, Qt::Key_O, Qt::Key_M, Qt::Key_N})
+    QTest::keyClick(&d, key, Qt::AltModifier);
+  orv::FeastFamilies chosen = NoFamily();
+  chosen.juif = true;
+  chosen.fetNat = true;
+  // A button's Alt letter clicks it a moment later, as a press seen.
+  QTRY_VERIFY2(d.Families() == chosen, qPrintable(FamilyBoxTexts(d).join(QLatin1String("; "))));
+  const QString line = SizeLine(d);
+  QVERIFY2(line.startsWith(QStringLiteral("1 année : %1 fêtes").arg(FeastCount(2027, 2027, chosen))), qPrintable(line));
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("f.ics"));
+  std::size_t written = 0;
+  QCOMPARE(WriteFeastCalendar(path, 2027, 2027, d.Families(), QString(), &written), QString());
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  const QByteArray text = f.readAll();
+  QCOMPARE(static_cast<std::size_t>(Count(text, "BEGIN:VEVENT\r\n")), written);
+  QCOMPARE(written, FeastCount(2027, 2027, chosen));
+  QCOMPARE(Count(text, "CATEGORIES:Juif\r\n") + Count(text, "CATEGORIES:FetNat\r\n"), static_cast<int>(written));
+  QVERIFY(written > 0);
 }
 
 void IcalExportTest::suggestedFileNames() {
@@ -270,14 +413,20 @@ void IcalExportTest::fileMenuCommandWritesTheFile() {
   QTemporaryDir dir;
   const QString path = dir.filePath(QStringLiteral("mes-fetes"));  // typed without ".ics"
   bool sawYears = false, sawSave = false;
-  QString suggested;
+  QString suggested, done;
   // The two modal dialogs are answered as a user would: the years, then the name.
   std::function<void()> answer = [&] {
     QWidget* modal = QApplication::activeModalWidget();
     if (auto* years = qobject_cast<IcalExportDialog*>(modal)) {
       sawYears = true;
       years->findChild<QSpinBox*>(QStringLiteral("LastYear"))->setValue(w.Annee() + 1);
+      years->findChild<QCheckBox*>(QStringLiteral("FamilleOrtho"))->setChecked(false);
       years->accept();
+    } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->objectName() == QLatin1String("ExportDone")) {
+      done = box->text();
+      SaveShot(*box, QStringLiteral("export-enregistre"));
+      box->accept();
+      return;
     } else if (auto* save = qobject_cast<QFileDialog*>(modal)) {
       sawSave = true;
       suggested = save->selectedFiles().value(0);
@@ -290,6 +439,7 @@ void IcalExportTest::fileMenuCommandWritesTheFile() {
       }
       name->setText(QStringLiteral("mes-fetes"));
       QMetaObject::invokeMethod(save, "accept", Qt::DirectConnection);
+      QTimer::singleShot(20, answer);  // then the message that says it is written
       return;
     }
     QTimer::singleShot(20, answer);
@@ -304,8 +454,19 @@ void IcalExportTest::fileMenuCommandWritesTheFile() {
   QFile f(path + QStringLiteral(".ics"));
   QVERIFY2(f.open(QIODevice::ReadOnly), qPrintable(QDir(dir.path()).entryList(QDir::Files).join(QLatin1Char(' '))));
   const QByteArray text = f.readAll();
-  QCOMPARE(static_cast<std::size_t>(Count(text, "BEGIN:VEVENT\r\n")),
-           FeastCount(w.Annee(), w.Annee() + 1, w.Families()));
+  // The families of the dialog: the Orthodox feasts unchecked there.
+  orv::FeastFamilies written = w.Families();
+  written.ortho = false;
+  const std::size_t events = FeastCount(w.Annee(), w.Annee() + 1, written);
+  QCOMPARE(static_cast<std::size_t>(Count(text, "BEGIN:VEVENT\r\n")), events);
+  QVERIFY(w.Families().ortho);
+  QCOMPARE(Count(text, "CATEGORIES:Ortho"), 0);
+  // Said where, with the number of feasts.
+  QCOMPARE(done, QStringLiteral("Le fichier « %1 » est enregistré : %2 fêtes de %3 à %4.")
+                     .arg(QDir::toNativeSeparators(path + QStringLiteral(".ics")),
+                          QString::fromUtf8(orv::ical::GroupedNumber(events)))
+                     .arg(w.Annee())
+                     .arg(w.Annee() + 1));
 }
 
 QTEST_MAIN(IcalExportTest)

@@ -34,6 +34,7 @@
 #include "month_grid_view.h"
 #include "world_map_view.h"
 #include "gui_test_helpers.h"
+#include "pixel_test_helpers.h"
 
 using orv::GridMode;
 using orv::gui::FormEquinoxe;
@@ -56,12 +57,20 @@ const QString kDefaultPlaceJune21 = QStringLiteral("05:47 - 21:59");
 
 QString Stored(const char* key) { return QSettings().value(QStringLiteral("Coord/") + key).toString(); }
 
+// The window as drawn, under the palette of the desktop and under a dark one
+// ("-sombre").
 void SaveShot(QWidget& w, const QString& name) {
   const QString dir = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
   if (dir.isEmpty()) return;
   w.show();
   QTest::qWait(50);
   w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+  const QPalette saved = QApplication::palette();
+  QApplication::setPalette(orv::guitest::DarkPalette());
+  QTest::qWait(50);
+  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral("-sombre.png"));
+  QApplication::setPalette(saved);
+  QTest::qWait(20);
 }
 
 // Runs `act` on the modal window named `name` as soon as it is shown (the
@@ -146,6 +155,11 @@ class LocationWindowsTest : public QObject {
   void townListOrderAndMissingFile();
   void sunButtonFirstUseAndMenu();
   void cancelLeavesThePlace();
+  void enterWalksFromCountryToTown();
+  void searchFindsTownsOfEveryCountry_data();
+  void searchFindsTownsOfEveryCountry();
+  void choosingAFindStoresThePlace();
+  void searchKeysAndModes();
   void driftFirstDrawingAndArrows();
   void driftRefusalsResetTheSpan();
   void driftLengthBox();
@@ -460,6 +474,218 @@ void LocationWindowsTest::cancelLeavesThePlace() {
   param.Cancel();
   QVERIFY(!QSettings().contains("Coord/Nom"));
   QVERIFY(!QSettings().contains("Coord/Lat"));
+}
+
+namespace {
+
+// Shows `param` as the user meets it: active, the focus inside.
+bool ShowActive(Param& param) {
+  param.show();
+  param.activateWindow();
+  return QTest::qWaitForWindowActive(&param);
+}
+
+QStringList Rows(const QListWidget* list) {
+  QStringList rows;
+  for (int i = 0; i < list->count(); ++i) rows << list->item(i)->text();
+  return rows;
+}
+
+}  // namespace
+
+// Enter in the country list goes to that country's towns, never closing the
+// window; Enter in the towns chooses one and goes to "OK !", whose Enter closes.
+void LocationWindowsTest::enterWalksFromCountryToTown() {
+  Param param;
+  QVERIFY(ShowActive(param));
+  QCOMPARE(Child<QLabel>(param, "LabVille")->text(), QStringLiteral("Aucune ville choisie"));
+  param.ToggleListMode();
+  auto* countries = Child<QListWidget>(param, "List1");
+  auto* towns = Child<QListWidget>(param, "List4");
+  QCOMPARE(QApplication::focusWidget(), countries);
+  QTest::keyClicks(countries, QStringLiteral("France"));
+  QTest::keyClick(countries, Qt::Key_Return);
+  QVERIFY(param.isVisible());
+  QCOMPARE(param.result(), int(QDialog::Rejected));
+  QVERIFY(!QSettings().contains("Coord/Lat"));  // nothing stored by that Enter
+  QVERIFY(!QSettings().contains("Coord/Nom"));
+  QCOMPARE(countries->selectedItems().value(0)->text(), QStringLiteral("France"));
+  QVERIFY(towns->isVisible());
+  QCOMPARE(QApplication::focusWidget(), towns);
+  QVERIFY(towns->findItems(QStringLiteral("Rennes"), Qt::MatchExactly).size() == 1);
+
+  // Enter on a town with nothing chosen yet chooses the one under the cursor.
+  QTest::keyClicks(towns, QStringLiteral("Rennes"));
+  QCOMPARE(towns->currentItem()->text(), QStringLiteral("Rennes"));
+  QTest::keyClick(towns, Qt::Key_Enter, Qt::KeypadModifier);
+  QVERIFY(param.isVisible());
+  QCOMPARE(Stored("Nom"), QStringLiteral("Rennes"));
+  QCOMPARE(Child<QLabel>(param, "LabVille")->text(), QStringLiteral("Ville : Rennes"));
+  QCOMPARE(Child<QLineEdit>(param, "TDL")->text(), QStringLiteral("48"));
+  QCOMPARE(Child<QLineEdit>(param, "TML")->text(), QStringLiteral("07"));
+  QVERIFY(Child<QRadioButton>(param, "OptE1")->isChecked());  // 1.674 west
+  QCOMPARE(QApplication::focusWidget(), Child<QPushButton>(param, "Command1"));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  QVERIFY(!param.isVisible());
+  QCOMPARE(param.result(), int(QDialog::Accepted));
+  QCOMPARE(Stored("Lat"), QStringLiteral("48116,6666666667"));
+  QCOMPARE(Stored("Lon"), QStringLiteral("1666,66666666667"));
+
+  // Enter in a list with no row under the cursor does nothing at all.
+  QSettings().clear();
+  Param empty;
+  QVERIFY(ShowActive(empty));
+  empty.ToggleListMode();
+  auto* list1 = Child<QListWidget>(empty, "List1");
+  list1->setCurrentRow(-1);
+  QTest::keyClick(list1, Qt::Key_Return);
+  QVERIFY(empty.isVisible());
+  QVERIFY(!QSettings().contains("Coord/Lat"));
+}
+
+void LocationWindowsTest::searchFindsTownsOfEveryCountry_data() {
+  QTest::addColumn<QString>("typed");
+  QTest::addColumn<QString>("first");
+  QTest::addColumn<QString>("status");  // its start
+  QTest::newRow("rennes") << "rennes" << "Rennes (France)" << "1 ville trouvée";
+  QTest::newRow("SAINT-ÉTIENNE") << "SAINT-ÉTIENNE" << "Saint-Étienne (France)" << "2 villes trouvées";
+  QTest::newRow("saint etienne") << "saint etienne" << "Saint-Étienne (France)" << "2 villes trouvées";
+  QTest::newRow("another country") << "mariehamn" << "Mariehamn (Åland)" << "1 ville trouvée";
+  QTest::newRow("nothing") << "qqxz" << QString() << "Aucune ville trouvée";
+  QTest::newRow("one letter, many") << "a" << QString("A") << "villes trouvées ; les 200 premières sont listées";
+}
+
+// Typed a key at a time, the finds follow each key; the map and the lists
+// come back when the box is emptied.
+void LocationWindowsTest::searchFindsTownsOfEveryCountry() {
+  QFETCH(QString, typed);
+  QFETCH(QString, first);
+  QFETCH(QString, status);
+  Param param;
+  QVERIFY(ShowActive(param));
+  auto* box = Child<QLineEdit>(param, "ChercheVille");
+  auto* finds = Child<QListWidget>(param, "ListeTrouvees");
+  auto* said = Child<QLabel>(param, "VillesTrouvees");
+  QVERIFY(!param.searching());
+  box->setFocus();
+  for (const QChar c : typed) {
+    QTest::keyClicks(box, QString(c));
+    QVERIFY(param.searching());
+    QVERIFY(finds->isVisible());
+    QVERIFY(!said->text().isEmpty());
+  }
+  QCOMPARE(box->text(), typed);
+  QVERIFY2(said->text().startsWith(status) || said->text().endsWith(status), qPrintable(said->text()));
+  if (first.isEmpty()) {
+    QCOMPARE(finds->count(), 0);
+  } else {
+    QVERIFY(finds->count() > 0);
+    QVERIFY2(finds->item(0)->text().startsWith(first), qPrintable(finds->item(0)->text()));
+  }
+  QCOMPARE(Child<QLabel>(param, "Label3")->text(),
+           QStringLiteral("Choisissez une des villes trouvées pour configurer votre position"));
+  // Nothing is chosen by typing.
+  QVERIFY(!QSettings().contains("Coord/Nom"));
+  SaveShot(param, QStringLiteral("param-cherche-") + QString(QTest::currentDataTag()).replace(' ', '-'));
+  box->clear();
+  QVERIFY(!param.searching());
+  QVERIFY(Child<WorldMapView>(param, "Image4")->isVisible());
+  QCOMPARE(Child<QLabel>(param, "Label3")->text(), QStringLiteral("Cliquez sur la carte pour configurer votre position"));
+}
+
+// Chosen from the finds (Enter in the box, then the arrows), the town fills
+// the fields and its name is stored at once; "OK !" stores the place.
+void LocationWindowsTest::choosingAFindStoresThePlace() {
+  auto w = std::make_unique<FormPaques>();
+  w->StartUp();
+  WhenModal choose("Param", [&](QWidget& window) {
+    auto& param = static_cast<Param&>(window);
+    auto* box = Child<QLineEdit>(param, "ChercheVille");
+    box->setFocus();
+    QTest::keyClicks(box, QStringLiteral("saint etienne"));
+    auto* finds = Child<QListWidget>(param, "ListeTrouvees");
+    QCOMPARE(Rows(finds), (QStringList{"Saint-Étienne (France)", "Saint-Étienne-du-Rouvray (France)"}));
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(param.isVisible());
+    QCOMPARE(QApplication::focusWidget(), finds);
+    QCOMPARE(Stored("Nom"), QStringLiteral("Saint-Étienne"));
+    QCOMPARE(Child<QLabel>(*w, "LVILLE")->text(), QStringLiteral("( à Saint-Étienne )"));
+    QCOMPARE(Child<QLabel>(param, "LabVille")->text(), QStringLiteral("Ville : Saint-Étienne"));
+    // The arrow chooses the next find, as in the town list.
+    QTest::keyClick(finds, Qt::Key_Down);
+    QCOMPARE(Stored("Nom"), QStringLiteral("Saint-Étienne-du-Rouvray"));
+    QTest::keyClick(finds, Qt::Key_Up);
+    QCOMPARE(Stored("Nom"), QStringLiteral("Saint-Étienne"));
+    QCOMPARE(Child<QLineEdit>(param, "TDL")->text(), QStringLiteral("45"));
+    QCOMPARE(Child<QLineEdit>(param, "TML")->text(), QStringLiteral("26"));
+    QVERIFY(Child<QRadioButton>(param, "OptE0")->isChecked());
+    QTest::keyClick(finds, Qt::Key_Return);
+    QCOMPARE(QApplication::focusWidget(), Child<QPushButton>(param, "Command1"));
+    QVERIFY(param.isVisible());
+    SaveShot(param, QStringLiteral("param-cherche-choisie"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+  });
+  Child<QAction>(*w, "MConfig")->trigger();
+  QVERIFY(choose.done());
+  QCOMPARE(Stored("Lat"), QStringLiteral("45433,3333333333"));
+  QCOMPARE(Stored("Lon"), QStringLiteral("-4383,33333333333"));
+  QCOMPARE(Stored("Nom"), QStringLiteral("Saint-Étienne"));
+  QCOMPARE(Child<QLabel>(*w, "LVILLE")->text(), QStringLiteral("( à Saint-Étienne )"));
+}
+
+// Escape empties a box that holds a name before it cancels; Enter with
+// nothing found keeps the window; the mode button leaves the finds for the
+// mode it names; with no city list the finds say so.
+void LocationWindowsTest::searchKeysAndModes() {
+  QSettings().setValue("Coord/Nom", "Lyon");
+  {
+    Param param;
+    QVERIFY(ShowActive(param));
+    QCOMPARE(Child<QLabel>(param, "LabVille")->text(), QStringLiteral("Ville : Lyon"));
+    auto* box = Child<QLineEdit>(param, "ChercheVille");
+    // Alt+R goes to the box.
+    QTest::keyClick(&param, Qt::Key_R, Qt::AltModifier);
+    QCOMPARE(QApplication::focusWidget(), box);
+    QTest::keyClicks(box, QStringLiteral("qqxz"));
+    QTest::keyClick(box, Qt::Key_Return);
+    QVERIFY(param.isVisible());
+    QCOMPARE(Child<QLabel>(param, "VillesTrouvees")->text(), QStringLiteral("Aucune ville trouvée"));
+    QTest::keyClick(box, Qt::Key_Escape);
+    QVERIFY(param.isVisible());
+    QCOMPARE(box->text(), QString());
+    QVERIFY(!param.searching());
+    // The button names the lists: they come, the search emptied.
+    QTest::keyClicks(box, QStringLiteral("brest"));
+    QVERIFY(param.searching());
+    Child<QPushButton>(param, "Command2")->click();
+    QVERIFY(param.listMode());
+    QVERIFY(!param.searching());
+    QVERIFY(Child<QListWidget>(param, "List1")->isVisible());
+    QCOMPARE(box->text(), QString());
+    // Typing over the lists, then emptying the box, brings the lists back;
+    // a town chosen among the finds leaves none selected in the town list.
+    ChooseTown(param, "France", "Paris");
+    QTest::keyClicks(box, QStringLiteral("brest"));
+    QVERIFY(param.searching());
+    QTest::keyClick(box, Qt::Key_Return);
+    QCOMPARE(Stored("Nom"), QStringLiteral("Brest"));
+    box->clear();
+    QVERIFY(Child<QListWidget>(param, "List4")->selectedItems().isEmpty());
+    QVERIFY(param.listMode());
+    QVERIFY(Child<QListWidget>(param, "List1")->isVisible());
+    QCOMPARE(Child<QLabel>(param, "Label3")->text(),
+             QStringLiteral("Choisissez un pays puis une ville pour configurer votre position"));
+    QTest::keyClick(box, Qt::Key_Escape);  // an empty box: "Annuler"
+    QVERIFY(!param.isVisible());
+    QCOMPARE(Stored("Nom"), QStringLiteral("Lyon"));
+  }
+  QuietParam lost(nullptr, configDir_.path() + "/Villes-absent.txt");
+  QVERIFY(ShowActive(lost));
+  QTest::keyClicks(Child<QLineEdit>(lost, "ChercheVille"), QStringLiteral("rennes"));
+  QCOMPARE(Child<QLabel>(lost, "VillesTrouvees")->text(),
+           QStringLiteral("Le fichier ''Villes.txt'' me semble absent, il faut réinstaller le programme."));
+  QCOMPARE(Child<QListWidget>(lost, "ListeTrouvees")->count(), 0);
+  QCOMPARE(lost.messages, 0);
 }
 
 void LocationWindowsTest::driftFirstDrawingAndArrows() {
