@@ -1,0 +1,141 @@
+#include "single_instance.h"
+
+#include <unistd.h>
+
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFileInfo>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QLockFile>
+#include <QStandardPaths>
+#include <QTimer>
+
+#include "mainwindow/year_view.h"
+
+namespace orv::gui {
+namespace {
+
+// A request is a few bytes: anything longer is no request of ours.
+constexpr qint64 kLongestLine = 64;
+// A start that connects and says nothing is let go after this.
+constexpr int kSilentClientMs = 5000;
+
+const QByteArray kShow = QByteArrayLiteral("montrer");
+const QByteArray kDayWord = QByteArrayLiteral("jour ");
+const QByteArray kTaken = QByteArrayLiteral("ok\n");
+const QByteArray kRefused = QByteArrayLiteral("non\n");
+
+// "2024" -> 2024; nothing unless the text is `digits` digits exactly.
+std::optional<int> Digits(const QByteArray& text, int digits) {
+  if (text.size() != digits) return std::nullopt;
+  int value = 0;
+  for (const char c : text) {
+    if (c < '0' || c > '9') return std::nullopt;
+    value = value * 10 + (c - '0');
+  }
+  return value;
+}
+
+}  // namespace
+
+QByteArray InstanceRequestLine(const InstanceRequest& request) {
+  if (!request.day) return kShow + '\n';
+  const CivilDate& d = *request.day;
+  return kDayWord + QStringLiteral("%1-%2-%3")
+                        .arg(d.year, 4, 10, QLatin1Char('0'))
+                        .arg(d.month, 2, 10, QLatin1Char('0'))
+                        .arg(d.day, 2, 10, QLatin1Char('0'))
+                        .toLatin1() +
+         '\n';
+}
+
+std::optional<InstanceRequest> ParseInstanceRequest(const QByteArray& line) {
+  if (line == kShow) return InstanceRequest{};
+  if (!line.startsWith(kDayWord)) return std::nullopt;
+  const QList<QByteArray> parts = line.mid(kDayWord.size()).split('-');
+  if (parts.size() != 3) return std::nullopt;
+  const auto year = Digits(parts[0], 4), month = Digits(parts[1], 2), day = Digits(parts[2], 2);
+  if (!year || !month || !day || *year > kLastCalendarYear || !IsValidCivil(*year, *month, *day))
+    return std::nullopt;
+  return InstanceRequest{CivilDate{*year, *month, *day}};
+}
+
+QString SingleInstance::DefaultName() {
+  const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return QDir(runtime).filePath(QStringLiteral("orvalis"));
+  return QDir::temp().filePath(QStringLiteral("orvalis-%1").arg(::getuid()));
+}
+
+SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {}
+
+SingleInstance::~SingleInstance() = default;
+
+bool SingleInstance::isListening() const { return server_ != nullptr && server_->isListening(); }
+
+SingleInstance::Outcome SingleInstance::Start(const InstanceRequest& request, int timeoutMs) {
+  if (isListening()) return Outcome::Listening;
+  // Held only while looking for a running program and taking its place.
+  const QString lockPath =
+      QFileInfo(name_).isAbsolute() ? name_ + QStringLiteral(".lock") : QDir::temp().filePath(name_ + QStringLiteral(".lock"));
+  QLockFile lock(lockPath);
+  const bool locked = lock.tryLock(timeoutMs);
+
+  QLocalSocket socket;
+  socket.connectToServer(name_);
+  if (socket.waitForConnected(timeoutMs)) {
+    // Someone is there: it takes the request, or it does not answer and
+    // keeps its place (a window of our own, then, rather than none).
+    socket.write(InstanceRequestLine(request));
+    const QDeadlineTimer deadline(timeoutMs);
+    socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
+    while (!socket.canReadLine() && socket.bytesAvailable() < kLongestLine && !deadline.hasExpired() &&
+           socket.state() == QLocalSocket::ConnectedState)
+      socket.waitForReadyRead(static_cast<int>(deadline.remainingTime()));
+    if (socket.canReadLine() && socket.readLine(kLongestLine) == kTaken) return Outcome::HandedOver;
+    return Outcome::Alone;
+  }
+  // No one answers: a socket left by a program that ended badly goes.
+  if (!locked) return Listen() ? Outcome::Listening : Outcome::Alone;
+  QLocalServer::removeServer(name_);
+  return Listen() ? Outcome::Listening : Outcome::Alone;
+}
+
+bool SingleInstance::Listen() {
+  if (server_ == nullptr) {
+    server_ = new QLocalServer(this);
+    // The user's alone, wherever the socket lies.
+    server_->setSocketOptions(QLocalServer::UserAccessOption);
+    connect(server_, &QLocalServer::newConnection, this, &SingleInstance::Connected);
+  }
+  return server_->listen(name_);
+}
+
+void SingleInstance::Connected() {
+  while (QLocalSocket* socket = server_->nextPendingConnection()) {
+    connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+    connect(socket, &QLocalSocket::readyRead, this, [this, socket] { Read(socket); });
+    QTimer::singleShot(kSilentClientMs, socket, [socket] { socket->abort(); });
+    if (socket->bytesAvailable() > 0) Read(socket);
+  }
+}
+
+void SingleInstance::Read(QLocalSocket* socket) {
+  if (!socket->canReadLine()) {
+    if (socket->bytesAvailable() >= kLongestLine) {
+      socket->write(kRefused);
+      socket->disconnectFromServer();
+    }
+    return;
+  }
+  QByteArray line = socket->readLine(kLongestLine + 1);
+  line.chop(1);  // its "\n"
+  const std::optional<InstanceRequest> request = ParseInstanceRequest(line);
+  socket->write(request ? kTaken : kRefused);
+  socket->flush();
+  socket->disconnectFromServer();
+  // Told after the answer, so that the start that asked may end meanwhile.
+  if (request) Q_EMIT requested(*request);
+}
+
+}  // namespace orv::gui

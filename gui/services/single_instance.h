@@ -1,0 +1,80 @@
+// One window of Orvalis per user. The first start listens on a local socket
+// of the user's own; a later start (the menu entry again, the reminders'
+// notification, a terminal) hands what it was asked to the running one,
+// which brings its window forward, and ends without a window of its own.
+//
+// A socket left behind by a program that crashed answers no one: the next
+// start removes it and listens in its place. A short lock around that step
+// keeps two starts at the same moment from both taking the place.
+//
+// What goes over the socket is one line of text, from the start to the
+// running program: "montrer" (bring the window forward) or "jour AAAA-MM-JJ"
+// (and show that day); the running program answers "ok". Anything else, or
+// more than a line, is refused without effect.
+#pragma once
+
+#include <optional>
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+
+#include "core/civil_date.h"
+
+class QLocalServer;
+class QLocalSocket;
+
+namespace orv::gui {
+
+// What a start asks of the running program: its window forward, on `day`
+// when there is one.
+struct InstanceRequest {
+  std::optional<CivilDate> day;
+  friend bool operator==(const InstanceRequest&, const InstanceRequest&) = default;
+};
+
+// The request as it is sent, its line ended by "\n".
+QByteArray InstanceRequestLine(const InstanceRequest& request);
+// A line received (without its "\n"); nothing for a line that is no request
+// (a day outside years 0..4000 or not in its month included).
+std::optional<InstanceRequest> ParseInstanceRequest(const QByteArray& line);
+
+class SingleInstance : public QObject {
+  Q_OBJECT
+
+ public:
+  // The user's socket: "orvalis" in the session's runtime folder
+  // ($XDG_RUNTIME_DIR, the user's alone), else in the temporary folder with
+  // the user's number in its name.
+  static QString DefaultName();
+
+  explicit SingleInstance(QString name, QObject* parent = nullptr);
+  ~SingleInstance() override;
+
+  enum class Outcome {
+    HandedOver,  // a running program took the request: this start ends
+    Listening,   // this program is the one later starts hand over to
+    Alone,       // neither (the socket could not be made): a window all the same
+  };
+  // Hands `request` to the running program, or, when none answers, listens
+  // in its place. Waits `timeoutMs` at most for an answer.
+  Outcome Start(const InstanceRequest& request, int timeoutMs = 3000);
+
+  bool isListening() const;
+  const QString& name() const { return name_; }
+
+ Q_SIGNALS:
+  // A later start asked for the window (and a day).
+  void requested(const orv::gui::InstanceRequest& request);
+
+ private:
+  bool HandOver(const InstanceRequest& request, int timeoutMs);
+  bool Listen();
+  void Connected();
+  void Read(QLocalSocket* socket);
+
+  QString name_;
+  QLocalServer* server_ = nullptr;
+};
+
+}  // namespace orv::gui
