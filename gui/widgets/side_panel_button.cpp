@@ -42,7 +42,8 @@ void SidePanelButton::showArrows() {
   const QScreen* s = w->screen();
   if (s == nullptr) return;
   const QRect avail = s->availableGeometry();
-  if (w->width() >= avail.width() - Tw(kWideLess)) {
+  if (w->width() > narrowWidth_ && w->width() >= avail.width() - Tw(kWideLess) &&
+      w->frameGeometry().width() <= avail.width()) {
     // Opened as wide as it was left widened: the next click narrows it.
     widened_ = true;
     setText(ArrowColumn(QLatin1Char('<')));

@@ -30,6 +30,7 @@
 #include "family_check_box.h"
 #include "form_paques.h"
 #include "gui_test_helpers.h"
+#include "pixel_test_helpers.h"
 
 using orv::gui::FormPaques;
 
@@ -62,6 +63,21 @@ QString* CloseNextMessageBox() {
   });
   timer->start(10);
   return text;
+}
+
+// Saves pictures of the window, under the palette it has and under a dark
+// one, when ORVALIS_SCREENSHOTS names a folder.
+void Screenshots(QWidget& w, const char* name) {
+  const QString dir = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  if (dir.isEmpty()) return;
+  QTest::qWait(50);
+  w.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+  const QPalette light = QApplication::palette();
+  QApplication::setPalette(orv::guitest::DarkPalette());
+  QTest::qWait(50);
+  w.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral("-sombre.png"));
+  QApplication::setPalette(light);
+  QTest::qWait(50);
 }
 
 class Editor {
@@ -382,7 +398,9 @@ void AnniversaryEditorTest::enterAddsOrChangesFromEveryField() {
   for (const char* field : fields) {
     ++n;
     e.type(QString::number(n), QStringLiteral("6"), QString(), QStringLiteral("Fête %1").arg(n));
+    if (n == 4) Screenshots(*w, "editeur-saisie");
     QTest::keyClick(Child<QLineEdit>(*w, field), Qt::Key_Return);
+    if (n == 4) Screenshots(*w, "editeur-ajoute");
     rows << QStringLiteral("%1/06/XXXX = Fête %2").arg(n, 2, 10, QLatin1Char('0')).arg(n);
     QCOMPARE(Rows(e.list()), rows);
     QCOMPARE(e.fields(), (QStringList{"", "", "", ""}));
@@ -452,6 +470,7 @@ void AnniversaryEditorTest::okTicksHiddenAnniversariesAndSaysSo() {
   QVERIFY(w->Families().ani);
   QVERIFY2(text2->text().contains(QStringLiteral("« Anniversaires »")), qPrintable(text2->text()));
   QVERIFY(!text2->text().contains(QLatin1Char('\n')));
+  Screenshots(*w, "anniversaires-coches");
   // Kept as the other options are, at once.
   QCOMPARE(QSettings().value("Options/Ani").toString(), QStringLiteral("1"));
   // The anniversary shows on today's tile and in the list.

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPrintPreviewDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -138,6 +139,26 @@ class WindowMemoryTest : public QObject {
     w->showNormal();
     QTRY_VERIFY(!w->isMaximized());
     QTRY_COMPARE(w->size(), normal.size());
+  }
+
+  // Left widened by its side panel button, it opens widened: one click
+  // brings it back to its narrow width.
+  void theMainWindowReopensWidened() {
+    {
+      auto w = std::make_unique<orv::gui::FormPaques>();
+      w->StartUp();
+      QTest::mouseClick(orv::guitest::Child<QPushButton>(*w, "Command11"), Qt::LeftButton);
+      QCOMPARE(w->width(), Available().width() - 7);  // the screen less 100 twips
+      w->close();
+    }
+    auto w = std::make_unique<orv::gui::FormPaques>();
+    w->StartUp();
+    QCOMPARE(w->width(), Available().width() - 7);
+    auto* button = orv::guitest::Child<QPushButton>(*w, "Command11");
+    QVERIFY(button->text().startsWith(QLatin1Char('<')));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(w->width(), orv::gui::FormPaques::NarrowWidth());
+    QVERIFY(button->text().startsWith(QLatin1Char('>')));
   }
 
   // Left on a larger screen, or on one that is gone: inside this one, and
