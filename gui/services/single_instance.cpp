@@ -62,9 +62,17 @@ std::optional<InstanceRequest> ParseInstanceRequest(const QByteArray& line) {
 }
 
 QString SingleInstance::DefaultName() {
+  // One per display as well: a user with two sessions (two seats, or a
+  // desktop beside a virtual one) has a window in each.
+  QString display = qEnvironmentVariable("WAYLAND_DISPLAY");
+  if (display.isEmpty()) display = qEnvironmentVariable("DISPLAY");
+  QString tag;
+  for (const QChar c : display.left(64))
+    tag += (c.isLetterOrNumber() && c.unicode() < 128) || c == u'.' || c == u'-' ? c : QChar(u'_');
+  const QString file = tag.isEmpty() ? QStringLiteral("orvalis") : QStringLiteral("orvalis-") + tag;
   const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return QDir(runtime).filePath(QStringLiteral("orvalis"));
-  return QDir::temp().filePath(QStringLiteral("orvalis-%1").arg(::getuid()));
+  if (!runtime.isEmpty() && QFileInfo(runtime).isDir()) return QDir(runtime).filePath(file);
+  return QDir::temp().filePath(QStringLiteral("%1-%2").arg(file).arg(::getuid()));
 }
 
 SingleInstance::SingleInstance(QString name, QObject* parent) : QObject(parent), name_(std::move(name)) {}

@@ -43,9 +43,10 @@ class SingleInstance : public QObject {
   Q_OBJECT
 
  public:
-  // The user's socket: "orvalis" in the session's runtime folder
-  // ($XDG_RUNTIME_DIR, the user's alone), else in the temporary folder with
-  // the user's number in its name.
+  // The user's socket for the display the program shows on: "orvalis-"
+  // and the display's name ($WAYLAND_DISPLAY, else $DISPLAY; "orvalis" with
+  // neither) in the session's runtime folder ($XDG_RUNTIME_DIR, the user's
+  // alone), else in the temporary folder with the user's number in its name.
   static QString DefaultName();
 
   explicit SingleInstance(QString name, QObject* parent = nullptr);

@@ -10,6 +10,7 @@
 #include <cstring>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include <QApplication>
 #include <QDeadlineTimer>
@@ -149,8 +150,8 @@ class SingleInstanceTest : public QObject {
     const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
     qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
     const QString name = SingleInstance::DefaultName();
-    qputenv("XDG_RUNTIME_DIR", before);
-    QCOMPARE(name, runtime.filePath(QStringLiteral("orvalis")));
+    before.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", before);
+    QVERIFY2(name.startsWith(runtime.filePath(QStringLiteral("orvalis"))), qPrintable(name));
 
     SingleInstance first(name);
     QCOMPARE(first.Start(InstanceRequest{}), Outcome::Listening);
@@ -169,6 +170,29 @@ class SingleInstanceTest : public QObject {
     QCOMPARE(second.exitCode(), 0);
     QCOMPARE(asked.count(), 1);
     QVERIFY(!asked.front().front().value<InstanceRequest>().day);
+  }
+
+  // One socket per display, its name made of safe characters only.
+  void oneSocketPerDisplay() {
+    const QByteArray wayland = qgetenv("WAYLAND_DISPLAY"), x11 = qgetenv("DISPLAY");
+    const QByteArray runtime = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtimeDir_.path()));
+    const struct {
+      const char *wayland, *x11, *file;
+    } rows[] = {
+        {"", ":0", "orvalis-_0"},
+        {"", "localhost:10.0", "orvalis-localhost_10.0"},
+        {"wayland-1", ":0", "orvalis-wayland-1"},
+        {"", "", "orvalis"},
+        {"../../x/y", "", "orvalis-.._.._x_y"},
+    };
+    for (const auto& row : rows) {
+      qputenv("WAYLAND_DISPLAY", row.wayland);
+      qputenv("DISPLAY", row.x11);
+      QCOMPARE(SingleInstance::DefaultName(), runtimeDir_.filePath(QString::fromLatin1(row.file)));
+    }
+    for (const auto& [name, value] : {std::pair{"WAYLAND_DISPLAY", wayland}, {"DISPLAY", x11}, {"XDG_RUNTIME_DIR", runtime}})
+      value.isNull() ? qunsetenv(name) : qputenv(name, value);
   }
 
   // A crash leaves the socket: the next start takes its place.
