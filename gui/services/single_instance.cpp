@@ -11,7 +11,6 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-#include "mainwindow/year_view.h"
 
 namespace orv::gui {
 namespace {
@@ -21,45 +20,10 @@ constexpr qint64 kLongestLine = 64;
 // A start that connects and says nothing is let go after this.
 constexpr int kSilentClientMs = 5000;
 
-const QByteArray kShow = QByteArrayLiteral("montrer");
-const QByteArray kDayWord = QByteArrayLiteral("jour ");
 const QByteArray kTaken = QByteArrayLiteral("ok\n");
 const QByteArray kRefused = QByteArrayLiteral("non\n");
 
-// "2024" -> 2024; nothing unless the text is `digits` digits exactly.
-std::optional<int> Digits(const QByteArray& text, int digits) {
-  if (text.size() != digits) return std::nullopt;
-  int value = 0;
-  for (const char c : text) {
-    if (c < '0' || c > '9') return std::nullopt;
-    value = value * 10 + (c - '0');
-  }
-  return value;
-}
-
 }  // namespace
-
-QByteArray InstanceRequestLine(const InstanceRequest& request) {
-  if (!request.day) return kShow + '\n';
-  const CivilDate& d = *request.day;
-  return kDayWord + QStringLiteral("%1-%2-%3")
-                        .arg(d.year, 4, 10, QLatin1Char('0'))
-                        .arg(d.month, 2, 10, QLatin1Char('0'))
-                        .arg(d.day, 2, 10, QLatin1Char('0'))
-                        .toLatin1() +
-         '\n';
-}
-
-std::optional<InstanceRequest> ParseInstanceRequest(const QByteArray& line) {
-  if (line == kShow) return InstanceRequest{};
-  if (!line.startsWith(kDayWord)) return std::nullopt;
-  const QList<QByteArray> parts = line.mid(kDayWord.size()).split('-');
-  if (parts.size() != 3) return std::nullopt;
-  const auto year = Digits(parts[0], 4), month = Digits(parts[1], 2), day = Digits(parts[2], 2);
-  if (!year || !month || !day || *year > kLastCalendarYear || !IsValidCivil(*year, *month, *day))
-    return std::nullopt;
-  return InstanceRequest{CivilDate{*year, *month, *day}};
-}
 
 QString SingleInstance::DefaultName() {
   // One per display as well: a user with two sessions (two seats, or a
@@ -94,7 +58,7 @@ SingleInstance::Outcome SingleInstance::Start(const InstanceRequest& request, in
   if (socket.waitForConnected(timeoutMs)) {
     // Someone is there: it takes the request, or it does not answer and
     // keeps its place (a window of our own, then, rather than none).
-    socket.write(InstanceRequestLine(request));
+    socket.write(QByteArray::fromStdString(InstanceRequestLine(request)));
     const QDeadlineTimer deadline(timeoutMs);
     socket.waitForBytesWritten(static_cast<int>(deadline.remainingTime()));
     while (!socket.canReadLine() && socket.bytesAvailable() < kLongestLine && !deadline.hasExpired() &&
@@ -138,7 +102,7 @@ void SingleInstance::Read(QLocalSocket* socket) {
   }
   QByteArray line = socket->readLine(kLongestLine + 1);
   line.chop(1);  // its "\n"
-  const std::optional<InstanceRequest> request = ParseInstanceRequest(line);
+  const std::optional<InstanceRequest> request = ParseInstanceRequest(line.toStdString());
   socket->write(request ? kTaken : kRefused);
   socket->flush();
   socket->disconnectFromServer();

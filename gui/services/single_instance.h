@@ -8,36 +8,21 @@
 // keeps two starts at the same moment from both taking the place.
 //
 // What goes over the socket is one line of text, from the start to the
-// running program: "montrer" (bring the window forward) or "jour AAAA-MM-JJ"
-// (and show that day); the running program answers "ok". Anything else, or
-// more than a line, is refused without effect.
+// running program (instance_request.h); the running program answers "ok".
+// Anything else, or more than a line, is refused ("non") without effect.
 #pragma once
 
 #include <optional>
 
-#include <QByteArray>
 #include <QObject>
 #include <QString>
 
-#include "core/civil_date.h"
+#include "instance_request.h"
 
 class QLocalServer;
 class QLocalSocket;
 
 namespace orv::gui {
-
-// What a start asks of the running program: its window forward, on `day`
-// when there is one.
-struct InstanceRequest {
-  std::optional<CivilDate> day;
-  friend bool operator==(const InstanceRequest&, const InstanceRequest&) = default;
-};
-
-// The request as it is sent, its line ended by "\n".
-QByteArray InstanceRequestLine(const InstanceRequest& request);
-// A line received (without its "\n"); nothing for a line that is no request
-// (a day outside years 0..4000 or not in its month included).
-std::optional<InstanceRequest> ParseInstanceRequest(const QByteArray& line);
 
 class SingleInstance : public QObject {
   Q_OBJECT

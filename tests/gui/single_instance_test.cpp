@@ -104,16 +104,16 @@ class SingleInstanceTest : public QObject {
         {InstanceRequest{CivilDate{4000, 2, 29}}, "jour 4000-02-29\n"},
     };
     for (const auto& row : rows) {
-      QCOMPARE(orv::gui::InstanceRequestLine(row.request), QByteArray(row.line));
+      QCOMPARE(QByteArray::fromStdString(orv::gui::InstanceRequestLine(row.request)), QByteArray(row.line));
       QByteArray line(row.line);
       line.chop(1);
-      QVERIFY2(orv::gui::ParseInstanceRequest(line) == row.request, row.line);
+      QVERIFY2(orv::gui::ParseInstanceRequest(line.toStdString()) == row.request, row.line);
     }
     // No request: each is refused whole.
     for (const char* line : {"", "montrer ", "MONTRER", "jour", "jour 2027-1-01", "jour 2027-02-30",
                              "jour 2027-13-01", "jour 4001-01-01", "jour -001-01-01", "jour 2027-01-01 ",
                              "jour 2027-01-01-01", "jour 2O27-01-01", "montrer\nmontrer"})
-      QVERIFY2(!orv::gui::ParseInstanceRequest(QByteArray(line)), line);
+      QVERIFY2(!orv::gui::ParseInstanceRequest(line), line);
   }
 
   // The first start's window gets the day; no second window opens.
