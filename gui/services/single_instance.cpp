@@ -48,8 +48,8 @@ bool SingleInstance::isListening() const { return server_ != nullptr && server_-
 SingleInstance::Outcome SingleInstance::Start(const InstanceRequest& request, int timeoutMs) {
   if (isListening()) return Outcome::Listening;
   // Held only while looking for a running program and taking its place.
-  const QString lockPath =
-      QFileInfo(name_).isAbsolute() ? name_ + QStringLiteral(".lock") : QDir::temp().filePath(name_ + QStringLiteral(".lock"));
+  const QString lockName = name_ + QStringLiteral(".lock");
+  const QString lockPath = QFileInfo(name_).isAbsolute() ? lockName : QDir::temp().filePath(lockName);
   QLockFile lock(lockPath);
   const bool locked = lock.tryLock(timeoutMs);
 
@@ -67,9 +67,9 @@ SingleInstance::Outcome SingleInstance::Start(const InstanceRequest& request, in
     if (socket.canReadLine() && socket.readLine(kLongestLine) == kTaken) return Outcome::HandedOver;
     return Outcome::Alone;
   }
-  // No one answers: a socket left by a program that ended badly goes.
-  if (!locked) return Listen() ? Outcome::Listening : Outcome::Alone;
-  QLocalServer::removeServer(name_);
+  // No one answers: a socket left by a program that ended badly goes (not
+  // without the lock, which another start may hold while it takes the place).
+  if (locked) QLocalServer::removeServer(name_);
   return Listen() ? Outcome::Listening : Outcome::Alone;
 }
 

@@ -104,19 +104,17 @@ void FormPaques::AnniversariesSaved() {
   // The month shown stays; its feasts are read again, so that the new
   // anniversaries show at once. Hidden by their family's box, they would
   // seem lost: the box is ticked, and the user told (he may untick it).
-  const auto ticked = AnniversariesTickedOnSave(Families().ani, static_cast<std::size_t>(anniversaryEditor_->rowCount()));
-  if (ticked) {
+  const auto rows = static_cast<std::size_t>(anniversaryEditor_->rowCount());
+  if (const auto ticked = AnniversariesTickedOnSave(Families().ani, rows)) {
     FeastFamilies families = Families();
     families.ani = true;
     selection_->setFamilies(families);  // the year's feasts again, and the month
+    feastPanel_->showNotice(FromUtf8(*ticked));
+    noticeInText2_ = true;
   } else {
     BuildYearFeasts();
     // Drawn with the feasts, as every redraw after a change of the list.
     if (!selection_->setDisplay(GridMode::Normal)) ShowMonth();
-  }
-  if (ticked) {
-    feastPanel_->showNotice(FromUtf8(*ticked));
-    noticeInText2_ = true;
   }
   // The search's finds hold the anniversaries as they were.
   if (searchPanel_ != nullptr) searchPanel_->Invalidate();
