@@ -13,6 +13,7 @@
 #include "pdf_command.h"
 #include "reminder_notifier.h"
 #include "screen_fit.h"
+#include "single_instance.h"
 #include "startup_probe.h"
 
 int main(int argc, char* argv[]) {
@@ -62,12 +63,19 @@ int main(int argc, char* argv[]) {
     // may never deliver the service's signals.
     orv::gui::DesktopReminder desktop(
         QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("orvalis-rappels")));
+    // Its action shows the day in the window already open, if one is.
+    orv::gui::SingleInstance instance(orv::gui::SingleInstance::DefaultName());
+    desktop.setInstance(&instance);
     QObject::connect(&desktop, &orv::gui::DesktopReminder::finished, &app, &QCoreApplication::quit);
     if (!desktop.Start(orv::gui::CurrentDate())) return 0;
     return QApplication::exec();
   }
 
+  // One window per user: a window already open comes forward instead.
+  orv::gui::SingleInstance instance(orv::gui::SingleInstance::DefaultName());
+  if (instance.Start(orv::gui::InstanceRequest{}) == orv::gui::SingleInstance::Outcome::HandedOver) return 0;
   orv::gui::FormPaques window;
+  QObject::connect(&instance, &orv::gui::SingleInstance::requested, &window, &orv::gui::FormPaques::AnswerRequest);
   window.StartUp();
   if (orv::gui::StartupProbe::Requested()) new orv::gui::StartupProbe(&window);
   return QApplication::exec();

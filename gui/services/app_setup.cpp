@@ -8,6 +8,7 @@
 #include "focus_frame.h"
 #include "tool_icons.h"
 #include "keep_on_screen.h"
+#include "window_memory.h"
 
 namespace orv::gui {
 
@@ -29,7 +30,10 @@ void SetUpApplication(QApplication& app) {
   // Ties the windows to the installed menu entry (its name and icon).
   QGuiApplication::setDesktopFileName(QStringLiteral("org.example.orvalis.Orvalis"));
   // No window opens partly off the screen.
+  // Each window where it was left, then kept inside the screen (the filter
+  // installed last sees the window first).
   app.installEventFilter(new KeepOnScreen(&app));
+  app.installEventFilter(new WindowMemory(&app));
   // The control holding the focus is plainly ringed, in every window.
   new FocusFrameKeeper(app);
 }

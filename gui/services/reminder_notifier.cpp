@@ -13,6 +13,7 @@
 #include "form_paques.h"
 #include "reminders.h"
 #include "settings_store.h"
+#include "single_instance.h"
 #include "tool_icons.h"
 
 namespace orv::gui {
@@ -181,9 +182,23 @@ void DesktopReminder::NotificationClosed(uint id, uint reason) {
 }
 
 void DesktopReminder::OpenMainWindow() {
+  const CivilDate day = notice_.day;
+  if (instance_ != nullptr) {
+    switch (instance_->Start(InstanceRequest{day})) {
+      case SingleInstance::Outcome::HandedOver:
+        // The window already open shows the day: nothing more to do here.
+        done_ = true;
+        emit finished();
+        return;
+      case SingleInstance::Outcome::Listening:
+      case SingleInstance::Outcome::Alone:
+        break;
+    }
+  }
   window_ = std::make_unique<FormPaques>();
+  if (instance_ != nullptr) connect(instance_, &SingleInstance::requested, window_.get(), &FormPaques::AnswerRequest);
   window_->StartUp();
-  window_->ShowDay(notice_.day.year, notice_.day.month, notice_.day.day);
+  window_->ShowDay(day.year, day.month, day.day);
   window_->raise();
   window_->activateWindow();
 }

@@ -24,6 +24,7 @@ class QTimer;
 namespace orv::gui {
 
 class FormPaques;
+class SingleInstance;
 
 // What a notification says: its summary, its body (each reminder a line, in
 // the service's markup when it reads markup), and the day its action opens.
@@ -59,6 +60,10 @@ class DesktopReminder : public QObject {
   unsigned notificationId() const { return id_; }
   FormPaques* window() const { return window_.get(); }
   void setLongestWaitForTesting(int ms);
+  // The action hands the day to the window already open through `instance`,
+  // and opens one of its own only when there is none (then listening in its
+  // place); none set: a window of its own.
+  void setInstance(SingleInstance* instance) { instance_ = instance; }
 
  signals:
   // The notification is gone (closed, expired, or the wait is over) without
@@ -89,6 +94,7 @@ class DesktopReminder : public QObject {
   QString problem_;
   QTimer* wait_ = nullptr;
   std::unique_ptr<FormPaques> window_;
+  SingleInstance* instance_ = nullptr;
 };
 
 }  // namespace orv::gui

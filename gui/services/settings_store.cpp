@@ -39,28 +39,32 @@ FeastFamilies ReadFamilyOptions() {
   return families;
 }
 
-std::optional<QString> WriteFamilyOptions(const FeastFamilies& families) {
-  QSettings s;
-  s.beginGroup(QStringLiteral("Options"));
-  for (const FamilyOption& option : kFamilyOptions)
-    s.setValue(QString::fromLatin1(option.key), QString::fromLatin1(OptionText(families.*option.member)));
-  s.endGroup();
-  s.sync();  // an unwritable store is left as it is
-  // A damaged file read before (FormatError) is written over all the same.
-  if (s.status() != QSettings::AccessError) return std::nullopt;
-  return QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier « %1 » : %2.")
-      .arg(QDir::toNativeSeparators(s.fileName()), SaveFailureReason(s.fileName(), QStringLiteral("erreur d'écriture")));
-}
-
 bool ReadWeekNumbersOption() {
   QSettings s;
   return ReadOptionValue(StoredText(s, QStringLiteral("Options/Semaines")), false);
 }
 
-void WriteWeekNumbersOption(bool shown) {
+std::optional<QString> WriteChangedOptions(const WindowOptions& now, const WindowOptions& known) {
   QSettings s;
-  s.setValue(QStringLiteral("Options/Semaines"), QString::fromLatin1(OptionText(shown)));
-  s.sync();
+  s.beginGroup(QStringLiteral("Options"));
+  bool wrote = false;
+  const auto write = [&](const char* key, bool value, bool knownValue) {
+    const QString name = QString::fromLatin1(key);
+    const std::optional<std::string> stored = StoredText(s, name);
+    if (value == knownValue && (stored == "0" || stored == "1")) return;
+    s.setValue(name, QString::fromLatin1(OptionText(value)));
+    wrote = true;
+  };
+  for (const FamilyOption& option : kFamilyOptions)
+    write(option.key, now.families.*option.member, known.families.*option.member);
+  write("Semaines", now.weekNumbers, known.weekNumbers);
+  s.endGroup();
+  if (!wrote) return std::nullopt;
+  s.sync();  // an unwritable store is left as it is
+  // A damaged file read before (FormatError) is written over all the same.
+  if (s.status() != QSettings::AccessError) return std::nullopt;
+  return QStringLiteral("Les options n'ont pas pu être enregistrées dans le fichier « %1 » : %2.")
+      .arg(QDir::toNativeSeparators(s.fileName()), SaveFailureReason(s.fileName(), QStringLiteral("erreur d'écriture")));
 }
 
 QString ReadTownName() {

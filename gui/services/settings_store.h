@@ -16,14 +16,25 @@ namespace orv::gui {
 // default of its box. Never fails, whatever the file holds.
 FeastFamilies ReadFamilyOptions();
 
-// Writes the seven "Options" keys, in their save order. A store that cannot
-// be written is left as it was, and the French reason is returned.
-std::optional<QString> WriteFamilyOptions(const FeastFamilies& families);
-
 // "Options"/"Semaines": the week numbers beside the grid, "0" or "1"; off
 // when missing or unreadable.
 bool ReadWeekNumbersOption();
-void WriteWeekNumbersOption(bool shown);
+
+// The options the main window keeps in "Options": the seven families and
+// the week numbers.
+struct WindowOptions {
+  FeastFamilies families;
+  bool weekNumbers = false;
+  friend bool operator==(const WindowOptions&, const WindowOptions&) = default;
+};
+
+// Writes the options that `now` changed from `known` (what this program last
+// read or wrote), and those the store holds no "0" or "1" for yet, in their
+// save order. Any other key is left as it is, so that a value another
+// program wrote since is never put back to an older one. Nothing is written
+// when nothing changed. A store that cannot be written is left as it was,
+// and the French reason is returned.
+std::optional<QString> WriteChangedOptions(const WindowOptions& now, const WindowOptions& known);
 
 // "Coord"/"Nom": the user's town, empty when none was chosen.
 QString ReadTownName();

@@ -1,5 +1,7 @@
 #include "anniversary_editor.h"
 
+#include <optional>
+
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -259,7 +261,10 @@ void AnniversaryEditor::createFields() {
   escape->setContext(Qt::WidgetWithChildrenShortcut);
   connect(escape, &QShortcut::activated, this, &AnniversaryEditor::Cancel);
   auto* fieldKeys = new FieldUndoKeys(this);
-  for (QLineEdit* e : {day_, month_, year_, event_}) e->installEventFilter(fieldKeys);
+  for (QLineEdit* e : {day_, month_, year_, event_}) {
+    e->installEventFilter(fieldKeys);
+    connect(e, &QLineEdit::returnPressed, this, &AnniversaryEditor::EnterPressed);
+  }
 
   help_ = new QLabel(QString::fromUtf8(kHelpText), this);
   help_->setObjectName(QStringLiteral("Label7"));
@@ -397,9 +402,15 @@ void AnniversaryEditor::RowChosen(QListWidgetItem* item) {
   event_->setText(FromUtf8(f.event));
 }
 
+AnniversaryFields AnniversaryEditor::TypedFields() const {
+  return {day_->text().toStdString(), month_->text().toStdString(), year_->text().toStdString(),
+          event_->text().toStdString()};
+}
+
+int AnniversaryEditor::rowCount() const { return list_->count(); }
+
 void AnniversaryEditor::NormaliseAnniversaryFields() {
-  AnniversaryFields f{day_->text().toStdString(), month_->text().toStdString(),
-                      year_->text().toStdString(), event_->text().toStdString()};
+  AnniversaryFields f = TypedFields();
   orv::NormaliseAnniversaryFields(f);
   day_->setText(FromUtf8(f.day));
   month_->setText(FromUtf8(f.month));
@@ -411,10 +422,19 @@ void AnniversaryEditor::ClearAnniversaryFields() {
   for (QLineEdit* e : {day_, month_, year_, event_}) e->clear();
 }
 
+void AnniversaryEditor::ReadyForNextEntry() {
+  {
+    // Left selected, the row would take the next entry typed as its change.
+    const QSignalBlocker quiet(list_);
+    list_->setCurrentRow(-1);
+  }
+  ClearAnniversaryFields();
+  day_->setFocus();
+}
+
 QString AnniversaryEditor::RowFromFields() {
   NormaliseAnniversaryFields();
-  const AnniversaryFields f{day_->text().toStdString(), month_->text().toStdString(),
-                            year_->text().toStdString(), event_->text().toStdString()};
+  const AnniversaryFields f = TypedFields();
   if (const auto problem = AnniversaryFieldsProblem(f)) {
     QMessageBox::warning(this, QStringLiteral("Anniversaires"), FromUtf8(*problem));
     return {};
@@ -426,9 +446,10 @@ void AnniversaryEditor::AddRow() {
   if (readOnly_) return;
   const QString row = RowFromFields();
   if (row.isEmpty()) return;
-  // The fields keep their text, ready for a similar entry.
   undo_->push(new ListChange(list_, QStringLiteral("Ajouter ") + Quote(row), -1, {}, list_->count(), row));
   list_->scrollToBottom();
+  // Empty, so that the next entry is not typed over this one.
+  ReadyForNextEntry();
 }
 
 void AnniversaryEditor::ChangeRow() {
@@ -442,12 +463,19 @@ void AnniversaryEditor::ChangeRow() {
   const QString before = selected->text();
   undo_->push(new ListChange(list_, QStringLiteral("Modifier ") + Quote(before), from, before,
                              list_->count() - 1, row));
-  {
-    const QSignalBlocker quiet(list_);
-    list_->setCurrentRow(-1);
-  }
   list_->scrollToBottom();
-  ClearAnniversaryFields();
+  ReadyForNextEntry();
+}
+
+void AnniversaryEditor::EnterPressed() {
+  if (readOnly_) return;
+  QListWidgetItem* selected = list_->currentItem();
+  std::optional<std::string> row;
+  if (selected != nullptr && selected->isSelected()) row = selected->text().toStdString();
+  if (WhatEnterDoes(TypedFields(), row) == EnterInFields::Change)
+    ChangeRow();
+  else
+    AddRow();
 }
 
 void AnniversaryEditor::DeleteRow() {

@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "core/file_version.h"
+#include "feasts/anniversary_editing.h"
 
 class QLabel;
 class QLineEdit;
@@ -53,6 +54,8 @@ class AnniversaryEditor : public QFrame {
   // The list differs from the file as it was read or last saved.
   bool HasUnsavedChanges() const;
   QUndoStack* undoStack() const { return undo_; }
+  // The anniversaries of the list.
+  int rowCount() const;
 
   // Before the main window closes: true when the panel may go, its changes
   // saved or left as the user answered; false when he chose to stay.
@@ -67,6 +70,9 @@ class AnniversaryEditor : public QFrame {
   void AddRow();                          // AjAni
   void ChangeRow();                       // ModAni
   void DeleteRow();                       // SupAni
+  // Enter in one of the four fields: "Ajouter", or "Modifier" when a row
+  // is selected and the fields were edited.
+  void EnterPressed();
   // Command12: writes the file and closes the panel; false when nothing
   // was written (a failure, or the user kept a file changed meanwhile).
   bool Save();
@@ -84,6 +90,10 @@ class AnniversaryEditor : public QFrame {
   // Trims and pads the four fields in place.
   void NormaliseAnniversaryFields();
   void ClearAnniversaryFields();
+  // The fields emptied, no row selected, the focus on "Jour": ready for the
+  // next entry.
+  void ReadyForNextEntry();
+  AnniversaryFields TypedFields() const;
   // The fields normalised, as a list row; empty (and a message shown) when
   // they cannot be stored.
   QString RowFromFields();

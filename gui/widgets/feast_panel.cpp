@@ -110,11 +110,15 @@ void FeastPanel::showList() { feastList_->show(); }
 
 void FeastPanel::LineChosen(QListWidgetItem* item) {
   if (item == nullptr) return;
+  showNotice(item->text());
+}
+
+void FeastPanel::showNotice(const QString& text) {
   QFont f = easterText_->font();
   f.setPointSize(8);
   f.setBold(false);
   easterText_->setFont(f);
-  easterText_->setText(item->text());
+  easterText_->setText(text);
 }
 
 }  // namespace orv::gui

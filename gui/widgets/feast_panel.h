@@ -22,6 +22,9 @@ class FeastPanel : public QWidget {
 
   // The Easter text of the year, in the panel's bold font.
   void showEaster(const std::string& text);
+  // A line the window has to tell, in Text2 in the place of the Easter text,
+  // as a chosen feast line is shown.
+  void showNotice(const QString& text);
   // The visible lines of the year's feast list.
   void setLines(const std::vector<std::string>& lines);
   // The list stays hidden, its room kept, until the start-up has filled it.

@@ -39,8 +39,17 @@ SidePanelButton::SidePanelButton(int narrowWidth, QWidget* parent) : QPushButton
 
 void SidePanelButton::showArrows() {
   QWidget* w = window();
-  if (const QScreen* s = w->screen(); s && w->frameGeometry().width() < s->availableGeometry().width())
+  const QScreen* s = w->screen();
+  if (s == nullptr) return;
+  const QRect avail = s->availableGeometry();
+  if (w->width() > narrowWidth_ && w->width() >= avail.width() - Tw(kWideLess) &&
+      w->frameGeometry().width() <= avail.width()) {
+    // Opened as wide as it was left widened: the next click narrows it.
+    widened_ = true;
+    setText(ArrowColumn(QLatin1Char('<')));
+  } else if (w->frameGeometry().width() < avail.width()) {
     setText(ArrowColumn(QLatin1Char('>')));
+  }
 }
 
 void SidePanelButton::toggleWindowWidth() {

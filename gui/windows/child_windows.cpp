@@ -47,6 +47,13 @@ void ChildWindows::BringBackMain() {
     focusToGiveBack_->setFocus(Qt::ActiveWindowFocusReason);
 }
 
+QWidget* ChildWindows::standIn() const {
+  for (QWidget* w : {static_cast<QWidget*>(calendriers_.data()), static_cast<QWidget*>(russe_.data()),
+                     static_cast<QWidget*>(apropos_.data())})
+    if (w != nullptr && w->isVisible()) return w;
+  return nullptr;
+}
+
 void ChildWindows::openHelp(const QString& page) {
   if (!help_) help_ = new HelpWindow;
   help_->showPage(page);

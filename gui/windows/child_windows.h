@@ -36,6 +36,10 @@ class ChildWindows : public QObject {
   // As the program ends: every window closes, none brings the main one back.
   void closeAll();
 
+  // The window shown in the main one's stead (correspondence, Orthodox
+  // feasts, about box), or null.
+  QWidget* standIn() const;
+
   HelpWindow* help() const { return help_.data(); }
   Apropos* about() const { return apropos_.data(); }
   Russe* orthodox() const { return russe_.data(); }

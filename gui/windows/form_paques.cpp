@@ -306,8 +306,9 @@ void FormPaques::StartUp() {
   // Today's year and month with the stored families: one change, so the
   // year is computed and the month drawn once.
   const CivilDate today = CurrentDate();
-  selection_->reset(std::clamp(today.year, kFirstYear, kLastYear), std::clamp(today.month, 1, 12),
-                    ReadFamilyOptions());
+  const FeastFamilies families = ReadFamilyOptions();
+  selection_->reset(std::clamp(today.year, kFirstYear, kLastYear), std::clamp(today.month, 1, 12), families);
+  storedOptions_ = WindowOptions{families, weekNumbers_->isChecked()};
   monthList_->setFocus();
   feastPanel_->showList();
   calendarFrame_->show();
@@ -326,10 +327,18 @@ FeastFamilies FormPaques::Families() const { return selection_->families(); }
 void FormPaques::ShowTown(const QString& town) { townLabel_->setTown(town); }
 
 void FormPaques::SaveOptions() {
-  WriteWeekNumbersOption(weekNumbers_->isChecked());
-  // Both options go to the same store: its one failure is reported here.
-  if (const auto problem = WriteFamilyOptions(Families()))
-    QMessageBox::warning(this, QStringLiteral("Orvalis"), *problem);
+  if (!StoreOptions()) QMessageBox::warning(this, QStringLiteral("Orvalis"), optionsProblem_);
+}
+
+bool FormPaques::StoreOptions() {
+  if (!storedOptions_) return true;  // not read yet: nothing of the user's to keep
+  const WindowOptions now{Families(), weekNumbers_->isChecked()};
+  if (const auto problem = WriteChangedOptions(now, *storedOptions_)) {
+    optionsProblem_ = *problem;  // tried again on the next change and at the end
+    return false;
+  }
+  storedOptions_ = now;
+  return true;
 }
 
 void FormPaques::SelectionChanged(CalendarSelection::Parts parts) {
@@ -338,6 +347,15 @@ void FormPaques::SelectionChanged(CalendarSelection::Parts parts) {
     ComputeYear();
   else if (parts & Part::Families)
     BuildYearFeasts();
+  // Written at once: another start of the program (the one at the session's
+  // opening) must not find them older, nor put older ones back.
+  if (parts & Part::Families) StoreOptions();
+  // The line that told of the anniversaries ticked goes with the next change
+  // of the families: the Easter text comes back (a new year writes it anyway).
+  if (noticeInText2_ && parts & (Part::Year | Part::Families)) {
+    noticeInText2_ = false;
+    if (!(parts & Part::Year)) ComputeEaster();
+  }
   // A new year, month or set of families is drawn with the feasts; a new
   // display alone is laid over the month shown.
   if (parts & (Part::Year | Part::Month | Part::Families) || selection_->display() == GridMode::Normal)

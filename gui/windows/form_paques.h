@@ -18,6 +18,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QMainWindow>
 #include <QPointer>
@@ -28,6 +29,8 @@
 #include "mainwindow/year_view.h"
 #include "anniversary_notice.h"
 #include "calendar_selection.h"
+#include "settings_store.h"
+#include "single_instance.h"
 
 class QAction;
 class QCheckBox;
@@ -90,7 +93,10 @@ class FormPaques : public QMainWindow {
   // LVILLE: "( à " + town + " )", or empty for no town.
   void ShowTown(const QString& town);
 
-  // Writes the seven family boxes to the settings, in their save order.
+  // Writes the options to the settings: those changed since they were read
+  // or last written, and those not stored yet (settings_store.h). Each
+  // change is written as it is made, and what is left (a write that failed)
+  // when the program ends; a failure is told then.
   void SaveOptions();
 
   // The design width of the window: 13980 twips.
@@ -154,6 +160,14 @@ class FormPaques : public QMainWindow {
   // tile ringed, the window brought up (the search and the reminders).
   void ShowDay(int year, int month, int day);
 
+  // Another start of the program asked for the window (single_instance.h):
+  // the window forward, on the day asked for when there is one.
+  void AnswerRequest(const orv::gui::InstanceRequest& request);
+  // The window in front and active; the one that stands in for it (the
+  // correspondence, the Orthodox feasts, the about box) or a modal window
+  // over it, when there is one, instead.
+  void BringForward();
+
  protected:
   void closeEvent(QCloseEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
@@ -181,6 +195,9 @@ class FormPaques : public QMainWindow {
   // A change of the selection: a new year's seasons, Easter and feasts, or
   // the feasts of new families, then the month; or another display of it.
   void SelectionChanged(CalendarSelection::Parts parts);
+  // SaveOptions without a word: false when the store could not be written
+  // (the reason in optionsProblem_).
+  bool StoreOptions();
   void UpdateFileMenu();
 
   // The year's view from the engine; ComputeEaster writes LabCal and Text2,
@@ -195,7 +212,8 @@ class FormPaques : public QMainWindow {
   void OpenPlaceWindow();
   // A panel laid over the calendar part, 120 twips from the window's left.
   void PlaceOverCalendar(QWidget* panel);
-  // The editor wrote the file: the year's feasts again, on today's month.
+  // The editor wrote the file: the feasts of the month shown again, and the
+  // anniversaries ticked when the file holds some that the list hid.
   void AnniversariesSaved();
   // "&Retour" of the Orthodox window: its year in the year box, and back.
   void ReturnFromOrthodox(int annee);
@@ -256,6 +274,11 @@ class FormPaques : public QMainWindow {
   ChildWindows* windows_ = nullptr;  // help, about box and the windows opened from the menus
   AnniversaryNotice aniNotice_;  // "Ani.txt" too large to be read
   bool quitting_ = false;
+  // The options as this window last read or wrote them; empty until the
+  // start has read them.
+  std::optional<WindowOptions> storedOptions_;
+  QString optionsProblem_;
+  bool noticeInText2_ = false;  // Text2 tells that the anniversaries were ticked
 
   QAction* weekNumbers_ = nullptr;  // "Numéros de semaine"
   QAction* mrappels_ = nullptr;     // MRappels: "Rappels..."

@@ -121,6 +121,7 @@ void FormPaques::StepMonths(int count) {
 void FormPaques::ShowWeekNumbers(bool shown) {
   grid_->setWeekNumbersShown(shown);
   if (weekNumbers_->isChecked() != shown) weekNumbers_->setChecked(shown);
+  StoreOptions();
 }
 
 void FormPaques::MonthDrawn() {

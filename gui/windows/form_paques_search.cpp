@@ -60,9 +60,7 @@ void FormPaques::ShowDay(int year, int month, int day) {
   StepMonths((year * 12 + month - 1) - (Annee() * 12 + Mois() - 1));
   dayMarker_->Mark(year, month, day);
   // A reminder's notification may ask for the day while the window is down.
-  if (isMinimized()) showNormal();
-  raise();
-  activateWindow();
+  BringForward();
 }
 
 }  // namespace orv::gui

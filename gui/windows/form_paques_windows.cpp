@@ -4,6 +4,7 @@
 // anniversaries editor are panels laid over the calendar part.
 #include <algorithm>
 
+#include <QApplication>
 #include <QToolButton>
 
 #include "anniversary_editor.h"
@@ -17,6 +18,8 @@
 #include "form_paques.h"
 #include "search_panel.h"
 #include "help_window.h"
+#include "feast_panel.h"
+#include "feasts/anniversary_editing.h"
 #include "ical_export_dialog.h"
 #include "param.h"
 #include "plain_text.h"
@@ -98,10 +101,21 @@ void FormPaques::OpenAnniversaryEditor() {
 }
 
 void FormPaques::AnniversariesSaved() {
-  // Today's year and month, with the feast list read again even when the
-  // year does not change, so that the new anniversaries show at once.
-  BuildYearFeasts();
-  GoToToday();
+  // The month shown stays; its feasts are read again, so that the new
+  // anniversaries show at once. Hidden by their family's box, they would
+  // seem lost: the box is ticked, and the user told (he may untick it).
+  const auto rows = static_cast<std::size_t>(anniversaryEditor_->rowCount());
+  if (const auto ticked = AnniversariesTickedOnSave(Families().ani, rows)) {
+    FeastFamilies families = Families();
+    families.ani = true;
+    selection_->setFamilies(families);  // the year's feasts again, and the month
+    feastPanel_->showNotice(FromUtf8(*ticked));
+    noticeInText2_ = true;
+  } else {
+    BuildYearFeasts();
+    // Drawn with the feasts, as every redraw after a change of the list.
+    if (!selection_->setDisplay(GridMode::Normal)) ShowMonth();
+  }
   // The search's finds hold the anniversaries as they were.
   if (searchPanel_ != nullptr) searchPanel_->Invalidate();
 }
@@ -113,6 +127,24 @@ void FormPaques::PrintYearFeasts() {
                    [year, lines](const print::PageSize& size) {
                      return print::LayOutYearFeasts(year, lines, size);
                    });
+}
+
+void FormPaques::AnswerRequest(const InstanceRequest& request) {
+  if (request.day)
+    ShowDay(request.day->year, request.day->month, request.day->day);
+  else
+    BringForward();
+}
+
+void FormPaques::BringForward() {
+  QWidget* front = QApplication::activeModalWidget();
+  if (front == nullptr) front = isVisible() ? this : windows_->standIn();
+  if (front == nullptr) front = this;  // hidden with nothing in its stead
+  // Minimised, it comes back as it was (maximised or not).
+  if (front->isMinimized()) front->setWindowState(front->windowState() & ~Qt::WindowMinimized);
+  front->show();
+  front->raise();
+  front->activateWindow();
 }
 
 void FormPaques::OpenHelp() { windows_->openHelp(QStringLiteral("index.html")); }

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <fstream>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -65,6 +66,43 @@ TEST(AnniversaryFields, ProblemsThatWouldSpoilTheFile) {
     const auto problem = AnniversaryFieldsProblem(r.f);
     EXPECT_EQ(!problem.has_value(), r.ok) << r.f.day << "/" << r.f.month << "/" << r.f.year << " " << r.f.event;
   }
+}
+
+TEST(AnniversaryFields, EnterAddsOrChangesTheSelectedRow) {
+  const std::string paul = "05/03/1970 = Paul";
+  const std::string noel = "25/12/XXXX = Noël";
+  struct Row {
+    AnniversaryFields typed;
+    std::optional<std::string> selected;
+    EnterInFields expected;
+  } rows[] = {
+      {{"5", "3", "1970", "Paul"}, std::nullopt, EnterInFields::Add},  // nothing selected
+      {{"", "", "", ""}, std::nullopt, EnterInFields::Add},
+      {{"05", "03", "1970", "Paul"}, paul, EnterInFields::Add},        // selected, not edited
+      {{"5", " 3", "1970", "Paul "}, paul, EnterInFields::Add},        // the same once normalised
+      {{"06", "03", "1970", "Paul"}, paul, EnterInFields::Change},     // each field edited in turn
+      {{"05", "04", "1970", "Paul"}, paul, EnterInFields::Change},
+      {{"05", "03", "", "Paul"}, paul, EnterInFields::Change},
+      {{"05", "03", "1970", "Pierre"}, paul, EnterInFields::Change},
+      {{"25", "12", "", "Noël"}, noel, EnterInFields::Add},            // no year: "" is "XXXX"
+      {{"25", "12", "XXXX", "Noël"}, noel, EnterInFields::Add},
+      {{"25", "12", "20", "Noël"}, noel, EnterInFields::Change},
+      {{"", "", "", ""}, noel, EnterInFields::Change},                 // the fields emptied by hand
+  };
+  for (const auto& r : rows)
+    EXPECT_EQ(WhatEnterDoes(r.typed, r.selected), r.expected)
+        << r.typed.day << "/" << r.typed.month << "/" << r.typed.year << " " << r.typed.event << " on "
+        << r.selected.value_or("(none)");
+}
+
+TEST(AnniversaryFields, SavingTicksTheFamilyOnlyWhenItHidesWhatWasSaved) {
+  EXPECT_TRUE(AnniversariesTickedOnSave(false, 1).has_value());
+  EXPECT_TRUE(AnniversariesTickedOnSave(false, 500).has_value());
+  EXPECT_FALSE(AnniversariesTickedOnSave(true, 3).has_value());   // shown already
+  EXPECT_FALSE(AnniversariesTickedOnSave(false, 0).has_value());  // nothing to show
+  const std::string line = AnniversariesTickedOnSave(false, 1).value();
+  EXPECT_NE(line.find("« Anniversaires »"), std::string::npos);
+  EXPECT_EQ(line.find('\n'), std::string::npos);  // one line
 }
 
 TEST(AnniversaryListing, RowsInFileOrderAndHandWrittenLinesKept) {

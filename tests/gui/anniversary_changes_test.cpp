@@ -216,13 +216,15 @@ void AnniversaryChangesTest::undoInAFieldUndoesTheTypingFirst() {
   Type(*w, "1", "1", "", "Fête");
   Click(*w, "AjAni");
   auto* event = Child<QLineEdit>(*w, "TANI(3)");
+  QVERIFY(event->text().isEmpty());  // emptied for the next entry
   event->setFocus();
-  event->end(false);
-  QTest::keyClicks(event, QStringLiteral(" bis"));
-  QCOMPARE(event->text(), QStringLiteral("Fête bis"));
+  QTest::keyClicks(event, QStringLiteral("Fete bis"));
+  QCOMPARE(event->text(), QStringLiteral("Fete bis"));
   // The typing first, then (the field having nothing left) the list.
+  QTest::keyClick(event, Qt::Key_Z, Qt::ControlModifier);
+  QVERIFY(event->text() != QStringLiteral("Fete bis"));
+  QCOMPARE(list_->count(), 3);
   while (event->isUndoAvailable()) QTest::keyClick(event, Qt::Key_Z, Qt::ControlModifier);
-  QCOMPARE(event->text(), QStringLiteral("Fête"));
   QCOMPARE(list_->count(), 3);
   QTest::keyClick(event, Qt::Key_Z, Qt::ControlModifier);
   QCOMPARE(Rows(list_), twoRows_);

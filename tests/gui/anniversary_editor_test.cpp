@@ -16,6 +16,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSettings>
+#include <QAbstractItemModel>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,6 +30,7 @@
 #include "family_check_box.h"
 #include "form_paques.h"
 #include "gui_test_helpers.h"
+#include "pixel_test_helpers.h"
 
 using orv::gui::FormPaques;
 
@@ -61,6 +63,21 @@ QString* CloseNextMessageBox() {
   });
   timer->start(10);
   return text;
+}
+
+// Saves pictures of the window, under the palette it has and under a dark
+// one, when ORVALIS_SCREENSHOTS names a folder.
+void Screenshots(QWidget& w, const char* name) {
+  const QString dir = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  if (dir.isEmpty()) return;
+  QTest::qWait(50);
+  w.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral(".png"));
+  const QPalette light = QApplication::palette();
+  QApplication::setPalette(orv::guitest::DarkPalette());
+  QTest::qWait(50);
+  w.grab().save(dir + QLatin1Char('/') + QString::fromLatin1(name) + QStringLiteral("-sombre.png"));
+  QApplication::setPalette(light);
+  QTest::qWait(50);
 }
 
 class Editor {
@@ -108,7 +125,9 @@ class AnniversaryEditorTest : public QObject {
   void emptyListWritesOneEmptyLine();
   void handWrittenLinesAreKept();
   void failedWriteKeepsTheList();
-  void okReturnsToTodaysYearAndMonth();
+  void okKeepsTheMonthShown();
+  void enterAddsOrChangesFromEveryField();
+  void okTicksHiddenAnniversariesAndSaysSo();
 
  private:
   QTemporaryDir configDir_;
@@ -174,7 +193,9 @@ void AnniversaryEditorTest::addChangeDeleteAndOk() {
   e.type("5", "3", "", "Fête");
   e.click("AjAni");
   QCOMPARE(Rows(e.list()), QStringList{"05/03/XXXX = Fête"});
-  QCOMPARE(e.fields(), (QStringList{"05", "03", "XXXX", "Fête"}));  // kept, normalised
+  // Emptied for the next entry, which starts at "Jour".
+  QCOMPARE(e.fields(), (QStringList{"", "", "", ""}));
+  QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(*w, "TANI(0)"));
 
   e.type("12", "10", "98", "Noces");
   e.click("AjAni");
@@ -335,20 +356,142 @@ void AnniversaryEditorTest::failedWriteKeepsTheList() {
   QCOMPARE(FileBytes(path_), QByteArray("03;05;Fete;XXXX\r\n01;01;Nouvel an;XXXX\r\n"));
 }
 
-void AnniversaryEditorTest::okReturnsToTodaysYearAndMonth() {
+void AnniversaryEditorTest::okKeepsTheMonthShown() {
+  WriteFile(path_, "03;05;Fete;XXXX\r\n");
+  QSettings().setValue("Options/Ani", "1");
   auto w = StartWindow();
-  const orv::CivilDate today = kToday;
   auto* combo1 = Child<QComboBox>(*w, "Combo1");
   auto* combo2 = Child<QComboBox>(*w, "Combo2");
   combo1->setCurrentIndex(1999);
-  combo2->setCurrentIndex(today.month % 12);  // another month
+  combo2->setCurrentIndex(2);  // March, not today's May
   Editor e(*w);
   Child<QAction>(*w, "MANI")->trigger();
+  e.type("7", "3", "1950", "Noces d'or");
+  e.click("AjAni");
+  const int drawn = w->monthGrid()->monthsShown();
   e.click("Command12");
-  QCOMPARE(w->Annee(), today.year);
-  QCOMPARE(w->Mois(), today.month);
-  QCOMPARE(combo1->currentText(), QString::number(today.year));
-  QCOMPARE(w->monthGrid()->month(), today.month);
+  QCOMPARE(w->Annee(), 1999);
+  QCOMPARE(w->Mois(), 3);
+  QCOMPARE(combo1->currentText(), QStringLiteral("1999"));
+  QCOMPARE(combo2->currentIndex(), 2);
+  QCOMPARE(w->monthGrid()->year(), 1999);
+  QCOMPARE(w->monthGrid()->month(), 3);
+  // Drawn again with the entry just saved, in the feast list too.
+  QVERIFY(w->monthGrid()->monthsShown() > drawn);
+  bool listed = false;
+  const auto* list3 = Child<QListWidget>(*w, "List3");
+  for (int i = 0; i < list3->count(); ++i) listed |= list3->item(i)->text().contains(QStringLiteral("Noces d'or (49)"));
+  QVERIFY(listed);
+}
+
+void AnniversaryEditorTest::enterAddsOrChangesFromEveryField() {
+  WriteFile(path_, "03;05;Paul;1970\r\n");
+  auto w = StartWindow();
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+  QTRY_VERIFY(w->isActiveWindow());
+  QStringList rows{"05/03/1970 = Paul"};
+  const char* const fields[] = {"TANI(0)", "TANI(1)", "TANI(2)", "TANI(3)"};
+  int n = 0;
+  // Nothing selected: Enter in any of the four adds, empties them, and
+  // "Jour" gets the focus for the next entry.
+  for (const char* field : fields) {
+    ++n;
+    e.type(QString::number(n), QStringLiteral("6"), QString(), QStringLiteral("Fête %1").arg(n));
+    if (n == 4) Screenshots(*w, "editeur-saisie");
+    QTest::keyClick(Child<QLineEdit>(*w, field), Qt::Key_Return);
+    if (n == 4) Screenshots(*w, "editeur-ajoute");
+    rows << QStringLiteral("%1/06/XXXX = Fête %2").arg(n, 2, 10, QLatin1Char('0')).arg(n);
+    QCOMPARE(Rows(e.list()), rows);
+    QCOMPARE(e.fields(), (QStringList{"", "", "", ""}));
+    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(*w, "TANI(0)"));
+    QVERIFY(!e.list()->currentItem() || !e.list()->currentItem()->isSelected());
+  }
+  // The Enter key of the keypad too.
+  QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("9"));
+  e.type(QStringLiteral("9"), QStringLiteral("10"), QString(), QStringLiteral("Marie"));
+  QTest::keyClick(Child<QLineEdit>(*w, "TANI(2)"), Qt::Key_Enter, Qt::KeypadModifier);
+  rows << QStringLiteral("09/10/XXXX = Marie");
+  QCOMPARE(Rows(e.list()), rows);
+
+  // A row selected and one field edited: Enter changes it ("Modifier": the
+  // row goes to the end).
+  for (const char* field : fields) {
+    e.chooseRow(0);
+    const QStringList before = e.fields();
+    auto* edit = Child<QLineEdit>(*w, field);
+    edit->setFocus();
+    QString changed = edit->text() == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+    if (QLatin1String(field) == QLatin1String("TANI(3)")) changed = before[3] + QStringLiteral(" bis");
+    edit->setText(changed);
+    QTest::keyClick(edit, Qt::Key_Return);
+    QAbstractItemModel* model = e.list()->model();
+    QCOMPARE(model->rowCount(), rows.size());  // changed, not added
+    rows.removeFirst();
+    rows << Rows(e.list()).last();
+    QCOMPARE(Rows(e.list()), rows);
+    QCOMPARE(e.fields(), (QStringList{"", "", "", ""}));
+    QCOMPARE(QApplication::focusWidget(), Child<QLineEdit>(*w, "TANI(0)"));
+  }
+  // Selected but not edited: Enter adds a copy, for a like entry.
+  e.chooseRow(0);
+  const QString first = Rows(e.list()).first();
+  QTest::keyClick(Child<QLineEdit>(*w, "TANI(3)"), Qt::Key_Return);
+  QCOMPARE(Rows(e.list()).size(), rows.size() + 1);
+  QCOMPARE(Rows(e.list()).last(), first);
+  // Fields that cannot be stored: refused as by the button, the list and
+  // the fields kept.
+  e.type("31", "4", "", "x");
+  QString* message = CloseNextMessageBox();
+  QTest::keyClick(Child<QLineEdit>(*w, "TANI(1)"), Qt::Key_Return);
+  QVERIFY(!message->isEmpty());
+  delete message;
+  QCOMPARE(Rows(e.list()).size(), rows.size() + 1);
+  QCOMPARE(e.fields(), (QStringList{"31", "04", "XXXX", "x"}));
+}
+
+void AnniversaryEditorTest::okTicksHiddenAnniversariesAndSaysSo() {
+  auto w = StartWindow();
+  auto* ani = Child<QCheckBox>(*w, "ChAni");
+  auto* text2 = Child<QLabel>(*w, "Text2");
+  QVERIFY(!ani->isChecked());  // as at a first start
+  Editor e(*w);
+  // An empty list: nothing to show, the box left alone.
+  Child<QAction>(*w, "MANI")->trigger();
+  e.click("Command12");
+  QVERIFY(!ani->isChecked());
+  QVERIFY(text2->text().startsWith(QStringLiteral("Pâques")));
+
+  Child<QAction>(*w, "MANI")->trigger();
+  e.type("20", "5", "1990", "Paul");
+  e.click("AjAni");
+  e.click("Command12");
+  QVERIFY(ani->isChecked());
+  QVERIFY(w->Families().ani);
+  QVERIFY2(text2->text().contains(QStringLiteral("« Anniversaires »")), qPrintable(text2->text()));
+  QVERIFY(!text2->text().contains(QLatin1Char('\n')));
+  Screenshots(*w, "anniversaires-coches");
+  // Kept as the other options are, at once.
+  QCOMPARE(QSettings().value("Options/Ani").toString(), QStringLiteral("1"));
+  // The anniversary shows on today's tile and in the list.
+  bool listed = false;
+  const auto* list3 = Child<QListWidget>(*w, "List3");
+  for (int i = 0; i < list3->count(); ++i) listed |= list3->item(i)->text().contains(QStringLiteral("Paul (34)"));
+  QVERIFY(listed);
+
+  // The user may untick it again: kept so, and the line makes way for the
+  // Easter text.
+  QTest::mouseClick(ani, Qt::LeftButton);
+  QVERIFY(!ani->isChecked());
+  QCOMPARE(QSettings().value("Options/Ani").toString(), QStringLiteral("0"));
+  QVERIFY(text2->text().startsWith(QStringLiteral("Pâques")));
+  // Ticked already, OK has nothing to say.
+  QTest::mouseClick(ani, Qt::LeftButton);
+  QVERIFY(ani->isChecked());
+  Child<QAction>(*w, "MANI")->trigger();
+  e.click("Command12");
+  QVERIFY(ani->isChecked());
+  QVERIFY(text2->text().startsWith(QStringLiteral("Pâques")));
 }
 
 QTEST_MAIN(AnniversaryEditorTest)

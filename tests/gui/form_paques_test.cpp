@@ -94,7 +94,8 @@ class FormPaquesTest : public QObject {
   void storedOptions();
   void garbageSettingsFileGivesDefaults();
   void uncheckedJewishFeastsSurviveQuit();
-  void optionsAreWrittenOnlyAtQuit();
+  void optionsAreWrittenAsTheyChange();
+  void optionsOfTwoWindowsAreBothKept();
   void quitButtonSavesAndCloses();
   void townLabel_data();
   void townLabel();
@@ -225,14 +226,46 @@ void FormPaquesTest::uncheckedJewishFeastsSurviveQuit() {
   QCOMPARE(BoxStates(*again), expected);
 }
 
-void FormPaquesTest::optionsAreWrittenOnlyAtQuit() {
+void FormPaquesTest::optionsAreWrittenAsTheyChange() {
   auto w = StartWindow();
+  QVERIFY(!QSettings().contains("Options/FetNat"));  // the start writes nothing
   Child<QCheckBox>(*w, "CheckFetNat")->click();
+  QCOMPARE(QSettings().value("Options/FetNat").toString(), QStringLiteral("1"));
   Child<QCheckBox>(*w, "CheckIslam")->click();
-  QVERIFY(!QSettings().contains("Options/FetNat"));
+  QCOMPARE(QSettings().value("Options/Islam").toString(), QStringLiteral("0"));
   w->close();
   QCOMPARE(QSettings().value("Options/FetNat").toString(), QStringLiteral("1"));
   QCOMPARE(QSettings().value("Options/Islam").toString(), QStringLiteral("0"));
+}
+
+// Two windows of two starts, each changing its own option, then closing in
+// either order: neither puts back the value the other had changed.
+void FormPaquesTest::optionsOfTwoWindowsAreBothKept() {
+  for (const bool firstClosesFirst : {true, false}) {
+    QSettings().clear();
+    auto first = StartWindow();
+    auto second = StartWindow();
+    Child<QCheckBox>(*first, "CheckFetNat")->click();  // on
+    Child<QCheckBox>(*second, "CheckJuif")->click();   // off
+    Child<QAction>(*second, "MSemaines")->trigger();    // on
+    (firstClosesFirst ? first : second)->close();
+    (firstClosesFirst ? second : first)->close();
+    QSettings s;
+    QCOMPARE(s.value("Options/FetNat").toString(), QStringLiteral("1"));
+    QCOMPARE(s.value("Options/Juif").toString(), QStringLiteral("0"));
+    QCOMPARE(s.value("Options/Semaines").toString(), QStringLiteral("1"));
+    auto again = StartWindow();
+    QCOMPARE(BoxStates(*again), QStringLiteral("1101101"));
+  }
+  // A value another program wrote while this window was open is kept when
+  // this window did not change it; a damaged one is mended at the end.
+  QSettings().clear();
+  auto w = StartWindow();
+  QSettings().setValue("Options/Catho", "0");
+  QSettings().setValue("Options/Ortho", "abc");
+  w->close();
+  QCOMPARE(QSettings().value("Options/Catho").toString(), QStringLiteral("0"));
+  QCOMPARE(QSettings().value("Options/Ortho").toString(), QStringLiteral("1"));
 }
 
 void FormPaquesTest::quitButtonSavesAndCloses() {

@@ -217,7 +217,7 @@ class MainWindowKeysTest : public QObject {
       QVERIFY(Child<QMenu>(*w, "mFichiers")->actions().contains(option));
       option->trigger();
       QVERIFY(w->monthGrid()->weekNumbersShown());
-      QVERIFY(!QSettings().contains("Options/Semaines"));  // written when the program ends
+      QCOMPARE(QSettings().value("Options/Semaines").toString(), QStringLiteral("1"));  // written at once
       w->close();
     }
     QCOMPARE(QSettings().value("Options/Semaines").toString(), QStringLiteral("1"));

@@ -2,7 +2,9 @@
 // entry, and the desktop notification against a notification service of our
 // own on a private session bus (ctest runs this program under
 // dbus-run-session).
+#include <atomic>
 #include <memory>
+#include <optional>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -13,6 +15,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
+#include <QMutex>
+#include <QThread>
 #include <QProcess>
 #include <QSettings>
 #include <QSignalSpy>
@@ -31,11 +35,14 @@
 #include "reminder_notifier.h"
 #include "reminder_panel.h"
 #include "reminders.h"
+#include "single_instance.h"
 #include "gui_test_helpers.h"
 
 using orv::CivilDate;
 using orv::gui::DesktopReminder;
 using orv::gui::FormPaques;
+using orv::gui::InstanceRequest;
+using orv::gui::SingleInstance;
 
 // The notification service as a desktop runs it, keeping what it was told.
 class FakeNotifications : public QObject {
@@ -83,6 +90,7 @@ class RemindersTest : public QObject {
   void quietWhenNothingIsDueOrWhenOff();
   void optionsAreStoredAndTheAutostartEntryComesAndGoes();
   void notificationOpensTheWindowOnTheDay();
+  void notificationActionGoesToTheWindowAlreadyOpen();
   void notificationClosedEndsTheProgram();
   void noServiceOrNoBusShowsNothingAndFailsNothing();
   void theWaitEndsAfterItsTime();
@@ -327,6 +335,65 @@ void RemindersTest::notificationOpensTheWindowOnTheDay() {
   QVERIFY(!again.Start(orv::gui::CurrentDate()));
   QTest::qWait(100);
   QCOMPARE(server_->calls.size(), 1);
+}
+
+// With a window open already, the action shows the day there and opens
+// none; with none, it opens its own, which later starts then come to.
+void RemindersTest::notificationActionGoesToTheWindowAlreadyOpen() {
+  if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus: run under dbus-run-session");
+  QVERIFY(OwnService());
+  orv::gui::SetClockForTesting(CivilDate{2026, 12, 29}, 1);
+  WriteAnniversaries("01;01;Nouvel an;XXXX\r\n");
+  QTemporaryDir runtime;
+  QVERIFY(runtime.isValid());
+  const QString name = runtime.filePath(QStringLiteral("orvalis"));
+
+  // The program already open, in a thread of its own as another program.
+  QThread elsewhere;
+  elsewhere.start();
+  auto* first = new SingleInstance(name);
+  first->moveToThread(&elsewhere);
+  std::atomic<bool> listening{false};
+  QMutex mutex;
+  std::optional<InstanceRequest> asked;
+  connect(first, &SingleInstance::requested, first, [&](const InstanceRequest& r) {
+    const QMutexLocker lock(&mutex);
+    asked = r;
+  }, Qt::DirectConnection);
+  QMetaObject::invokeMethod(first, [&] { listening = first->Start(InstanceRequest{}) == SingleInstance::Outcome::Listening; },
+                            Qt::BlockingQueuedConnection);
+  QVERIFY(listening.load());
+  {
+    SingleInstance second(name);
+    DesktopReminder desktop(QDBusConnection::sessionBus());
+    desktop.setInstance(&second);
+    QSignalSpy finished(&desktop, &DesktopReminder::finished);
+    QVERIFY(desktop.Start(orv::gui::CurrentDate()));
+    QTRY_VERIFY(desktop.notificationId() != 0);
+    emit server_->ActionInvoked(desktop.notificationId(), QStringLiteral("ouvrir"));
+    QTRY_COMPARE(finished.count(), 1);
+    QVERIFY(!desktop.window());
+    QVERIFY(!second.isListening());
+    const QMutexLocker lock(&mutex);
+    QVERIFY(asked.has_value());
+    QCOMPARE(asked->day, (CivilDate{2027, 1, 1}));
+  }
+  QMetaObject::invokeMethod(first, [first] { delete first; }, Qt::BlockingQueuedConnection);
+  elsewhere.quit();
+  elsewhere.wait();
+
+  // No one there any more: its own window, listening in the first's place.
+  QSettings().remove(QStringLiteral("Options/DernierRappel"));
+  server_->calls.clear();
+  SingleInstance alone(name);
+  DesktopReminder desktop(QDBusConnection::sessionBus());
+  desktop.setInstance(&alone);
+  QVERIFY(desktop.Start(orv::gui::CurrentDate()));
+  QTRY_VERIFY(desktop.notificationId() != 0);
+  emit server_->ActionInvoked(desktop.notificationId(), QStringLiteral("ouvrir"));
+  QTRY_VERIFY(desktop.window() != nullptr);
+  QCOMPARE(desktop.window()->Mois(), 1);
+  QVERIFY(alone.isListening());
 }
 
 void RemindersTest::notificationClosedEndsTheProgram() {

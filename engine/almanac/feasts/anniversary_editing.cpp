@@ -98,6 +98,21 @@ std::string AnniversaryLine(const AnniversaryFields& f) {
   return f.month + ";" + f.day + ";" + f.event + ";" + f.year;
 }
 
+EnterInFields WhatEnterDoes(const AnniversaryFields& typed, const std::optional<std::string>& selectedRow) {
+  if (!selectedRow) return EnterInFields::Add;
+  AnniversaryFields now = typed;
+  AnniversaryFields shown = FieldsOfRow(*selectedRow);
+  NormaliseAnniversaryFields(now);
+  NormaliseAnniversaryFields(shown);
+  return now == shown ? EnterInFields::Add : EnterInFields::Change;
+}
+
+std::optional<std::string> AnniversariesTickedOnSave(bool ticked, std::size_t rows) {
+  if (ticked || rows == 0) return std::nullopt;
+  return "« Anniversaires » est maintenant coché : les anniversaires enregistrés paraissent dans la liste des "
+         "fêtes et sur le calendrier.";
+}
+
 AnniversaryListing ListAnniversaries(const std::vector<std::string>& lines) {
   AnniversaryListing listing;
   for (const std::string& line : lines) {

@@ -3,6 +3,7 @@
 // "Ani.txt" as it is written back.
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,22 @@ AnniversaryFields FieldsOfRow(std::string_view row);
 
 // The file line of normalised fields: "03;05;Fête;XXXX".
 std::string AnniversaryLine(const AnniversaryFields& f);
+
+// What Enter in one of the four fields does.
+enum class EnterInFields {
+  Add,     // "Ajouter": the fields as a new row
+  Change,  // "Modifier": the fields in place of the selected row
+};
+// `selectedRow`: the row selected in the list, if any. The fields change it
+// when they no longer say what it says (once both are normalised: "5" and
+// "05" are the same day); otherwise, nothing selected or nothing edited, they
+// are added as a new row.
+EnterInFields WhatEnterDoes(const AnniversaryFields& typed, const std::optional<std::string>& selectedRow);
+
+// After the list was saved: the line the main window shows as it ticks the
+// family "Anniversaires", so that the anniversaries just saved are seen; nothing
+// when it is ticked already or the list holds no anniversary.
+std::optional<std::string> AnniversariesTickedOnSave(bool ticked, std::size_t rows);
 
 // The lines of the file as the editor shows them: each line that splits into
 // fields valid once normalised becomes a row; blank lines are dropped; any
