@@ -5,6 +5,7 @@
 // on a smaller one (1024 x 600).
 #include <algorithm>
 #include <memory>
+#include <map>
 #include <set>
 
 #include <QApplication>
@@ -60,6 +61,7 @@ class WindowMemoryTest : public QObject {
   // Every window of the program has a section of its own.
   void everyWindowHasItsOwnSection() {
     std::set<QString> sections;
+    std::map<QString, QString> sectionOfClass;  // a window listed in several states keeps one section
     int kept = 0;
     for (const WindowMaker& maker : EveryWindow()) {
       std::unique_ptr<QWidget> w = maker.make();
@@ -69,6 +71,12 @@ class WindowMemoryTest : public QObject {
                          QLatin1String(maker.name) == QLatin1String("AnniversaryEditor");
       QVERIFY2(section.isEmpty() == panel, maker.name);
       if (panel) continue;
+      const QString cls = QString::fromLatin1(w->metaObject()->className());
+      if (const auto seen = sectionOfClass.find(cls); seen != sectionOfClass.end()) {
+        QCOMPARE(section, seen->second);
+        continue;
+      }
+      sectionOfClass[cls] = section;
       ++kept;
       QVERIFY2(section.startsWith(QStringLiteral("Fenetres/")), qPrintable(section));
       QVERIFY2(sections.insert(section).second, qPrintable(section));
