@@ -1,0 +1,19 @@
+// "Le ciel du jour" on paper: the title, the day and the place, the clock
+// the times are in, then each section under its title with its lines in two
+// columns, the labels at the left and their texts beside them, on one page.
+#pragma once
+
+#include "printing/page_model.h"
+#include "sky/sky_day.h"
+
+namespace orv::print {
+
+// The sky of one day on one page of the given printable size. The texts
+// stand a tenth of the page's width from its left, the title a twelfth of
+// its height from the top; the texts of a section start past its longest
+// label. A day whose lines would run past the foot of the page is set
+// smaller, down to 8 points, rather than cut or run onto a second page;
+// a text too long for its column goes on on the line below.
+Document LayOutSkyDay(const SkyDay& sky, const PageSize& size);
+
+}  // namespace orv::print
