@@ -17,6 +17,7 @@ const char* ColourName(TileColour c) {
     case TileColour::Red: return "rouge";
     case TileColour::Green: return "vert";
     case TileColour::Cyan: return "cyan";
+    case TileColour::Silver: return "argent";
   }
   return "";
 }

@@ -314,6 +314,7 @@ QColor MonthGridView::ColourOf(TileColour c) {
     case TileColour::Red: return {0xff, 0x00, 0x00};
     case TileColour::Green: return {0x00, 0xff, 0x00};
     case TileColour::Cyan: return {0x00, 0xff, 0xff};
+    case TileColour::Silver: return {0xc8, 0xd0, 0xf0};
   }
   return Qt::white;
 }
