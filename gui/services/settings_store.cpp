@@ -76,4 +76,9 @@ SunPlace ReadSunPlace(int clockOffset) {
                               StoredText(s, QStringLiteral("Coord/Lon"), ","), clockOffset);
 }
 
+SkyPlace ReadSkyPlace() {
+  const SunPlace sun = ReadSunPlace(0);
+  return SkyPlace{sun.latitude, sun.longitudeWest, ReadTownName().toStdString()};
+}
+
 }  // namespace orv::gui

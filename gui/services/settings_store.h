@@ -1,6 +1,6 @@
 // The per-user settings of the main window, kept by QSettings under the
 // organisation and application name "Orvalis": section "Options" holds the
-// seven feast families as "0"/"1", section "Coord" the user's place.
+// eight feast families as "0"/"1", section "Coord" the user's place.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "mainwindow/month_grid.h"
 #include "mainwindow/options.h"
+#include "sky/sky_day.h"
 
 namespace orv::gui {
 
@@ -16,7 +17,7 @@ namespace orv::gui {
 // default of its box. Never fails, whatever the file holds.
 FeastFamilies ReadFamilyOptions();
 
-// Writes the seven "Options" keys, in their save order. A store that cannot
+// Writes the eight "Options" keys, in their save order. A store that cannot
 // be written is left as it was, and the French reason is returned.
 std::optional<QString> WriteFamilyOptions(const FeastFamilies& families);
 
@@ -32,5 +33,9 @@ QString ReadTownName();
 // (thousandths of a degree, north and west positive; no latitude stored gives
 // the default place), with the clock offset `clockOffset` (hours).
 SunPlace ReadSunPlace(int clockOffset);
+
+// The place of the sky of the day: the same latitude and longitude as the
+// sun display's, and the town's name "Nom" (empty when none was chosen).
+SkyPlace ReadSkyPlace();
 
 }  // namespace orv::gui

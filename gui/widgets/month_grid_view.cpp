@@ -331,6 +331,10 @@ void MonthGridView::toggleSunTimes(const SunPlace& place) {
   ShowModel(ToggleSunTimes(model_, dayGroups_, CurrentDate(), place));
 }
 
+void MonthGridView::toggleMoonTimes(const SunPlace& place, const std::string& zone) {
+  ShowModel(ToggleMoonTimes(model_, dayGroups_, CurrentDate(), place, zone));
+}
+
 void MonthGridView::ShowModel(MonthGrid grid) {
   const bool monthChanged = grid.year != model_.year || grid.month != model_.month || monthsShown_ <= 1;
   model_ = std::move(grid);

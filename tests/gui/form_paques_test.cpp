@@ -48,11 +48,11 @@ namespace {
 // neither the month list's first item nor its last.
 constexpr orv::CivilDate kToday{2024, 5, 20};
 
-// The seven boxes in the save order of their keys.
-constexpr const char* kBoxNames[] = {"CheckJF",    "CheckFetNat", "ChAni",     "CheckCatho",
-                                     "CheckOrtho", "CheckJuif",   "CheckIslam"};
+// The eight boxes in the save order of their keys.
+constexpr const char* kBoxNames[] = {"CheckJF",    "CheckFetNat", "ChAni",      "CheckCatho",
+                                     "CheckOrtho", "CheckJuif",   "CheckIslam", "CheckCiel"};
 
-// "1011111": the boxes' states, in the same order.
+// "10111110": the boxes' states, in the same order.
 QString BoxStates(const FormPaques& w) {
   QString states;
   for (const char* name : kBoxNames) {
@@ -138,7 +138,7 @@ void FormPaquesTest::cleanup() { orv::gui::SetClockForTesting(std::nullopt); }
 
 void FormPaquesTest::firstStartShowsDefaultsAndToday() {
   auto w = StartWindow();
-  QCOMPARE(BoxStates(*w), QStringLiteral("1001111"));
+  QCOMPARE(BoxStates(*w), QStringLiteral("10011110"));
   QCOMPARE(Child<QComboBox>(*w, "Combo1")->currentText(), QStringLiteral("2024"));
   QCOMPARE(Child<QComboBox>(*w, "Combo2")->currentIndex(), 4);
   QCOMPARE(w->Annee(), 2024);
@@ -155,19 +155,19 @@ void FormPaquesTest::firstStartShowsDefaultsAndToday() {
 
 void FormPaquesTest::storedOptions_data() {
   QTest::addColumn<QVariantMap>("stored");
-  QTest::addColumn<QString>("expected");  // JF FetNat Ani Catho Ortho Juif Islam
+  QTest::addColumn<QString>("expected");  // JF FetNat Ani Catho Ortho Juif Islam Ciel
 
-  QTest::newRow("nothing stored") << QVariantMap{} << "1001111";
+  QTest::newRow("nothing stored") << QVariantMap{} << "10011110";
   QTest::newRow("every box turned over")
       << QVariantMap{{"JF", "0"}, {"FetNat", "1"}, {"Ani", "1"}, {"Catho", "0"},
-                     {"Ortho", "0"}, {"Juif", "0"}, {"Islam", "0"}}
-      << "0110000";
+                     {"Ortho", "0"}, {"Juif", "0"}, {"Islam", "0"}, {"Ciel", "1"}}
+      << "01100001";
   QTest::newRow("junk keeps every default")
       << QVariantMap{{"JF", "abc"}, {"FetNat", "2"}, {"Ani", ""}, {"Catho", "-1"},
-                     {"Ortho", "true"}, {"Juif", " 0"}, {"Islam", "01"}}
-      << "1001111";
+                     {"Ortho", "true"}, {"Juif", " 0"}, {"Islam", "01"}, {"Ciel", "oui"}}
+      << "10011110";
   QTest::newRow("some set, some junk, some missing")
-      << QVariantMap{{"JF", "0"}, {"Ani", "1"}, {"Juif", "x"}, {"Islam", "0"}} << "0011110";
+      << QVariantMap{{"JF", "0"}, {"Ani", "1"}, {"Juif", "x"}, {"Islam", "0"}, {"Ciel", "1"}} << "00111101";
 }
 
 void FormPaquesTest::storedOptions() {
@@ -197,7 +197,7 @@ void FormPaquesTest::garbageSettingsFileGivesDefaults() {
     f.write(bytes);
     f.close();
     auto w = StartWindow();
-    QCOMPARE(BoxStates(*w), QStringLiteral("1001111"));
+    QCOMPARE(BoxStates(*w), QStringLiteral("10011110"));
     QVERIFY(Child<QLabel>(*w, "LVILLE")->text().isEmpty());
     // Quitting still keeps the choice.
     Child<QCheckBox>(*w, "CheckJuif")->click();
@@ -214,9 +214,9 @@ void FormPaquesTest::uncheckedJewishFeastsSurviveQuit() {
   }
   QSettings s;
   QCOMPARE(s.value("Options/Juif").toString(), QStringLiteral("0"));
-  // The seven keys are written, each "0" or "1".
-  const QString expected = QStringLiteral("1001101");
-  for (int i = 0; i < 7; ++i)
+  // The eight keys are written, each "0" or "1".
+  const QString expected = QStringLiteral("10011010");
+  for (int i = 0; i < 8; ++i)
     QCOMPARE(s.value(QStringLiteral("Options/") + orv::kFamilyOptions[i].key).toString(),
              QString(expected[i]));
 
@@ -268,13 +268,14 @@ void FormPaquesTest::startUpDrawsOnce() {
     QSettings s;
     s.beginGroup("Options");
     for (const auto& [key, value] : {std::pair{"JF", "0"}, {"FetNat", "1"}, {"Ani", "1"},
-                                     {"Catho", "0"}, {"Ortho", "0"}, {"Juif", "0"}, {"Islam", "0"}})
+                                     {"Catho", "0"}, {"Ortho", "0"}, {"Juif", "0"}, {"Islam", "0"},
+                                     {"Ciel", "1"}})
       s.setValue(key, value);
   }
   auto w = StartWindow();
   QCOMPARE(w->monthGrid()->monthsShown(), 1);
-  QCOMPARE(BoxStates(*w), QStringLiteral("0110000"));
-  QVERIFY(!w->Families().jf && w->Families().fetNat && w->Families().ani);
+  QCOMPARE(BoxStates(*w), QStringLiteral("01100001"));
+  QVERIFY(!w->Families().jf && w->Families().fetNat && w->Families().ani && w->Families().ciel);
   QCOMPARE(w->monthGrid()->year(), 2024);
   QCOMPARE(w->monthGrid()->month(), 5);
 }
@@ -589,6 +590,7 @@ void FormPaquesTest::familyCaptions() {
       {"CheckOrtho", "Fêtes Orthodoxes"},
       {"CheckJuif", "Fêtes juives"},
       {"CheckIslam", "Fêtes Musulmane"},
+      {"CheckCiel", "Ciel"},
   };
   for (const auto& [name, caption] : rows) {
     auto* box = Child<QCheckBox>(*w, name);
