@@ -25,9 +25,21 @@ constexpr Rgb kLabelColour{0x30, 0x30, 0x30};
 constexpr Rgb kRuleColour{0x80, 0x80, 0x80};
 
 struct Writer {
-  Page& page;
+  Document& doc;
   double left;
   double right;
+  double top;   // where a page that follows the first starts
+  double foot;  // where every page's lines end
+
+  Page& page() { return doc.pages.back(); }
+
+  // `y` moved to the top of a new page when a line of `height` would run
+  // past the foot.
+  double Room(double y, double height) {
+    if (y + height <= foot || y <= top) return y;
+    doc.pages.emplace_back();
+    return top;
+  }
 
   void Text(double x, double y, double width, std::string text, double points, bool bold, Align align = Align::Left,
             Rgb colour = {}, bool italic = false) {
@@ -43,11 +55,11 @@ struct Writer {
     t.italic = italic;
     t.align = align;
     t.colour = colour;
-    page.texts.push_back(std::move(t));
+    page().texts.push_back(std::move(t));
   }
 };
 
-// The lines a text of a section takes in its column.
+// The lines a text takes in its column.
 std::vector<std::string> TextLines(const std::string& text, double width, double points) {
   std::vector<std::string> lines = WrapToWidth(text, width, 0, kFont, points);
   if (lines.empty()) lines.emplace_back();
@@ -62,27 +74,46 @@ double TextColumn(const SkySection& section, double room, double points) {
   return std::min(widest + kColumnGap, room / 2);
 }
 
-// Lays the sections from `top` at one size; returns the foot of the last line.
-double LayOutSections(const SkyDay& sky, Writer& out, double top, double points) {
+// Lays the sections out from `y` at one size.
+void LayOutSections(const SkyDay& sky, Writer& out, double y, double points) {
   const double room = out.right - out.left;
   const double line = LineHeight(points);
   const double titlePoints = points + 2;
-  double y = top;
   for (const SkySection& section : sky.sections) {
     y += kSectionGap * line;
+    // A title never stands alone at the foot of a page: its first line goes with it.
+    y = out.Room(y, LineHeight(titlePoints) + 2 * kRuleBelowTitle * line + line);
     out.Text(out.left, y, room, section.title, titlePoints, true, Align::Left, kTitleColour);
     y += LineHeight(titlePoints) + kRuleBelowTitle * line;
-    out.page.lines.push_back(LineItem{out.left, y, out.right, y, 10, kRuleColour});
+    out.page().lines.push_back(LineItem{out.left, y, out.right, y, 10, kRuleColour});
     y += kRuleBelowTitle * line;
     const double column = TextColumn(section, room, points);
     for (const SkyLine& l : section.lines) {
-      out.Text(out.left, y, column - kColumnGap, ShortenToWidth(l.label, column - kColumnGap, kFont, points), points,
-               false, Align::Left, kLabelColour);
-      for (std::string& part : TextLines(l.text, room - column, points)) {
-        out.Text(out.left + column, y, room - column, std::move(part), points, false);
+      const std::vector<std::string> parts = TextLines(l.text, room - column, points);
+      y = out.Room(y, line);
+      // The label's box is the column less half the gap: the widest label
+      // fits it whole, one wider than half the page is shortened.
+      out.Text(out.left, y, column - kColumnGap / 2,
+               ShortenToWidth(l.label, column - kColumnGap / 2, kFont, points), points, false, Align::Left,
+               kLabelColour);
+      for (const std::string& part : parts) {
+        y = out.Room(y, line);
+        out.Text(out.left + column, y, room - column, part, points, false);
         y += line;
       }
     }
+  }
+}
+
+// The foot of the last line the sections would take at one size on one
+// page, or past `foot` when they would not end on it.
+double SectionsFoot(const SkyDay& sky, double left, double right, double y, double points) {
+  const double room = right - left;
+  const double line = LineHeight(points);
+  for (const SkySection& section : sky.sections) {
+    y += kSectionGap * line + LineHeight(points + 2) + 2 * kRuleBelowTitle * line;
+    const double column = TextColumn(section, room, points);
+    for (const SkyLine& l : section.lines) y += line * static_cast<double>(TextLines(l.text, room - column, points).size());
   }
   return y;
 }
@@ -94,14 +125,15 @@ Document LayOutSkyDay(const SkyDay& sky, const PageSize& size) {
   doc.title = sky.title;
   doc.subject = sky.heading.empty() ? sky.title : sky.title + " - " + sky.heading;
   doc.size = size;
+  doc.pages.emplace_back();
   const double left = size.width / 10;
   const double right = size.width - size.width / 10;
   const double room = right - left;
+  const double top = size.height / 12;
+  Writer out{doc, left, right, top, size.height - size.height / 24};
 
   // The head: the title, the day and the place, the clock, centred.
-  Page head;
-  Writer out{head, left, right};
-  double y = size.height / 12;
+  double y = top;
   out.Text(left, y, room, sky.title, kTitlePoints, true, Align::Centre, kTitleColour);
   y += LineHeight(kTitlePoints) * 1.3;
   for (std::string& part : TextLines(sky.heading, room, kHeadingPoints)) {
@@ -115,15 +147,16 @@ Document LayOutSkyDay(const SkyDay& sky, const PageSize& size) {
     }
   }
 
-  // The sections at the largest size whose last line ends on the page.
-  const double foot = size.height - size.height / 24;
-  Page page;
-  for (const double points : kLineSizes) {
-    page = head;
-    Writer body{page, left, right};
-    if (LayOutSections(sky, body, y, points) <= foot) break;
-  }
-  doc.pages.push_back(std::move(page));
+  // The sections at the largest size whose last line ends on the page; a
+  // day that does not fit at the smallest goes on on a second page rather
+  // than lose a line.
+  double points = kLineSizes[std::size(kLineSizes) - 1];
+  for (const double size_ : kLineSizes)
+    if (SectionsFoot(sky, left, right, y, size_) <= out.foot) {
+      points = size_;
+      break;
+    }
+  LayOutSections(sky, out, y, points);
   return doc;
 }
 

@@ -12,8 +12,9 @@ namespace orv::print {
 // stand a tenth of the page's width from its left, the title a twelfth of
 // its height from the top; the texts of a section start past its longest
 // label. A day whose lines would run past the foot of the page is set
-// smaller, down to 8 points, rather than cut or run onto a second page;
-// a text too long for its column goes on on the line below.
+// smaller, down to 8 points; one that does not fit even so (no day of the
+// sky has that many lines) goes on on a second page rather than lose a
+// line. A text too long for its column goes on on the line below.
 Document LayOutSkyDay(const SkyDay& sky, const PageSize& size);
 
 }  // namespace orv::print
