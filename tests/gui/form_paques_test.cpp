@@ -615,7 +615,7 @@ void FormPaquesTest::menus() {
       {"mFichiers",
        {"&Fêtes mobiles orthodoxes russes", "-", "Correspondance des Calendriers...",
         "Calendrier &Musulman", "Calendrier &Juif (Hébreu)", "Calendrier 'Pataphysique", "-",
-        "Rechercher…", "Date des Saints", "Imprimer le mois…", "Imprimer l'année…", "Imprimer",
+        "Rechercher…", "Date des Saints", "Le &ciel du jour…", "Imprimer le mois…", "Imprimer l'année…", "Imprimer",
         "Exporter les fêtes (iCalendar)...", "-",
         "Configurer le lieu géographique",
         "Configurer les dates anniversaires", "&Rappels...", "Numéros de semaine", "-", "&Quitter"}},
@@ -657,7 +657,7 @@ void FormPaquesTest::toolbar() {
   for (QAction* a : bar->actions())
     if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a))) order << b->objectName();
   QCOMPARE(order, (QStringList{"Command5", "Command4", "Command7", "Command6", "Command10",
-                               "Command9", "Command2", "Command8", "Command1"}));
+                               "Command9", "CommandLune", "Command2", "Command8", "Command1"}));
   for (const QString& name : order) {
     auto* b = w->findChild<QToolButton*>(name);
     QVERIFY2(b->text().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly,
@@ -666,7 +666,8 @@ void FormPaquesTest::toolbar() {
     QVERIFY2(!b->toolTip().isEmpty(), qPrintable(name));
     QCOMPARE(b->isEnabled(), name == "Command8" || name == "Command1" || name == "Command9" ||
                                  name == "Command2" || name == "Command7" || name == "Command6" ||
-                                 name == "Command4" || name == "Command10" || name == "Command5");
+                                 name == "Command4" || name == "Command10" || name == "Command5" ||
+                                 name == "CommandLune");
   }
   QCOMPARE(Child<QToolButton>(*w, "Command10")->toolTip(),
            QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));
