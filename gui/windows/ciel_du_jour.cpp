@@ -1,7 +1,9 @@
 #include "ciel_du_jour.h"
 
 #include <algorithm>
+#include <array>
 
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -30,7 +32,10 @@ constexpr int kPartsGap = 150;        // between the head, the sections and the 
 constexpr int kFramesGap = 180;       // between two frames, across and down
 constexpr int kColumnGap = 240;       // between a label and its text
 constexpr int kLineGap = 30;          // between two lines of a frame
-constexpr int kTextColumnWidth = 3300;  // the texts' column, at least: "13/1/2027 à 21:26 (20:26 GMT)"
+// The texts' column: as wide as its longest text, within these bounds
+// ("Vendredi 4 septembre 2026 à 09:51 (07:51 GMT)" on one line).
+constexpr int kTextColumnLeast = 1500;
+constexpr int kTextColumnMost = 4650;
 constexpr int kButtonsGap = 180;
 constexpr QSize kButtonTwips(1500, 450);  // "&Imprimer", "&Aide", "&Retour", at least
 constexpr int kArrowWidth = 600;          // the day before and after
@@ -68,10 +73,14 @@ CielDuJour::CielDuJour(QWidget* parent) : QWidget(parent, Qt::Window) {
 
   sections_ = new QWidget(this);
   sections_->setObjectName(QStringLiteral("Sections"));
-  sectionGrid_ = new QGridLayout(sections_);
-  sectionGrid_->setContentsMargins(0, 0, 0, 0);
-  sectionGrid_->setHorizontalSpacing(Tw(kFramesGap));
-  sectionGrid_->setVerticalSpacing(Tw(kFramesGap));
+  auto* columns = new QHBoxLayout(sections_);
+  columns->setContentsMargins(0, 0, 0, 0);
+  columns->setSpacing(Tw(kFramesGap));
+  for (QVBoxLayout*& column : columns_) {
+    column = new QVBoxLayout;
+    column->setSpacing(Tw(kFramesGap));
+    columns->addLayout(column);
+  }
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(MarginsOf(kMargins));
@@ -189,8 +198,17 @@ void CielDuJour::ShowSections() {
   for (QGroupBox* frame : frames_) delete frame;
   frames_.clear();
   labels_.clear();
+  for (QVBoxLayout* column : columns_)
+    while (QLayoutItem* item = column->takeAt(0)) delete item;  // the stretch left under the frames
+  // Each frame goes under the shorter column, so Soleil and Lune head the
+  // two columns and the window is no taller than it needs.
+  std::array<int, 2> height{};
+  // The frame's title bold; its lines in the window's plain face (set so,
+  // or they would take the frame's bold).
   QFont bold = font();
   bold.setBold(true);
+  QFont plain = font();
+  plain.setBold(false);
   for (std::size_t i = 0; i < sky_.sections.size(); ++i) {
     const SkySection& section = sky_.sections[i];
     auto* frame = new QGroupBox(FromUtf8(section.title), sections_);
@@ -199,17 +217,21 @@ void CielDuJour::ShowSections() {
     auto* lines = new QGridLayout(frame);
     lines->setHorizontalSpacing(Tw(kColumnGap));
     lines->setVerticalSpacing(Tw(kLineGap));
-    lines->setColumnMinimumWidth(1, Tw(kTextColumnWidth));
+    const QFontMetrics metrics(plain);
+    int widest = Tw(kTextColumnLeast);
+    for (const SkyLine& line : section.lines)
+      widest = std::max(widest, metrics.horizontalAdvance(FromUtf8(line.text)) + 2);
+    lines->setColumnMinimumWidth(1, std::min(widest, Tw(kTextColumnMost)));
     lines->setColumnStretch(1, 1);
     int row = 0;
     for (const SkyLine& line : section.lines) {
       auto* label = PlainLabel(frame, "Etiquette");
       label->setText(FromUtf8(line.label));
-      label->setFont(font());
+      label->setFont(plain);
       label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       auto* text = PlainLabel(frame, "Texte");
       text->setText(FromUtf8(line.text));
-      text->setFont(font());
+      text->setFont(plain);
       text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
       text->setWordWrap(true);
       text->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -221,10 +243,12 @@ void CielDuJour::ShowSections() {
       ++row;
     }
     lines->setRowStretch(row, 1);
-    // Two abreast, in the sky's order: Soleil beside Lune, then the next two.
-    sectionGrid_->addWidget(frame, static_cast<int>(i / 2), static_cast<int>(i % 2));
+    const std::size_t column = height[1] < height[0] ? 1 : 0;
+    columns_[column]->addWidget(frame);
+    height[column] += frame->sizeHint().height();
     frames_.push_back(frame);
   }
+  for (QVBoxLayout* column : columns_) column->addStretch(1);
   ChooseColours();
 }
 

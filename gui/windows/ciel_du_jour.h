@@ -2,13 +2,15 @@
 // the engine gives it (SkyDay): its title, the day and the place, the clock
 // its times are in, then each section (Soleil, Lune, Zodiaque, and Éclipse
 // on a day that has one) in a frame of its own with its lines in two
-// columns, the labels and their texts. The frames stand two abreast.
+// columns, the labels and their texts. The frames stand in two columns,
+// Soleil heading the left one and Lune the right one.
 //
 // The main window opens it on the grid's day; the arrows (and the page
 // keys) go to the day before or after, "&Imprimer" prints the day on one
 // page, "&Aide" and F1 ask for its help, "&Retour" and Escape close it.
 #pragma once
 
+#include <array>
 #include <string>
 #include <vector>
 
@@ -17,7 +19,7 @@
 #include "core/day_number.h"
 #include "sky/sky_day.h"
 
-class QGridLayout;
+class QVBoxLayout;
 class QGroupBox;
 class QLabel;
 class QPushButton;
@@ -73,7 +75,7 @@ class CielDuJour : public QWidget {
   QPushButton* previous_ = nullptr;  // JourPrecedent
   QPushButton* next_ = nullptr;      // JourSuivant
   QWidget* sections_ = nullptr;      // Sections
-  QGridLayout* sectionGrid_ = nullptr;
+  std::array<QVBoxLayout*, 2> columns_{};  // the frames, in two columns
   std::vector<QGroupBox*> frames_;
   std::vector<QLabel*> labels_;  // the labels of every section, quieter than their texts
 };

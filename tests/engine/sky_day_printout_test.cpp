@@ -34,8 +34,8 @@ const TextItem* Find(const Page& page, const std::string& text) {
 }
 
 // Everything the window shows prints on one page, in the window's order:
-// each label at the margin, its text beside it past the section's longest
-// label, both inside the printable width.
+// each label at the margin, its text beside it past the day's longest
+// label, in one column for every section, both inside the printable width.
 TEST(SkyDayPrintout, OnePageWithEveryLineBesideItsLabel) {
   const SkyDay sky = ParisInJuly();
   const Document doc = LayOutSkyDay(sky, kA4);
@@ -46,13 +46,13 @@ TEST(SkyDayPrintout, OnePageWithEveryLineBesideItsLabel) {
   for (const char* head : {"Le ciel du jour", "Dimanche 14 juillet 2024 à Paris", "Heures légales de Paris (GMT+2)"})
     ASSERT_NE(Find(page, head), nullptr) << head;
   double y = Find(page, sky.clockNote)->y;
+  double textX = -1;
   for (const SkySection& section : sky.sections) {
     const TextItem* title = Find(page, section.title);
     ASSERT_NE(title, nullptr) << section.title;
     EXPECT_TRUE(title->bold);
     EXPECT_GT(title->y, y);
     y = title->y;
-    double textX = -1;
     for (const SkyLine& line : section.lines) {
       // The label and the text of one line share their top.
       auto label = std::find_if(page.texts.begin(), page.texts.end(),

@@ -374,10 +374,11 @@ void FormPaquesTest::listsAndBoxesShowTheSelection() {
   families.jf = false;
   families.fetNat = true;
   families.islam = false;
+  families.ciel = true;
   QVERIFY(selection->setFamilies(families));
   QCOMPARE(changes.count(), 1);
   QCOMPARE(drawings.count(), 1);
-  QCOMPARE(BoxStates(*w), QStringLiteral("0101110"));
+  QCOMPARE(BoxStates(*w), QStringLiteral("01011101"));
 
   // The same again, or a value out of range, changes nothing.
   QVERIFY(!selection->setFamilies(families));

@@ -1,5 +1,5 @@
 // "Le ciel du jour" and the grid's moon display on the offscreen platform:
-// the window draws the sections of a day two abreast, opens from the menu,
+// the window draws the sections of a day in two columns, opens from the menu,
 // from Ctrl+J and from Shift+Enter on the grid's day (Enter keeps showing the
 // tile panel), steps the days, closes on Escape, asks for its help on F1 and
 // prints one page; the moon button and Ctrl+M lay the moon times on the
@@ -86,8 +86,8 @@ class SkyWindowTest : public QObject {
   void cleanup() { orv::gui::SetClockForTesting(std::nullopt); }
 
   // The window draws what the day holds: the head, then one frame per
-  // section with its labels and texts side by side, two frames abreast.
-  void drawsTheSectionsTwoAbreast() {
+  // section with its labels and texts side by side, in two columns.
+  void drawsTheSectionsInTwoColumns() {
     CielDuJour w;
     w.ShowSky(HandMadeSky());
     w.show();
@@ -112,12 +112,18 @@ class SkyWindowTest : public QObject {
       QCOMPARE(OnWindow(texts[i]).top(), OnWindow(labels[i]).top());
       QVERIFY2(labels[i]->width() >= labels[i]->sizeHint().width(), qPrintable(labels[i]->text()));
     }
-    // Soleil beside Lune, Zodiaque under Soleil, Éclipse under Lune.
+    // Soleil and Lune head two columns; the others go under them, in the
+    // sky's order down each column, none over another.
     QCOMPARE(OnWindow(frames[0]).top(), OnWindow(frames[1]).top());
     QVERIFY(OnWindow(frames[1]).left() > OnWindow(frames[0]).right());
-    QVERIFY(OnWindow(frames[2]).top() > OnWindow(frames[0]).bottom());
-    QCOMPARE(OnWindow(frames[2]).left(), OnWindow(frames[0]).left());
-    QCOMPARE(OnWindow(frames[3]).left(), OnWindow(frames[1]).left());
+    for (std::size_t i = 2; i < frames.size(); ++i) {
+      const QRect r = OnWindow(frames[i]);
+      QVERIFY(r.left() == OnWindow(frames[0]).left() || r.left() == OnWindow(frames[1]).left());
+      for (std::size_t j = 0; j < i; ++j) {
+        QVERIFY(!r.intersects(OnWindow(frames[j])));
+        if (OnWindow(frames[j]).left() == r.left()) QVERIFY(OnWindow(frames[j]).bottom() < r.top());
+      }
+    }
     // The whole window holds its frames.
     for (QGroupBox* f : frames) QVERIFY(w.rect().contains(OnWindow(f)));
 

@@ -66,11 +66,13 @@ std::vector<std::string> TextLines(const std::string& text, double width, double
   return lines;
 }
 
-// Where each section's texts start: past its longest label, at most half
-// the room, so that a long label never leaves its text no room.
-double TextColumn(const SkySection& section, double room, double points) {
+// Where the texts start, the same in every section so that the page reads
+// as one table: past the longest label, at most half the room, so that a
+// long label never leaves its text no room.
+double TextColumn(const SkyDay& sky, double room, double points) {
   double widest = 0;
-  for (const SkyLine& line : section.lines) widest = std::max(widest, TextWidth(line.label, kFont, points));
+  for (const SkySection& section : sky.sections)
+    for (const SkyLine& line : section.lines) widest = std::max(widest, TextWidth(line.label, kFont, points));
   return std::min(widest + kColumnGap, room / 2);
 }
 
@@ -87,7 +89,7 @@ void LayOutSections(const SkyDay& sky, Writer& out, double y, double points) {
     y += LineHeight(titlePoints) + kRuleBelowTitle * line;
     out.page().lines.push_back(LineItem{out.left, y, out.right, y, 10, kRuleColour});
     y += kRuleBelowTitle * line;
-    const double column = TextColumn(section, room, points);
+    const double column = TextColumn(sky, room, points);
     for (const SkyLine& l : section.lines) {
       const std::vector<std::string> parts = TextLines(l.text, room - column, points);
       y = out.Room(y, line);
@@ -112,7 +114,7 @@ double SectionsFoot(const SkyDay& sky, double left, double right, double y, doub
   const double line = LineHeight(points);
   for (const SkySection& section : sky.sections) {
     y += kSectionGap * line + LineHeight(points + 2) + 2 * kRuleBelowTitle * line;
-    const double column = TextColumn(section, room, points);
+    const double column = TextColumn(sky, room, points);
     for (const SkyLine& l : section.lines) y += line * static_cast<double>(TextLines(l.text, room - column, points).size());
   }
   return y;
