@@ -14,11 +14,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QMenu>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include "app_setup.h"
@@ -246,8 +248,22 @@ class SkyWindowTest : public QObject {
     QVERIFY(!w.sectionFrames().empty());
   }
 
-  // The day prints on one page: the PDF the preview writes holds it.
+  // The day prints on one page: "&Imprimer" opens its preview, and the PDF
+  // the preview writes holds one page.
   void printsOnePage() {
+    CielDuJour w;
+    w.ShowSky(HandMadeSky());
+    QString title;
+    QTimer::singleShot(0, [&title] {
+      for (QWidget* top : QApplication::topLevelWidgets())
+        if (auto* preview = qobject_cast<QPrintPreviewDialog*>(top); preview && preview->isVisible()) {
+          title = preview->windowTitle();
+          preview->reject();
+        }
+    });
+    Child<QPushButton>(w, "Imprimer")->click();
+    QCOMPARE(title, QStringLiteral("Aperçu avant impression — Le ciel du jour"));
+
     const orv::SkyDay sky = HandMadeSky();
     const QString pdf = configDir_.filePath(QStringLiteral("ciel.pdf"));
     QVERIFY(orv::gui::WritePdf(pdf, QStringLiteral("Le ciel du jour"),
