@@ -49,18 +49,24 @@ CielDuJour* FormPaques::skyWindow() const { return skyWindow_.data(); }
 void FormPaques::ShowSkyOfDay() { ShowSkyOf(grid_->focusedDay()); }
 
 void FormPaques::ShowSkyOf(int day) {
-  if (!skyWindow_) {
+  const bool first = !skyWindow_;
+  if (first) {
     // Beside this window, kept from one day to the next.
     skyWindow_ = new CielDuJour(this);
     connect(skyWindow_, &CielDuJour::helpRequested, this,
             [this] { windows_->openHelp(QStringLiteral("ciel-du-jour.html")); });
-    CentreOnScreen(*skyWindow_);
   }
   // The grid's day as its tiles count it: on from the month's first day
   // (so the whole of October 1582 in the Julian calendar, as it is shown).
-  const DayNumber first = DayFromCivil(grid_->year(), grid_->month(), 1);
+  const DayNumber monthStart = DayFromCivil(grid_->year(), grid_->month(), 1);
   // The system's zone, as the grid's moon display.
-  skyWindow_->Open(first + (day - 1), ReadSkyPlace(), std::string());
+  skyWindow_->Open(monthStart + (day - 1), ReadSkyPlace(), std::string());
+  if (first) {
+    // Centred once its first day gives it its size; where the user then
+    // puts it, it stays.
+    skyWindow_->adjustSize();
+    CentreOnScreen(*skyWindow_);
+  }
   skyWindow_->show();
   skyWindow_->raise();
   skyWindow_->activateWindow();
