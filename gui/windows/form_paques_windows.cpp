@@ -83,6 +83,8 @@ void FormPaques::OpenPlaceWindow() {
   Param param(this);
   connect(&param, &Param::townChanged, this, &FormPaques::ShowTown);
   param.exec();
+  // The sky shown is seen from the new place.
+  if (skyWindow_ && skyWindow_->isVisible()) skyWindow_->Open(skyWindow_->day(), ReadSkyPlace(), std::string());
 }
 
 void FormPaques::ShowEquinoxDrift() {

@@ -63,7 +63,9 @@ TEST(SkyDayPrintout, OnePageWithEveryLineBesideItsLabel) {
       ASSERT_NE(text, page.texts.end()) << line.text;
       EXPECT_DOUBLE_EQ(label->x, kA4.width / 10);
       EXPECT_GE(text->x, label->x + TextWidth(*label));
-      if (textX >= 0) EXPECT_DOUBLE_EQ(text->x, textX);
+      if (textX >= 0) {
+        EXPECT_DOUBLE_EQ(text->x, textX);
+      }
       textX = text->x;
       EXPECT_LE(text->x + TextWidth(*text), kA4.width);
       y = label->y;
@@ -111,8 +113,12 @@ TEST(SkyDayPrintout, ADayTooLongForOnePageRunsOn) {
     for (const TextItem& t : page.texts) {
       if (t.text.rfind("Ligne ", 0) == 0) ++found;
       // The lines at the smallest size, the section titles two points above.
-      if (t.text.rfind("Ligne ", 0) == 0) EXPECT_EQ(t.pointSize, 8);
-      if (t.text == "Beaucoup") EXPECT_EQ(t.pointSize, 10);
+      if (t.text.rfind("Ligne ", 0) == 0) {
+        EXPECT_EQ(t.pointSize, 8);
+      }
+      if (t.text == "Beaucoup") {
+        EXPECT_EQ(t.pointSize, 10);
+      }
       EXPECT_LE(t.y + t.height, kA4.height);
     }
   EXPECT_EQ(found, 120);
