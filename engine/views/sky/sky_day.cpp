@@ -232,7 +232,7 @@ std::optional<SkySection> EclipseSection(DayNumber day, const GeoSite& site, std
   for (const Eclipse& e : EclipsesBetween(span.start - 1, span.end + 1, site)) {
     if (ToLegalTime(zone, EclipseInstant(e)).day != day) continue;
     SkySection s{"Éclipse", {}};
-    s.lines.push_back({"Éclipse", EclipseKindText(e.body, e.kind)});
+    s.lines.push_back({"Nature", EclipseKindText(e.body, e.kind)});
     if (!e.local.visible) {
       s.lines.push_back({"Maximum", LegalClockText(zone, e.greatest) + " (sur la Terre)"});
       s.lines.push_back({"Ici", "invisible d'ici"});
