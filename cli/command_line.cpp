@@ -48,7 +48,8 @@ Commandes :
                                     légales du fuseau du système, ou de ZONE (Europe/Paris)
   eclipses ANNEE [--lat DEG --lon DEG] [--fuseau ZONE]
                                     les éclipses de Soleil et de Lune de l'année et ce qu'on en
-                                    voit du lieu (ANNEE 0 à 3000 ; au-delà, hors des éphémérides)
+                                    voit du lieu (ANNEE 0 à 4000 ; après avril 3003, hors des
+                                    éphémérides)
   saint JOUR MOIS                   le saint du jour
   prenoms TERME                     les prénoms et fêtes qui contiennent TERME, avec leur jour
   chercher TEXTE [ANNEE] [--familles LISTE] [--ani FICHIER] [--aujourdhui J/M/AAAA]

@@ -55,7 +55,7 @@ void Eclipses(const std::vector<std::string>& argv, std::ostream& out) {
     const DayNumber first = DayFromCivil(y, 1, 1), next = DayFromCivil(y + 1, 1, 1);
     const JulianDate from = LegalMidnight(zone, first), to = LegalMidnight(zone, next);
     if (!WithinEphemeris(from - 2) || !WithinEphemeris(to + 2)) {
-      out << "hors de la portée des éphémérides (après l'an 3000)\n";
+      out << "hors de la portée des éphémérides (après avril 3003)\n";
       return;
     }
     for (const Eclipse& e : EclipsesBetween(from - 1, to + 1, site)) {
@@ -65,8 +65,7 @@ void Eclipses(const std::vector<std::string>& argv, std::ostream& out) {
       std::string here = "invisible d'ici";
       if (e.local.visible) {
         here = e.body == EclipseBody::Sun ? PercentText(e.local.coverage) : DecimalText(e.magnitude, 2);
-        if (!e.local.maxVisible) here += e.body == EclipseBody::Sun ? " (Soleil sous l'horizon au maximum)"
-                                                                    : " (Lune sous l'horizon au maximum)";
+        if (!e.local.maxVisible) here += " (" + HorizonText(e) + ")";
       }
       out << FormatDay(day, "d/m/yyyy") << '\t' << (e.body == EclipseBody::Sun ? "solaire" : "lunaire") << '\t'
           << EclipseKindText(e.body, e.kind) << '\t' << LegalClockText(zone, when) << '\t' << here << '\n';

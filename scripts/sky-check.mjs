@@ -158,7 +158,10 @@ async function checkEclipses(place) {
     }
     const l = local.find((x) => Math.abs(x.peak.time.date - o.when) < 86400000 * 0.3);
     if (!l) { problems.push(`vue d'ici par orvalis seulement : ${t.peak.toISOString()} ${o.here}`); continue; }
-    timeErrors.push((o.when - l.peak.time.date) / 60000);
+    const err = (o.when - l.peak.time.date) / 60000;
+    if (Math.abs(err) > 3 && process.env.SKY_CHECK_DETAIL)
+      problems.unshift(`écart ${err.toFixed(1)} min : ${l.peak.time.date.toISOString()} hauteur ${l.peak.altitude.toFixed(1)}° orvalis « ${o.here} » ${(l.obscuration * 100).toFixed(1)} %`);
+    timeErrors.push(err);
     const pct = parseFloat(o.here);
     if (!Number.isNaN(pct)) coverErrors.push(pct - l.obscuration * 100);
   }
