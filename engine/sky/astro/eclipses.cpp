@@ -35,6 +35,10 @@ LocalEclipse SolarSeenFrom(JulianDate greatest, const GeoSite& site) {
   l.maximum = tret[0];
   l.begin = tret[1];
   l.end = tret[4];
+  if (l.visible && !l.maxVisible) {
+    l.atRising = tret[5] > 0 && std::abs(tret[5] - tret[0]) < 1.0 / 1440;
+    l.atSetting = !l.atRising;
+  }
   l.centralHere = (r & (SE_ECL_TOTAL | SE_ECL_ANNULAR)) != 0;
   l.coverage = std::clamp(attr[2], 0.0, 1.0);
   return l;
@@ -50,6 +54,11 @@ LocalEclipse LunarSeenFrom(JulianDate greatest, const GeoSite& site) {
   l.visible = (r & SE_ECL_VISIBLE) != 0;
   l.maxVisible = (r & SE_ECL_MAX_VISIBLE) != 0;
   l.maximum = tret[0];
+  if (l.visible && !l.maxVisible) {
+    // The Moon rises during the eclipse, or sets.
+    l.atRising = tret[8] > 0;
+    l.atSetting = !l.atRising;
+  }
   // The partial phase when there is one, else the penumbral.
   l.begin = tret[2] > 0 ? tret[2] : tret[6];
   l.end = tret[3] > 0 ? tret[3] : tret[7];

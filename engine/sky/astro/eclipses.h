@@ -22,6 +22,10 @@ enum class EclipseKind { Total, Annular, Hybrid, Partial, Penumbral };
 struct LocalEclipse {
   bool visible = false;     // some of it above the horizon
   bool maxVisible = false;  // its maximum above the horizon
+  // When the greatest phase falls under the horizon, what the place sees
+  // best is at the rising or the setting of the body: the maximum below is
+  // then that instant, and the coverage the one seen then.
+  bool atRising = false, atSetting = false;
   JulianDate begin = 0, maximum = 0, end = 0;  // of the phase seen from the place (partial, or umbral)
   bool centralHere = false;                    // total or annular at the place (solar)
   double coverage = 0;      // solar: the share of the Sun's disc covered at the maximum, [0, 1]

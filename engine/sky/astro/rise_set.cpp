@@ -13,6 +13,9 @@ namespace {
 // The first instant the analytic theory reaches (about 3000 BC).
 constexpr JulianDate kEphemerisStart = 625000.5;
 
+constexpr double kPressure = 1013.25;  // hPa
+constexpr double kTemperature = 15;    // °C
+
 int PlanetOf(SkyBody b) { return b == SkyBody::Sun ? SE_SUN : SE_MOON; }
 
 int DepthBit(SunDepth d) {
@@ -70,8 +73,10 @@ DayCrossing CrossingInDay(SkyBody body, Crossing crossing, SunDepth depth, const
   if (body == SkyBody::Sun && crossing != Crossing::Transit) rsmi |= DepthBit(depth);
   double t = 0;
   char error[AS_MAXCH] = "";
-  // Pressure and temperature 0: the library's standard atmosphere.
-  const int r = swe_rise_trans(startUt, PlanetOf(body), nullptr, SEFLG_MOSEPH, rsmi, geopos, 0, 0, &t, error);
+  // The refraction of a standard atmosphere at sea level, 1013.25 hPa and
+  // 15 °C: 34′ at the horizon, the almanacs' figure.
+  const int r = swe_rise_trans(startUt, PlanetOf(body), nullptr, SEFLG_MOSEPH, rsmi, geopos, kPressure, kTemperature,
+                               &t, error);
   if (r == 0 && t >= startUt && t < endUt) {
     out.ut = t;
     return out;

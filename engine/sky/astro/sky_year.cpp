@@ -50,12 +50,19 @@ std::string DecimalText(double x, int decimals) {
 
 std::string PercentText(double fraction) { return std::to_string(std::lround(fraction * 100)) + " %"; }
 
+std::string HorizonText(const Eclipse& e) {
+  if (e.local.maxVisible) return {};
+  if (e.body == EclipseBody::Sun) return e.local.atRising ? "vue au lever du Soleil" : "vue au coucher du Soleil";
+  return e.local.atRising ? "Lune sous l'horizon au maximum, visible à son lever"
+                          : "Lune sous l'horizon au maximum, visible jusqu'à son coucher";
+}
+
 JulianDate EclipseInstant(const Eclipse& e) { return e.local.visible ? e.local.maximum : e.greatest; }
 
 std::string EclipseSeenText(const Eclipse& e, std::string_view zone) {
   if (!e.local.visible) return "invisible d'ici";
   std::string s = "maximum à " + LegalClockText(zone, e.local.maximum);
-  if (!e.local.maxVisible) s += e.body == EclipseBody::Sun ? " (Soleil sous l'horizon)" : " (Lune sous l'horizon)";
+  if (!e.local.maxVisible) s += " (" + HorizonText(e) + ")";
   if (e.body == EclipseBody::Sun) {
     s += ", " + PercentText(e.local.coverage) + " du Soleil couvert";
     if (e.local.centralHere) s += " (" + LocalSolarKindText(e) + " ici)";

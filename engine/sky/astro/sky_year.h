@@ -25,7 +25,7 @@ struct SkyNote {
 
 // civil year (Julian before 1583, as the list counts it), place, zone ("" =
 // the system's) -> its notes in time order; none for a year out of the
-// ephemeris's reach (after 3000).
+// ephemeris's reach (after 3002).
 std::vector<SkyNote> SkyNotesOfYear(int year, const GeoSite& site, std::string_view zone);
 
 // The instant (UT) of the midnight that opens `day` on the zone's clocks.
@@ -46,6 +46,11 @@ std::string KilometresText(double km);
 // What the place sees of an eclipse, as the list and `eclipses` write it:
 // "maximum à 20:28, 91 % du Soleil couvert", "invisible d'ici" ...
 std::string EclipseSeenText(const Eclipse& e, std::string_view zone);
+
+// For an eclipse whose greatest phase is under the place's horizon: "vue
+// au lever du Soleil", "vue au coucher du Soleil", and for the Moon that it
+// is seen as it rises or until it sets; empty otherwise.
+std::string HorizonText(const Eclipse& e);
 
 // The instant the place's view of an eclipse is dated by: its local
 // maximum when the place sees any of it, else the greatest eclipse.

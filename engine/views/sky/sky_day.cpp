@@ -18,7 +18,7 @@
 namespace orv {
 namespace {
 
-constexpr char kOutOfRange[] = "hors de la portée des éphémérides (après l'an 3000)";
+constexpr char kOutOfRange[] = "hors de la portée des éphémérides (après avril 3003)";
 
 // "Lundi 4 janvier 2027" (Julian numbers before the reform, as every date).
 std::string LongDay(DayNumber day) { return WeekdayNameOfDay(day) + " " + FormatDay(day, "d mmmm yyyy"); }
@@ -183,8 +183,8 @@ SkySection MoonSection(DayNumber day, const GeoSite& site, std::string_view zone
     const DayCrossing set = CrossingInDay(SkyBody::Moon, Crossing::Set, SunDepth::Horizon, site, span.start, span.end);
     const DayCrossing transit =
         CrossingInDay(SkyBody::Moon, Crossing::Transit, SunDepth::Horizon, site, span.start, span.end);
-    s.lines.push_back({"Lever", CrossingText(rise, zone, "ne se couche pas", "ne se lève pas", "Pas de lever")});
-    s.lines.push_back({"Coucher", CrossingText(set, zone, "ne se couche pas", "ne se lève pas", "Pas de coucher")});
+    s.lines.push_back({"Lever", CrossingText(rise, zone, "Ne se couche pas", "Ne se lève pas", "Pas de lever")});
+    s.lines.push_back({"Coucher", CrossingText(set, zone, "Ne se couche pas", "Ne se lève pas", "Pas de coucher")});
     s.lines.push_back({"Passage au méridien", CrossingText(transit, zone, "", "", "Pas de passage")});
     const JulianDate noon = (span.start + span.end) / 2;
     if (const auto m = MoonStateAt(noon)) {
@@ -232,7 +232,7 @@ std::optional<SkySection> EclipseSection(DayNumber day, const GeoSite& site, std
   for (const Eclipse& e : EclipsesBetween(span.start - 1, span.end + 1, site)) {
     if (ToLegalTime(zone, EclipseInstant(e)).day != day) continue;
     SkySection s{"Éclipse", {}};
-    s.lines.push_back({"Éclipse", EclipseKindText(e.body, e.kind)});
+    s.lines.push_back({"Nature", EclipseKindText(e.body, e.kind)});
     if (!e.local.visible) {
       s.lines.push_back({"Maximum", LegalClockText(zone, e.greatest) + " (sur la Terre)"});
       s.lines.push_back({"Ici", "invisible d'ici"});
@@ -240,8 +240,7 @@ std::optional<SkySection> EclipseSection(DayNumber day, const GeoSite& site, std
     }
     if (e.local.begin > 0) s.lines.push_back({"Début", LegalClockText(zone, e.local.begin)});
     s.lines.push_back({"Maximum", LegalClockText(zone, e.local.maximum) +
-                                      (e.local.maxVisible ? "" : (e.body == EclipseBody::Sun ? " (Soleil sous l'horizon)"
-                                                                                                : " (Lune sous l'horizon)"))});
+                                      (e.local.maxVisible ? "" : " (" + HorizonText(e) + ")")});
     if (e.local.end > 0) s.lines.push_back({"Fin", LegalClockText(zone, e.local.end)});
     if (e.body == EclipseBody::Sun) {
       s.lines.push_back({"Soleil couvert", PercentText(e.local.coverage)});
