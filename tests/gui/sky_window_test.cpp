@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QPrintPreviewDialog>
 #include <QPushButton>
@@ -322,8 +323,15 @@ class SkyWindowTest : public QObject {
       QVERIFY(box);
       QVERIFY(!box->isChecked());
       QVERIFY(!w.Families().ciel);
+      auto* list = Child<QListWidget>(w, "List3");
+      const QStringList before = orv::guitest::Rows(list);
       box->click();
       QVERIFY(w.Families().ciel);
+      // The year's sky joins the feast list: the Sun entering each sign.
+      const QStringList after = orv::guitest::Rows(list);
+      QVERIFY(after.size() > before.size());
+      QCOMPARE(after.filter(QStringLiteral("Le Soleil entre dans le signe")).size(), 12);
+      QVERIFY(before.filter(QStringLiteral("Le Soleil entre dans le signe")).isEmpty());
       QVERIFY(!QSettings().contains("Options/Ciel"));  // written at quit, as the others
       w.close();
     }
