@@ -130,20 +130,33 @@ DayCrossing CrossingInDay(SkyBody body, Crossing crossing, SunDepth depth, const
     return out;
   }
   central = r;
+  // A day may hold two such crossings when the body's day is shorter than
+  // the clock's (a twilight's end drifting over midnight): the first one
+  // is the day's.
+  auto earliest = [&](JulianDate found) {
+    if (found - startUt > 0.9 * period) {
+      JulianDate u = found - period;
+      if (Solve(body, crossing, depth, place, u) == Solved::Found && u >= startUt && u < found - 0.5 * period)
+        return u;
+    }
+    return found;
+  };
   std::vector<JulianDate> others;
   if (r == Solved::Found) {
     if (t >= startUt && t < endUt) {
-      out.ut = t;
+      out.ut = earliest(t);
       return out;
     }
     others.push_back(t < startUt ? t + period : t - period);
   } else {
-    others = {middle - period / 2, middle + period / 2};
+    // The body grazes that altitude: it may still cross it at another
+    // hour of the day.
+    for (int q = 0; q <= 4; ++q) others.push_back(startUt + (endUt - startUt) * q / 4);
   }
   for (JulianDate guess : others) {
     JulianDate u = guess;
     if (Solve(body, crossing, depth, place, u) == Solved::Found && u >= startUt && u < endUt) {
-      out.ut = u;
+      out.ut = earliest(u);
       return out;
     }
   }
