@@ -144,7 +144,8 @@ async function checkEclipses(place) {
   for (let e = A.SearchLocalSolarEclipse(new Date(Date.UTC(1900, 0, 1)), observer); e.peak.time.date < new Date(Date.UTC(2101, 0, 1)); e = A.NextLocalSolarEclipse(e.peak.time, observer))
     local.push(e);
 
-  const timeErrors = [], coverErrors = [], problems = [];
+  const timeErrors = [], lunarErrors = [], coverErrors = [], problems = [];
+  let atHorizon = 0;
   let kindMismatch = 0;
   for (const t of theirs) {
     const o = ours.find((x) => x.body === t.body && Math.abs(x.when - t.peak) < 86400000 * 0.6);
@@ -153,7 +154,13 @@ async function checkEclipses(place) {
     const kindOk = o.kind.includes(t.kind) || (o.kind.includes("hybride") && (t.kind === "totale" || t.kind === "annulaire"));
     if (!kindOk) { ++kindMismatch; problems.push(`nature : ${o.kind} / ${t.kind} ${t.peak.toISOString()}`); }
     if (o.body === "lunaire" || o.here === "invisible d'ici") {
-      if (o.body === "lunaire") timeErrors.push((o.when - t.peak) / 60000);
+      if (o.body === "lunaire") lunarErrors.push((o.when - t.peak) / 60000);
+      continue;
+    }
+    // A maximum under the horizon is given by orvalis at the sunrise or
+    // sunset when it is best seen, not at the other's hidden peak.
+    if (o.here.includes("vue au")) {
+      ++atHorizon;
       continue;
     }
     const l = local.find((x) => Math.abs(x.peak.time.date - o.when) < 86400000 * 0.3);
@@ -172,11 +179,13 @@ async function checkEclipses(place) {
     if (visible && o && o.here === "invisible d'ici" && l.peak.altitude > 0.5)
       problems.push(`visible d'après l'autre, invisible pour orvalis : ${l.peak.time.date.toISOString()} (hauteur ${l.peak.altitude.toFixed(1)}°)`);
   }
-  const abs = timeErrors.map(Math.abs), cov = coverErrors.map(Math.abs);
+  const abs = timeErrors.map(Math.abs), cov = coverErrors.map(Math.abs), lun = lunarErrors.map(Math.abs);
   console.log(
-    `${name.padEnd(12)} éclipses : orvalis ${ours.length}, l'autre ${theirs.length}; maximum : p50 ${percentile(abs, 50).toFixed(2)}, ` +
-      `p99 ${percentile(abs, 99).toFixed(2)}, max ${Math.max(...abs).toFixed(2)} min (n=${abs.length}, >3 min : ${abs.filter((e) => e > 3).length}); ` +
-      `couverture : max ${Math.max(...cov).toFixed(2)} % (n=${cov.length}, >2 % : ${cov.filter((e) => e > 2).length}); natures différentes : ${kindMismatch}`,
+    `${name.padEnd(12)} éclipses : orvalis ${ours.length}, l'autre ${theirs.length}, natures différentes ${kindMismatch}; ` +
+      `Lune, maximum : max ${Math.max(...lun).toFixed(2)} min (n=${lun.length}, >3 min : ${lun.filter((e) => e > 3).length}); ` +
+      `Soleil vu d'ici, maximum : p50 ${percentile(abs, 50).toFixed(2)}, p99 ${percentile(abs, 99).toFixed(2)}, max ${Math.max(...abs).toFixed(2)} min ` +
+      `(n=${abs.length}, >3 min : ${abs.filter((e) => e > 3).length}); couverture : max ${Math.max(...cov).toFixed(2)} % ` +
+      `(n=${cov.length}, >2 % : ${cov.filter((e) => e > 2).length}); maximum sous l'horizon, donné au lever ou au coucher : ${atHorizon}`,
   );
   for (const p of problems.slice(0, 12)) console.log("  " + p);
 }

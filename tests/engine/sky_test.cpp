@@ -225,13 +225,16 @@ TEST(SkyYear, ApsidesAndSuperMoon) {
   const auto apsides = MoonApsides(JulianDay(2026, 12, 1), JulianDay(2027, 1, 10));
   ASSERT_EQ(apsides.size(), 3u);
   // astronomy-engine: apogee 11 Dec 06:44 UT 406,407 km; perigee 24 Dec 08:32 UT 356,641 km; apogee 7 Jan 08:09 UT.
+  // The distance is so flat about its extremes that the two theories,
+  // which agree on it to some hundred metres, part by up to a quarter of
+  // an hour on the instant.
   EXPECT_FALSE(apsides[0].perigee);
-  EXPECT_NEAR(apsides[0].ut, JulianDay(2026, 12, 11 + (6 + 44 / 60.0) / 24), 0.05);
+  EXPECT_NEAR(apsides[0].ut, JulianDay(2026, 12, 11 + (6 + 44 / 60.0) / 24), 20.0 / 1440);
   EXPECT_NEAR(apsides[0].distanceKm, 406407, 30);
   EXPECT_TRUE(apsides[1].perigee);
-  EXPECT_NEAR(apsides[1].ut, JulianDay(2026, 12, 24 + (8 + 32 / 60.0) / 24), 0.05);
+  EXPECT_NEAR(apsides[1].ut, JulianDay(2026, 12, 24 + (8 + 32 / 60.0) / 24), 20.0 / 1440);
   EXPECT_NEAR(apsides[1].distanceKm, 356641, 30);
-  EXPECT_NEAR(apsides[2].ut, JulianDay(2027, 1, 7 + (8 + 9 / 60.0) / 24), 0.05);
+  EXPECT_NEAR(apsides[2].ut, JulianDay(2027, 1, 7 + (8 + 9 / 60.0) / 24), 20.0 / 1440);
 }
 
 // The family in the year list: its lines in the list's form, on their days;

@@ -110,24 +110,62 @@ std::optional<JulianDate> NextDeclinationTurn(JulianDate ut) {
   return std::nullopt;
 }
 
+namespace {
+
+// The Moon's distance from the largest terms of its theory (within some
+// tens of kilometres): enough to tell where its extremes are, which the
+// ephemeris then places to the minute.
+double RoughDistanceKm(JulianDate tt) {
+  const double T = (tt - 2451545.0) / 36525;
+  constexpr double r = 3.14159265358979323846 / 180;
+  const double D = (297.8501921 + 445267.1114034 * T) * r;   // mean elongation
+  const double M = (357.5291092 + 35999.0502909 * T) * r;    // the Sun's mean anomaly
+  const double Mm = (134.9633964 + 477198.8675055 * T) * r;  // the Moon's mean anomaly
+  const double F = (93.2720950 + 483202.0175233 * T) * r;    // its argument of latitude
+  return 385000.56 - 20905.355 * std::cos(Mm) - 3699.111 * std::cos(2 * D - Mm) - 2955.968 * std::cos(2 * D) -
+         569.925 * std::cos(2 * Mm) + 48.888 * std::cos(M) - 3.149 * std::cos(2 * F) +
+         246.158 * std::cos(2 * D - 2 * Mm) - 152.138 * std::cos(2 * D - M - Mm) - 170.733 * std::cos(2 * D + Mm) -
+         204.586 * std::cos(2 * D - M) - 129.620 * std::cos(M - Mm) + 108.743 * std::cos(D) +
+         104.755 * std::cos(M + Mm) + 10.321 * std::cos(2 * D - 2 * F) + 79.661 * std::cos(Mm - 2 * F) -
+         34.782 * std::cos(4 * D - Mm) - 23.210 * std::cos(3 * Mm) - 21.636 * std::cos(4 * D - 2 * Mm) +
+         24.208 * std::cos(2 * D + M - Mm) + 30.824 * std::cos(2 * D + M);
+}
+
+// The vertex of the parabola through (t - h, a), (t, b), (t + h, c).
+double Vertex(double t, double h, double a, double b, double c) {
+  const double den = a - 2 * b + c;
+  return den == 0 ? t : t + h * (a - c) / (2 * den);
+}
+
+}  // namespace
+
 std::vector<Apsis> MoonApsides(JulianDate from, JulianDate to) {
   std::vector<Apsis> out;
-  // Distances a quarter of a day apart: an apsis is a sample nearer or
-  // farther than both its neighbours (they come every 13.8 days at least).
-  constexpr double kStep = 0.25;
-  auto a = DistanceKm(from - kStep), b = DistanceKm(from);
-  if (!a || !b) return out;
-  for (JulianDate t = from; t < to; t += kStep) {
-    const auto c = DistanceKm(t + kStep);
-    if (!c) break;
-    const bool minimum = *b < *a && *b <= *c;
-    const bool maximum = *b > *a && *b >= *c;
-    if (minimum || maximum) {
-      if (const auto x = Extremum(DistanceKm, t - kStep, t + kStep, maximum))
-        if (*x >= from && *x < to) out.push_back({*x, minimum, *DistanceKm(*x)});
-    }
+  if (!WithinEphemeris(from - 2) || !WithinEphemeris(to + 2)) return out;
+  // The rough distance a tenth of a day apart (the extremes come every
+  // 13.8 days at least), each extreme then set right on the ephemeris by a
+  // parabola two hours wide.
+  constexpr double kStep = 0.1;
+  double a = RoughDistanceKm(from - 2 * kStep), b = RoughDistanceKm(from - kStep);
+  for (JulianDate t = from - kStep; t < to + kStep; t += kStep) {
+    const double c = RoughDistanceKm(t + kStep);
+    const bool minimum = b < a && b <= c;
+    const bool maximum = b > a && b >= c;
     a = b;
     b = c;
+    if (!minimum && !maximum) continue;
+    JulianDate x = Vertex(t, kStep, a, b, c);
+    bool ok = true;
+    for (double h : {1.0 / 12}) {
+      const auto da = DistanceKm(x - h), db = DistanceKm(x), dc = DistanceKm(x + h);
+      if (!da || !db || !dc) {
+        ok = false;
+        break;
+      }
+      x = Vertex(x, h, *da, *db, *dc);
+    }
+    const auto d = ok ? DistanceKm(x) : std::nullopt;
+    if (d && x >= from && x < to) out.push_back({x, minimum, *d});
   }
   return out;
 }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "astro/ephemeris.h"
 
@@ -13,33 +14,7 @@ namespace {
 // The first instant the analytic theory reaches (about 3000 BC).
 constexpr JulianDate kEphemerisStart = 625000.5;
 
-constexpr double kPressure = 1013.25;  // hPa
-constexpr double kTemperature = 15;    // °C
-
 int PlanetOf(SkyBody b) { return b == SkyBody::Sun ? SE_SUN : SE_MOON; }
-
-int DepthBit(SunDepth d) {
-  switch (d) {
-    case SunDepth::Horizon: return 0;
-    case SunDepth::Civil: return SE_BIT_CIVIL_TWILIGHT;
-    case SunDepth::Nautical: return SE_BIT_NAUTIC_TWILIGHT;
-    case SunDepth::Astronomical: return SE_BIT_ASTRO_TWILIGHT;
-  }
-  return 0;
-}
-
-// The altitude the crossing is about, for telling "above" from "below":
-// the upper limb on the refracted horizon is about the centre at −0.83°.
-double DepthAltitude(SkyBody b, SunDepth d) {
-  if (b == SkyBody::Moon) return -0.3;  // parallax lifts the horizon crossing above the Sun's
-  switch (d) {
-    case SunDepth::Horizon: return -0.833;
-    case SunDepth::Civil: return -6;
-    case SunDepth::Nautical: return -12;
-    case SunDepth::Astronomical: return -18;
-  }
-  return 0;
-}
 
 }  // namespace
 
@@ -60,48 +35,134 @@ std::optional<double> BodyAltitude(SkyBody body, JulianDate ut, const GeoSite& s
   return azalt[1];
 }
 
+namespace {
+
+struct Equatorial {
+  double ra, dec, distanceAu;  // degrees, degrees, AU; apparent, of date
+};
+
+std::optional<Equatorial> EquatorialAt(SkyBody body, JulianDate ut) {
+  double xx[6] = {};
+  char error[AS_MAXCH] = "";
+  if (swe_calc_ut(ut, PlanetOf(body), SEFLG_MOSEPH | SEFLG_EQUATORIAL, xx, error) < 0) return std::nullopt;
+  return Equatorial{xx[0], xx[1], xx[2]};
+}
+
+double Wrap180(double degrees) { return std::remainder(degrees, 360.0); }
+
+constexpr double kRad = 3.14159265358979323846 / 180;
+constexpr double kRefraction = 34.0 / 60;  // at the horizon, degrees
+
+// The altitude of the centre at which the crossing happens, geocentric.
+// The Sun: its upper limb on the refracted horizon, or the depth of a
+// twilight (no refraction). The Moon: its upper limb on the refracted
+// horizon as seen from the place, whose parallax lowers it by the
+// horizontal parallax: 0.7275 × parallax − 34′ for the centre.
+double CrossingAltitude(SkyBody body, SunDepth depth, double distanceAu) {
+  if (body == SkyBody::Moon) {
+    const double parallax = std::asin(6378.14 / (distanceAu * 149597870.7)) / kRad;
+    return 0.7275 * parallax - kRefraction;
+  }
+  switch (depth) {
+    case SunDepth::Horizon: return -kRefraction - 0.26656 / distanceAu;
+    case SunDepth::Civil: return -6;
+    case SunDepth::Nautical: return -12;
+    case SunDepth::Astronomical: return -18;
+  }
+  return 0;
+}
+
+// How fast the body's hour angle grows, degrees a day.
+double HourAngleRate(SkyBody b) { return b == SkyBody::Sun ? 360.0 : 347.8; }
+
+enum class Solved { Found, Above, Below, Failed };
+
+// From `t`, the instant of the crossing tied to the meridian passage
+// nearest: the passage itself, the rise before it, the set after it.
+Solved Solve(SkyBody body, Crossing crossing, SunDepth depth, const GeoSite& site, JulianDate& t) {
+  const double phi = site.latitude * kRad;
+  for (int i = 0; i < 12; ++i) {
+    const std::optional<Equatorial> p = EquatorialAt(body, t);
+    if (!p) return Solved::Failed;
+    const double theta = swe_sidtime(t) * 15 - site.longitudeWest;  // local sidereal time, degrees
+    const double h = Wrap180(theta - p->ra);                       // hour angle, (-180, 180]
+    double target = 0;
+    if (crossing != Crossing::Transit) {
+      const double h0 = CrossingAltitude(body, depth, p->distanceAu) * kRad;
+      const double dec = p->dec * kRad;
+      const double c = (std::sin(h0) - std::sin(phi) * std::sin(dec)) / (std::cos(phi) * std::cos(dec));
+      if (!std::isfinite(c)) return Solved::Failed;
+      if (c < -1) return Solved::Above;
+      if (c > 1) return Solved::Below;
+      const double half = std::acos(c) / kRad;  // the half arc above that altitude
+      target = crossing == Crossing::Rise ? -half : half;
+    }
+    const double dt = Wrap180(target - h) / HourAngleRate(body);
+    t += dt;
+    if (std::abs(dt) < 0.2 / 86400) return Solved::Found;
+  }
+  return Solved::Found;  // within a second or two after twelve steps
+}
+
+}  // namespace
+
 DayCrossing CrossingInDay(SkyBody body, Crossing crossing, SunDepth depth, const GeoSite& site,
                           JulianDate startUt, JulianDate endUt) {
   DayCrossing out;
   if (!WithinEphemeris(startUt) || !WithinEphemeris(endUt) || !std::isfinite(site.latitude) ||
-      !std::isfinite(site.longitudeWest)) {
+      !std::isfinite(site.longitudeWest) || !(startUt < endUt)) {
     out.missing = DayCrossing::Missing::OutOfRange;
     return out;
   }
-  double geopos[3] = {-site.longitudeWest, site.latitude, 0};
-  int rsmi = crossing == Crossing::Rise ? SE_CALC_RISE : crossing == Crossing::Set ? SE_CALC_SET : SE_CALC_MTRANSIT;
-  if (body == SkyBody::Sun && crossing != Crossing::Transit) rsmi |= DepthBit(depth);
-  double t = 0;
-  char error[AS_MAXCH] = "";
-  // The refraction of a standard atmosphere at sea level, 1013.25 hPa and
-  // 15 °C: 34′ at the horizon, the almanacs' figure.
-  const int r = swe_rise_trans(startUt, PlanetOf(body), nullptr, SEFLG_MOSEPH, rsmi, geopos, kPressure, kTemperature,
-                               &t, error);
-  if (r == 0 && t >= startUt && t < endUt) {
-    out.ut = t;
+  // The latitude a hair off the poles, where every hour angle is the same.
+  GeoSite place = site;
+  place.latitude = std::clamp(place.latitude, -89.99, 89.99);
+  // From the middle of the day the steps reach the crossing nearest in
+  // hour angle; one that falls outside the day gives way to the one a
+  // (lunar) day before or after.
+  const double period = body == SkyBody::Sun ? 1.0 : 1.035;
+  const JulianDate middle = (startUt + endUt) / 2;
+  Solved central = Solved::Found;
+  JulianDate t = middle;
+  const Solved r = Solve(body, crossing, depth, place, t);
+  if (r == Solved::Failed) {
+    out.missing = DayCrossing::Missing::OutOfRange;
     return out;
   }
-  if (crossing == Crossing::Transit || (r == 0 && t < endUt + 1)) {
-    out.missing = DayCrossing::Missing::OtherDay;
-    return out;
-  }
-  // No crossing near: does the body stay on one side of that altitude all
-  // day? Its heights hour by hour tell (the highest and lowest fall within
-  // half an hour of one of them, near enough for a question of sides).
-  double low = 90, high = -90;
-  for (int i = 0; i <= 24; ++i) {
-    const std::optional<double> h = BodyAltitude(body, startUt + (endUt - startUt) * i / 24, site);
-    if (!h) {
-      out.missing = DayCrossing::Missing::OutOfRange;
+  central = r;
+  // A day may hold two such crossings when the body's day is shorter than
+  // the clock's (a twilight's end drifting over midnight): the first one
+  // is the day's.
+  auto earliest = [&](JulianDate found) {
+    if (found - startUt > 0.9 * period) {
+      JulianDate u = found - period;
+      if (Solve(body, crossing, depth, place, u) == Solved::Found && u >= startUt && u < found - 0.5 * period)
+        return u;
+    }
+    return found;
+  };
+  std::vector<JulianDate> others;
+  if (r == Solved::Found) {
+    if (t >= startUt && t < endUt) {
+      out.ut = earliest(t);
       return out;
     }
-    low = std::min(low, *h);
-    high = std::max(high, *h);
+    others.push_back(t < startUt ? t + period : t - period);
+  } else {
+    // The body grazes that altitude: it may still cross it at another
+    // hour of the day.
+    for (int q = 0; q <= 4; ++q) others.push_back(startUt + (endUt - startUt) * q / 4);
   }
-  const double limit = DepthAltitude(body, depth);
-  out.missing = low > limit    ? DayCrossing::Missing::StaysAbove
-                : high < limit ? DayCrossing::Missing::StaysBelow
-                               : DayCrossing::Missing::OtherDay;
+  for (JulianDate guess : others) {
+    JulianDate u = guess;
+    if (Solve(body, crossing, depth, place, u) == Solved::Found && u >= startUt && u < endUt) {
+      out.ut = earliest(u);
+      return out;
+    }
+  }
+  out.missing = central == Solved::Above   ? DayCrossing::Missing::StaysAbove
+                : central == Solved::Below ? DayCrossing::Missing::StaysBelow
+                                           : DayCrossing::Missing::OtherDay;
   return out;
 }
 

@@ -1,9 +1,11 @@
 // Rising, setting and meridian passage of the Sun and the Moon at a place,
-// and the Sun's crossings of the twilight depths, from the ephemeris
-// library's analytic theory (years -3000..3000). The Moon is seen from the
-// place (its parallax counts), both bodies by their upper limb on a horizon
-// raised by the standard refraction; the twilights by the Sun's centre,
-// without refraction.
+// and the Sun's crossings of the twilight depths, on the positions of the
+// ephemeris library's analytic theory (up to April 3003). Both bodies rise
+// and set by their upper limb on the horizon lifted by 34′ of refraction,
+// the Moon as seen from the place (its parallax counts); the twilights go
+// by the Sun's centre, without refraction. Each crossing is found by
+// stepping to the hour angle it needs, the body's place taken again at
+// each step, to a fraction of a second.
 #pragma once
 
 #include <optional>
