@@ -54,7 +54,7 @@ void FormPaques::ShowSkyOf(int day) {
     // Beside this window, kept from one day to the next.
     skyWindow_ = new CielDuJour(this);
     connect(skyWindow_, &CielDuJour::helpRequested, this,
-            [this] { windows_->openHelp(QStringLiteral("ciel-du-jour.html")); });
+            [this] { windows_->openHelp(QStringLiteral("ciel.html#ciel-du-jour")); });
   }
   // The grid's day as its tiles count it: on from the month's first day
   // (so the whole of October 1582 in the Julian calendar, as it is shown).

@@ -21,6 +21,7 @@
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QToolButton>
 
@@ -29,6 +30,7 @@
 #include "clock.h"
 #include "form_paques.h"
 #include "gui_test_helpers.h"
+#include "help_window.h"
 #include "month_grid_view.h"
 #include "print_preview.h"
 #include "printing/sky_day_printout.h"
@@ -231,6 +233,24 @@ class SkyWindowTest : public QObject {
     w.ShowSkyOfDay();
     QCOMPARE(sky->day(), DayFromCivil(1582, 10, 1) + 19);
     sky->close();
+  }
+
+  // F1 in the window opened from the main one: the help, at its heading.
+  void helpOpensAtItsHeading() {
+    FormPaques w;
+    w.StartUp();
+    w.ShowSkyOfDay();
+    CielDuJour* sky = w.skyWindow();
+    QVERIFY(sky);
+    QVERIFY(w.helpWindow() == nullptr);
+    QTest::keyClick(sky, Qt::Key_F1);
+    orv::gui::HelpWindow* help = w.helpWindow();
+    QVERIFY(help && help->isVisible());
+    QVERIFY2(help->hasPages(), "the help pages beside the test");
+    QCOMPARE(help->browser()->source().fileName(), QStringLiteral("ciel.html"));
+    QCOMPARE(help->browser()->source().fragment(), QStringLiteral("ciel-du-jour"));
+    QVERIFY(help->browser()->toPlainText().contains(QStringLiteral("Maj+Entrée")));
+    help->close();
   }
 
   // The first and last days of the calendar: the arrows stop there.
