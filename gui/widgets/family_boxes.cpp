@@ -49,6 +49,9 @@ FamilyBoxes::FamilyBoxes(int width, CalendarSelection* selection, QWidget* paren
   grid->addWidget(checkOrtho_, 1, 1);
   grid->addWidget(checkJuif_, 2, 1);
   grid->addWidget(checkIslam_, 3, 1);
+  // Tab reads the left column down, then the right one.
+  setTabOrder(chAni_, checkCiel_);
+  setTabOrder(checkCiel_, checkCatho_);
   grid->setColumnStretch(0, 3);
   grid->setColumnStretch(1, 2);
 

@@ -343,6 +343,12 @@ class SkyWindowTest : public QObject {
       QVERIFY(box);
       QVERIFY(!box->isChecked());
       QVERIFY(!w.Families().ciel);
+      // Under "Anniversaires" in the left column, and so after it under Tab.
+      auto* ani = Child<QCheckBox>(w, "ChAni");
+      QCOMPARE(box->x(), ani->x());
+      QVERIFY(box->y() > ani->y());
+      QCOMPARE(ani->nextInFocusChain(), static_cast<QWidget*>(box));
+      QCOMPARE(box->nextInFocusChain(), static_cast<QWidget*>(Child<QCheckBox>(w, "CheckCatho")));
       auto* list = Child<QListWidget>(w, "List3");
       const QStringList before = orv::guitest::Rows(list);
       box->click();
