@@ -133,7 +133,8 @@ int RunPdfCommand(const QCommandLineParser& parser, const QString& anniversaries
   if (!target.absoluteDir().exists())
     return Fail(QStringLiteral("le dossier « %1 » n'existe pas.").arg(target.absolutePath()));
 
-  const YearView view = ComputeYearView(*y, m - 1, families, anniversaries.toStdString());
+  // The "Ciel" family seen from the stored place, in the system's zone.
+  const YearView view = ComputeYearView(*y, m - 1, families, anniversaries.toStdString(), ReadSkyPlace(), "");
   print::CalendarContent content;
   content.year = *y;
   content.dayGroups = view.dayGroups;

@@ -358,7 +358,9 @@ void FormPaques::SelectionChanged(CalendarSelection::Parts parts) {
 }
 
 void FormPaques::ComputeYear() {
-  view_ = ComputeYearView(Annee(), Mois() - 1, Families(), AnniversariesPath().toStdString());
+  // The "Ciel" family seen from the stored place, in the system's zone.
+  view_ = ComputeYearView(Annee(), Mois() - 1, Families(), AnniversariesPath().toStdString(), ReadSkyPlace(),
+                          std::string());
   ComputeEaster();
   FillFeastList();
   if (Families().ani) aniNotice_.check(this, AnniversariesPath());

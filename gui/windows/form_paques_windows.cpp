@@ -83,7 +83,13 @@ void FormPaques::OpenPlaceWindow() {
   Param param(this);
   connect(&param, &Param::townChanged, this, &FormPaques::ShowTown);
   param.exec();
-  // The sky shown is seen from the new place.
+  // What is seen from the place is seen from the new one: the year's sky
+  // in the feast list, its finds, and the sky of the day shown.
+  if (Families().ciel) {
+    ComputeYear();
+    ShowMonth();
+    if (searchPanel_ != nullptr) searchPanel_->Invalidate();
+  }
   if (skyWindow_ && skyWindow_->isVisible()) skyWindow_->Open(skyWindow_->day(), ReadSkyPlace(), std::string());
 }
 

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPrintPreviewDialog>
@@ -31,6 +32,9 @@
 #include "form_paques.h"
 #include "gui_test_helpers.h"
 #include "help_window.h"
+#include "ical_export_dialog.h"
+#include "plain_text.h"
+#include "search_panel.h"
 #include "month_grid_view.h"
 #include "print_preview.h"
 #include "printing/sky_day_printout.h"
@@ -332,6 +336,46 @@ class SkyWindowTest : public QObject {
     w.StepMonths(1);
     QCOMPARE(w.monthGrid()->mode(), GridMode::Normal);
     QVERIFY(!moon->isChecked());
+  }
+
+  // The year's sky is seen from the stored place: the eclipse of 12 August
+  // 2026 covers 92 % of the Sun in Paris and cannot be seen from Tokyo, in
+  // the feast list, the search's finds and the iCalendar file alike.
+  void cielFamilyIsSeenFromTheStoredPlace() {
+    const auto eclipseLine = [](const FormPaques& w) {
+      const QStringList eclipse = orv::guitest::Rows(Child<QListWidget>(w, "List3"))
+                                      .filter(QStringLiteral("Eclipse totale de Soleil"));
+      return eclipse.size() == 1 ? eclipse.front() : QStringLiteral("%1 lines").arg(eclipse.size());
+    };
+    QSettings().setValue("Options/Ciel", "1");
+    orv::gui::SetClockForTesting(orv::CivilDate{2026, 8, 1}, 2);
+    // From Tokyo (not the default place, from which it is seen as from Paris).
+    QSettings().setValue("Coord/Lat", "35680");
+    QSettings().setValue("Coord/Lon", "-139690");
+    QSettings().setValue("Coord/Nom", "Tokyo");
+    {
+      FormPaques w;
+      w.StartUp();
+      QVERIFY2(eclipseLine(w).contains(QStringLiteral("invisible d'ici")), qPrintable(eclipseLine(w)));
+      auto* search = w.findChild<orv::gui::SearchPanel*>();
+      QVERIFY(search);
+      search->field()->setText(QStringLiteral("eclipse totale de soleil"));
+      search->Search();
+      QVERIFY(!search->finds().empty());
+      QVERIFY2(orv::gui::FromUtf8(search->finds().front().text).contains(QStringLiteral("invisible d'ici")),
+               search->finds().front().text.c_str());
+      const QString ics = configDir_.filePath(QStringLiteral("ciel.ics"));
+      QVERIFY(orv::gui::WriteFeastCalendar(ics, 2026, 2026, w.Families(), QString()).isEmpty());
+      const QByteArray calendar = orv::guitest::FileBytes(ics);
+      QVERIFY(calendar.contains("Eclipse totale de Soleil"));
+      QVERIFY(!calendar.contains("92 %"));
+      w.close();
+    }
+    QSettings().setValue("Coord/Lat", "48850");  // Paris
+    QSettings().setValue("Coord/Lon", "-2350");
+    FormPaques w;
+    w.StartUp();
+    QVERIFY2(eclipseLine(w).contains(QStringLiteral("92 %")), qPrintable(eclipseLine(w)));
   }
 
   // The "Ciel" box stands with the others, off at first, and is kept.
