@@ -90,7 +90,7 @@ TEST(SkyDayPrintout, ALongDayStaysOnOnePage) {
   double lowest = 0, smallest = 100;
   for (const TextItem& t : doc.pages[0].texts) {
     lowest = std::max(lowest, t.y + t.height);
-    smallest = std::min(smallest, t.pointSize);
+    if (t.text.rfind("Ligne ", 0) == 0) smallest = std::min(smallest, t.pointSize);
     EXPECT_LE(t.x + TextWidth(t), kA4.width) << t.text;
   }
   EXPECT_LE(lowest, kA4.height);
@@ -114,10 +114,10 @@ TEST(SkyDayPrintout, ADayTooLongForOnePageRunsOn) {
       if (t.text.rfind("Ligne ", 0) == 0) ++found;
       // The lines at the smallest size, the section titles two points above.
       if (t.text.rfind("Ligne ", 0) == 0) {
-        EXPECT_EQ(t.pointSize, 8);
+        EXPECT_EQ(t.pointSize, 6);
       }
       if (t.text == "Beaucoup") {
-        EXPECT_EQ(t.pointSize, 10);
+        EXPECT_EQ(t.pointSize, 8);
       }
       EXPECT_LE(t.y + t.height, kA4.height);
     }

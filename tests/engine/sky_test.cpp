@@ -21,6 +21,7 @@
 #include "mainwindow/month_grid.h"
 #include "mainwindow/search_model.h"
 #include "mainwindow/year_view.h"
+#include "printing/sky_day_printout.h"
 #include "sky/sky_day.h"
 
 namespace orv {
@@ -352,6 +353,32 @@ TEST(MoonDisplay, TilesHoldMoonriseAndMoonset) {
   const MonthGrid far = ToggleMoonTimes(ShowMonth(3500, 1, {}, CivilDate{2026, 8, 12}), {}, CivilDate{2026, 8, 12},
                                         paris, kParis);
   EXPECT_EQ(far.tiles[static_cast<std::size_t>(far.offset + 1)].caption, "(1)\r\nHors éphémérides");
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// The printout holds every line of the window on one page, within the paper.
+TEST(SkyDayPrintout, OnePageWithEveryLine) {
+  const SkyDay sky = ComputeSkyDay(DayFromGregorian(2026, 8, 12), SkyPlace{48.85, -2.35, "Paris"}, "Europe/Paris");
+  for (const print::PageSize size : {print::PageSize{}, print::PageSize{16838, 11906}, print::PageSize{6000, 8000}}) {
+    const print::Document doc = print::LayOutSkyDay(sky, size);
+    ASSERT_EQ(doc.pages.size(), 1u);
+    std::size_t lines = 0;
+    for (const SkySection& s : sky.sections) lines += s.lines.size();
+    std::size_t labels = 0;
+    for (const print::TextItem& t : doc.pages[0].texts) {
+      EXPECT_GE(t.y, 0);
+      EXPECT_LT(t.y + print::LineHeight(t.pointSize), size.height) << t.text;
+      for (const SkySection& s : sky.sections)
+        for (const SkyLine& l : s.lines) labels += t.text == l.label;
+    }
+    EXPECT_GE(labels, lines);
+    EXPECT_EQ(doc.pages[0].texts.front().text, "Le ciel du jour");
+  }
 }
 
 }  // namespace

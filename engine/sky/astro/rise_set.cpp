@@ -104,6 +104,17 @@ Solved Solve(SkyBody body, Crossing crossing, SunDepth depth, const GeoSite& sit
   return Solved::Found;  // within a second or two after twelve steps
 }
 
+// The geocentric altitude of the body's centre less the altitude of the
+// crossing, degrees: positive above it.
+std::optional<double> HeightOver(SkyBody body, SunDepth depth, const GeoSite& site, JulianDate t) {
+  const std::optional<Equatorial> p = EquatorialAt(body, t);
+  if (!p) return std::nullopt;
+  const double phi = site.latitude * kRad, dec = p->dec * kRad;
+  const double h = (swe_sidtime(t) * 15 - site.longitudeWest - p->ra) * kRad;
+  const double alt = std::asin(std::sin(phi) * std::sin(dec) + std::cos(phi) * std::cos(dec) * std::cos(h)) / kRad;
+  return alt - CrossingAltitude(body, depth, p->distanceAu);
+}
+
 }  // namespace
 
 DayCrossing CrossingInDay(SkyBody body, Crossing crossing, SunDepth depth, const GeoSite& site,
@@ -149,9 +160,37 @@ DayCrossing CrossingInDay(SkyBody body, Crossing crossing, SunDepth depth, const
     }
     others.push_back(t < startUt ? t + period : t - period);
   } else {
-    // The body grazes that altitude: it may still cross it at another
-    // hour of the day.
-    for (int q = 0; q <= 4; ++q) others.push_back(startUt + (endUt - startUt) * q / 4);
+    // The body grazes that altitude (or stays on one side of it): its
+    // height over it half-hour by half-hour tells where, if anywhere, it
+    // crosses, and halving the half-hour finds the instant.
+    const int steps = 48;
+    const double step = (endUt - startUt) / steps;
+    std::optional<double> prev = HeightOver(body, depth, place, startUt);
+    bool above = prev && *prev > 0, below = prev && *prev < 0;
+    for (int i = 1; i <= steps && prev; ++i) {
+      const JulianDate b = startUt + i * step;
+      const std::optional<double> cur = HeightOver(body, depth, place, b);
+      if (!cur) break;
+      above &= *cur > 0;
+      below &= *cur < 0;
+      const bool crosses = crossing == Crossing::Rise ? (*prev < 0 && *cur >= 0) : (*prev >= 0 && *cur < 0);
+      if (crosses) {
+        JulianDate lo = b - step, hi = b;
+        for (int k = 0; k < 14; ++k) {
+          const JulianDate mid = (lo + hi) / 2;
+          const std::optional<double> h = HeightOver(body, depth, place, mid);
+          if (!h) break;
+          ((*h >= 0) == (crossing == Crossing::Rise) ? hi : lo) = mid;
+        }
+        out.ut = (lo + hi) / 2;
+        return out;
+      }
+      prev = cur;
+    }
+    out.missing = above   ? DayCrossing::Missing::StaysAbove
+                  : below ? DayCrossing::Missing::StaysBelow
+                          : DayCrossing::Missing::OtherDay;
+    return out;
   }
   for (JulianDate guess : others) {
     JulianDate u = guess;

@@ -10,12 +10,14 @@ namespace orv::print {
 namespace {
 
 constexpr char kFont[] = "Arial";
-constexpr double kTitlePoints = 18;
-constexpr double kHeadingPoints = 12;
-constexpr double kNotePoints = 9;
+// The head's sizes from the lines': 18, 12 and 9 points over lines of 11.
+constexpr double kTitleAbove = 7;
+constexpr double kHeadingAbove = 1;
+constexpr double kNoteBelow = 2;
+constexpr double kSmallest = 6;
 // The size of the lines, the largest that lets the page hold the day; the
 // section titles stand two points above it.
-constexpr double kLineSizes[] = {11, 10, 9, 8};
+constexpr double kLineSizes[] = {11, 10, 9, 8, 7, kSmallest};
 constexpr double kColumnGap = 360;        // between a label and its text: a quarter inch
 constexpr double kSectionGap = 0.6;       // above a section title, in lines
 constexpr double kRuleBelowTitle = 0.15;  // the rule under a section title, in lines
@@ -120,6 +122,27 @@ double SectionsFoot(const SkyDay& sky, double left, double right, double y, doub
   return y;
 }
 
+// The head at the lines' size: the title, the day and the place, the clock,
+// centred; returns where the sections start.
+double LayOutHead(const SkyDay& sky, Writer& out, double y, double points) {
+  const double room = out.right - out.left;
+  const double title = points + kTitleAbove, heading = points + kHeadingAbove;
+  const double note = std::max(kSmallest, points - kNoteBelow);
+  out.Text(out.left, y, room, sky.title, title, true, Align::Centre, kTitleColour);
+  y += LineHeight(title) * 1.3;
+  for (std::string& part : TextLines(sky.heading, room, heading)) {
+    out.Text(out.left, y, room, std::move(part), heading, true, Align::Centre);
+    y += LineHeight(heading);
+  }
+  if (!sky.clockNote.empty()) {
+    for (std::string& part : TextLines(sky.clockNote, room, note)) {
+      out.Text(out.left, y, room, std::move(part), note, false, Align::Centre, kLabelColour, true);
+      y += LineHeight(note);
+    }
+  }
+  return y;
+}
+
 }  // namespace
 
 Document LayOutSkyDay(const SkyDay& sky, const PageSize& size) {
@@ -127,38 +150,27 @@ Document LayOutSkyDay(const SkyDay& sky, const PageSize& size) {
   doc.title = sky.title;
   doc.subject = sky.heading.empty() ? sky.title : sky.title + " - " + sky.heading;
   doc.size = size;
-  doc.pages.emplace_back();
   const double left = size.width / 10;
   const double right = size.width - size.width / 10;
-  const double room = right - left;
   const double top = size.height / 12;
-  Writer out{doc, left, right, top, size.height - size.height / 24};
+  const double foot = size.height - size.height / 24;
 
-  // The head: the title, the day and the place, the clock, centred.
-  double y = top;
-  out.Text(left, y, room, sky.title, kTitlePoints, true, Align::Centre, kTitleColour);
-  y += LineHeight(kTitlePoints) * 1.3;
-  for (std::string& part : TextLines(sky.heading, room, kHeadingPoints)) {
-    out.Text(left, y, room, std::move(part), kHeadingPoints, true, Align::Centre);
-    y += LineHeight(kHeadingPoints);
-  }
-  if (!sky.clockNote.empty()) {
-    for (std::string& part : TextLines(sky.clockNote, room, kNotePoints)) {
-      out.Text(left, y, room, std::move(part), kNotePoints, false, Align::Centre, kLabelColour, true);
-      y += LineHeight(kNotePoints);
-    }
-  }
-
-  // The sections at the largest size whose last line ends on the page; a
+  // The largest size at which the head and the sections end on the page; a
   // day that does not fit at the smallest goes on on a second page rather
   // than lose a line.
   double points = kLineSizes[std::size(kLineSizes) - 1];
-  for (const double size_ : kLineSizes)
-    if (SectionsFoot(sky, left, right, y, size_) <= out.foot) {
-      points = size_;
+  for (const double candidate : kLineSizes) {
+    Document trial;
+    trial.pages.emplace_back();
+    Writer measure{trial, left, right, top, foot};
+    if (SectionsFoot(sky, left, right, LayOutHead(sky, measure, top, candidate), candidate) <= foot) {
+      points = candidate;
       break;
     }
-  LayOutSections(sky, out, y, points);
+  }
+  doc.pages.emplace_back();
+  Writer out{doc, left, right, top, foot};
+  LayOutSections(sky, out, LayOutHead(sky, out, top, points), points);
   return doc;
 }
 
