@@ -352,7 +352,9 @@ void FormPaques::SelectionChanged(CalendarSelection::Parts parts) {
   else if (selection_->display() == GridMode::Saints)
     grid_->toggleSaints();
   else if (selection_->display() == GridMode::Moon)
-    grid_->toggleMoonTimes(ReadSunPlace(CurrentClockOffset()), std::string());  // the system's zone
+    // The moon's times are in each day's legal time: the place's clock
+    // offset plays no part. The zone is the system's.
+    grid_->toggleMoonTimes(ReadSunPlace(0), std::string());
   else
     grid_->toggleSunTimes(ReadSunPlace(CurrentClockOffset()));
 }
