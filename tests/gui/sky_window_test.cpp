@@ -34,6 +34,7 @@
 #include "help_window.h"
 #include "ical_export_dialog.h"
 #include "plain_text.h"
+#include "reminders.h"
 #include "search_panel.h"
 #include "month_grid_view.h"
 #include "print_preview.h"
@@ -340,7 +341,8 @@ class SkyWindowTest : public QObject {
 
   // The year's sky is seen from the stored place: the eclipse of 12 August
   // 2026 covers 92 % of the Sun in Paris and cannot be seen from Tokyo, in
-  // the feast list, the search's finds and the iCalendar file alike.
+  // the feast list, the search's finds, the iCalendar file and the
+  // reminders alike.
   void cielFamilyIsSeenFromTheStoredPlace() {
     const auto eclipseLine = [](const FormPaques& w) {
       const QStringList eclipse = orv::guitest::Rows(Child<QListWidget>(w, "List3"))
@@ -369,6 +371,17 @@ class SkyWindowTest : public QObject {
       const QByteArray calendar = orv::guitest::FileBytes(ics);
       QVERIFY(calendar.contains("Eclipse totale de Soleil"));
       QVERIFY(!calendar.contains("92 %"));
+      // The reminders of the feasts too, a week ahead.
+      orv::gui::ReminderOptions options;
+      options.days = 7;
+      options.feasts = true;
+      orv::gui::WriteReminderOptions(options);
+      QStringList told;
+      for (const orv::Reminder& r : orv::gui::DueReminders(orv::CivilDate{2026, 8, 10}, w.Families()))
+        told << orv::gui::FromUtf8(r.text);
+      const QStringList eclipse = told.filter(QStringLiteral("Eclipse totale de Soleil"));
+      QCOMPARE(eclipse.size(), qsizetype{1});
+      QVERIFY2(eclipse.front().contains(QStringLiteral("invisible d'ici")), qPrintable(eclipse.front()));
       w.close();
     }
     QSettings().setValue("Coord/Lat", "48850");  // Paris
