@@ -45,9 +45,11 @@ function percentile(values, p) {
   const s = [...values].sort((a, b) => a - b);
   return s[Math.min(s.length - 1, Math.floor((p / 100) * s.length))];
 }
-function summary(name, errors, misses) {
+function summary(name, errors, allMisses) {
+  let misses = allMisses;
   const abs = errors.map(Math.abs);
   const over = abs.filter((e) => e > 1).length;
+  misses = misses.filter((m) => !m.includes("écart"));
   console.log(
     `${name.padEnd(26)} n=${String(abs.length).padStart(5)}  p50=${percentile(abs, 50).toFixed(2)}  ` +
       `p95=${percentile(abs, 95).toFixed(2)}  p99=${percentile(abs, 99).toFixed(2)}  max=${Math.max(...abs).toFixed(2)} min` +
@@ -110,6 +112,8 @@ async function checkDays() {
         continue;
       }
       errors[label].push(ours - theirs);
+      if (Math.abs(ours - theirs) > 1 && process.env.SKY_CHECK_DETAIL)
+        misses[label].unshift(`${date} ${place[0]}: écart ${(ours - theirs).toFixed(2)} min (orvalis ${lines[label]})`);
     }
   });
   console.log(`Jours : ${dayCount} jours au hasard de 1900 à 2100, ${places.length} lieux (erreur en minutes)`);

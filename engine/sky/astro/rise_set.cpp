@@ -144,10 +144,15 @@ DayCrossing CrossingInDay(SkyBody body, Crossing crossing, SunDepth depth, const
   // A day may hold two such crossings when the body's day is shorter than
   // the clock's (a twilight's end drifting over midnight): the first one
   // is the day's.
+  // The Sun's crossings come back a few minutes early at most, so only one
+  // near the end of the day may have a twin at its start; the Moon's come
+  // back early only far from the equator.
+  const bool twins = body == SkyBody::Sun || std::abs(place.latitude) > 55 || endUt - startUt > 1.02;
+  const double late = body == SkyBody::Sun ? 0.9 : 0.75;
   auto earliest = [&](JulianDate found) {
-    if (found - startUt > 0.9 * period) {
-      JulianDate u = found - period;
-      if (Solve(body, crossing, depth, place, u) == Solved::Found && u >= startUt && u < found - 0.5 * period)
+    if (twins && found - startUt > late * period) {
+      JulianDate u = startUt;
+      if (Solve(body, crossing, depth, place, u) == Solved::Found && u >= startUt && u < found - 0.25 * period)
         return u;
     }
     return found;
@@ -160,10 +165,18 @@ DayCrossing CrossingInDay(SkyBody body, Crossing crossing, SunDepth depth, const
     }
     others.push_back(t < startUt ? t + period : t - period);
   } else {
-    // The body grazes that altitude (or stays on one side of it): its
-    // height over it half-hour by half-hour tells where, if anywhere, it
-    // crosses, and halving the half-hour finds the instant.
-    const int steps = 48;
+    // The body grazes that altitude (or stays on one side of it): steps
+    // from other hours of the day may still meet a crossing; failing that,
+    // its height over it quarter-hour by quarter-hour tells where, if
+    // anywhere, it crosses, and halving the quarter-hour finds the instant.
+    for (int q = 0; q <= 4; ++q) {
+      JulianDate u = startUt + (endUt - startUt) * q / 4;
+      if (Solve(body, crossing, depth, place, u) == Solved::Found && u >= startUt && u < endUt) {
+        out.ut = earliest(u);
+        return out;
+      }
+    }
+    const int steps = 96;
     const double step = (endUt - startUt) / steps;
     std::optional<double> prev = HeightOver(body, depth, place, startUt);
     bool above = prev && *prev > 0, below = prev && *prev < 0;
