@@ -39,6 +39,7 @@ void BM_ChangeOfYearWithAnniversaries(benchmark::State& state) {
   const std::string path = AnniversaryFile(static_cast<int>(state.range(0)));
   orv::FeastFamilies all;
   for (const auto& o : orv::kFamilyOptions) all.*o.member = true;
+  all.ciel = false;  // the sky has its own benchmarks
   int y = 1990;
   for (auto _ : state) {
     benchmark::DoNotOptimize(orv::ComputeYearView(y, 0, all, path));

@@ -13,6 +13,7 @@ namespace {
 orv::FeastFamilies EveryFamily() {
   orv::FeastFamilies all;
   for (const auto& o : orv::kFamilyOptions) all.*o.member = true;
+  all.ciel = false;  // the sky has its own benchmarks
   all.ani = false;  // no file in a benchmark
   return all;
 }

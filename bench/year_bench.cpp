@@ -34,6 +34,7 @@ BENCHMARK(BM_EasterOfAYear);
 void BM_ChangeOfYear(benchmark::State& state) {
   orv::FeastFamilies all;
   for (const auto& o : orv::kFamilyOptions) all.*o.member = true;
+  all.ciel = false;  // unchecked, as it starts: the sky has its own benchmarks
   all.ani = false;  // no file in a benchmark
   int y = static_cast<int>(state.range(0));
   for (auto _ : state) benchmark::DoNotOptimize(orv::ComputeYearView(y, 0, all, ""));
@@ -44,6 +45,7 @@ BENCHMARK(BM_ChangeOfYear)->Arg(2024)->Arg(1500)->Arg(3999)->Unit(benchmark::kMi
 void BM_ChangeOfFamily(benchmark::State& state) {
   orv::FeastFamilies all;
   for (const auto& o : orv::kFamilyOptions) all.*o.member = true;
+  all.ciel = false;  // unchecked, as it starts: the sky has its own benchmarks
   all.ani = false;
   orv::YearView view = orv::ComputeYearView(2024, 0, all, "");
   for (auto _ : state) {
@@ -61,6 +63,7 @@ namespace {
 void BM_ShowMonth(benchmark::State& state) {
   orv::FeastFamilies all;
   for (const auto& o : orv::kFamilyOptions) all.*o.member = true;
+  all.ciel = false;  // unchecked, as it starts: the sky has its own benchmarks
   all.ani = false;
   const orv::YearView year = orv::ComputeYearView(2024, 6, all, "");
   int month = 1;

@@ -3,6 +3,7 @@
 // message of a bad argument (nothing is printed then, and the exit status is 2).
 #pragma once
 
+#include <array>
 #include <functional>
 #include <map>
 #include <optional>
@@ -15,6 +16,7 @@
 #include "core/civil_date.h"
 #include "feasts/feast_families.h"
 #include "mainwindow/month_grid.h"
+#include "sky/sky_day.h"
 
 namespace orv::cli {
 
@@ -54,6 +56,18 @@ int ParseClockOffset(const std::string& text);
 
 // "--fuseau ZONE": a zone the tz rules name (Europe/Paris, America/Toronto).
 std::string ParseZone(const std::string& text);
+
+// The zone of --fuseau, checked against the tz rules; "" (the system's)
+// when it is not given.
+std::string ZoneOption(const Args& args);
+
+// The "Coord"/"Lat" and "Lon" values of the desktop program's settings
+// file; nothing for a missing or unreadable file.
+std::array<std::optional<std::string>, 2> StoredPlace();
+
+// The place of the sky: --lat and --lon, else (when `stored`) the place
+// the desktop program keeps, else the default place of the sun display.
+SkyPlace SkyPlaceOf(const Args& args, bool stored);
 
 struct YearRange {
   int first, last;

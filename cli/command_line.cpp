@@ -26,22 +26,33 @@ Commandes :
   jj ANNEE MOIS JOUR                jour julien et jour de la semaine (JOUR peut être fractionnaire)
   fetes ANNEE [--familles LISTE] [--ani FICHIER] [--format liste|entrees|groupes]
                                     les fêtes de l'année (ANNEE 0 à 4000)
-                                    LISTE : JF,FetNat,Ani,Catho,Ortho,Juif,Islam ou aucune
+                                    LISTE : JF,FetNat,Ani,Catho,Ortho,Juif,Islam,Ciel ou aucune
+                                    (Ciel : éclipses, signes du Soleil, périgées et apogées de
+                                    la Lune, au lieu de --lat et --lon)
   ical ANNEE [--familles LISTE] [--ani FICHIER]
                                     les mêmes fêtes au format iCalendar (fichier .ics), un
                                     seul calendrier pour un intervalle A..B
   saisons ANNEE                     équinoxes et solstices de l'année : jour et heure légale
                                     française (hh:mm)
-  mois ANNEE MOIS [--familles LISTE] [--ani FICHIER] [--affichage normal|saints|soleil]
+  mois ANNEE MOIS [--familles LISTE] [--ani FICHIER] [--affichage normal|saints|soleil|lune]
        [--lat DEG --lon DEG --decalage H] [--fuseau ZONE] [--aujourdhui J/M/AAAA] [--semaines]
                                     la grille du mois (longitude : OUEST positive ; sans
                                     --decalage, l'heure légale de chaque jour dans le fuseau
-                                    du système ou ZONE, Europe/Paris par exemple) ;
+                                    du système ou ZONE, Europe/Paris par exemple) ; lune :
+                                    lever et coucher de la Lune de chaque jour ;
                                     --semaines ajoute le numéro de semaine ISO de chaque rangée
   lune PHASE J/M/AAAA               instant d'une phase (0 nouvelle lune, 1 premier quartier,
                                     2 pleine lune, 3 dernier quartier)
   soleil JOUR MOIS LONW LAT DECALAGE
                                     lever et coucher du soleil (DECALAGE de -12 à 23 heures)
+  ciel J/M/AAAA [--lat DEG --lon DEG] [--fuseau ZONE]
+                                    le ciel du jour au lieu donné (sinon enregistré) : Soleil,
+                                    crépuscules, Lune, signe du zodiaque, éclipse ; heures
+                                    légales du fuseau du système, ou de ZONE (Europe/Paris)
+  eclipses ANNEE [--lat DEG --lon DEG] [--fuseau ZONE]
+                                    les éclipses de Soleil et de Lune de l'année et ce qu'on en
+                                    voit du lieu (ANNEE 0 à 4000 ; après avril 3003, hors des
+                                    éphémérides)
   saint JOUR MOIS                   le saint du jour
   prenoms TERME                     les prénoms et fêtes qui contiennent TERME, avec leur jour
   chercher TEXTE [ANNEE] [--familles LISTE] [--ani FICHIER] [--aujourdhui J/M/AAAA]
@@ -80,8 +91,9 @@ Les dates s'écrivent J/M/AAAA (années 100 à 9999).
 // The commands that print a range A..B of years year by year, each year
 // headed "== A" (ical makes one calendar of a range, and convertir takes no
 // range).
-constexpr std::array<std::string_view, 9> kYearByYear = {"paques",   "jj",       "fetes",      "saisons",  "mois",
-                                                         "hebreu",   "musulman", "pata-annee", "orthodoxe"};
+constexpr std::array<std::string_view, 10> kYearByYear = {"paques",   "jj",         "fetes",     "saisons",
+                                                          "mois",     "hebreu",     "musulman",  "pata-annee",
+                                                          "orthodoxe", "eclipses"};
 
 // The usage of one command: its lines of the general usage (the line that
 // names it and the indented lines under it), then those of the notes at the

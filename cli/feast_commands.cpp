@@ -26,7 +26,7 @@ FeastFamilies ParseFamilies(const std::optional<std::string>& list) {
     for (const FamilyOption& o : kFamilyOptions)
       if (key == o.key) f.*o.member = known = true;
     if (!known)
-      throw UsageError("famille inconnue : « " + Quoted(key) + " » (JF, FetNat, Ani, Catho, Ortho, Juif, Islam ou aucune)");
+      throw UsageError("famille inconnue : « " + Quoted(key) + " » (JF, FetNat, Ani, Catho, Ortho, Juif, Islam, Ciel ou aucune)");
     if (comma == std::string::npos) break;
     start = comma + 1;
   }
@@ -71,7 +71,7 @@ std::string AnniversaryPathOf(const Args& args, const FeastFamilies& families) {
 namespace {
 
 void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"familles", "ani", "format"});
+  const Args args(argv, {"familles", "ani", "format", "lat", "lon", "fuseau"});
   args.ExpectAtMost(1);
   const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   const FeastFamilies families = ParseFamilies(args.Option("familles"));
@@ -79,8 +79,11 @@ void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
   if (format != "liste" && format != "entrees" && format != "groupes")
     throw UsageError("format inconnu : " + Quoted(format) + " (liste, entrees ou groupes)");
   const std::string ani = AnniversaryPathOf(args, families);
+  // The sky's place is the sun display's: --lat and --lon, else its default.
+  const SkyPlace sky = SkyPlaceOf(args, false);
+  const std::string zone = ZoneOption(args);
   ForEachYear(years, out, [&](int y) {
-    const YearView v = ComputeYearView(y, 0, families, ani);
+    const YearView v = ComputeYearView(y, 0, families, ani, sky, zone);
     if (format == "liste")
       for (const std::string& line : v.lines) out << Field(line) << '\n';
     else if (format == "entrees")

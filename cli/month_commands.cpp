@@ -17,6 +17,7 @@ const char* ColourName(TileColour c) {
     case TileColour::Red: return "rouge";
     case TileColour::Green: return "vert";
     case TileColour::Cyan: return "cyan";
+    case TileColour::Silver: return "argent";
   }
   return "";
 }
@@ -28,19 +29,22 @@ void Mois(const std::vector<std::string>& argv, std::ostream& out) {
   const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
   const FeastFamilies families = ParseFamilies(args.Option("familles"));
   const std::string display = args.Option("affichage").value_or("normal");
-  if (display != "normal" && display != "saints" && display != "soleil")
-    throw UsageError("affichage inconnu : " + Quoted(display) + " (normal, saints ou soleil)");
+  if (display != "normal" && display != "saints" && display != "soleil" && display != "lune")
+    throw UsageError("affichage inconnu : " + Quoted(display) + " (normal, saints, soleil ou lune)");
   // Each day on its own legal clock, unless an offset is given.
   SunPlace place;
   ApplyPlaceOptions(args, place);
   const CivilDate today = TodayOr(args);
   const std::string ani = AnniversaryPathOf(args, families);
+  const std::string zone = ZoneOption(args);
+  const SkyPlace sky{place.latitude, place.longitudeWest, {}};
 
   ForEachYear(years, out, [&](int y) {
-    const YearView year = ComputeYearView(y, month - 1, families, ani);
+    const YearView year = ComputeYearView(y, month - 1, families, ani, sky, zone);
     MonthGrid g = ShowMonth(y, month, year.dayGroups, today);
     if (display == "saints") g = ToggleSaints(g, year.dayGroups, today);
     if (display == "soleil") g = ToggleSunTimes(g, year.dayGroups, today, place);
+    if (display == "lune") g = ToggleMoonTimes(g, year.dayGroups, today, place, zone);
     out << g.calendarLabel << '\n' << Field(g.newMoonLine) << '\n';
     for (int i = 1; i < kTileCount; ++i) {
       const Tile& t = g.tiles[static_cast<std::size_t>(i)];

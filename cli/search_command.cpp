@@ -11,7 +11,7 @@ namespace orv::cli {
 namespace {
 
 void Chercher(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"familles", "ani", "aujourdhui"});
+  const Args args(argv, {"familles", "ani", "aujourdhui", "lat", "lon", "fuseau"});
   args.ExpectAtMost(2);
   const std::string& term = args.Positional(0, "texte");
 
@@ -32,6 +32,9 @@ void Chercher(const std::vector<std::string>& argv, std::ostream& out) {
   if (!list && !ani.empty() && (args.Option("ani") || LoadAnniversaries(ani).status == FileReadStatus::Read))
     families.ani = true;
 
+  const SkyPlace sky = SkyPlaceOf(args, false);
+  const std::string zone = ZoneOption(args);
+
   std::size_t count = 0;
   const auto print = [&](const SearchFind& f) {
     if (f.kind == FindKind::Feast)
@@ -47,6 +50,8 @@ void Chercher(const std::vector<std::string>& argv, std::ostream& out) {
     scope.firstYear = scope.lastYear = year;
     scope.families = families;
     scope.aniPath = ani;
+    scope.place = sky;
+    scope.zone = zone;
     for (const SearchFind& f : SearchIndex(scope).FindFeasts(term)) print(f);
   }
   for (const SearchFind& f : FindNames(term)) print(f);

@@ -65,9 +65,10 @@ std::optional<std::string> IniValue(std::string_view raw) {
   return v;
 }
 
-// "Coord"/"Lat" and "Lon" of the settings file; nothing for a missing or
-// unreadable file. Only the first kMaxBytes are looked at: a settings file
-// is a few hundred bytes.
+}  // namespace
+
+// Only the first kMaxBytes are looked at: a settings file is a few hundred
+// bytes.
 std::array<std::optional<std::string>, 2> StoredPlace() {
   constexpr std::size_t kMaxBytes = 1 << 20;
   std::array<std::optional<std::string>, 2> place;
@@ -96,6 +97,8 @@ std::array<std::optional<std::string>, 2> StoredPlace() {
   }
   return place;
 }
+
+namespace {
 
 const char* const kPhaseNames[] = {"Nouvelle Lune", "Premier quartier", "Pleine Lune", "Dernier quartier"};
 
@@ -165,7 +168,8 @@ void Aujourdhui(const std::vector<std::string>& argv, std::ostream& out) {
   if (const auto saint = SaintOfDay(today.day, today.month); saint && !saint->empty())
     out << "Saint\t" << Field(std::string(*saint)) << '\n';
 
-  const YearView year = ComputeYearView(today.year, today.month - 1, families, ani);
+  const SkyPlace sky{place.latitude, place.longitudeWest, {}};
+  const YearView year = ComputeYearView(today.year, today.month - 1, families, ani, sky);
   // The list shows today by today's Gregorian numbers.
   const std::optional<ListDay> shownToday = ListDayOfNumbers({today.year, today.month, today.day});
   for (const FeastRecord& e : year.entries)
@@ -184,6 +188,7 @@ void Aujourdhui(const std::vector<std::string>& argv, std::ostream& out) {
   request.days = days;
   request.feasts = reminded;
   request.anniversaries = aniFile ? loaded.items : nullptr;
+  request.place = sky;
   for (const Reminder& r : ChooseReminders(request))
     out << "Rappel\t" << r.date.day << '/' << r.date.month << '/' << r.date.year << '\t' << WeekdayNameOfDay(r.day)
         << '\t' << Field(r.text) << '\t' << InDaysText(r.inDays) << '\n';

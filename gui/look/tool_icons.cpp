@@ -331,6 +331,54 @@ void DrawClear(QPainter& p) {
   p.drawLine(QPointF(20.5, 11.5), QPointF(11.5, 20.5));
 }
 
+// The crescent of the Moon, lit on the right, centred at c with radius r.
+QPainterPath Crescent(QPointF c, double r) {
+  QPainterPath disc;
+  disc.addEllipse(c, r, r);
+  QPainterPath bite;
+  bite.addEllipse(QPointF(c.x() - r * 0.45, c.y() - r * 0.25), r * 0.88, r * 0.88);
+  return disc.subtracted(bite);
+}
+
+void DrawMoon(QPainter& p) {
+  // The crescent half risen over the horizon, as the sun button's sun.
+  p.save();
+  p.setClipRect(QRectF(0, 0, kDesign, 21));
+  p.setPen(QPen(QColor(0x8a, 0x76, 0x20), 0.8));
+  p.setBrush(QColor(0xf0, 0xd8, 0x60));
+  p.drawPath(Crescent(QPointF(16, 16), 10));
+  p.restore();
+  p.setPen(QPen(QColor(0x3a, 0x5a, 0x8a), 2.0, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(2.5, 21.5), QPointF(29.5, 21.5));
+  p.setPen(QPen(QColor(0x7a, 0x9a, 0xc8), 1.6, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(7, 25.5), QPointF(25, 25.5));
+  p.drawLine(QPointF(11, 29), QPointF(21, 29));
+}
+
+void DrawSky(QPainter& p) {
+  // A round of night sky with the crescent and two stars, the Sun rising
+  // at its foot.
+  QRadialGradient night(QPointF(14, 11), 17);
+  night.setColorAt(0, QColor(0x3a, 0x4e, 0x8c));
+  night.setColorAt(1, QColor(0x16, 0x20, 0x48));
+  p.setPen(QPen(QColor(0x10, 0x18, 0x38), 1.0));
+  p.setBrush(night);
+  p.drawEllipse(QPointF(16, 16), 14, 14);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0xf4, 0xdc, 0x70));
+  p.drawPath(Crescent(QPointF(19, 11), 6));
+  p.setBrush(QColor(0xff, 0xff, 0xff));
+  p.drawPath(StarPath(QPointF(9, 9), 2.2, 0.9, 0));
+  p.drawPath(StarPath(QPointF(25, 18), 1.6, 0.7, 0));
+  p.save();
+  QPainterPath round;
+  round.addEllipse(QPointF(16, 16), 13.5, 13.5);
+  p.setClipPath(round);
+  p.setBrush(QColor(0xf8, 0xa0, 0x20));
+  p.drawEllipse(QPointF(16, 30), 8, 8);
+  p.restore();
+}
+
 void Draw(QPainter& p, ToolIcon kind) {
   switch (kind) {
     case ToolIcon::Program: DrawProgram(p); break;
@@ -346,6 +394,8 @@ void Draw(QPainter& p, ToolIcon kind) {
     case ToolIcon::Print: DrawPrint(p); break;
     case ToolIcon::Quit: DrawQuit(p); break;
     case ToolIcon::Clear: DrawClear(p); break;
+    case ToolIcon::Moon: DrawMoon(p); break;
+    case ToolIcon::Sky: DrawSky(p); break;
   }
 }
 

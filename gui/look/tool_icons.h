@@ -20,6 +20,8 @@ enum class ToolIcon {
   Print,           // the print buttons of the year windows
   Quit,            // leave the program: a door with an arrow going out
   Clear,           // empty a text field
+  Moon,            // moonrise and moonset on the tiles
+  Sky,             // the sky of the day: its window
 };
 
 QIcon MakeToolIcon(ToolIcon kind);

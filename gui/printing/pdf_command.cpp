@@ -10,6 +10,7 @@
 
 #include "mainwindow/year_view.h"
 #include "plain_text.h"
+#include "clock.h"
 #include "print_preview.h"
 #include "printing/wall_calendar.h"
 #include "settings_store.h"
@@ -133,7 +134,8 @@ int RunPdfCommand(const QCommandLineParser& parser, const QString& anniversaries
   if (!target.absoluteDir().exists())
     return Fail(QStringLiteral("le dossier « %1 » n'existe pas.").arg(target.absolutePath()));
 
-  const YearView view = ComputeYearView(*y, m - 1, families, anniversaries.toStdString());
+  // The "Ciel" family seen from the stored place, in the system's zone.
+  const YearView view = ComputeYearView(*y, m - 1, families, anniversaries.toStdString(), ReadSkyPlace(), CurrentZone());
   print::CalendarContent content;
   content.year = *y;
   content.dayGroups = view.dayGroups;

@@ -9,6 +9,7 @@
 #include "data_paths.h"
 #include "feasts/anniversaries.h"
 #include "plain_text.h"
+#include "settings_store.h"
 
 namespace orv::gui {
 namespace {
@@ -65,6 +66,7 @@ std::vector<Reminder> DueReminders(CivilDate today, const FeastFamilies& familie
   r.firstDay = 0;
   r.days = o.days;
   if (o.feasts) r.feasts = families;
+  r.place = ReadSkyPlace();  // the "Ciel" family's, in the system's zone
   const QString path = AnniversariesPath();
   if (!path.isEmpty()) {
     const LoadedAnniversaries loaded = LoadAnniversaries(path.toStdString());

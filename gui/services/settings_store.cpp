@@ -81,4 +81,9 @@ SunPlace ReadSunPlace(std::optional<int> clockOffset, std::string zone) {
                               std::move(zone));
 }
 
+SkyPlace ReadSkyPlace() {
+  const SunPlace sun = ReadSunPlace(0);
+  return SkyPlace{sun.latitude, sun.longitudeWest, ReadTownName().toStdString()};
+}
+
 }  // namespace orv::gui

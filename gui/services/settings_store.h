@@ -1,6 +1,6 @@
 // The per-user settings of the main window, kept by QSettings under the
 // organisation and application name "Orvalis": section "Options" holds the
-// seven feast families as "0"/"1", section "Coord" the user's place.
+// eight feast families as "0"/"1", section "Coord" the user's place.
 #pragma once
 
 #include <optional>
@@ -9,6 +9,7 @@
 
 #include "mainwindow/month_grid.h"
 #include "mainwindow/options.h"
+#include "sky/sky_day.h"
 
 namespace orv::gui {
 
@@ -44,5 +45,9 @@ QString ReadTownName();
 // the default place), its times on the clock `clockOffset` (hours) when one
 // is given, else on each day's legal time in `zone` ("" = the system's).
 SunPlace ReadSunPlace(std::optional<int> clockOffset, std::string zone = {});
+
+// The place of the sky of the day: the same latitude and longitude as the
+// sun display's, and the town's name "Nom" (empty when none was chosen).
+SkyPlace ReadSkyPlace();
 
 }  // namespace orv::gui

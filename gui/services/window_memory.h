@@ -45,6 +45,7 @@ inline constexpr RememberedWindow kRememberedWindows[] = {
     {"IcalExport", nullptr, "Fenetres/ExportIcal"},
     {"RappelsOptions", nullptr, "Fenetres/OptionsRappels"},
     {"Rappels", nullptr, "Fenetres/Rappels"},
+    {"CielDuJour", nullptr, "Fenetres/CielDuJour"},
     {nullptr, "QPrintPreviewDialog", "Fenetres/Apercu"},
 };
 

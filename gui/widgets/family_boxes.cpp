@@ -33,8 +33,10 @@ FamilyBoxes::FamilyBoxes(int width, CalendarSelection* selection, QWidget* paren
   checkOrtho_ = make("CheckOrtho", "Fêtes Orthodoxes");
   checkJuif_ = make("CheckJuif", "Fêtes juives");
   checkIslam_ = make("CheckIslam", "Fêtes Musulmane");
+  checkCiel_ = make("CheckCiel", "Ciel");
+  checkCiel_->setToolTip(QStringLiteral("Éclipses, entrées du Soleil dans les signes, périgées et apogées de la Lune"));
 
-  // Civil days on the left, the religions' feasts on the right.
+  // Civil days and the sky on the left, the religions' feasts on the right.
   auto* grid = new QGridLayout(this);
   grid->setContentsMargins(0, 0, 0, 0);
   grid->setHorizontalSpacing(Tw(kColumnGap));
@@ -42,10 +44,14 @@ FamilyBoxes::FamilyBoxes(int width, CalendarSelection* selection, QWidget* paren
   grid->addWidget(checkJF_, 0, 0);
   grid->addWidget(checkFetNat_, 1, 0);
   grid->addWidget(chAni_, 2, 0);
+  grid->addWidget(checkCiel_, 3, 0);
   grid->addWidget(checkCatho_, 0, 1);
   grid->addWidget(checkOrtho_, 1, 1);
   grid->addWidget(checkJuif_, 2, 1);
   grid->addWidget(checkIslam_, 3, 1);
+  // Tab reads the left column down, then the right one.
+  setTabOrder(chAni_, checkCiel_);
+  setTabOrder(checkCiel_, checkCatho_);
   grid->setColumnStretch(0, 3);
   grid->setColumnStretch(1, 2);
 
@@ -57,7 +63,8 @@ FamilyBoxes::FamilyBoxes(int width, CalendarSelection* selection, QWidget* paren
              {checkCatho_, &FeastFamilies::catho},
              {checkOrtho_, &FeastFamilies::ortho},
              {checkJuif_, &FeastFamilies::juif},
-             {checkIslam_, &FeastFamilies::islam}}};
+             {checkIslam_, &FeastFamilies::islam},
+             {checkCiel_, &FeastFamilies::ciel}}};
   for (const auto& [box, member] : boxes_)
     connect(box, &QCheckBox::toggled, this, [this, member](bool on) { selection_->setFamily(member, on); });
   connect(selection_, &CalendarSelection::changed, this, &FamilyBoxes::ShowFamilies);

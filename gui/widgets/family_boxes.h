@@ -1,5 +1,5 @@
-// The seven feast-family boxes under the month grid ("Familles"): civil days
-// on the left, the religions' feasts on the right. They show the families of
+// The eight feast-family boxes under the month grid ("Familles"): civil days
+// and the sky's events on the left, the religions' feasts on the right. They show the families of
 // the window's selection, and a box that changes writes its family into it;
 // a press of another button than the left one on "Anniversaires" raises
 // anniversaryEditorRequested().
@@ -41,7 +41,7 @@ class FamilyBoxes : public QWidget {
 
   CalendarSelection* selection_ = nullptr;
   // Each box with its family's flag.
-  std::array<std::pair<QCheckBox*, bool FeastFamilies::*>, 7> boxes_{};
+  std::array<std::pair<QCheckBox*, bool FeastFamilies::*>, 8> boxes_{};
   FamilyCheckBox* checkJF_ = nullptr;
   FamilyCheckBox* checkFetNat_ = nullptr;
   AniCheckBox* chAni_ = nullptr;
@@ -49,6 +49,7 @@ class FamilyBoxes : public QWidget {
   FamilyCheckBox* checkOrtho_ = nullptr;
   FamilyCheckBox* checkJuif_ = nullptr;
   FamilyCheckBox* checkIslam_ = nullptr;
+  FamilyCheckBox* checkCiel_ = nullptr;  // the year's eclipses, signs, perigees and apogees
 };
 
 }  // namespace orv::gui

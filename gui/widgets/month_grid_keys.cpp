@@ -1,7 +1,8 @@
 // MonthGridView: the day under the keyboard's focus. The arrows move it, a
 // day left and right, a week up and down, on into the next or previous month
 // as the page keys go there; Enter opens it (its date and feasts, as the tile
-// panel shows them); its date and feasts are said to screen readers.
+// panel shows them), Shift+Enter asks for its sky; its date and feasts are
+// said to screen readers.
 #include <algorithm>
 
 #include <QAccessible>
@@ -92,7 +93,8 @@ void MonthGridView::FocusedDayShown(bool monthChanged) {
   const int last = LastDay();
   focusDay_ = last > 0 ? std::clamp(day, 1, last) : 1;
   setAccessibleName(focusedDayText());
-  setAccessibleDescription(QStringLiteral("Grille du mois : les flèches changent de jour, Entrée montre ses fêtes"));
+  setAccessibleDescription(
+      QStringLiteral("Grille du mois : les flèches changent de jour, Entrée montre ses fêtes, Maj+Entrée son ciel"));
 }
 
 void MonthGridView::MoveFocusBy(int days) {
@@ -121,6 +123,14 @@ void MonthGridView::MoveFocusBy(int days) {
 }
 
 void MonthGridView::keyPressEvent(QKeyEvent* e) {
+  // Enter stays the tile panel's, as it always was; with Shift it opens the
+  // day's sky, the other thing a day opens.
+  if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
+      (e->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
+    if (focusedTile() > 0) emit daySkyRequested(focusDay_);
+    e->accept();
+    return;
+  }
   if (e->modifiers() & ~Qt::KeypadModifier) {
     QWidget::keyPressEvent(e);
     return;

@@ -314,6 +314,7 @@ QColor MonthGridView::ColourOf(TileColour c) {
     case TileColour::Red: return {0xff, 0x00, 0x00};
     case TileColour::Green: return {0x00, 0xff, 0x00};
     case TileColour::Cyan: return {0x00, 0xff, 0xff};
+    case TileColour::Silver: return {0xc8, 0xd0, 0xf0};
   }
   return Qt::white;
 }
@@ -328,6 +329,10 @@ void MonthGridView::toggleSaints() { ShowModel(ToggleSaints(model_, dayGroups_, 
 
 void MonthGridView::toggleSunTimes(const SunPlace& place) {
   ShowModel(ToggleSunTimes(model_, dayGroups_, CurrentDate(), place));
+}
+
+void MonthGridView::toggleMoonTimes(const SunPlace& place, const std::string& zone) {
+  ShowModel(ToggleMoonTimes(model_, dayGroups_, CurrentDate(), place, zone));
 }
 
 void MonthGridView::ShowModel(MonthGrid grid) {

@@ -61,6 +61,9 @@ class MonthGridView : public QWidget {
   void toggleSaints();
   // The sunrise and sunset display at `place`, or back to the normal one.
   void toggleSunTimes(const SunPlace& place);
+  // The moonrise and moonset display at `place`, in the legal time of
+  // `zone` ("" for the system's), or back to the normal one.
+  void toggleMoonTimes(const SunPlace& place, const std::string& zone);
 
   const MonthGrid& model() const { return model_; }
   GridMode mode() const { return model_.mode; }
@@ -137,6 +140,8 @@ class MonthGridView : public QWidget {
   void focusedDayMoved(int index);
   // Enter or Return on the focused day, tile `index`: its feasts shown.
   void dayOpened(int index);
+  // Shift with Enter or Return on the focused day: its sky asked for.
+  void daySkyRequested(int day);
   // The focus left the grid, or Escape closed what Enter opened.
   void dayClosed();
 

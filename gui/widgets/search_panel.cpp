@@ -212,9 +212,13 @@ void SearchPanel::Search() {
     hide();
     return;
   }
-  SearchScope scope = scope_();
-  if (firstYear_ < 0) firstYear_ = scope.firstYear;
-  scope = MainWindowScope(firstYear_, scope.families, scope.aniPath);
+  const SearchScope asked = scope_();
+  if (firstYear_ < 0) firstYear_ = asked.firstYear;
+  // The years from the first one searched; the families, the file and the
+  // sky's place as the window gives them.
+  SearchScope scope = MainWindowScope(firstYear_, asked.families, asked.aniPath);
+  scope.place = asked.place;
+  scope.zone = asked.zone;
   if (!indexBuilt_ || !(scope == index_.scope())) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     index_ = SearchIndex(scope);

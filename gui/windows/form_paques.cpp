@@ -126,6 +126,7 @@ void FormPaques::createActions() {
       {&FormPaques::mjui_, "MJui", "Calendrier &Juif (Hébreu)", true},
       {&FormPaques::mpata_, "Mpata", "Calendrier 'Pataphysique", true},
       {&FormPaques::msaint_, "MSaint", "Date des Saints", true},
+      {&FormPaques::mciel_, "MCiel", "Le &ciel du jour…", true},
       {&FormPaques::mimprimFetes_, "MimprimFetes", "Fêtes de l'année", true},
       {&FormPaques::mpatap_, "Mpatap", "Calendrier 'Pataphysique", true},
       {&FormPaques::mexportIcal_, "MExportIcal", "Exporter les fêtes (iCalendar)...", true},
@@ -151,6 +152,7 @@ void FormPaques::createActions() {
   connect(mabout_, &QAction::triggered, this, &FormPaques::ShowAbout);
   connect(mimprimFetes_, &QAction::triggered, this, &FormPaques::PrintYearFeasts);
   connect(msaint_, &QAction::triggered, this, &FormPaques::ToggleSaintsSearch);
+  connect(mciel_, &QAction::triggered, this, &FormPaques::ShowSkyOfDay);
   connect(mani_, &QAction::triggered, this, &FormPaques::OpenAnniversaryEditor);
   connect(windows_, &ChildWindows::hebrewYearRequested, mjui_, &QAction::trigger);
   connect(windows_, &ChildWindows::muslimYearRequested, mmusul_, &QAction::trigger);
@@ -178,6 +180,7 @@ void FormPaques::createMenus() {
   mFichiers_->addAction(mpata_);
   mFichiers_->addSeparator();
   mFichiers_->addAction(msaint_);
+  mFichiers_->addAction(mciel_);
   QMenu* mimp = mFichiers_->addMenu(QStringLiteral("Imprimer"));
   mimp->setObjectName(QStringLiteral("Mimp"));
   mimp->addAction(mimprimFetes_);
@@ -228,6 +231,8 @@ void FormPaques::createToolBar() {
       // Saints and sun stay pressed while shown.
       {&FormPaques::sunButton_, "Command9", ToolIcon::Sun, "Lever et coucher du soleil sur chaque jour", "Ctrl+L",
        nullptr},
+      {&FormPaques::moonButton_, "CommandLune", ToolIcon::Moon, "Lever et coucher de la lune sur chaque jour",
+       "Ctrl+M", nullptr},
       {&FormPaques::saintsButton_, "Command2", ToolIcon::Saints, "Le saint de chaque jour", "Ctrl+S", nullptr},
       {&FormPaques::helpButton_, "Command8", ToolIcon::Help, "Aide", "F1", nullptr},
       {&FormPaques::quitButton_, "Command1", ToolIcon::Quit, "Quitter", "Ctrl+Q", nullptr},
@@ -257,10 +262,12 @@ void FormPaques::createToolBar() {
   }
   saintsButton_->setCheckable(true);
   sunButton_->setCheckable(true);
+  moonButton_->setCheckable(true);
   connect(helpButton_, &QToolButton::clicked, this, &FormPaques::OpenHelp);
   connect(quitButton_, &QToolButton::clicked, this, &QWidget::close);
   connect(saintsButton_, &QToolButton::clicked, this, &FormPaques::ToggleSaints);
   connect(sunButton_, &QToolButton::clicked, this, &FormPaques::ToggleSunTimes);
+  connect(moonButton_, &QToolButton::clicked, this, &FormPaques::ToggleMoonTimes);
   connect(orthodoxButton_, &QToolButton::clicked, this, &FormPaques::ShowOrthodoxEaster);
   connect(hebrewButton_, &QToolButton::clicked, this, [this] { OpenYearWindow<CalJuif>(this); });
   connect(muslimButton_, &QToolButton::clicked, this, [this] { OpenYearWindow<CalArab>(this); });
@@ -362,12 +369,18 @@ void FormPaques::SelectionChanged(CalendarSelection::Parts parts) {
     ShowMonth();
   else if (selection_->display() == GridMode::Saints)
     grid_->toggleSaints();
+  else if (selection_->display() == GridMode::Moon)
+    // The moon's times are in each day's legal time: the place's clock
+    // offset plays no part. The zone is the system's.
+    grid_->toggleMoonTimes(ReadSunPlace(FixedClockOffset(), CurrentZone()), CurrentZone());
   else
     grid_->toggleSunTimes(ReadSunPlace(FixedClockOffset(), CurrentZone()));
 }
 
 void FormPaques::ComputeYear() {
-  view_ = ComputeYearView(Annee(), Mois() - 1, Families(), AnniversariesPath().toStdString());
+  // The "Ciel" family seen from the stored place, in the system's zone.
+  view_ = ComputeYearView(Annee(), Mois() - 1, Families(), AnniversariesPath().toStdString(), ReadSkyPlace(),
+                          CurrentZone());
   ComputeEaster();
   FillFeastList();
   if (Families().ani) aniNotice_.check(this, AnniversariesPath());
@@ -409,6 +422,11 @@ void FormPaques::ToggleSunTimes() {
   // The first use, with no place stored yet, asks for it.
   if (!HasStoredLatitude()) OpenPlaceWindow();
   selection_->setDisplay(GridMode::Sun);
+}
+
+void FormPaques::ToggleMoonTimes() {
+  // The stored place, or the default one: the moon display asks for none.
+  selection_->setDisplay(selection_->display() == GridMode::Moon ? GridMode::Normal : GridMode::Moon);
 }
 
 void FormPaques::GoToToday() {

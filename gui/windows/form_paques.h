@@ -49,6 +49,7 @@ class AniCheckBox;
 class AnniversaryEditor;
 class Apropos;
 class CalPata;
+class CielDuJour;
 class CalendarFrame;
 class Calendriers;
 class ChildWindows;
@@ -89,6 +90,8 @@ class FormPaques : public QMainWindow {
   // The reminders' panel shown at start; null when none was shown.
   QDialog* reminderPanel() const;
   Repartition* distributionWindow() const;
+  // "Le ciel du jour", once opened; null before.
+  CielDuJour* skyWindow() const;
 
   // LVILLE: "( à " + town + " )", or empty for no town.
   void ShowTown(const QString& town);
@@ -119,6 +122,13 @@ class FormPaques : public QMainWindow {
   void ToggleSaints();
   // Command9: sunrise and sunset at the stored place, or back to the feasts.
   void ToggleSunTimes();
+  // CommandLune: moonrise and moonset at the stored place, or back to the feasts.
+  void ToggleMoonTimes();
+  // "Le ciel du jour…", Ctrl+J and Shift+Enter on the grid: the sky of the
+  // grid's day (the day under the keyboard's focus) at the stored place.
+  void ShowSkyOfDay();
+  // The sky of a day of the month shown (1..its last day).
+  void ShowSkyOf(int day);
   // Image1: today's year and month.
   void GoToToday();
   // "Date des Saints": shows or hides the search of saints' names.
@@ -229,6 +239,7 @@ class FormPaques : public QMainWindow {
   QAction* mjui_ = nullptr;          // MJui
   QAction* mpata_ = nullptr;         // Mpata
   QAction* msaint_ = nullptr;        // MSaint
+  QAction* mciel_ = nullptr;         // MCiel: "Le ciel du jour…"
   QAction* mimprimFetes_ = nullptr;  // MimprimFetes
   QAction* mpatap_ = nullptr;        // Mpatap
   QAction* mexportIcal_ = nullptr;   // MExportIcal
@@ -246,6 +257,7 @@ class FormPaques : public QMainWindow {
   QToolButton* muslimButton_ = nullptr;          // Command6
   QToolButton* pataphysicsButton_ = nullptr;     // Command10
   QToolButton* sunButton_ = nullptr;             // Command9: sunrise and sunset
+  QToolButton* moonButton_ = nullptr;            // CommandLune: moonrise and moonset
   QToolButton* saintsButton_ = nullptr;          // Command2
   QToolButton* helpButton_ = nullptr;            // Command8
   QToolButton* quitButton_ = nullptr;            // Command1
@@ -272,6 +284,7 @@ class FormPaques : public QMainWindow {
   QAction* mrecherche_ = nullptr;       // MRecherche, "Rechercher…"
 
   ChildWindows* windows_ = nullptr;  // help, about box and the windows opened from the menus
+  QPointer<CielDuJour> skyWindow_;   // "Le ciel du jour", beside this window
   AnniversaryNotice aniNotice_;  // "Ani.txt" too large to be read
   bool quitting_ = false;
   // The options as this window last read or wrote them; empty until the

@@ -74,6 +74,15 @@ void FormPaques::createShortcuts() {
           this, &FormPaques::ToggleSaints);
   connect(AddShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_L), QStringLiteral("Soleil")), &QAction::triggered,
           this, &FormPaques::ToggleSunTimes);
+  // M, not U: the text fields of the window take Ctrl+U (erase the line).
+  connect(AddShortcut(this, QKeySequence(Qt::CTRL | Qt::Key_M), QStringLiteral("Lune")), &QAction::triggered,
+          this, &FormPaques::ToggleMoonTimes);
+  // The sky of the grid's day, from anywhere in the window; on the grid
+  // itself Shift+Enter too (Enter stays the tile panel's).
+  mciel_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+  mciel_->setShortcutContext(Qt::WindowShortcut);
+  addAction(mciel_);
+  connect(grid_, &MonthGridView::daySkyRequested, this, &FormPaques::ShowSkyOf);
 
   // Ctrl+Q is the quit entry's own key: it saves the options as it does.
   QList<QKeySequence> quit = QKeySequence::keyBindings(QKeySequence::Quit);
@@ -127,6 +136,7 @@ void FormPaques::ShowWeekNumbers(bool shown) {
 void FormPaques::MonthDrawn() {
   saintsButton_->setChecked(grid_->mode() == GridMode::Saints);
   sunButton_->setChecked(grid_->mode() == GridMode::Sun);
+  moonButton_->setChecked(grid_->mode() == GridMode::Moon);
 
   const int day = CurrentDate().day;
   if (day != todayPictureDay_) {

@@ -14,6 +14,7 @@
 #include "form_paques.h"
 #include "month_grid_view.h"
 #include "search_panel.h"
+#include "settings_store.h"
 
 namespace orv::gui {
 
@@ -24,7 +25,9 @@ void FormPaques::createSearch() {
         // The checked families, and the anniversaries whether checked or not.
         FeastFamilies families = Families();
         families.ani = true;
-        return MainWindowScope(Annee(), families, AnniversariesPath().toStdString());
+        SearchScope scope = MainWindowScope(Annee(), families, AnniversariesPath().toStdString());
+        scope.place = ReadSkyPlace();  // the "Ciel" family's, in the system's zone
+        return scope;
       },
       centralWidget());
   dayMarker_ = new DayMarker(grid_);

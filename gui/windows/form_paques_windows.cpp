@@ -10,6 +10,7 @@
 #include "anniversary_editor.h"
 #include "apropos.h"
 #include "cal_pata.h"
+#include "ciel_du_jour.h"
 #include "calendar_frame.h"
 #include "child_windows.h"
 #include "clock.h"
@@ -28,6 +29,8 @@
 #include "russe.h"
 #include "printing/year_feast_printout.h"
 #include "saints_search.h"
+#include "settings_store.h"
+#include "year_window.h"
 #include "twips.h"
 
 namespace orv::gui {
@@ -44,10 +47,38 @@ HelpWindow* FormPaques::helpWindow() const { return windows_->help(); }
 Apropos* FormPaques::aboutBox() const { return windows_->about(); }
 Russe* FormPaques::orthodoxWindow() const { return windows_->orthodox(); }
 Repartition* FormPaques::distributionWindow() const { return windows_->distribution(); }
+CielDuJour* FormPaques::skyWindow() const { return skyWindow_.data(); }
+
+void FormPaques::ShowSkyOfDay() { ShowSkyOf(grid_->focusedDay()); }
+
+void FormPaques::ShowSkyOf(int day) {
+  const bool first = !skyWindow_;
+  if (first) {
+    // Beside this window, kept from one day to the next.
+    skyWindow_ = new CielDuJour(this);
+    connect(skyWindow_, &CielDuJour::helpRequested, this,
+            [this] { windows_->openHelp(QStringLiteral("ciel.html#ciel-du-jour")); });
+  }
+  // The grid's day as its tiles count it: on from the month's first day
+  // (so the whole of October 1582 in the Julian calendar, as it is shown).
+  const DayNumber monthStart = DayFromCivil(grid_->year(), grid_->month(), 1);
+  // The system's zone, as the grid's moon display.
+  skyWindow_->Open(monthStart + (day - 1), ReadSkyPlace(), CurrentZone());
+  if (first) {
+    // Centred once its first day gives it its size; where the user then
+    // puts it, it stays.
+    skyWindow_->adjustSize();
+    CentreOnScreen(*skyWindow_);
+  }
+  skyWindow_->show();
+  skyWindow_->raise();
+  skyWindow_->activateWindow();
+}
 
 void FormPaques::ConfigurePlace() {
-  // The tiles leave the sun times first: they would show the old place.
+  // The tiles leave the sun or moon times first: they would show the old place.
   if (selection_->display() == GridMode::Sun) ToggleSunTimes();
+  if (selection_->display() == GridMode::Moon) ToggleMoonTimes();
   OpenPlaceWindow();
 }
 
@@ -55,6 +86,14 @@ void FormPaques::OpenPlaceWindow() {
   Param param(this);
   connect(&param, &Param::townChanged, this, &FormPaques::ShowTown);
   param.exec();
+  // What is seen from the place is seen from the new one: the year's sky
+  // in the feast list, its finds, and the sky of the day shown.
+  if (Families().ciel) {
+    ComputeYear();
+    ShowMonth();
+    if (searchPanel_ != nullptr) searchPanel_->Invalidate();
+  }
+  if (skyWindow_ && skyWindow_->isVisible()) skyWindow_->Open(skyWindow_->day(), ReadSkyPlace(), CurrentZone());
 }
 
 void FormPaques::ShowEquinoxDrift() {

@@ -136,7 +136,11 @@ void HelpWindow::showPage(const QString& page) {
         "<h2>Aide introuvable</h2><p>Les pages d'aide d'Orvalis n'ont pas été trouvées "
         "à côté du programme ni dans son dossier d'installation.</p>"));
   } else {
-    browser_->setSource(QUrl::fromLocalFile(helpDir_ + QLatin1Char('/') + page));
+    // "ciel.html#famille-ciel": the page, opened at its heading.
+    const qsizetype hash = page.indexOf(QLatin1Char('#'));
+    QUrl url = QUrl::fromLocalFile(helpDir_ + QLatin1Char('/') + (hash < 0 ? page : page.left(hash)));
+    if (hash >= 0) url.setFragment(page.mid(hash + 1));
+    browser_->setSource(url);
   }
   show();
   raise();

@@ -18,7 +18,8 @@ class HelpWindow : public QWidget {
  public:
   explicit HelpWindow(QWidget* parent = nullptr);
 
-  // Shows the page `page` (a file name of data/help) and raises the window.
+  // Shows the page `page` (a file name of data/help, maybe with the name of
+  // a heading: "ciel.html#famille-ciel") and raises the window.
   void showPage(const QString& page = QStringLiteral("index.html"));
 
   QTextBrowser* browser() const { return browser_; }

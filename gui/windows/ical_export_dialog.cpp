@@ -28,6 +28,7 @@
 #include "export/ical_export.h"
 #include "feasts/anniversaries.h"
 #include "plain_text.h"
+#include "settings_store.h"
 
 namespace orv::gui {
 namespace {
@@ -270,9 +271,12 @@ QString WriteFeastCalendar(const QString& path, int firstYear, int lastYear,
            static_cast<qint64>(bytes.size());
   };
   ical::CalendarWriter writer(chunk, ical::UtcNow(), ical::CalendarName(firstYear, lastYear));
+  // The "Ciel" family seen from the stored place, in the system's zone.
+  const SkyPlace place = ReadSkyPlace();
+  const GeoSite site{place.latitude, place.longitudeWest};
   try {
     for (int y = firstYear; y <= lastYear; ++y) {
-      writer.Add(ical::FeastsOfYearWithAnniversaries(y, families, *anniversaries));
+      writer.Add(ical::FeastsOfYearWithAnniversaries(y, families, *anniversaries, site));
       if (!flush()) return failure(file.errorString());  // the old file stays as it was
     }
   } catch (const ical::UnwritableDay&) {

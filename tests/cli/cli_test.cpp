@@ -196,7 +196,7 @@ TEST(CliMois, DisplaysAndLimits) {
   const auto jan = RunCli({"mois", "2024", "1", "--familles", "aucune", "--aujourdhui", "1/1/1999"});
   EXPECT_TRUE(HasLine(jan.out, "18\t18\t18 Janvier 2024\tblanc\t0\t8\tPremier quartier: le 18/01/2024 à 03:52:40 (GMT)."));
   for (const auto& bad : std::vector<std::vector<std::string>>{
-           {"mois", "2024"}, {"mois", "2024", "0"}, {"mois", "2024", "1", "--affichage", "lune"},
+           {"mois", "2024"}, {"mois", "2024", "0"}, {"mois", "2024", "1", "--affichage", "lunes"},
            {"mois", "2024", "1", "--decalage", "24"}, {"mois", "2024", "1", "--lat", "91"},
            {"mois", "2024", "1", "--aujourdhui", "31/2/2024"}, {"mois", "2024", "1", "--aujourdhui", "1/1/99"}})
     EXPECT_EQ(RunCli(bad).status, 2) << bad.back();
@@ -643,7 +643,7 @@ TEST_F(CliAnniversaryFile, ABadArgumentIsQuotedOnOneShortLine) {
       {{"paques", "Année"}, "orvalis-cli: année invalide : Année\n"},
       {{"inconnue\n"}, "orvalis-cli: commande inconnue : inconnue\\n (la liste : orvalis-cli aide)\n"},
       {{"fetes", "2024", "--familles", "JF,\x1b[31m"}, "orvalis-cli: famille inconnue : « \\x1b[31m » "
-                                                          "(JF, FetNat, Ani, Catho, Ortho, Juif, Islam ou aucune)\n"},
+                                                          "(JF, FetNat, Ani, Catho, Ortho, Juif, Islam, Ciel ou aucune)\n"},
       {{"paques", std::string(120 << 10, '9')},  // near the longest argument a program can get
        "orvalis-cli: année invalide : " + std::string(59, '9') + "…\n"},
       {{"paques", std::string(60, 'x')}, "orvalis-cli: année invalide : " + std::string(60, 'x') + "\n"},

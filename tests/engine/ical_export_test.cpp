@@ -76,7 +76,7 @@ TEST(IcalExport, EveryFeastOfAYearWithEveryFamilyComesBack) {
   ASSERT_EQ(feasts.size(), view.entries.size() + anniversariesListed);
   std::set<Family> families;
   for (const Feast& f : feasts) families.insert(f.family);
-  EXPECT_EQ(families.size(), 7u);
+  EXPECT_EQ(families.size(), kFamilyOptions.size());  // the sky's too
 
   const std::string text = CalendarText(feasts, kStamp, CalendarName(year, year));
   const std::vector<ReadEvent> events = ParseEvents(text);

@@ -18,6 +18,7 @@
 #include "cal_arab.h"
 #include "cal_juif.h"
 #include "cal_pata.h"
+#include "ciel_du_jour.h"
 #include "calendriers.h"
 #include "form_equinoxe.h"
 #include "form_paques.h"
@@ -85,6 +86,13 @@ inline std::vector<WindowMaker> EveryWindow(const QString& anniversaries = QStri
          return Make<ReminderPanel>(reminders);
        }},
       {"SaintsSearch", [] { return Make<SaintsSearch>(); }},
+      // A day with an eclipse seen from Paris: every section shows.
+      {"CielDuJour",
+       [] {
+         auto w = std::make_unique<CielDuJour>();
+         w->Open(orv::DayFromCivil(2026, 8, 12), orv::SkyPlace{48.85, -2.35, "Paris"}, "Europe/Paris");
+         return std::unique_ptr<QWidget>(std::move(w));
+       }},
       {"AnniversaryEditor",
        [anniversaries, editorChanged] {
          auto editor = std::make_unique<AnniversaryEditor>(anniversaries);

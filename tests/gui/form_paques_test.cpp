@@ -48,11 +48,11 @@ namespace {
 // neither the month list's first item nor its last.
 constexpr orv::CivilDate kToday{2024, 5, 20};
 
-// The seven boxes in the save order of their keys.
-constexpr const char* kBoxNames[] = {"CheckJF",    "CheckFetNat", "ChAni",     "CheckCatho",
-                                     "CheckOrtho", "CheckJuif",   "CheckIslam"};
+// The eight boxes in the save order of their keys.
+constexpr const char* kBoxNames[] = {"CheckJF",    "CheckFetNat", "ChAni",      "CheckCatho",
+                                     "CheckOrtho", "CheckJuif",   "CheckIslam", "CheckCiel"};
 
-// "1011111": the boxes' states, in the same order.
+// "10111110": the boxes' states, in the same order.
 QString BoxStates(const FormPaques& w) {
   QString states;
   for (const char* name : kBoxNames) {
@@ -139,7 +139,7 @@ void FormPaquesTest::cleanup() { orv::gui::SetClockForTesting(std::nullopt); }
 
 void FormPaquesTest::firstStartShowsDefaultsAndToday() {
   auto w = StartWindow();
-  QCOMPARE(BoxStates(*w), QStringLiteral("1001111"));
+  QCOMPARE(BoxStates(*w), QStringLiteral("10011110"));
   QCOMPARE(Child<QComboBox>(*w, "Combo1")->currentText(), QStringLiteral("2024"));
   QCOMPARE(Child<QComboBox>(*w, "Combo2")->currentIndex(), 4);
   QCOMPARE(w->Annee(), 2024);
@@ -156,19 +156,19 @@ void FormPaquesTest::firstStartShowsDefaultsAndToday() {
 
 void FormPaquesTest::storedOptions_data() {
   QTest::addColumn<QVariantMap>("stored");
-  QTest::addColumn<QString>("expected");  // JF FetNat Ani Catho Ortho Juif Islam
+  QTest::addColumn<QString>("expected");  // JF FetNat Ani Catho Ortho Juif Islam Ciel
 
-  QTest::newRow("nothing stored") << QVariantMap{} << "1001111";
+  QTest::newRow("nothing stored") << QVariantMap{} << "10011110";
   QTest::newRow("every box turned over")
       << QVariantMap{{"JF", "0"}, {"FetNat", "1"}, {"Ani", "1"}, {"Catho", "0"},
-                     {"Ortho", "0"}, {"Juif", "0"}, {"Islam", "0"}}
-      << "0110000";
+                     {"Ortho", "0"}, {"Juif", "0"}, {"Islam", "0"}, {"Ciel", "1"}}
+      << "01100001";
   QTest::newRow("junk keeps every default")
       << QVariantMap{{"JF", "abc"}, {"FetNat", "2"}, {"Ani", ""}, {"Catho", "-1"},
-                     {"Ortho", "true"}, {"Juif", " 0"}, {"Islam", "01"}}
-      << "1001111";
+                     {"Ortho", "true"}, {"Juif", " 0"}, {"Islam", "01"}, {"Ciel", "oui"}}
+      << "10011110";
   QTest::newRow("some set, some junk, some missing")
-      << QVariantMap{{"JF", "0"}, {"Ani", "1"}, {"Juif", "x"}, {"Islam", "0"}} << "0011110";
+      << QVariantMap{{"JF", "0"}, {"Ani", "1"}, {"Juif", "x"}, {"Islam", "0"}, {"Ciel", "1"}} << "00111101";
 }
 
 void FormPaquesTest::storedOptions() {
@@ -198,7 +198,7 @@ void FormPaquesTest::garbageSettingsFileGivesDefaults() {
     f.write(bytes);
     f.close();
     auto w = StartWindow();
-    QCOMPARE(BoxStates(*w), QStringLiteral("1001111"));
+    QCOMPARE(BoxStates(*w), QStringLiteral("10011110"));
     QVERIFY(Child<QLabel>(*w, "LVILLE")->text().isEmpty());
     // Quitting still keeps the choice.
     Child<QCheckBox>(*w, "CheckJuif")->click();
@@ -215,9 +215,9 @@ void FormPaquesTest::uncheckedJewishFeastsSurviveQuit() {
   }
   QSettings s;
   QCOMPARE(s.value("Options/Juif").toString(), QStringLiteral("0"));
-  // The seven keys are written, each "0" or "1".
-  const QString expected = QStringLiteral("1001101");
-  for (int i = 0; i < 7; ++i)
+  // The eight keys are written, each "0" or "1".
+  const QString expected = QStringLiteral("10011010");
+  for (int i = 0; i < 8; ++i)
     QCOMPARE(s.value(QStringLiteral("Options/") + orv::kFamilyOptions[i].key).toString(),
              QString(expected[i]));
 
@@ -255,7 +255,7 @@ void FormPaquesTest::optionsOfTwoWindowsAreBothKept() {
     QCOMPARE(s.value("Options/Juif").toString(), QStringLiteral("0"));
     QCOMPARE(s.value("Options/Semaines").toString(), QStringLiteral("1"));
     auto again = StartWindow();
-    QCOMPARE(BoxStates(*again), QStringLiteral("1101101"));
+    QCOMPARE(BoxStates(*again), QStringLiteral("11011010"));
   }
   // A value another program wrote while this window was open is kept when
   // this window did not change it; a damaged one is mended at the end.
@@ -301,13 +301,14 @@ void FormPaquesTest::startUpDrawsOnce() {
     QSettings s;
     s.beginGroup("Options");
     for (const auto& [key, value] : {std::pair{"JF", "0"}, {"FetNat", "1"}, {"Ani", "1"},
-                                     {"Catho", "0"}, {"Ortho", "0"}, {"Juif", "0"}, {"Islam", "0"}})
+                                     {"Catho", "0"}, {"Ortho", "0"}, {"Juif", "0"}, {"Islam", "0"},
+                                     {"Ciel", "1"}})
       s.setValue(key, value);
   }
   auto w = StartWindow();
   QCOMPARE(w->monthGrid()->monthsShown(), 1);
-  QCOMPARE(BoxStates(*w), QStringLiteral("0110000"));
-  QVERIFY(!w->Families().jf && w->Families().fetNat && w->Families().ani);
+  QCOMPARE(BoxStates(*w), QStringLiteral("01100001"));
+  QVERIFY(!w->Families().jf && w->Families().fetNat && w->Families().ani && w->Families().ciel);
   QCOMPARE(w->monthGrid()->year(), 2024);
   QCOMPARE(w->monthGrid()->month(), 5);
 }
@@ -406,10 +407,11 @@ void FormPaquesTest::listsAndBoxesShowTheSelection() {
   families.jf = false;
   families.fetNat = true;
   families.islam = false;
+  families.ciel = true;
   QVERIFY(selection->setFamilies(families));
   QCOMPARE(changes.count(), 1);
   QCOMPARE(drawings.count(), 1);
-  QCOMPARE(BoxStates(*w), QStringLiteral("0101110"));
+  QCOMPARE(BoxStates(*w), QStringLiteral("01011101"));
 
   // The same again, or a value out of range, changes nothing.
   QVERIFY(!selection->setFamilies(families));
@@ -622,6 +624,7 @@ void FormPaquesTest::familyCaptions() {
       {"CheckOrtho", "Fêtes Orthodoxes"},
       {"CheckJuif", "Fêtes juives"},
       {"CheckIslam", "Fêtes Musulmane"},
+      {"CheckCiel", "Ciel"},
   };
   for (const auto& [name, caption] : rows) {
     auto* box = Child<QCheckBox>(*w, name);
@@ -646,7 +649,7 @@ void FormPaquesTest::menus() {
       {"mFichiers",
        {"&Fêtes mobiles orthodoxes russes", "-", "Correspondance des Calendriers...",
         "Calendrier &Musulman", "Calendrier &Juif (Hébreu)", "Calendrier 'Pataphysique", "-",
-        "Rechercher…", "Date des Saints", "Imprimer le mois…", "Imprimer l'année…", "Imprimer",
+        "Rechercher…", "Date des Saints", "Le &ciel du jour…", "Imprimer le mois…", "Imprimer l'année…", "Imprimer",
         "Exporter les fêtes (iCalendar)...", "-",
         "Configurer le lieu géographique",
         "Configurer les dates anniversaires", "&Rappels...", "Numéros de semaine", "-", "&Quitter"}},
@@ -688,7 +691,7 @@ void FormPaquesTest::toolbar() {
   for (QAction* a : bar->actions())
     if (auto* b = qobject_cast<QToolButton*>(bar->widgetForAction(a))) order << b->objectName();
   QCOMPARE(order, (QStringList{"Command5", "Command4", "Command7", "Command6", "Command10",
-                               "Command9", "Command2", "Command8", "Command1"}));
+                               "Command9", "CommandLune", "Command2", "Command8", "Command1"}));
   for (const QString& name : order) {
     auto* b = w->findChild<QToolButton*>(name);
     QVERIFY2(b->text().isEmpty() || b->toolButtonStyle() == Qt::ToolButtonIconOnly,
@@ -697,7 +700,8 @@ void FormPaquesTest::toolbar() {
     QVERIFY2(!b->toolTip().isEmpty(), qPrintable(name));
     QCOMPARE(b->isEnabled(), name == "Command8" || name == "Command1" || name == "Command9" ||
                                  name == "Command2" || name == "Command7" || name == "Command6" ||
-                                 name == "Command4" || name == "Command10" || name == "Command5");
+                                 name == "Command4" || name == "Command10" || name == "Command5" ||
+                                 name == "CommandLune");
   }
   QCOMPARE(Child<QToolButton>(*w, "Command10")->toolTip(),
            QStringLiteral("Pour l'ordre et la gloire éthernelle de la grande gidouille."));

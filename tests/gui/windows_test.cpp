@@ -136,8 +136,8 @@ void WindowsTest::iconsAreDrawnAtEverySize_data() {
   QTest::addColumn<int>("kind");
   const char* names[] = {"programme", "orthodoxe", "correspondance", "hébreu", "musulman",
                          "pataphysique", "soleil", "saints", "aide", "aujourd'hui", "imprimer", "quitter",
-                         "effacer"};
-  for (int k = 0; k <= static_cast<int>(ToolIcon::Clear); ++k) QTest::newRow(names[k]) << k;
+                         "effacer", "lune", "ciel"};
+  for (int k = 0; k <= static_cast<int>(ToolIcon::Sky); ++k) QTest::newRow(names[k]) << k;
 }
 
 void WindowsTest::iconsAreDrawnAtEverySize() {

@@ -1,4 +1,4 @@
-// The seven feast families of the year list and their stored options.
+// The eight feast families of the year list and their stored options.
 #pragma once
 
 #include <array>
@@ -16,6 +16,9 @@ struct FeastFamilies {
   bool ortho = true;    // "Fêtes Orthodoxes"
   bool juif = true;     // "Fêtes juives"
   bool islam = true;    // "Fêtes Musulmane"
+  // "Ciel": the year's eclipses, the Sun entering each sign, the Moon's
+  // perigees and apogees, found by the sky layer for the user's place.
+  bool ciel = false;
 
   friend bool operator==(const FeastFamilies&, const FeastFamilies&) = default;
 };
@@ -27,7 +30,7 @@ struct FamilyOption {
 };
 
 // In the order the options are saved.
-inline constexpr std::array<FamilyOption, 7> kFamilyOptions = {{
+inline constexpr std::array<FamilyOption, 8> kFamilyOptions = {{
     {"JF", &FeastFamilies::jf},
     {"FetNat", &FeastFamilies::fetNat},
     {"Ani", &FeastFamilies::ani},
@@ -35,6 +38,7 @@ inline constexpr std::array<FamilyOption, 7> kFamilyOptions = {{
     {"Ortho", &FeastFamilies::ortho},
     {"Juif", &FeastFamilies::juif},
     {"Islam", &FeastFamilies::islam},
+    {"Ciel", &FeastFamilies::ciel},
 }};
 
 // A stored value: "1" checks, "0" unchecks, anything else (missing, "abc",

@@ -12,7 +12,7 @@
 
 namespace orv {
 
-enum class FeastFamily { French, Seasons, Christian, Orthodox, Jewish, Muslim, European, Anniversary };
+enum class FeastFamily { French, Seasons, Christian, Orthodox, Jewish, Muslim, European, Anniversary, Sky };
 
 // The month and day numbers the list shows for a feast.
 struct MonthDay {

@@ -263,6 +263,9 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
     if (f.ortho) Append(list, OrthodoxEntries(y));
     if (f.islam) Append(list, MuslimFeastEntries(y));
     if (f.fetNat) Append(list, EuropeanDayEntries(y));
+    if (f.ciel)
+      for (const auto& [day, text] : in.skyNotes)
+        if (const auto shown = ShownCivilDay(day)) list.push_back(FeastOn(*shown, "   =  " + text + " ", FeastFamily::Sky));
     SortEntries(list);
   }
   out.dayGroups = MergeSameDayEntries(out.entries);

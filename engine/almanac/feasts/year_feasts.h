@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "core/civil_date.h"
@@ -21,6 +22,10 @@ struct YearFeastInput {
   // The days of the seasons as ComputeSeasons finds them; none = not found.
   std::optional<DayNumber> springEquinox, summerSolstice, autumnEquinox, winterSolstice;
   FeastFamilies families;
+  // The year's sky (eclipses, the Sun's signs, the Moon's perigees and
+  // apogees) as the sky layer dates and words them for the user's place:
+  // each text on its real day, listed when families.ciel.
+  std::vector<std::pair<DayNumber, std::string>> skyNotes;
   std::vector<std::string> anniversaryLines;  // the lines of "Ani.txt", read when families.ani
   // The same, read and parsed once (LoadAnniversaries); listed after the lines.
   std::shared_ptr<const std::vector<Anniversary>> anniversaries;

@@ -17,6 +17,7 @@
 #include "core/easter_computus.h"
 #include "core/text.h"
 #include "feasts/anniversaries.h"
+#include "astro/sky_year.h"
 #include "feasts/year_feasts.h"
 
 namespace orv::ical {
@@ -31,7 +32,7 @@ struct FamilyInfo {
 };
 
 // In the order of the boxes' options.
-constexpr std::array<FamilyInfo, 7> kFamilies = {{
+constexpr std::array<FamilyInfo, 8> kFamilies = {{
     {Family::kJF, "JF", "Jours fériés et événements divers en France", &FeastFamilies::jf, {}},
     {Family::kFetNat, "FetNat", "Fêtes nationales Européennes", &FeastFamilies::fetNat, {}},
     {Family::kAni, "Ani", "Anniversaires", &FeastFamilies::ani, {}},
@@ -40,6 +41,7 @@ constexpr std::array<FamilyInfo, 7> kFamilies = {{
     {Family::kOrtho, "Ortho", "Fêtes Orthodoxes", &FeastFamilies::ortho, {"(Ortho)"}},
     {Family::kJuif, "Juif", "Fêtes juives", &FeastFamilies::juif, {"(Juif)"}},
     {Family::kIslam, "Islam", "Fêtes Musulmane", &FeastFamilies::islam, {"(Musul)"}},
+    {Family::kCiel, "Ciel", "Ciel", &FeastFamilies::ciel, {}},
 }};
 
 constexpr bool InEnumOrder() {
@@ -147,6 +149,7 @@ Family ExportFamily(FeastFamily f) {
     case FeastFamily::Muslim: return Family::kIslam;
     case FeastFamily::European: return Family::kFetNat;
     case FeastFamily::Anniversary: return Family::kAni;
+    case FeastFamily::Sky: return Family::kCiel;
   }
   return Family::kJF;
 }
@@ -191,7 +194,8 @@ std::optional<DayNumber> DayOfListedDate(int year, int month, int day) {
 // The year list's records of the checked families, as events; within a day
 // the families keep the order of their boxes.
 std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& families,
-                                                 const std::vector<Anniversary>& anniversaries) {
+                                                 const std::vector<Anniversary>& anniversaries,
+                                                 const GeoSite& site, std::string_view zone) {
   std::vector<Feast> feasts;
   YearFeastInput in;
   in.year = year;
@@ -204,6 +208,8 @@ std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& 
     in.winterSolstice = s.winter;
   }
   in.families = families;
+  if (families.ciel)
+    for (SkyNote& n : SkyNotesOfYear(year, site, zone)) in.skyNotes.emplace_back(n.day, std::move(n.text));
   in.families.ani = false;  // below, a line at a time, to know which carry an age
   for (const FeastRecord& r : BuildYearFeasts(in).entries)
     if (auto feast = FeastOfRecord(year, r, false)) feasts.push_back(std::move(*feast));

@@ -11,8 +11,10 @@
 #include <ostream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "astro/rise_set.h"
 #include "core/day_number.h"
 #include "feasts/anniversaries.h"
 #include "feasts/feast_families.h"
@@ -23,7 +25,7 @@ struct icalproperty_impl;
 namespace orv::ical {
 
 // The feast families of the main window's boxes.
-enum class Family { kJF, kFetNat, kAni, kCatho, kOrtho, kJuif, kIslam };
+enum class Family { kJF, kFetNat, kAni, kCatho, kOrtho, kJuif, kIslam, kCiel };
 
 // "Catho": the key of the family's box in the settings and on the command line.
 const char* FamilyKey(Family f);
@@ -46,8 +48,10 @@ struct Feast {
 std::vector<Feast> FeastsOfYear(int year, const FeastFamilies& families,
                                 const std::vector<std::string>& anniversaryLines);
 // The same with the anniversaries parsed once for many years.
+// The place and zone ("" = the system's) date and word the "Ciel" family.
 std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& families,
-                                                 const std::vector<Anniversary>& anniversaries);
+                                                 const std::vector<Anniversary>& anniversaries,
+                                                 const GeoSite& site = {}, std::string_view zone = "");
 
 // The real day that the year list's month and day numbers name in `year`:
 // up to 14 October 1582 the list counts in the Julian calendar (its

@@ -34,6 +34,7 @@ std::vector<FeastRecord> YearEntries(int year, const ReminderRequest& r) {
     in.winterSolstice = s.winter;
     in.paques = ComputeEaster(year, 0).paques;
   }
+  if (r.feasts.ciel) in.skyNotes = SkyListNotes(year, r.place, r.zone);
   return BuildYearFeasts(in).entries;
 }
 

@@ -17,6 +17,7 @@
 #include "core/day_number.h"
 #include "feasts/feast_families.h"
 #include "feasts/feast_record.h"
+#include "sky/sky_day.h"
 
 namespace orv {
 
@@ -34,6 +35,9 @@ struct ReminderRequest {
   // member plays no part: the anniversaries are always told).
   FeastFamilies feasts{false, false, false, false, false, false, false};
   std::shared_ptr<const std::vector<Anniversary>> anniversaries;  // may be null
+  // Where the "Ciel" family is seen from, and its zone ("" = the system's).
+  SkyPlace place;
+  std::string zone;
 };
 
 struct Reminder {

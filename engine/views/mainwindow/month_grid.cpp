@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "astro/moon_phases.h"
+#include "astro/rise_set.h"
+#include "astro/sky_year.h"
 #include "astro/sun.h"
 #include "core/easter_computus.h"
 #include "core/french.h"
@@ -210,6 +212,41 @@ MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<DayGroup>& day
 
 int SunOffsetMinutes(const SunPlace& place, DayNumber day) {
   return place.clockOffset ? *place.clockOffset * 60 : NoonOffsetMinutes(place.zone, day);
+}
+
+MonthGrid ToggleMoonTimes(const MonthGrid& grid, const std::vector<DayGroup>& dayGroups, CivilDate today,
+                          const SunPlace& place) {
+  return ToggleMoonTimes(grid, dayGroups, today, place, place.zone);
+}
+
+MonthGrid ToggleMoonTimes(const MonthGrid& grid, const std::vector<DayGroup>& dayGroups, CivilDate today,
+                          const SunPlace& place, std::string_view zone) {
+  if (grid.mode == GridMode::Moon) return ShowMonth(grid.year, grid.month, dayGroups, today);
+  MonthGrid g = grid;
+  g.mode = GridMode::Moon;
+  const GeoSite site{place.latitude, place.longitudeWest};
+  for (int i = 1; i < kTileCount; ++i) {
+    Tile& t = g.tiles[static_cast<std::size_t>(i)];
+    t.bold = false;
+    t.colour = TileColour::Silver;
+    const int d = i - g.offset;
+    if (d < 1 || !t.visible) continue;
+    const DayNumber day = DayFromCivil(g.year, g.month, d);
+    const JulianDate start = LegalMidnight(zone, day), end = LegalMidnight(zone, day + 1);
+    auto text = [&](Crossing c, const char* label, const char* none) {
+      const DayCrossing x = CrossingInDay(SkyBody::Moon, c, SunDepth::Horizon, site, start, end);
+      if (x.ut) return std::string(label) + " " + LegalClockText(zone, *x.ut);
+      if (x.missing == DayCrossing::Missing::OutOfRange) return std::string("Hors éphémérides");
+      return std::string(none);
+    };
+    const std::string rise = text(Crossing::Rise, "Lever", "Pas de lever");
+    if (rise == "Hors éphémérides")
+      t.caption = "(" + std::to_string(d) + ")\r\n" + rise;
+    else
+      t.caption = "(" + std::to_string(d) + ")\r\n" + rise + "\r\n" + text(Crossing::Set, "Coucher", "Pas de coucher");
+  }
+  MarkToday(g, today, false);
+  return g;
 }
 
 SunPlace SunPlaceFromSettings(const std::optional<std::string>& lat, const std::optional<std::string>& lon,

@@ -7,6 +7,7 @@
 #include <array>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/civil_date.h"
@@ -14,8 +15,9 @@
 
 namespace orv {
 
-enum class TileColour { White, Yellow, Red, Green, Cyan };
-enum class GridMode { Normal, Saints, Sun };
+// Silver: the day labels of the moon display.
+enum class TileColour { White, Yellow, Red, Green, Cyan, Silver };
+enum class GridMode { Normal, Saints, Sun, Moon };
 
 struct Tile {
   bool visible = false;
@@ -89,6 +91,18 @@ int SunOffsetMinutes(const SunPlace& place, DayNumber day);
 // already in it goes back to the normal display.
 MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<DayGroup>& dayGroups, CivilDate today,
                          const SunPlace& place);
+
+// The moonrise and moonset display over a grid that ShowMonth drew: each
+// tile's caption holds "(d)" and the day's moonrise and moonset at the place,
+// in the legal time of the system's zone on that day ("Lever 14:02" and
+// "Coucher 01:37" on two lines; "Pas de lever" / "Pas de coucher" on a day
+// the Moon does not rise or set); the offset of the place is not read. A grid
+// already in it goes back to the normal display.
+MonthGrid ToggleMoonTimes(const MonthGrid& grid, const std::vector<DayGroup>& dayGroups, CivilDate today,
+                          const SunPlace& place);
+// The same with the zone named ("" = the system's).
+MonthGrid ToggleMoonTimes(const MonthGrid& grid, const std::vector<DayGroup>& dayGroups, CivilDate today,
+                          const SunPlace& place, std::string_view zone);
 
 // The place read from the stored settings "Coord"/"Lat" and "Lon"
 // (thousandths of a degree); a missing or empty latitude gives the default

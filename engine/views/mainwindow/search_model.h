@@ -14,6 +14,7 @@
 
 #include "feasts/feast_families.h"
 #include "feasts/feast_record.h"
+#include "sky/sky_day.h"
 
 namespace orv {
 
@@ -38,6 +39,8 @@ struct SearchScope {
   int lastYear = -1;
   FeastFamilies families;
   std::string aniPath;
+  SkyPlace place;    // of the "Ciel" family
+  std::string zone;  // its clocks, "" = the system's
   friend bool operator==(const SearchScope&, const SearchScope&) = default;
 };
 

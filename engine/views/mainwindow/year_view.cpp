@@ -1,14 +1,25 @@
 #include "mainwindow/year_view.h"
 
+#include "astro/sky_year.h"
 #include "feasts/anniversaries.h"
 #include "feasts/year_feasts.h"
 
 namespace orv {
 
+std::vector<std::pair<DayNumber, std::string>> SkyListNotes(int year, const SkyPlace& place,
+                                                            std::string_view zone) {
+  std::vector<std::pair<DayNumber, std::string>> notes;
+  for (SkyNote& n : SkyNotesOfYear(year, GeoSite{place.latitude, place.longitudeWest}, zone))
+    notes.emplace_back(n.day, std::move(n.text));
+  return notes;
+}
+
 YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families,
-                         const std::string& aniPath) {
+                         const std::string& aniPath, const SkyPlace& place, std::string_view zone) {
   YearView v;
   v.year = year;
+  v.skyPlace = place;
+  v.skyZone = std::string(zone);
   // The order of a change of year: the seasons, Easter, then the feasts,
   // which read both.
   v.seasons = ComputeSeasons(year);
@@ -26,6 +37,7 @@ void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::st
   in.autumnEquinox = v.seasons.autumn;
   in.winterSolstice = v.seasons.winter;
   in.families = families;
+  if (families.ciel) in.skyNotes = SkyListNotes(v.year, v.skyPlace, v.skyZone);
   // Read and parsed once; read again only when the file changes.
   if (families.ani && !aniPath.empty()) in.anniversaries = LoadAnniversaries(aniPath).items;
   YearFeasts feasts = BuildYearFeasts(in);

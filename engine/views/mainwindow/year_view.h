@@ -3,12 +3,15 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "astro/sun.h"
 #include "core/easter_computus.h"
 #include "feasts/feast_families.h"
 #include "feasts/feast_record.h"
+#include "sky/sky_day.h"
 
 namespace orv {
 
@@ -26,12 +29,21 @@ struct YearView {
   std::vector<FeastRecord> entries;  // every feast of the year, by day
   std::vector<DayGroup> dayGroups;   // the same, joined by day
   std::vector<std::string> lines;    // the visible feast list
+  // Where the "Ciel" family is seen from, and the zone of its clocks ("" =
+  // the system's); kept for the rebuilds after a box changes.
+  SkyPlace skyPlace;
+  std::string skyZone;
 };
+
+// The notes of the "Ciel" family for the year list: the year's sky seen
+// from the place, each on its day in the zone's legal time.
+std::vector<std::pair<DayNumber, std::string>> SkyListNotes(int year, const SkyPlace& place, std::string_view zone);
 
 // year 0..4000, monthIndex 0..11 (names the calendar of 1582), the checked
 // families and the anniversaries file read when families.ani is set.
+// The place and zone are those of the "Ciel" family.
 YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families,
-                         const std::string& aniPath);
+                         const std::string& aniPath, const SkyPlace& place = {}, std::string_view zone = "");
 
 // The lists again after a family box changed: the year's seasons and Easter
 // stay as they were computed.

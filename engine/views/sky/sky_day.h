@@ -18,6 +18,7 @@ struct SkyPlace {
   double latitude = 49.0;
   double longitudeWest = -2.2;
   std::string name;
+  friend bool operator==(const SkyPlace&, const SkyPlace&) = default;
 };
 
 struct SkyLine {
