@@ -128,7 +128,7 @@ TEST(SkyDay, LengthPhaseAndSign) {
   EXPECT_EQ(Text(full, "Lune", "Fraction éclairée"), "100 %");
   const std::string km = Text(full, "Lune", "Distance");
   EXPECT_TRUE(km.rfind("356 ", 0) == 0 || km.rfind("357 ", 0) == 0) << km;
-  // The next phases in time order, the Part's instants beside their GMT.
+  // The next phases in time order, the grid's phase instants beside their GMT.
   const SkyLine* next = Find(full, "Lune", "Dernier quartier");
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next->text.find("GMT)"), std::string::npos);

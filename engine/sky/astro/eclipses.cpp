@@ -104,25 +104,22 @@ LocalEclipse SolarSeenFrom(JulianDate greatest, const GeoSite& site) {
 
 // A lunar eclipse is the same for every place that has the Moon above its
 // horizon: the place sees it if the Moon is up some time between the start
-// and the end of the penumbral phase (looked at every ten minutes).
+// and the end of the penumbral phase (looked at every quarter of an hour).
 LocalEclipse LunarSeenFrom(const double* tret, const GeoSite& site) {
   LocalEclipse l;
   const JulianDate begin = tret[6], end = tret[7];
-  // The Moon's upper limb on the horizon: its centre about 0.3° above the
-  // geometric horizon from the place, refraction and radius counted.
-  constexpr double kRisen = -0.8;
   bool upAtBegin = false, upAtEnd = false;
-  for (JulianDate t = begin; t <= end + 1e-9; t += 10.0 / 1440) {
-    const auto h = BodyAltitude(SkyBody::Moon, t, site);
+  for (JulianDate t = begin; t <= end + 1e-9; t += 15.0 / 1440) {
+    const auto h = HeightOverHorizon(SkyBody::Moon, t, site);
     if (!h) return l;
-    const bool up = *h > kRisen;
+    const bool up = *h > 0;
     if (t == begin) upAtBegin = up;
     upAtEnd = up;
     l.visible |= up;
   }
   if (!l.visible) return l;
-  const auto atMax = BodyAltitude(SkyBody::Moon, tret[0], site);
-  l.maxVisible = atMax && *atMax > kRisen;
+  const auto atMax = HeightOverHorizon(SkyBody::Moon, tret[0], site);
+  l.maxVisible = atMax && *atMax > 0;
   l.maximum = tret[0];
   if (!l.maxVisible) {
     l.atRising = !upAtBegin;

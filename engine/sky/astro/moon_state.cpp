@@ -142,10 +142,10 @@ double Vertex(double t, double h, double a, double b, double c) {
 std::vector<Apsis> MoonApsides(JulianDate from, JulianDate to) {
   std::vector<Apsis> out;
   if (!WithinEphemeris(from - 2) || !WithinEphemeris(to + 2)) return out;
-  // The rough distance a tenth of a day apart (the extremes come every
+  // The rough distance a quarter of a day apart (the extremes come every
   // 13.8 days at least), each extreme then set right on the ephemeris by a
   // parabola two hours wide.
-  constexpr double kStep = 0.1;
+  constexpr double kStep = 0.25;
   double a = RoughDistanceKm(from - 2 * kStep), b = RoughDistanceKm(from - kStep);
   for (JulianDate t = from - kStep; t < to + kStep; t += kStep) {
     const double c = RoughDistanceKm(t + kStep);

@@ -117,6 +117,11 @@ std::optional<double> HeightOver(SkyBody body, SunDepth depth, const GeoSite& si
 
 }  // namespace
 
+std::optional<double> HeightOverHorizon(SkyBody body, JulianDate ut, const GeoSite& site) {
+  if (!WithinEphemeris(ut) || !std::isfinite(site.latitude) || !std::isfinite(site.longitudeWest)) return std::nullopt;
+  return HeightOver(body, SunDepth::Horizon, site, ut);
+}
+
 DayCrossing CrossingInDay(SkyBody body, Crossing crossing, SunDepth depth, const GeoSite& site,
                           JulianDate startUt, JulianDate endUt) {
   DayCrossing out;

@@ -49,6 +49,11 @@ DayCrossing CrossingInDay(SkyBody body, Crossing crossing, SunDepth depth, const
 // degrees, without refraction; none past the ephemeris.
 std::optional<double> BodyAltitude(SkyBody body, JulianDate ut, const GeoSite& site);
 
+// body, instant, place -> how high it stands over the altitude of its rise
+// and set (its upper limb on the refracted horizon), degrees: positive when
+// it is up. Cheaper than BodyAltitude, as good for telling up from down.
+std::optional<double> HeightOverHorizon(SkyBody body, JulianDate ut, const GeoSite& site);
+
 // Is this instant (UT) within the ephemeris's reach?
 bool WithinEphemeris(JulianDate ut);
 

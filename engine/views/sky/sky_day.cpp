@@ -155,7 +155,7 @@ SkySection SunSection(DayNumber day, const GeoSite& site, std::string_view zone)
 }
 
 // The next instant of each principal phase from the start of the day, as
-// the Part's routine finds them, in time order.
+// the phase routine of the grid's tool tips finds them, in time order.
 std::vector<std::pair<int, JulianDate>> NextPhases(DayNumber day, JulianDate from) {
   std::vector<std::pair<int, JulianDate>> out;
   for (int phase = 0; phase < 4; ++phase) {
