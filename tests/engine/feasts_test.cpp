@@ -272,9 +272,14 @@ TEST_F(AnniversaryFile, MissingGarbageAndHugeFilesGiveNoCrash) {
   EXPECT_EQ(Entries(2024).size(), big.size() / 14);
 }
 
+// Every year with every family of dates and rules; the year's sky, whose
+// ephemeris searches cost a hundred times more, on a sample that holds the
+// ends of the range and of the ephemeris.
 TEST(YearFeasts, EveryYearWithEveryFamily) {
+  FeastFamilies calendars = All();
+  calendars.ciel = false;
   for (int y = 0; y <= 4000; ++y) {
-    const YearView v = View(y, All());
+    const YearView v = View(y, y % 97 == 0 || y <= 1 || (y >= 3001 && y <= 3004) || y == 4000 ? All() : calendars);
     if (y >= 326) {
       ASSERT_EQ(Count(v.entries, "Pessah (Juif)"), 1u) << y;
     }
