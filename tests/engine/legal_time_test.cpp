@@ -6,6 +6,7 @@
 #include "core/legal_time.h"
 #include "location/place_form.h"
 #include "mainwindow/month_grid.h"
+#include "sky/sky_day.h"
 
 namespace orv {
 namespace {
@@ -125,6 +126,16 @@ TEST(SunDisplay, EachDayOnItsOwnClock) {
   const SunPlace quebec{46.81, 71.21, std::nullopt, "America/Toronto"};
   EXPECT_EQ(SunOffsetMinutes(quebec, DayFromGregorian(2026, 3, 7)), -300);
   EXPECT_EQ(SunOffsetMinutes(quebec, DayFromGregorian(2026, 3, 8)), -240);
+}
+
+// A zone half an hour off: the sky of the day gives its sunrise on that
+// clock (Delhi, 21 June: 05:24 on India's time, not 04:54 or 05:54).
+TEST(SunDisplay, HalfHourZones) {
+  const SkyDay sky = ComputeSkyDay(DayFromGregorian(2026, 6, 21), SkyPlace{28.61, -77.21, "Delhi"}, "Asia/Kolkata");
+  ASSERT_FALSE(sky.sections.empty());
+  ASSERT_GE(sky.sections[0].lines.size(), 2u);
+  EXPECT_EQ(sky.sections[0].lines[0].text, "05:24");
+  EXPECT_EQ(sky.sections[0].lines[1].text, "19:22");
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "astro/zodiac.h"
 #include "core/day_format.h"
 #include "core/legal_time.h"
+#include "mainwindow/month_grid.h"
 
 namespace orv {
 namespace {
@@ -105,10 +106,11 @@ std::string PhaseInstantText(std::string_view zone, JulianDate ut) {
 SkySection SunSection(DayNumber day, const GeoSite& site, std::string_view zone) {
   SkySection s{"Soleil", {}};
   const YearMonthDay ymd = CivilFromDay(day);
-  const int offsetHours = static_cast<int>(std::lround(NoonOffsetMinutes(zone, day) / 60.0));
-  // Rise and set are the grid's sun display's, to the letter.
+  // Rise and set are the grid's sun display's, to the letter: the same
+  // routine on the same clock, that of the day's noon.
+  const SunPlace clock{site.latitude, site.longitudeWest, std::nullopt, std::string(zone)};
   const std::string times =
-      SunTimesText(ymd.day, ymd.month, site.longitudeWest, site.latitude, ((offsetHours % 24) + 24) % 24);
+      SunTimesTextAtOffset(ymd.day, ymd.month, site.longitudeWest, site.latitude, SunOffsetMinutes(clock, day));
   const auto dash = times.find(" - ");
   if (dash != std::string::npos && dash >= 5) {
     s.lines.push_back({"Lever", times.substr(dash - 5, 5)});
