@@ -38,7 +38,7 @@ TEST(CliCiel, OneLinePerItemInTheWindowsOrder) {
   EXPECT_EQ(lines[3], "Soleil : Coucher\t21:12");
   for (const std::string& l : lines) EXPECT_EQ(std::count(l.begin(), l.end(), '\t'), 1) << l;
   const auto items = Items(r.out);
-  EXPECT_EQ(items.at("Éclipse : Nature"), "Eclipse totale de Soleil");
+  EXPECT_EQ(items.at("Éclipse : Nature"), "Éclipse totale de Soleil");
   EXPECT_EQ(items.at("Éclipse : Soleil couvert"), "92 %");
   EXPECT_EQ(items.at("Zodiaque : Signe du Soleil"), "Lion");
   EXPECT_EQ(items.at("Lune : Phase").rfind("Nouvelle Lune à ", 0), 0u);
@@ -96,14 +96,14 @@ TEST(CliEclipses, TheYearsEclipsesFromTwoPlaces) {
   const auto paris = RunCli({"eclipses", "2026", "--lat", "48.85", "--lon", "-2.35", "--fuseau", "Europe/Paris"});
   ASSERT_EQ(paris.status, 0) << paris.err;
   EXPECT_EQ(paris.out,
-            "17/2/2026\tsolaire\tEclipse annulaire de Soleil\t13:12\tinvisible d'ici\n"
-            "3/3/2026\tlunaire\tEclipse totale de Lune\t12:34\tinvisible d'ici\n"
-            "12/8/2026\tsolaire\tEclipse totale de Soleil\t20:17\t92 %\n"
-            "28/8/2026\tlunaire\tEclipse partielle de Lune\t06:13\t0,93\n");
+            "17/2/2026\tsolaire\tÉclipse annulaire de Soleil\t13:12\tinvisible d'ici\n"
+            "3/3/2026\tlunaire\tÉclipse totale de Lune\t12:34\tinvisible d'ici\n"
+            "12/8/2026\tsolaire\tÉclipse totale de Soleil\t20:17\t92 %\n"
+            "28/8/2026\tlunaire\tÉclipse partielle de Lune\t06:13\t0,93\n");
   // Oviedo, on the path of totality.
   const auto oviedo = Lines(RunCli({"eclipses", "2026", "--lat", "43.36", "--lon", "5.85", "--fuseau", "Europe/Madrid"}).out);
   ASSERT_EQ(oviedo.size(), 4u);
-  EXPECT_EQ(oviedo[2], "12/8/2026\tsolaire\tEclipse totale de Soleil\t20:28\t100 %");
+  EXPECT_EQ(oviedo[2], "12/8/2026\tsolaire\tÉclipse totale de Soleil\t20:28\t100 %");
   // A range heads each year.
   const auto range = Lines(RunCli({"eclipses", "2026..2027", "--fuseau", "UTC"}).out);
   ASSERT_FALSE(range.empty());
@@ -138,7 +138,7 @@ TEST(CliCielFamily, ListSearchAndExport) {
   const auto lines = Lines(list.out);
   auto has = [&](const std::string& l) { return std::find(lines.begin(), lines.end(), l) != lines.end(); };
   EXPECT_TRUE(has("Vendredi 20 Mars =  Equinoxe de printemps  +   Le Soleil entre dans le signe du Bélier "));
-  EXPECT_TRUE(has("Mercredi 12 Août =  Eclipse totale de Soleil, maximum à 20:17, 92 % du Soleil couvert "));
+  EXPECT_TRUE(has("Mercredi 12 Août =  Éclipse totale de Soleil, maximum à 20:17, 92 % du Soleil couvert "));
   // Not in the default families.
   EXPECT_EQ(RunCli({"fetes", "2026"}).out.find("Périgée"), std::string::npos);
 

@@ -161,10 +161,10 @@ TEST(SkyDay, EclipsesSeenFromThePlace) {
     const char* coverLabel;
     const char* cover;
   } rows[] = {
-      {"Paris", 48.85, -2.35, kParis, 12, "Eclipse totale de Soleil", "20:17", "Soleil couvert", "92 %"},
-      {"Oviedo", 43.36, 5.85, "Europe/Madrid", 12, "Eclipse totale de Soleil", "20:28", "Soleil couvert", "100 %"},
-      {"León", 42.6, 5.57, "Europe/Madrid", 12, "Eclipse totale de Soleil", "20:29", "Ici", "éclipse totale"},
-      {"Paris", 48.85, -2.35, kParis, 28, "Eclipse partielle de Lune", "06:13", "Magnitude", "0,93"},
+      {"Paris", 48.85, -2.35, kParis, 12, "Éclipse totale de Soleil", "20:17", "Soleil couvert", "92 %"},
+      {"Oviedo", 43.36, 5.85, "Europe/Madrid", 12, "Éclipse totale de Soleil", "20:28", "Soleil couvert", "100 %"},
+      {"León", 42.6, 5.57, "Europe/Madrid", 12, "Éclipse totale de Soleil", "20:29", "Ici", "éclipse totale"},
+      {"Paris", 48.85, -2.35, kParis, 28, "Éclipse partielle de Lune", "06:13", "Magnitude", "0,93"},
   };
   for (const Row& r : rows) {
     const SkyDay d = ComputeSkyDay(DayFromGregorian(2026, 8, r.d), SkyPlace{r.lat, r.lonWest, ""}, r.zone);
@@ -174,7 +174,7 @@ TEST(SkyDay, EclipsesSeenFromThePlace) {
   }
   // The total lunar eclipse of 3 March 2026 (11:34 UT) happens in Paris's daytime.
   const SkyDay march = ComputeSkyDay(DayFromGregorian(2026, 3, 3), SkyPlace{48.85, -2.35, ""}, kParis);
-  EXPECT_EQ(Text(march, "Éclipse", "Nature"), "Eclipse totale de Lune");
+  EXPECT_EQ(Text(march, "Éclipse", "Nature"), "Éclipse totale de Lune");
   EXPECT_EQ(Text(march, "Éclipse", "Ici"), "invisible d'ici");
   // A day without an eclipse has no such section.
   const SkyDay plain = ComputeSkyDay(DayFromGregorian(2026, 8, 20), SkyPlace{48.85, -2.35, ""}, kParis);
@@ -192,7 +192,7 @@ TEST(SkyYear, EclipsesOfTheYear) {
   EXPECT_EQ(all[2].kind, EclipseKind::Total);
   EXPECT_NEAR(all[2].local.coverage, 0.9204, 0.02);
   EXPECT_EQ(all[3].kind, EclipseKind::Partial);
-  EXPECT_EQ(EclipseKindText(EclipseBody::Moon, EclipseKind::Penumbral), "Eclipse de Lune par la pénombre");
+  EXPECT_EQ(EclipseKindText(EclipseBody::Moon, EclipseKind::Penumbral), "Éclipse de Lune par la pénombre");
 }
 
 // The signs begin where the seasons do: the Sun's apparent longitude is 0°,
@@ -249,8 +249,8 @@ TEST(SkyFamily, InTheYearList) {
   EXPECT_TRUE(has("Vendredi 20 Mars =  Le Soleil entre dans le signe du Bélier ")) << v.lines.front();
   // 356,641 km for the other ephemeris.
   EXPECT_TRUE(has("Jeudi 24 Décembre =  Périgée de la Lune (356 647 km)  +   Super lune "));
-  EXPECT_TRUE(has("Mercredi 12 Août =  Eclipse totale de Soleil, maximum à 20:17, 92 % du Soleil couvert "));
-  EXPECT_TRUE(has("Mardi 3 Mars =  Eclipse totale de Lune, invisible d'ici "));
+  EXPECT_TRUE(has("Mercredi 12 Août =  Éclipse totale de Soleil, maximum à 20:17, 92 % du Soleil couvert "));
+  EXPECT_TRUE(has("Mardi 3 Mars =  Éclipse totale de Lune, invisible d'ici "));
   int signs = 0, perigees = 0, apogees = 0;
   for (const FeastRecord& e : v.entries) {
     EXPECT_EQ(e.family, FeastFamily::Sky);
@@ -326,7 +326,7 @@ TEST(SkyFamily, SearchRemindersAndExport) {
   r.zone = kParis;
   bool eclipse = false;
   for (const Reminder& m : ChooseReminders(r))
-    eclipse |= m.text == "Eclipse totale de Soleil, maximum à 20:17, 92 % du Soleil couvert" && m.inDays == 2;
+    eclipse |= m.text == "Éclipse totale de Soleil, maximum à 20:17, 92 % du Soleil couvert" && m.inDays == 2;
   EXPECT_TRUE(eclipse);
 
   const auto feasts = ical::FeastsOfYearWithAnniversaries(2026, ciel, {}, GeoSite{48.85, -2.35}, kParis);

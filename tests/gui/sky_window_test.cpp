@@ -346,7 +346,7 @@ class SkyWindowTest : public QObject {
   void cielFamilyIsSeenFromTheStoredPlace() {
     const auto eclipseLine = [](const FormPaques& w) {
       const QStringList eclipse = orv::guitest::Rows(Child<QListWidget>(w, "List3"))
-                                      .filter(QStringLiteral("Eclipse totale de Soleil"));
+                                      .filter(QStringLiteral("Éclipse totale de Soleil"));
       return eclipse.size() == 1 ? eclipse.front() : QStringLiteral("%1 lines").arg(eclipse.size());
     };
     QSettings().setValue("Options/Ciel", "1");
@@ -369,7 +369,7 @@ class SkyWindowTest : public QObject {
       const QString ics = configDir_.filePath(QStringLiteral("ciel.ics"));
       QVERIFY(orv::gui::WriteFeastCalendar(ics, 2026, 2026, w.Families(), QString()).isEmpty());
       const QByteArray calendar = orv::guitest::FileBytes(ics);
-      QVERIFY(calendar.contains("Eclipse totale de Soleil"));
+      QVERIFY(calendar.contains("Éclipse totale de Soleil"));
       QVERIFY(!calendar.contains("92 %"));
       // The reminders of the feasts too, a week ahead.
       orv::gui::ReminderOptions options;
@@ -379,7 +379,7 @@ class SkyWindowTest : public QObject {
       QStringList told;
       for (const orv::Reminder& r : orv::gui::DueReminders(orv::CivilDate{2026, 8, 10}, w.Families()))
         told << orv::gui::FromUtf8(r.text);
-      const QStringList eclipse = told.filter(QStringLiteral("Eclipse totale de Soleil"));
+      const QStringList eclipse = told.filter(QStringLiteral("Éclipse totale de Soleil"));
       QCOMPARE(eclipse.size(), qsizetype{1});
       QVERIFY2(eclipse.front().contains(QStringLiteral("invisible d'ici")), qPrintable(eclipse.front()));
       w.close();

@@ -166,13 +166,13 @@ std::vector<Eclipse> EclipsesBetween(JulianDate from, JulianDate to, const GeoSi
 std::string EclipseKindText(EclipseBody body, EclipseKind kind) {
   const std::string of = body == EclipseBody::Sun ? "de Soleil" : "de Lune";
   switch (kind) {
-    case EclipseKind::Total: return "Eclipse totale " + of;
-    case EclipseKind::Annular: return "Eclipse annulaire " + of;
-    case EclipseKind::Hybrid: return "Eclipse hybride " + of;
-    case EclipseKind::Partial: return "Eclipse partielle " + of;
-    case EclipseKind::Penumbral: return "Eclipse " + of + " par la pénombre";
+    case EclipseKind::Total: return "Éclipse totale " + of;
+    case EclipseKind::Annular: return "Éclipse annulaire " + of;
+    case EclipseKind::Hybrid: return "Éclipse hybride " + of;
+    case EclipseKind::Partial: return "Éclipse partielle " + of;
+    case EclipseKind::Penumbral: return "Éclipse " + of + " par la pénombre";
   }
-  return "Eclipse " + of;
+  return "Éclipse " + of;
 }
 
 std::string LocalSolarKindText(const Eclipse& e) {
