@@ -25,6 +25,8 @@
 #include "help_window.h"
 #include "ical_export_dialog.h"
 #include "param.h"
+#include "print_preview.h"
+#include "printing/year_feast_printout.h"
 #include "reminder_dialog.h"
 #include "reminder_panel.h"
 #include "repartition.h"
@@ -79,6 +81,13 @@ inline std::vector<WindowMaker> EveryWindow(const QString& anniversaries = QStri
          return Make<ReminderPanel>(reminders);
        }},
       {"SaintsSearch", [] { return Make<SaintsSearch>(); }},
+      {"Apercu",
+       [] {
+         return Make<PrintPreview>(nullptr, QStringLiteral("Fêtes de l'année 2024"), [](const print::PageSize& size) {
+           return print::LayOutYearFeasts(2024, {"Lundi 1 Janvier =  Jour de l'an", "Dimanche 31 Mars =  Pâques (Chrétien)"},
+                                          size);
+         });
+       }},
       {"AnniversaryEditor",
        [anniversaries, editorChanged] {
          auto editor = std::make_unique<AnniversaryEditor>(anniversaries);

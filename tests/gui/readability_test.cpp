@@ -309,8 +309,8 @@ class ReadabilityTest : public QObject {
         QVERIFY(title);
         QCOMPARE(Resolved(title->font()), QStringLiteral("Comic Neue"));
       }
-      // The help and the dialogs keep the desktop's font throughout.
-      static const QStringList kDesktopFont = {QStringLiteral("Aide"), QStringLiteral("IcalExportDialog"),
+      // The help, the print preview and the dialogs keep the desktop's font throughout.
+      static const QStringList kDesktopFont = {QStringLiteral("Aide"), QStringLiteral("Apercu"), QStringLiteral("IcalExportDialog"),
                                                QStringLiteral("ReminderDialog"), QStringLiteral("ReminderPanel")};
       QVERIFY2(asked > 0 || kDesktopFont.contains(QLatin1String(maker.name)), maker.name);
     }
@@ -355,8 +355,9 @@ class ReadabilityTest : public QObject {
     }
   }
 
-  // Every push button whose caption holds a letter has an Alt letter, and
-  // every shown control has a name that says what it is.
+  // Every push button whose caption holds a letter has an Alt letter (a
+  // tool button that shows its picture alone says its words, it shows none),
+  // and every shown control has a name that says what it is.
   void buttonsHaveAltLettersAndControlsNames() {
     QStringList nameless;
     for (const WindowMaker& maker : EveryWindow()) {
@@ -366,6 +367,9 @@ class ReadabilityTest : public QObject {
       for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
         if (b->inherits("QRadioButton") || b->inherits("QCheckBox")) continue;
         if (b->window() != w.get() || b->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (auto* tool = qobject_cast<QToolButton*>(b);
+            tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+          continue;
         const QString text = b->text();
         const bool hasLetter = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
         QVERIFY2(!hasLetter || text.contains(QLatin1Char('&')),
