@@ -7,6 +7,10 @@
 
 namespace orv::gui {
 
+// Room for the title bar and borders that the window manager adds around a
+// window, for as long as it has not framed it yet (logical pixels).
+inline constexpr QSize kWindowDecoration{16, 48};
+
 // The factor (at most 1) by which a window of `outer` logical pixels must
 // shrink to fit `available`; 1 when it fits or either size is empty.
 double ShrinkToFit(QSize outer, QSize available);
