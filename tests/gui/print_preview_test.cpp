@@ -225,7 +225,7 @@ class PrintPreviewTest : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
-  orv::gui::FitScaleToScreen(orv::gui::FormPaques::DesignSize());
+  orv::gui::FitScaleToScreen(orv::gui::FormPaques::ScreenFitSize());
   PrintPreviewTest test;
   return QTest::qExec(&test, argc, argv);
 }
