@@ -924,13 +924,21 @@ class ReadabilityTest : public QObject {
   // Every window, title bar and frame included, inside the screen's
   // available area once shown; run also at double scale, where the program
   // is drawn smaller as it starts (FitScaleToScreen) and the windows that
-  // may shrink do so, and on a 1366 x 768 screen.
+  // may shrink do so, and on a 1366 x 768 screen; each one's buttons whole
+  // in view there (a window lower than its sheet keeps them below it).
   void everyWindowFitsTheScreen() {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     for (const WindowMaker& maker : EveryWindow()) {
       std::unique_ptr<QWidget> w = maker.make();
       w->show();
       QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      // Its buttons in view, none under the edge of a sheet that scrolls.
+      for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->window() == w.get() && !b->text().trimmed().isEmpty() &&
+            !b->inherits("QCheckBox") && !b->inherits("QRadioButton") &&
+            !b->objectName().startsWith(QLatin1String("qt_")))
+          QVERIFY2(b->visibleRegion().boundingRect() == b->rect(),
+                   qPrintable(QStringLiteral("%1: %2 \"%3\" out of view").arg(maker.name, b->objectName(), b->text())));
       const QRect outer = Framed(w.get());
       QVERIFY2(available.contains(outer),
                qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6x%7")
