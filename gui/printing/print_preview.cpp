@@ -20,6 +20,7 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPen>
+#include <QPrintDialog>
 #include <QPrintPreviewWidget>
 #include <QPushButton>
 #include <QScreen>
@@ -205,7 +206,14 @@ void PrintPreview::createFoot() {
   // Enter typed in the zoom or page box presses none of them.
   for (QPushButton* b : {print_, pdf_, close_}) b->setAutoDefault(false);
   connect(print_, &QPushButton::clicked, this, [this] {
-    if (qtPrint_ != nullptr) qtPrint_->trigger();
+    if (qtPrint_ != nullptr) {
+      qtPrint_->trigger();
+      return;
+    }
+    // A preview without its own print action: the same steps here.
+    QPrintDialog choice(&previewPrinter_, this);
+    if (choice.exec() == QDialog::Accepted && RenderDocument(previewPrinter_, layout_(PrintableSize(previewPrinter_))))
+      accept();
   });
   connect(pdf_, &QPushButton::clicked, this, &PrintPreview::SavePdf);
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
