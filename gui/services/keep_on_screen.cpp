@@ -28,11 +28,11 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event) {
         // A window that may shrink is made no larger than the screen.
         const QRect available = screen->availableGeometry();
         // A window shown for the first time is not framed yet: room is kept
-        // for the title bar and borders it is about to get, or its foot
-        // (its buttons) would end below the screen's edge.
+        // for the title bar it is about to get, or its foot (its buttons)
+        // would end below the screen's edge.
         const QSize framed = w->frameGeometry().size() - w->size();
         const bool unframed = framed.isEmpty() && !w->windowFlags().testFlag(Qt::FramelessWindowHint);
-        const QSize margins = unframed ? kWindowDecoration : framed;
+        const QSize margins = unframed ? QSize(0, kTitleBarRoom) : framed;
         const QSize room = available.size() - margins;
         QSize fitted = w->size().boundedTo(room).expandedTo(w->minimumSize());
         // Made lower, it is made wider by a scroll bar's width where it can,

@@ -263,11 +263,11 @@ QStringList WeakTexts(QWidget* window, bool dark) {
 }
 
 
-// The window with its title bar and borders: on a platform that frames no
-// window (the tests' offscreen one), with the room a window manager takes.
+// The window with its title bar: on a platform that frames no window (the
+// tests' offscreen one), with the room a window manager's title bar takes.
 QRect Framed(QWidget* w) {
   QRect outer = w->frameGeometry();
-  if (outer.size() == w->size()) outer.setSize(outer.size() + kWindowDecoration);
+  if (outer.size() == w->size()) outer.setHeight(outer.height() + kTitleBarRoom);
   return outer;
 }
 
