@@ -164,7 +164,6 @@ PrintPreview::PrintPreview(QWidget* parent, const QString& title, PageLayout lay
       QPrintPreviewDialog(&previewPrinter_, parent),
       title_(title),
       layout_(std::move(layout)) {
-  setObjectName(QStringLiteral("Apercu"));
   setWindowTitle(QStringLiteral("Aperçu avant impression — ") + title);
   connect(this, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* p) { RenderDocument(*p, layout_(PrintableSize(*p))); });

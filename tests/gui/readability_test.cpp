@@ -905,6 +905,9 @@ class ReadabilityTest : public QObject {
         elidedAnyway = ElidedLabels(usual.get());
         usual->close();
       }
+      // Nothing that window kept as it closed (its size) is given to the next.
+      QSettings().clear();
+      QSettings().setValue("Coord/Nom", "Rennes");
       QApplication::setFont(large);
       std::unique_ptr<QWidget> w = maker.make();
       w->setAttribute(Qt::WA_DeleteOnClose, false);
