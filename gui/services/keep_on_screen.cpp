@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include <QApplication>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QScreen>
@@ -18,6 +19,22 @@ QPoint PlaceInside(const QRect& frame, const QRect& available) {
   return {x, y};
 }
 
+namespace {
+
+// The frame the window manager gives the program's windows, read on one it
+// has framed already (their title bars are alike); before any, the room of a
+// title bar.
+QSize FrameOfAnother(const QWidget* w) {
+  for (const QWidget* other : QApplication::topLevelWidgets()) {
+    if (other == w || !other->isVisible() || other->windowFlags().testFlag(Qt::FramelessWindowHint)) continue;
+    const QSize margins = other->frameGeometry().size() - other->size();
+    if (!margins.isEmpty()) return margins;
+  }
+  return {0, kTitleBarRoom};
+}
+
+}  // namespace
+
 bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::Show && watched->isWidgetType()) {
     auto* w = static_cast<QWidget*>(watched);
@@ -32,7 +49,7 @@ bool KeepOnScreen::eventFilter(QObject* watched, QEvent* event) {
         // would end below the screen's edge.
         const QSize framed = w->frameGeometry().size() - w->size();
         const bool unframed = framed.isEmpty() && !w->windowFlags().testFlag(Qt::FramelessWindowHint);
-        const QSize margins = unframed ? QSize(0, kTitleBarRoom) : framed;
+        const QSize margins = unframed ? FrameOfAnother(w) : framed;
         const QSize room = available.size() - margins;
         QSize fitted = w->size().boundedTo(room).expandedTo(w->minimumSize());
         // Made lower, it is made wider by a scroll bar's width where it can,
