@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QBoxLayout>
 #include <QCoreApplication>
@@ -15,6 +16,7 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
@@ -95,6 +97,24 @@ void DrawPage(QPainter& p, const print::Page& page, double scale) {
     p.drawText(QRectF(t.x * scale, t.y * scale, w, h), int(align) | Qt::TextDontClip | wrap, text);
   }
 }
+
+// Enter and Return press the button that holds the focus, as Space does,
+// on buttons that are no dialog's default.
+class PressOnEnter final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return false;
+    if (auto* b = qobject_cast<QAbstractButton*>(watched)) b->click();
+    return true;
+  }
+};
 
 }  // namespace
 
@@ -202,8 +222,13 @@ void PrintPreview::createFoot() {
   close_ = new QPushButton(QStringLiteral("&Fermer"), this);
   close_->setObjectName(QStringLiteral("Fermer"));
   close_->setToolTip(QStringLiteral("Fermer l'aperçu (Échap)"));
-  // Enter typed in the zoom or page box presses none of them.
-  for (QPushButton* b : {print_, pdf_, close_}) b->setAutoDefault(false);
+  // None is the dialog's default: Enter typed in the zoom or page box presses
+  // none of them; Enter on one of them presses it.
+  auto* enter = new PressOnEnter(this);
+  for (QPushButton* b : {print_, pdf_, close_}) {
+    b->setAutoDefault(false);
+    b->installEventFilter(enter);
+  }
   connect(print_, &QPushButton::clicked, this, [this] {
     if (qtPrint_ != nullptr) {
       qtPrint_->trigger();

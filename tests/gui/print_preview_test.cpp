@@ -64,7 +64,7 @@ class PrintPreviewTest : public QObject {
       QVERIFY2(button, b.name);
       QCOMPARE(button->text(), QString::fromUtf8(b.text));
       QVERIFY2(button->toolTip().contains(QString::fromUtf8(b.key)), b.name);
-      QVERIFY(!button->autoDefault());
+      QVERIFY(!button->isDefault() && !button->autoDefault());
     }
     // Qt's own print button gives way to the foot's.
     for (QToolButton* t : w.toolBar()->findChildren<QToolButton*>())
@@ -175,8 +175,30 @@ class PrintPreviewTest : public QObject {
         focus->setFocus(Qt::TabFocusReason);
       }
       if (auto* box = qobject_cast<QLineEdit*>(focus)) {
+        // Enter in a box presses no button, even one that held the focus before.
+        guitest::Child<QWidget>(w, "EnregistrerPDF")->setFocus(Qt::TabFocusReason);
+        box->setFocus(Qt::TabFocusReason);
+        QString opened;
+        QTimer closer;
+        closer.setInterval(20);
+        connect(&closer, &QTimer::timeout, &w, [&opened, &w] {
+          auto* modal = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+          if (modal == nullptr || modal == &w) return;
+          opened = QLatin1String(modal->metaObject()->className());
+          modal->reject();
+        });
+        closer.start();
         QTest::keyClick(box, Qt::Key_Return);
-        QVERIFY2(w.isVisible(), from);
+        QTest::qWait(60);
+        QVERIFY2(w.isVisible() && opened.isEmpty(), qPrintable(where + QLatin1Char(' ') + opened));
+        // Enter on a button presses it.
+        auto* pdf = guitest::Child<QWidget>(w, "EnregistrerPDF");
+        pdf->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(pdf, Qt::Key_Return);
+        QTRY_COMPARE(opened, QLatin1String("QFileDialog"));
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        focus->setFocus(Qt::TabFocusReason);
       }
       QTest::keyClick(focus, Qt::Key_Escape);
       QVERIFY2(!w.isVisible(), from);
