@@ -324,8 +324,9 @@ void Repartition::createControls() {
   QLabel* startCaption =
       Caption(this, "Label6", QStringLiteral("Année de départ du cycle"), Qt::AlignLeft | Qt::AlignVCenter);
   startCaption->setGeometry(TwRect(4440, 8820, 2700, 300));
-  // "Année" stands just right of it: a larger desktop font narrows it instead.
-  startCaption->setFont(CondensedToFit(startCaption->font(), startCaption->text(), startCaption->width()));
+  // "Année" stands just right of it: a larger desktop font narrows it
+  // instead, a little short of its right end so the two stay apart.
+  startCaption->setFont(CondensedToFit(startCaption->font(), startCaption->text(), startCaption->width() - Tw(120)));
   startYear_ = new QLineEdit(this);
   startYear_->setObjectName(QStringLiteral("Text1"));
   startYear_->setAccessibleName(QStringLiteral("Année de départ du cycle"));
