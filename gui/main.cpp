@@ -40,7 +40,7 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   // Before the first window: on a screen too small for the design size the
   // whole program is drawn smaller.
-  if (!printing) orv::gui::FitScaleToScreen(orv::gui::FormPaques::DesignSize());
+  if (!printing) orv::gui::FitScaleToScreen(orv::gui::FormPaques::ScreenFitSize());
   orv::gui::SetUpApplication(app);
 
   if (printing) {

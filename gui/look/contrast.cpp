@@ -1,5 +1,6 @@
 #include "contrast.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace orv::gui {
@@ -40,6 +41,29 @@ QColor ReadableOn(const QColor& design, const QColor& ground, double needed) {
     if (ContrastRatio(out, ground) >= needed) break;
   }
   return out;
+}
+
+QColor MarkBetween(const QColor& design, const QColor& inside, const QColor& outside, double needed) {
+  auto weaker = [&](const QColor& c) { return std::min(ContrastRatio(c, inside), ContrastRatio(c, outside)); };
+  if (weaker(design) >= needed) return design;
+  // Lightness moved a step at a time both ways, hue and saturation kept.
+  float h = 0, s = 0, l = 0, a = 0;
+  design.toHsl().getHslF(&h, &s, &l, &a);
+  QColor best = design;
+  double bestWeaker = weaker(design);
+  for (int step = 1; step <= 40; ++step) {
+    const float t = static_cast<float>(step) / 40.0f;
+    for (const float lightness : {l + (1.0f - l) * t, l * (1.0f - t)}) {
+      const QColor shade = QColor::fromHslF(h, s, lightness, a).toRgb();
+      const double w = weaker(shade);
+      if (w >= needed) return shade;
+      if (w > bestWeaker) {
+        best = shade;
+        bestWeaker = w;
+      }
+    }
+  }
+  return best;
 }
 
 QColor SmallTextOn(const QColor& design, const QColor& ground) { return ReadableOn(design, ground, 7.0); }

@@ -32,4 +32,10 @@ QColor ReadableOn(const QColor& design, const QColor& ground, double needed);
 // pixels.
 QColor SmallTextOn(const QColor& design, const QColor& ground);
 
+// For a mark drawn where two grounds meet (a ring along the edge of a black
+// tile, the window around it): `design`, or the shade of its hue nearest to
+// it that stands at `needed` from both grounds; where no shade does, the one
+// whose weaker contrast is the strongest.
+QColor MarkBetween(const QColor& design, const QColor& inside, const QColor& outside, double needed = 3.0);
+
 }  // namespace orv::gui

@@ -1,7 +1,14 @@
 #include "print_preview.h"
 #include "font_families.h"
 
+#include <algorithm>
+#include <utility>
+
+#include <QAbstractButton>
 #include <QAction>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -9,15 +16,22 @@
 #include <QFontDatabase>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPen>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
+#include <QPrintDialog>
+#include <QPrintPreviewWidget>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <QStyle>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QToolBar>
+#include <QToolButton>
 
 #include "plain_text.h"
 #include "printing/print_text.h"
@@ -84,6 +98,24 @@ void DrawPage(QPainter& p, const print::Page& page, double scale) {
   }
 }
 
+// Enter and Return press the button that holds the focus, as Space does,
+// on buttons that are no dialog's default.
+class PressOnEnter final : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+        (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+      return false;
+    if (auto* b = qobject_cast<QAbstractButton*>(watched)) b->click();
+    return true;
+  }
+};
+
 }  // namespace
 
 QString PrintFamily(const std::string& requested) {
@@ -139,33 +171,140 @@ bool RenderDocument(QPrinter& printer, const print::Document& doc) {
   return painter.end();
 }
 
+PreviewPrinter::PreviewPrinter(const QString& title, QPageLayout::Orientation orientation)
+    : previewPrinter_(QPrinter::HighResolution) {
+  previewPrinter_.setDocName(title);
+  previewPrinter_.setPageSize(QPageSize(QPageSize::A4));
+  previewPrinter_.setPageOrientation(orientation);
+}
+
+PrintPreview::PrintPreview(QWidget* parent, const QString& title, PageLayout layout,
+                           QPageLayout::Orientation orientation)
+    : PreviewPrinter(title, orientation),
+      QPrintPreviewDialog(&previewPrinter_, parent),
+      title_(title),
+      layout_(std::move(layout)) {
+  setWindowTitle(QStringLiteral("Aperçu avant impression — ") + title);
+  connect(this, &QPrintPreviewDialog::paintRequested, this,
+          [this](QPrinter* p) { RenderDocument(*p, layout_(PrintableSize(*p))); });
+  toolBar_ = findChild<QToolBar*>();
+  if (toolBar_ != nullptr) {
+    // The preview's own print button gives way to "Imprimer…" along the
+    // foot, where it has a word, an Alt letter and its key; the row of view
+    // tools is the narrower for it.
+    const QString qtPrint = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* a : toolBar_->actions())
+      if (a->text() == qtPrint) qtPrint_ = a;
+    if (qtPrint_ != nullptr) qtPrint_->setVisible(false);
+    // Qt's tool buttons take no focus: each one is reached by Tab here.
+    for (QToolButton* b : toolBar_->findChildren<QToolButton*>())
+      if (b->objectName() != QLatin1String("qt_toolbar_ext_button")) b->setFocusPolicy(Qt::TabFocus);
+    // The zoom and the page number, said by their names.
+    if (auto* zoom = toolBar_->findChild<QComboBox*>()) {
+      zoom->setAccessibleName(QStringLiteral("Zoom"));
+      if (zoom->lineEdit() != nullptr) zoom->lineEdit()->setAccessibleName(QStringLiteral("Zoom"));
+    }
+    for (QLineEdit* box : toolBar_->findChildren<QLineEdit*>())
+      if (box->accessibleName().isEmpty()) box->setAccessibleName(QStringLiteral("Numéro de la page"));
+  }
+  createFoot();
+  OrderTabs();
+  FitToolBar();
+}
+
+void PrintPreview::createFoot() {
+  print_ = new QPushButton(QStringLiteral("&Imprimer…"), this);
+  print_->setObjectName(QStringLiteral("Imprimer"));
+  print_->setToolTip(QStringLiteral("Imprimer sur une imprimante (Ctrl+P)"));
+  pdf_ = new QPushButton(QStringLiteral("Enregistrer en &PDF…"), this);
+  pdf_->setObjectName(QStringLiteral("EnregistrerPDF"));
+  pdf_->setToolTip(QStringLiteral("Enregistrer l'impression dans un fichier PDF (Ctrl+S)"));
+  close_ = new QPushButton(QStringLiteral("&Fermer"), this);
+  close_->setObjectName(QStringLiteral("Fermer"));
+  close_->setToolTip(QStringLiteral("Fermer l'aperçu (Échap)"));
+  // None is the dialog's default: Enter typed in the zoom or page box presses
+  // none of them; Enter on one of them presses it.
+  auto* enter = new PressOnEnter(this);
+  for (QPushButton* b : {print_, pdf_, close_}) {
+    b->setAutoDefault(false);
+    b->installEventFilter(enter);
+  }
+  connect(print_, &QPushButton::clicked, this, [this] {
+    if (qtPrint_ != nullptr) {
+      qtPrint_->trigger();
+      return;
+    }
+    // A preview without its own print action: the same steps here.
+    QPrintDialog choice(&previewPrinter_, this);
+    if (choice.exec() == QDialog::Accepted && RenderDocument(previewPrinter_, layout_(PrintableSize(previewPrinter_))))
+      accept();
+  });
+  connect(pdf_, &QPushButton::clicked, this, &PrintPreview::SavePdf);
+  connect(close_, &QPushButton::clicked, this, &QDialog::reject);
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_P), print_, [this] { print_->click(); });
+  new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_S), pdf_, [this] { pdf_->click(); });
+
+  auto* foot = new QHBoxLayout;
+  const int margin = style()->pixelMetric(QStyle::PM_LayoutLeftMargin);
+  foot->setContentsMargins(margin, margin / 2, margin, margin);
+  foot->addWidget(print_);
+  foot->addWidget(pdf_);
+  foot->addStretch(1);
+  foot->addWidget(close_);
+  if (auto* box = qobject_cast<QBoxLayout*>(layout())) box->addLayout(foot);
+}
+
+void PrintPreview::OrderTabs() {
+  // Along the tools from left to right, then the page, then the foot.
+  QList<QWidget*> order;
+  auto take = [&order](QWidget* w) {
+    if (w == nullptr) return;
+    if (w->focusPolicy() & Qt::TabFocus) {
+      order << w;
+      return;
+    }
+    // A box laid in the row with its label (the page number).
+    for (QWidget* c : w->findChildren<QWidget*>())
+      if ((c->focusPolicy() & Qt::TabFocus) && !c->parentWidget()->inherits("QComboBox")) order << c;
+  };
+  if (toolBar_ != nullptr)
+    for (QAction* a : toolBar_->actions())
+      if (a->isVisible() && !a->isSeparator()) take(toolBar_->widgetForAction(a));
+  take(findChild<QPrintPreviewWidget*>());
+  order << print_ << pdf_ << close_;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void PrintPreview::FitToolBar() {
+  // Wide enough for the whole row of tools, which then never folds behind
+  // its "»" (the main window's own width is always on the screen, and the
+  // row is narrower); as tall as the screen lets a page be read.
+  const QScreen* s = parentWidget() != nullptr ? parentWidget()->screen() : screen();
+  if (s == nullptr) return;
+  // Room for the title bar and borders that the window manager adds.
+  const QSize room = s->availableGeometry().size() - QSize(16, 48);
+  const int tools = toolBar_ != nullptr ? toolBar_->sizeHint().width() + 2 * toolBar_->layout()->contentsMargins().left() : 0;
+  const QSize wanted(std::max({sizeHint().width(), tools, room.width() * 2 / 3}), room.height() * 9 / 10);
+  resize(wanted.boundedTo(room));
+}
+
+void PrintPreview::SavePdf() {
+  const QString proposed = ProposedPdfPath(layout_(PrintableSize(previewPrinter_)));
+  const QString path = QFileDialog::getSaveFileName(this, QStringLiteral("Enregistrer en PDF"), proposed,
+                                                    QStringLiteral("Documents PDF (*.pdf)"));
+  if (path.isEmpty()) return;
+  // The paper and its turn chosen in the preview make the PDF's pages.
+  const QPageLayout page = previewPrinter_.pageLayout();
+  if (!WritePdf(path, title_, layout_, page.orientation(), page.pageSize()))
+    QMessageBox::warning(this, QStringLiteral("Enregistrer en PDF"),
+                         QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(path));
+  else
+    RememberPdfFolder(path);
+}
+
 void ShowPrintPreview(QWidget* parent, const QString& title, const PageLayout& layout,
                       QPageLayout::Orientation orientation) {
-  QPrinter printer(QPrinter::HighResolution);
-  printer.setDocName(title);
-  printer.setPageSize(QPageSize(QPageSize::A4));
-  printer.setPageOrientation(orientation);
-  QPrintPreviewDialog dialog(&printer, parent);
-  dialog.setWindowTitle(QStringLiteral("Aperçu avant impression — ") + title);
-  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog,
-                   [&layout](QPrinter* p) { RenderDocument(*p, layout(PrintableSize(*p))); });
-  if (auto* bar = dialog.findChild<QToolBar*>()) {
-    bar->addSeparator();
-    QAction* pdf = bar->addAction(QStringLiteral("Enregistrer en PDF…"));
-    pdf->setToolTip(QStringLiteral("Enregistrer l'impression dans un fichier PDF"));
-    QObject::connect(pdf, &QAction::triggered, &dialog, [&dialog, &title, &layout, &printer] {
-      const QString proposed = ProposedPdfPath(layout(PrintableSize(printer)));
-      const QString path = QFileDialog::getSaveFileName(&dialog, QStringLiteral("Enregistrer en PDF"), proposed,
-                                                        QStringLiteral("Documents PDF (*.pdf)"));
-      if (path.isEmpty()) return;
-      // The paper and its turn chosen in the preview make the PDF's pages.
-      if (!WritePdf(path, title, layout, printer.pageLayout().orientation(), printer.pageLayout().pageSize()))
-        QMessageBox::warning(&dialog, QStringLiteral("Enregistrer en PDF"),
-                             QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(path));
-      else
-        RememberPdfFolder(path);
-    });
-  }
+  PrintPreview dialog(parent, title, layout, orientation);
   dialog.exec();
 }
 

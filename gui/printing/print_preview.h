@@ -5,13 +5,17 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 #include <QString>
 #include <functional>
 
 #include "printing/page_model.h"
 
+class QAction;
 class QPainter;
-class QPrinter;
+class QPushButton;
+class QToolBar;
 class QWidget;
 
 namespace orv::gui {
@@ -26,9 +30,42 @@ print::PageSize PrintableSize(const QPrinter& printer);
 // false when the printer (or the PDF file) cannot be opened.
 bool RenderDocument(QPrinter& printer, const print::Document& doc);
 
-// Opens the print preview of the printout (modal), with a button to save it
-// as a PDF beside the print button. The page turns as `orientation` says
-// until the user turns it in the preview.
+// The printer a preview draws on: made, named and turned before the dialog
+// that keeps a pointer to it, and gone only after that dialog.
+struct PreviewPrinter {
+  PreviewPrinter(const QString& title, QPageLayout::Orientation orientation);
+  QPrinter previewPrinter_;
+};
+
+// The print preview of a printout: Qt's view tools in one row above the
+// page (each one reached by Tab), and along the foot "&Imprimer…" (Ctrl+P),
+// "Enregistrer en &PDF…" (Ctrl+S) and "&Fermer" (Escape). The page turns as
+// `orientation` says until the user turns it in the preview.
+class PrintPreview : private PreviewPrinter, public QPrintPreviewDialog {
+ public:
+  PrintPreview(QWidget* parent, const QString& title, PageLayout layout,
+               QPageLayout::Orientation orientation = QPageLayout::Portrait);
+
+  QToolBar* toolBar() const { return toolBar_; }
+  // Asks where to write the PDF, then writes it with the paper and its turn
+  // chosen in the preview.
+  void SavePdf();
+
+ private:
+  void createFoot();
+  void FitToolBar();
+  void OrderTabs();
+
+  QString title_;
+  PageLayout layout_;
+  QToolBar* toolBar_ = nullptr;
+  QAction* qtPrint_ = nullptr;  // the preview's own print action, run by "Imprimer…"
+  QPushButton* print_ = nullptr;
+  QPushButton* pdf_ = nullptr;
+  QPushButton* close_ = nullptr;
+};
+
+// Opens the print preview of the printout (modal).
 void ShowPrintPreview(QWidget* parent, const QString& title, const PageLayout& layout,
                       QPageLayout::Orientation orientation = QPageLayout::Portrait);
 

@@ -10,10 +10,6 @@
 namespace orv::gui {
 namespace {
 
-// Room for the title bar and borders that the window manager adds.
-constexpr int kDecorationWidth = 16;
-constexpr int kDecorationHeight = 48;
-
 }  // namespace
 
 double ShrinkToFit(QSize outer, QSize available) {
@@ -26,7 +22,7 @@ double ShrinkToFit(QSize outer, QSize available) {
 double FitScaleToScreen(QSize designSize) {
   const QScreen* screen = QGuiApplication::primaryScreen();
   if (screen == nullptr) return 1.0;
-  const QSize outer = designSize + QSize(kDecorationWidth, kDecorationHeight);
+  const QSize outer = designSize + kWindowDecoration;
   const double shrink = ShrinkToFit(outer, screen->availableGeometry().size());
   if (shrink >= 1.0) return 1.0;
   const double userScale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")

@@ -7,6 +7,13 @@
 
 namespace orv::gui {
 
+// Room for the title bar and borders that the window manager adds around a
+// window (logical pixels).
+inline constexpr QSize kWindowDecoration{16, 48};
+// The part of it kept above a window shown before the window manager has
+// framed it: the title bar (its borders are a pixel or two at most).
+inline constexpr int kTitleBarRoom = kWindowDecoration.height();
+
 // The factor (at most 1) by which a window of `outer` logical pixels must
 // shrink to fit `available`; 1 when it fits or either size is empty.
 double ShrinkToFit(QSize outer, QSize available);

@@ -1,6 +1,7 @@
 // Check boxes of the feast families: the caption stands to the left, flush
 // with the left edge, and the box at the right edge, so that the boxes of a
-// column line up whatever the length of their captions.
+// column line up whatever the length of their captions. A caption too long
+// for its column (a large desktop font) goes on over a second line.
 #pragma once
 
 #include <QCheckBox>
@@ -13,8 +14,17 @@ class FamilyCheckBox : public QCheckBox {
  public:
   explicit FamilyCheckBox(const QString& caption, QWidget* parent = nullptr);
 
+  // As tall as its caption's lines at its width: one, or two once the
+  // column is narrower than the caption.
+  bool hasHeightForWidth() const override { return true; }
+  int heightForWidth(int width) const override;
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  // The caption's room left of the box, in a box `width` wide.
+  int CaptionWidth(int width) const;
 };
 
 // "Anniversaires" answers the press of a mouse button rather than the click:

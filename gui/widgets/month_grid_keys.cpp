@@ -182,6 +182,8 @@ void MonthGridView::PaintFocusedDay(QPainter& p) {
   if (i < 0) return;
   // Inside the tile (the tiles lie a hair apart), in the grid's coordinates.
   PaintFocusFrame(p, QRectF(tileRect(i)).adjusted(0.5, 0.5, -0.5, -0.5), palette());
+  // Today keeps its ring, lining the frame.
+  if (model_.tiles[static_cast<std::size_t>(i)].today) PaintTodayRing(p, i);
 }
 
 }  // namespace orv::gui

@@ -46,12 +46,20 @@ QFont NumberFont(bool bold) {
   return DesignFamilyFont(QStringLiteral("Arial"), kNumberSize, bold);
 }
 
-// The quiet day number in the corner of a tile that shows a text.
+// The small day number in the corner of a tile that shows a text: quiet
+// beside the feast, but large and light enough to read at 4.5:1 on the
+// black tile, smoothed strokes included.
 QFont DayNumberFont() {
   QFont f = NumberFont(false);
-  f.setPointSizeF(6.5);
+  f.setPointSizeF(7.5);
   return f;
 }
+const QColor kDayNumberColour(0xc4, 0xc8, 0xd0);
+
+// Today's ring: the red of today's text, as a line along the tile's edge,
+// between the black tile and the window; shaded where the window's ground
+// would leave it below 3:1 against either.
+const QColor kTodayRed(0xff, 0x00, 0x00);
 
 // A narrow face gets the feasts' long words onto the 80-pixel tiles.
 QFont TextFont(qreal size, bool bold) {
@@ -252,12 +260,14 @@ QFont MonthGridView::dayNumberFont() { return DayNumberFont(); }
 
 QRect MonthGridView::dayNumberRect(int i) const {
   // The bottom-left corner, beside the picture and below the caption's room,
-  // so that no caption line ever covers it; wide enough for "31" whole.
+  // so that no caption line ever covers it; wide enough for "31" whole, and
+  // clear of today's ring along the tile's edge.
   const QRect t = tileRect(i);
   if (t.isNull()) return {};
   const QRect picture = pictureRect(i);
   const int height = Tw(kDayNumberHeightTwips);
-  return {t.left() + 4, t.bottom() + 1 - kPictureFoot - height, picture.left() - 2 - (t.left() + 4), height};
+  const int clear = static_cast<int>(std::ceil(kTodayRingWidth)) + 3;
+  return {t.left() + clear, t.bottom() + 1 - clear - height, picture.left() - 2 - (t.left() + clear), height};
 }
 
 QRect MonthGridView::headerRect(int column) const {
@@ -465,15 +475,15 @@ void MonthGridView::paintEvent(QPaintEvent*) {
       p.drawPixmap(pictureRect(i), Picture(*tile.moon, false, dpr));
 
     const CaptionText& text = captions_[static_cast<std::size_t>(i)];
-    // A tile whose caption is a text keeps its day, small and quiet, in its
-    // bottom-left corner.
+    // A tile whose caption is a text keeps its day, small, in its
+    // bottom-left corner beside the moon.
     if (tile.day > 0 && model_.mode != GridMode::Saints && !IsDayNumber(FromUtf8(tile.caption).trimmed())) {
       p.setFont(DayNumberFont());
-      // Quiet grey on the black tile; a little less quiet in a dark window,
-      // where the texts around must read at 4.5:1.
-      p.setPen(QColor(0xb4, 0xb8, 0xc0, IsDarkGround(palette().color(QPalette::Window)) ? 0xe0 : 0xb0));
+      p.setPen(kDayNumberColour);
       p.drawText(dayNumberRect(i), Qt::AlignLeft | Qt::AlignBottom, QString::number(tile.day));
     }
+    // (Under the focus frame, once that is drawn.)
+    if (tile.today && !(hasFocus() && focusedTile() == i)) PaintTodayRing(p, i);
     if (text.lines.isEmpty()) continue;
     p.setFont(text.font);
     p.setPen(text.colour);
@@ -486,6 +496,29 @@ void MonthGridView::paintEvent(QPaintEvent*) {
     }
   }
   PaintFocusedDay(p);
+}
+
+QRectF MonthGridView::todayRingRect(int i) const {
+  // Along the tile's edge. Under the focus frame, which lies there too, it
+  // lines the frame's inner half instead, so that neither reaches further
+  // into the tile than the frame alone (the caption's first line is close).
+  const bool framed = hasFocus() && focusedTile() == i;
+  const qreal width = framed ? kFocusFrameWidth / 2 : kTodayRingWidth;
+  const qreal inset = (framed ? 0.5 + kFocusFrameWidth / 2 : 0) + width / 2;
+  return QRectF(tileRect(i)).adjusted(inset, inset, -inset, -inset);
+}
+
+QColor MonthGridView::todayRingColour() const {
+  return MarkBetween(kTodayRed, Qt::black, palette().color(QPalette::Window));
+}
+
+void MonthGridView::PaintTodayRing(QPainter& p, int i) {
+  const bool framed = hasFocus() && focusedTile() == i;
+  p.save();
+  p.setPen(QPen(todayRingColour(), framed ? kFocusFrameWidth / 2 : kTodayRingWidth));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(todayRingRect(i), 3, 3);
+  p.restore();
 }
 
 bool MonthGridView::event(QEvent* e) {

@@ -97,9 +97,16 @@ class MonthGridView : public QWidget {
   QRect tileRect(int i) const;            // tile i, visible or not
   QRect labelRect(int i) const;           // the caption's room, the tile's upper part
   QRect pictureRect(int i) const;         // the moon (or sun) picture
-  QRect headerRect(int column) const;
-  QRect dayNumberRect(int i) const;        // the small day number of a text tile
-  static QFont dayNumberFont();            // its font     // the weekday name of column 0 (Monday) .. 6
+  QRect headerRect(int column) const;     // the weekday name of column 0 (Monday) .. 6
+  QRect dayNumberRect(int i) const;        // the small day number of a text tile, bottom left
+  static QFont dayNumberFont();            // its font
+  // Today's tile is ringed, besides its red text: a line this wide (logical
+  // pixels at zoom 1) along the middle of `todayRingRect`, in a red that
+  // stands at 3:1 from the black tile and from the window's ground; under
+  // the keyboard's focus frame, the frame's inner half in that red.
+  static constexpr qreal kTodayRingWidth = 3;
+  QRectF todayRingRect(int i) const;
+  QColor todayRingColour() const;
   std::pair<int, TilePart> hitTest(QPoint pos) const;  // {-1, None} off the tiles
 
   static QColor ColourOf(TileColour c);
@@ -175,6 +182,7 @@ class MonthGridView : public QWidget {
   const QPixmap& TileGround(qreal dpr);
   const QPixmap& Picture(int age, bool sun, qreal dpr);
   void ReportHover(QPoint pos);
+  void PaintTodayRing(QPainter& p, int i);
 
   MonthGrid model_;
   std::vector<orv::DayGroup> dayGroups_;

@@ -67,8 +67,15 @@ void TownLabel::showTown() {
   }
   const QFontMetrics fm(font());
   const QString name = measuredName();
-  const int room = std::max(0, contentsRect().width() - fm.horizontalAdvance(kBefore + kAfter));
-  setText(kBefore + fm.elidedText(name, Qt::ElideRight, room) + kAfter);
+  // Whole when the whole caption fits (measured whole, as sizeHint() does:
+  // its parts measured apart may add up a pixel wider).
+  const int room = contentsRect().width() - 2 * margin();
+  if (name == town_ && fm.horizontalAdvance(kBefore + name + kAfter) <= room) {
+    setText(kBefore + name + kAfter);
+    return;
+  }
+  const int nameRoom = std::max(0, room - fm.horizontalAdvance(kBefore + kAfter));
+  setText(kBefore + fm.elidedText(name, Qt::ElideRight, nameRoom) + kAfter);
 }
 
 }  // namespace orv::gui

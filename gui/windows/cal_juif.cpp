@@ -36,6 +36,7 @@ constexpr Place kKind{6645, 8970, 11200 - 6645};     // Label3(1)
 constexpr Place kLengthBefore{7950, 9405};           // Label5 "Cette année comporte"
 constexpr Place kLength{9690, 9405};                 // Duree(1), then set after Label5
 constexpr Place kLengthAfter{10200, 9405};           // Label6 "jours.", then set after Duree(1)
+constexpr int kLengthToButtonTwips = 120;            // the least room between the sentence and the print button
 // Duree(1) is this much wider than its widest number.
 constexpr int kLengthPadding = 120;
 }  // namespace place
@@ -65,6 +66,15 @@ CalJuif::CalJuif(QWidget* owner)
   createTodayBox();
   createYearBox();
   createButtons();
+  // Lengthened by a larger desktop font, "Cette année comporte 383 jours."
+  // moves left, clear of the print button at its right.
+  auto* before = findChild<QLabel*>(QStringLiteral("Label5"));
+  auto* after = findChild<QLabel*>(QStringLiteral("Label6"));
+  if (const QWidget* print = findChild<QWidget*>(QStringLiteral("Command5")); print && before && after) {
+    const int over = after->x() + after->sizeHint().width() + Tw(place::kLengthToButtonTwips) - print->x();
+    if (over > 0)
+      for (QLabel* l : {before, length_, after}) l->move(l->x() - over, l->y());
+  }
   ComputeYear([this] { view_ = OpenHebrewYear(TodayDay()); });
 }
 

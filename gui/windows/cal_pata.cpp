@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTimer>
+#include <QScrollBar>
 #include <QPainter>
 #include <QScrollArea>
 #include <QShortcut>
@@ -25,6 +27,8 @@ namespace {
 
 constexpr int kGridWidth = 15030, kGridHeight = 9615;  // Frame1
 constexpr int kContentWidth = kGridWidth + 60;
+// Above and below the buttons in the strip that holds them while the sheet scrolls.
+constexpr int kFootGapTwips = 60;
 constexpr int kContentHeight = 11700;
 constexpr int kMonthWidth = 1140, kMonthHeight = 285, kMonthTop = 405;
 constexpr int kDayTop = 600, kDayStep = 300;
@@ -90,6 +94,7 @@ CalPata::CalPata(int mainYear, QWidget* parent) : QWidget(parent, Qt::Window), m
   auto* outer = new QGridLayout(this);
   outer->setContentsMargins(0, 0, 0, 0);
   auto* scroller = new QScrollArea(this);
+  scroller_ = scroller;
   scroller->setObjectName(QStringLiteral("Defilement"));
   scroller->setFrameShape(QFrame::NoFrame);
   scroller->setAlignment(Qt::AlignCenter);
@@ -98,6 +103,11 @@ CalPata::CalPata(int mainYear, QWidget* parent) : QWidget(parent, Qt::Window), m
   sheet->setFixedSize(Tw(kContentWidth), Tw(kContentHeight));
   scroller->setWidget(sheet);
   outer->addWidget(scroller, 0, 0);
+  foot_ = new QWidget(this);
+  foot_->setObjectName(QStringLiteral("Pied"));
+  foot_->setFixedHeight(Tw(place::kBack.height + 2 * kFootGapTwips));
+  foot_->hide();
+  outer->addWidget(foot_, 1, 0);
   resize(sheet->size());
   // Escape leaves as "&Retour" does.
   auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
@@ -186,7 +196,11 @@ void CalPata::createFooter() {
   legend_->setAttribute(Qt::WA_TransparentForMouseEvents);
   legend_->hide();
 
-  auto* print = new QPushButton(QStringLiteral("&Imprimer"), sheet);
+  // The two buttons stand on the window over the sheet, at the sheet's lower
+  // right corner, or in a strip under it while a window lower than the sheet
+  // scrolls it (PlaceFoot), so that they are always in view.
+  auto* print = new QPushButton(QStringLiteral("&Imprimer"), this);
+  print_ = print;
   print->setObjectName(QStringLiteral("Command5"));
   print->setToolTip(QStringLiteral("Imprimer l'année 'pataphysique"));
   print->setIcon(PrinterIcon());
@@ -194,11 +208,44 @@ void CalPata::createFooter() {
   print->setGeometry(RectOf(place::kPrint));
   connect(print, &QPushButton::clicked, this, &CalPata::PrintYear);
 
-  auto* back = new QPushButton(MakeToolIcon(ToolIcon::Pataphysics), QStringLiteral("&Retour"), sheet);
+  auto* back = new QPushButton(MakeToolIcon(ToolIcon::Pataphysics), QStringLiteral("&Retour"), this);
+  back_ = back;
   back->setObjectName(QStringLiteral("Command2"));
   back->setIconSize(QSize(20, 20));
   back->setGeometry(RectOf(place::kBack));
   connect(back, &QPushButton::clicked, this, &QWidget::close);
+  for (QScrollBar* bar : {scroller_->horizontalScrollBar(), scroller_->verticalScrollBar()})
+    connect(bar, &QScrollBar::valueChanged, this, &CalPata::PlaceFoot);
+  PlaceFoot();
+}
+
+void CalPata::PlaceFoot() {
+  if (scroller_ == nullptr || print_ == nullptr || scroller_->widget() == nullptr) return;
+  QWidget* sheet = scroller_->widget();
+  // Lower than the sheet: the strip under it, for as long as that lasts.
+  const bool scrolls = height() < sheet->height();
+  if (foot_->isVisibleTo(this) != scrolls) {
+    foot_->setVisible(scrolls);
+    layout()->activate();
+  }
+  QWidget* view = scroller_->viewport();
+  const QRect shown(view->mapTo(this, QPoint(0, 0)), view->size());
+  const QRect whole(sheet->mapTo(this, QPoint(0, 0)), sheet->size());
+  // The sheet's lower right corner, or the strip's under the view.
+  const QPoint corner(std::min(shown.right(), whole.right()) + 1,
+                      scrolls ? foot_->geometry().bottom() + 1 : whole.bottom() + 1);
+  const QPoint fromCorner = corner - QPoint(Tw(kContentWidth), Tw(kContentHeight));
+  print_->move(fromCorner + RectOf(place::kPrint).topLeft());
+  back_->move(fromCorner + RectOf(place::kBack).topLeft());
+  print_->raise();
+  back_->raise();
+}
+
+void CalPata::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  // The layout sets the view's size first; the buttons follow once it has.
+  QTimer::singleShot(0, this, &CalPata::PlaceFoot);
+  PlaceFoot();
 }
 
 void CalPata::FillPataphysicalYear() {

@@ -15,6 +15,9 @@ class QFrame;
 class QLabel;
 class QPushButton;
 
+class QPushButton;
+class QScrollArea;
+
 namespace orv::gui {
 
 class CalPata : public QWidget {
@@ -42,6 +45,7 @@ class CalPata : public QWidget {
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
@@ -52,6 +56,7 @@ class CalPata : public QWidget {
   // The day codes, today's sentence and the pointed day's name in their
   // colours, made readable on the palette's ground.
   void ColourCells();
+  void PlaceFoot();
 
   int mainYear_;
   PataphysicalYearView view_;
@@ -63,6 +68,10 @@ class CalPata : public QWidget {
   QLabel* nameLabel_ = nullptr;
   int pointed_ = 0;  // the day whose name Label2 shows (1 ..), 0 before any
   QFrame* legend_ = nullptr;
+  QScrollArea* scroller_ = nullptr;
+  QWidget* foot_ = nullptr;  // the strip under the sheet that holds the buttons while the sheet scrolls
+  QPushButton* print_ = nullptr;
+  QPushButton* back_ = nullptr;
 };
 
 }  // namespace orv::gui

@@ -67,6 +67,10 @@ int FormPaques::DesignWidth() { return Tw(kWindowWidthTwips); }
 int FormPaques::NarrowWidth() { return Tw(kNarrowWidthTwips); }
 QSize FormPaques::DesignSize() { return {Tw(kWindowWidthTwips), Tw(kSixRowsHeightTwips)}; }
 
+QSize FormPaques::ScreenFitSize() {
+  return DesignSize().expandedTo(YearWindow::DesignSize()).expandedTo(Russe::DesignSize());
+}
+
 FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   setObjectName(QStringLiteral("FormPaques"));
   setWindowTitle(QStringLiteral("Orvalis"));

@@ -109,6 +109,10 @@ class FormPaques : public QMainWindow {
   // The size the window opens at, known before it is built: the design
   // width and the height its six rows of tiles need (logical pixels).
   static QSize DesignSize();
+  // The size the program's scale is fitted to on a small screen: the main
+  // window's design size, grown to hold the windows that cannot shrink
+  // (the year windows, the Orthodox window).
+  static QSize ScreenFitSize();
 
  public slots:
   void OpenHelp();

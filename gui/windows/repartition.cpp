@@ -19,6 +19,7 @@
 
 #include "tool_icons.h"
 #include "twips.h"
+#include "fonts.h"
 #include "palette.h"
 #include "plain_text.h"
 #include "contrast.h"
@@ -320,8 +321,12 @@ void Repartition::createControls() {
   connect(gregorianButton_, &QPushButton::clicked, this, &Repartition::CountGregorian);
   connect(julianButton_, &QPushButton::clicked, this, &Repartition::CountJulian);
 
-  Caption(this, "Label6", QStringLiteral("Année de départ du cycle"), Qt::AlignLeft | Qt::AlignVCenter)
-      ->setGeometry(TwRect(4440, 8820, 2700, 300));
+  QLabel* startCaption =
+      Caption(this, "Label6", QStringLiteral("Année de départ du cycle"), Qt::AlignLeft | Qt::AlignVCenter);
+  startCaption->setGeometry(TwRect(4440, 8820, 2700, 300));
+  // "Année" stands just right of it: a larger desktop font narrows it
+  // instead, a little short of its right end so the two stay apart.
+  startCaption->setFont(CondensedToFit(startCaption->font(), startCaption->text(), startCaption->width() - Tw(120)));
   startYear_ = new QLineEdit(this);
   startYear_->setObjectName(QStringLiteral("Text1"));
   startYear_->setAccessibleName(QStringLiteral("Année de départ du cycle"));

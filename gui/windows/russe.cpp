@@ -109,6 +109,8 @@ class CrossPicture : public QWidget {
 
 }  // namespace
 
+QSize Russe::DesignSize() { return {Tw(kWidthTwips), Tw(kHeightTwips)}; }
+
 Russe::Russe(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName(QStringLiteral("Russe"));
   setWindowTitle(QStringLiteral("La Pâques orthodoxe (Russe)"));
@@ -116,7 +118,7 @@ Russe::Russe(QWidget* parent) : QWidget(parent, Qt::Window) {
   // A fixed window with a title and no close, minimise or maximise box:
   // "&Retour" leaves it.
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  setFixedSize(Tw(kWidthTwips), Tw(kHeightTwips));
+  setFixedSize(DesignSize());
   setFont(DesignFamilyFont(QStringLiteral("Arial"), 9.75, true));
 
   auto* infos = new QPushButton(MakeToolIcon(ToolIcon::Help), QStringLiteral("&Infos"), this);

@@ -28,6 +28,8 @@ class Russe : public QWidget {
 
  public:
   explicit Russe(QWidget* parent = nullptr);
+  // Its fixed size (logical pixels).
+  static QSize DesignSize();
 
   // The load of the window on a year: today's footer, the year box, the
   // Orthodox and Catholic Easters. The caller shows the window.

@@ -30,6 +30,8 @@ constexpr QSize kWindowTwips(13950, 9735);
 // The picture buttons at the lower right.
 constexpr Place kPrintButton{11280, 8670, 900, 870};  // "&Imprime"
 constexpr Place kBackButton{12270, 8670, 900, 870};   // "&Retour"
+// The least room kept right of them when they grow, in twips.
+constexpr int kPrintButtonMarginTwips = 120;
 
 QToolButton* PictureButton(QWidget* parent, const char* name, const QString& text, const QIcon& icon,
                            const Place& place) {
@@ -45,6 +47,8 @@ QToolButton* PictureButton(QWidget* parent, const char* name, const QString& tex
 
 }  // namespace
 
+QSize YearWindow::DesignSize() { return {Tw(kWindowTwips.width()), Tw(kWindowTwips.height())}; }
+
 YearWindow::YearWindow(QWidget* owner, const char* name, const QString& title, ToolIcon icon,
                        const YearGridGeometry& geometry, const Place& gridPlace)
     : QWidget(owner, Qt::Window) {
@@ -56,7 +60,7 @@ YearWindow::YearWindow(QWidget* owner, const char* name, const QString& title, T
   setAttribute(Qt::WA_DeleteOnClose);
   // The design size is the smallest; an enlarged window zooms its grid.
   setWindowFlag(Qt::WindowMaximizeButtonHint);
-  setMinimumSize(Tw(kWindowTwips.width()), Tw(kWindowTwips.height()));
+  setMinimumSize(DesignSize());
   resize(minimumSize());
 
   grid_ = new YearGridView(geometry, this);
@@ -164,6 +168,19 @@ void YearWindow::createButtons() {
   QToolButton* back = PictureButton(this, "Command3", QStringLiteral("&Retour"), windowIcon(), kBackButton);
   back->setToolTip(QStringLiteral("Fermer cette fenêtre"));
   connect(back, &QToolButton::clicked, this, &QWidget::close);
+
+  // A larger desktop font widens their captions: the pair grows into the
+  // window's right margin first, then to the left, the gap between them kept.
+  const QRect printPlace = RectOf(kPrintButton);
+  const QRect backPlace = RectOf(kBackButton);
+  const int gap = backPlace.left() - printPlace.right() - 1;
+  const int printWidth = std::max(printPlace.width(), print->sizeHint().width());
+  const int backWidth = std::max(backPlace.width(), back->sizeHint().width());
+  const int extra = printWidth + gap + backWidth - (backPlace.right() + 1 - printPlace.left());
+  if (extra <= 0) return;
+  const int right = std::min(backPlace.right() + 1 + extra, Tw(kWindowTwips.width()) - Tw(kPrintButtonMarginTwips));
+  back->setGeometry(right - backWidth, backPlace.top(), backWidth, backPlace.height());
+  print->setGeometry(right - backWidth - gap - printWidth, printPlace.top(), printWidth, printPlace.height());
 }
 
 void YearWindow::ShowSlots(std::span<const YearSlot> daySlots, std::string_view (*monthOfSlot)(int), int greyColumn,

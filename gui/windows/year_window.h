@@ -31,6 +31,9 @@ class YearWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // The size a year window opens at, which is also its smallest (logical pixels).
+  static QSize DesignSize();
+
   YearGridView* grid() const { return grid_; }
   // The window's size when its grid is drawn at `zoom` (1: the design size).
   QSize SizeForZoom(double zoom) const;

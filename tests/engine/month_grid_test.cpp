@@ -62,9 +62,20 @@ TEST(MonthGrid, FeastsInYellowAndTodayInRed) {
   EXPECT_EQ(T(g, 13).colour, TileColour::White);
   EXPECT_EQ(T(g, 3).colour, TileColour::Red);
   EXPECT_TRUE(T(g, 3).bold);
+  // Today's tile alone is today's, in each display (it is ringed too).
+  for (const MonthGrid& shown : {g, ToggleSaints(g, y.dayGroups, CivilDate{2024, 7, 3}),
+                                 ToggleSunTimes(g, y.dayGroups, CivilDate{2024, 7, 3}, SunPlace{})})
+    for (int i = 0; i < kTileCount; ++i) EXPECT_EQ(T(shown, i).today, i == 3) << i;
+  // Today on a feast day: still today's tile, the feast in red.
+  const MonthGrid feastDay = ShowMonth(2024, 7, y.dayGroups, CivilDate{2024, 7, 14});
+  EXPECT_TRUE(T(feastDay, 14).today);
+  EXPECT_EQ(T(feastDay, 14).caption, " Fête nationale");
   // Today in another month of the same year marks nothing.
   const MonthGrid june = ShowMonth(2024, 6, y.dayGroups, CivilDate{2024, 7, 3});
-  for (const Tile& t : june.tiles) EXPECT_NE(t.colour, TileColour::Red);
+  for (const Tile& t : june.tiles) {
+    EXPECT_NE(t.colour, TileColour::Red);
+    EXPECT_FALSE(t.today);
+  }
 }
 
 TEST(MonthGrid, SaintsDisplayAndBack) {

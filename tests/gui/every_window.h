@@ -26,6 +26,8 @@
 #include "help_window.h"
 #include "ical_export_dialog.h"
 #include "param.h"
+#include "print_preview.h"
+#include "printing/year_feast_printout.h"
 #include "reminder_dialog.h"
 #include "reminder_panel.h"
 #include "repartition.h"
@@ -92,6 +94,13 @@ inline std::vector<WindowMaker> EveryWindow(const QString& anniversaries = QStri
          auto w = std::make_unique<CielDuJour>();
          w->Open(orv::DayFromCivil(2026, 8, 12), orv::SkyPlace{48.85, -2.35, "Paris"}, "Europe/Paris");
          return std::unique_ptr<QWidget>(std::move(w));
+       }},
+      {"Apercu",
+       [] {
+         return Make<PrintPreview>(nullptr, QStringLiteral("Fêtes de l'année 2024"), [](const print::PageSize& size) {
+           return print::LayOutYearFeasts(2024, {"Lundi 1 Janvier =  Jour de l'an", "Dimanche 31 Mars =  Pâques (Chrétien)"},
+                                          size);
+         });
        }},
       {"AnniversaryEditor",
        [anniversaries, editorChanged] {

@@ -23,15 +23,19 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <QtMath>
 #include <QToolButton>
 #include <QToolTip>
 
 #include "app_setup.h"
 #include "clock.h"
+#include "contrast.h"
+#include "focus_frame.h"
 #include "form_paques.h"
 #include "month_grid_view.h"
 #include "moon_pictures.h"
 #include "gui_test_helpers.h"
+#include "pixel_test_helpers.h"
 
 using orv::GridMode;
 using orv::TileColour;
@@ -126,6 +130,8 @@ class MonthGridTest : public QObject {
   void sunDisplayAtDefaultPlace();
   void sunDisplayOnTheClockOfEachDay();
   void todayButton();
+  void todayIsRingedOnAnyPalette();
+  void markBetweenTwoGrounds();
   void moonPictures();
   void captionsFitTheirTiles();
   void monthAndYearChangeTimes();
@@ -517,6 +523,118 @@ void MonthGridTest::todayButton() {
     QCOMPARE(grid->captionColour(14), QColor(0xff, 0, 0));
     QCOMPARE(Child<QLabel>(*w, "LabCal")->text(), QStringLiteral("Calendrier Grégorien"));
     QVERIFY(Child<QLabel>(*w, "Text2")->text().contains(QStringLiteral("2024")));
+  }
+}
+
+// Today's tile is ringed, not only red: on the grid's pixels the ring runs
+// down the tile's side in one colour at 3:1 from the black tile and from the
+// window, under the light palette and a dark one, whatever the display, and
+// inside the focus frame when the keyboard's day is today; no other tile has
+// it. The small day number of a feast tile reads at 4.5:1 on its pixels, in
+// the bottom-left corner (today's feast tile included).
+void MonthGridTest::todayIsRingedOnAnyPalette() {
+  using orv::guitest::Contrast;
+  StoreFamilies("1000000");
+  QSettings().setValue("Coord/Lat", "48850");  // a place for the sun display
+  QSettings().setValue("Coord/Lon", "-2350");
+  orv::gui::SetClockForTesting(orv::CivilDate{2024, 7, 14}, 2);  // a feast day: tile 14
+  const QPalette light = QApplication::palette();
+  for (const QPalette& palette : {light, orv::guitest::DarkPalette()}) {
+    QApplication::setPalette(palette);
+    auto w = StartWindow();
+    w->show();
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
+    ShowMonthOf(*w, 2024, 7);
+    MonthGridView* grid = w->monthGrid();
+    const QColor window = grid->palette().color(QPalette::Window);
+    const QString where = palette == light ? QStringLiteral("light") : QStringLiteral("dark");
+    // The colour down the middle of a tile's ring at `inset` (logical pixels).
+    auto side = [&](const QImage& img, int tile, qreal inset) {
+      const qreal dpr = img.devicePixelRatio();
+      const QRectF r = QRectF(grid->onScreen(grid->tileRect(tile)));
+      const qreal x = r.left() + (inset + MonthGridView::kTodayRingWidth / 2) * grid->zoom();
+      QList<QColor> seen;
+      for (qreal f = 0.3; f <= 0.7; f += 0.1)
+        seen << img.pixelColor(qFloor(x * dpr), qFloor((r.top() + f * r.height()) * dpr));
+      return seen;
+    };
+    for (const char* display : {"normal", "saints", "sun"}) {
+      if (QLatin1String(display) == QLatin1String("saints")) Child<QToolButton>(*w, "Command2")->click();
+      if (QLatin1String(display) == QLatin1String("sun")) Child<QToolButton>(*w, "Command9")->click();
+      const QImage img = grid->grab().toImage();
+      const QList<QColor> ring = side(img, 14, 0);
+      for (const QColor& c : ring) {
+        QVERIFY2(c == ring.front(), qPrintable(where + QLatin1Char(' ') + c.name() + QLatin1String(" / ") + ring.front().name()));
+        QVERIFY2(Contrast(c, Qt::black) >= 3.0, qPrintable(where + QLatin1Char(' ') + display + QLatin1Char(' ') + c.name()));
+        QVERIFY2(Contrast(c, window) >= 3.0, qPrintable(where + QLatin1Char(' ') + display + QLatin1Char(' ') + c.name()));
+      }
+      QCOMPARE(ring.front(), grid->todayRingColour());
+      for (const int other : {13, 15, 21})
+        for (const QColor& c : side(img, other, 0))
+          QVERIFY2(Contrast(c, grid->todayRingColour()) > 2, qPrintable(c.name()));
+    }
+    ShowMonthOf(*w, 2024, 6);
+    ShowMonthOf(*w, 2024, 7);  // the normal display again
+    QCOMPARE(grid->mode(), GridMode::Normal);
+
+    // The keyboard on today: the focus frame along the edge, lined in red.
+    grid->setFocus(Qt::TabFocusReason);
+    grid->setFocusedDay(14);
+    QCOMPARE(grid->focusedTile(), 14);
+    {
+      const QImage img = grid->grab().toImage();
+      const QColor focus = side(img, 14, -0.5).front();
+      QVERIFY2(Contrast(focus, orv::gui::FocusFrameColour(grid->palette())) < 1.3, qPrintable(focus.name()));
+      // The frame's inner half (from 2 to 3.5 pixels in), red.
+      for (const QColor& c : side(img, 14, 1.25))
+        QVERIFY2(Contrast(c, grid->todayRingColour()) < 1.3, qPrintable(c.name()));
+    }
+
+    // The day numbers of two feast tiles: today's, and 1 May's (tile 3).
+    for (const auto& [month, tile] : {std::pair{7, 14}, std::pair{5, 3}}) {
+      ShowMonthOf(*w, 2024, month);
+      QVERIFY2(!grid->caption(tile).trimmed().at(0).isDigit(), qPrintable(grid->caption(tile)));
+      const QImage shot = grid->grab().toImage();
+      const qreal dpr = shot.devicePixelRatio();
+      const QRect corner = grid->onScreen(grid->dayNumberRect(tile));
+      const QRect tileRect = grid->onScreen(grid->tileRect(tile));
+      // Bottom left: in the tile's lower half, its left third.
+      QVERIFY(corner.top() > tileRect.center().y() && corner.right() < tileRect.left() + tileRect.width() / 2);
+      double best = 1;
+      for (int y = qFloor(corner.top() * dpr); y < qCeil((corner.bottom() + 1) * dpr); ++y)
+        for (int x = qFloor(corner.left() * dpr); x < qCeil((corner.right() + 1) * dpr); ++x)
+          best = std::max(best, Contrast(shot.pixelColor(x, y), Qt::black));
+      QVERIFY2(best >= 4.5, qPrintable(QStringLiteral("%1 tile %2: %3").arg(where).arg(tile).arg(best)));
+    }
+  }
+  QApplication::setPalette(light);
+}
+
+// The ring's colour between the black tile and windows of every shade: red
+// itself where it stands at 3:1 from both, else the shade of red that does,
+// else (a mid-grey window, where none does) the one that comes nearest.
+void MonthGridTest::markBetweenTwoGrounds() {
+  using orv::guitest::Contrast;
+  const QColor red(0xff, 0, 0);
+  const struct {
+    QColor window;
+    bool keepsRed;
+  } kWindows[] = {
+      {QColor(0xff, 0xff, 0xff), true}, {QColor(0xef, 0xef, 0xef), true}, {QColor(0x2d, 0x2d, 0x30), true},
+      {QColor(0x00, 0x00, 0x00), true}, {QColor(0xd0, 0xd0, 0xd0), false}, {QColor(0x80, 0x80, 0x80), false},
+  };
+  for (const auto& k : kWindows) {
+    const QColor mark = orv::gui::MarkBetween(red, Qt::black, k.window);
+    QCOMPARE(mark == red, k.keepsRed);
+    const double weaker = std::min(Contrast(mark, Qt::black), Contrast(mark, k.window));
+    if (k.window != QColor(0x80, 0x80, 0x80)) {
+      QVERIFY2(weaker >= 3.0, qPrintable(k.window.name() + QLatin1Char(' ') + mark.name()));
+    } else {
+      // Nothing stands at 3:1 from both; the mark is the best there is.
+      QVERIFY(weaker >= std::min(Contrast(red, Qt::black), Contrast(red, k.window)));
+    }
+    QCOMPARE(mark.hslHue(), red.hslHue());
   }
 }
 

@@ -17,6 +17,7 @@
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
 #include <QTextBlock>
 #include <QPlainTextEdit>
 #include <QTextBrowser>
@@ -31,6 +32,10 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
+#include <QCheckBox>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 #include "anniversary_editor.h"
 #include "app_setup.h"
@@ -53,6 +58,7 @@
 #include "reminder_panel.h"
 #include "repartition.h"
 #include "screen_fit.h"
+#include "side_panel_button.h"
 #include "russe.h"
 #include "saints_search.h"
 #include "year_grid_view.h"
@@ -256,6 +262,101 @@ QStringList WeakTexts(QWidget* window, bool dark) {
   return weak;
 }
 
+
+// The window with its title bar: on a platform that frames no window (the
+// tests' offscreen one), with the room a window manager's title bar takes.
+QRect Framed(QWidget* w) {
+  QRect outer = w->frameGeometry();
+  if (outer.size() == w->size()) outer.setHeight(outer.height() + kTitleBarRoom);
+  return outer;
+}
+
+// The labels of `window` that end their text in "…" and hold it whole in
+// their tool tip, by object name.
+QSet<QString> ElidedLabels(QWidget* window) {
+  QSet<QString> out;
+  for (QLabel* l : window->findChildren<QLabel*>())
+    if (l->isVisible() && l->text().contains(QChar(0x2026)) && !l->toolTip().isEmpty() &&
+        !l->toolTip().contains(QChar(0x2026)))
+      out << l->objectName();
+  return out;
+}
+
+// The labels and buttons of `window` whose text is cut by the room their
+// control gives it (the text's own size, lines and Alt letter included,
+// against the control's contents less the style's margins), as "name
+// "text": needs WxH, has WxH". A label that ends its text in "…" counts as
+// cut unless it is one of `elidedAnyway` (a long row that its room cuts at
+// any font, whole in its tool tip).
+QStringList CutTexts(QWidget* window, const QSet<QString>& elidedAnyway = {}) {
+  QStringList cut;
+  auto report = [&](QWidget* c, const QString& text, QSize need, QSize room) {
+    // Half a pixel's rounding either way.
+    if (need.width() <= room.width() + 1 && need.height() <= room.height() + 1) return;
+    cut << QStringLiteral("%1 %2 \"%3\": needs %4x%5, has %6x%7")
+               .arg(QLatin1String(c->metaObject()->className()), c->objectName(), text.left(50))
+               .arg(need.width())
+               .arg(need.height())
+               .arg(room.width())
+               .arg(room.height());
+  };
+  for (QWidget* c : window->findChildren<QWidget*>()) {
+    if (c->window() != window || !c->isVisible()) continue;
+    // Shown through a scrolled sheet, a control may lie partly out of view:
+    // its text is whole on the sheet, and the sheet scrolls to it.
+    if (auto* l = qobject_cast<QLabel*>(c)) {
+      if (!l->pixmap().isNull() || l->text().trimmed().isEmpty()) continue;
+      // A text cut short by the label itself, whole in its tool tip.
+      if (l->text().contains(QChar(0x2026)) && !l->toolTip().isEmpty() && !l->toolTip().contains(QChar(0x2026)) &&
+          !elidedAnyway.contains(l->objectName())) {
+        cut << QStringLiteral("%1 %2 \"%3\": ends in … (\"%4\" whole)")
+                   .arg(QLatin1String(l->metaObject()->className()), l->objectName(), l->text(), l->toolTip());
+        continue;
+      }
+      QRect room = l->contentsRect().adjusted(l->margin(), l->margin(), -l->margin(), -l->margin());
+      if (l->wordWrap() || Qt::mightBeRichText(l->text())) {
+        // Laid out as the label lays it out: its height at its width.
+        const int need = l->heightForWidth(l->width());
+        const QSize hint = l->sizeHint();
+        report(l, l->text(), QSize(l->wordWrap() ? room.width() : hint.width() - (l->width() - room.width()), need > 0 ? need - (l->height() - room.height()) : hint.height() - (l->height() - room.height())), room.size());
+        continue;
+      }
+      const QSize need = l->fontMetrics().size(Qt::TextShowMnemonic, l->text());
+      report(l, l->text(), need, room.size());
+      continue;
+    }
+    auto* b = qobject_cast<QAbstractButton*>(c);
+    if (b == nullptr || b->text().trimmed().isEmpty() || b->objectName().startsWith(QLatin1String("qt_"))) continue;
+    // The side panel's column of arrows is spread over its height by the
+    // button itself, whatever the font.
+    if (qobject_cast<SidePanelButton*>(b) != nullptr) continue;
+    if (auto* tool = qobject_cast<QToolButton*>(b)) {
+      if (tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) continue;
+      report(b, b->text(), tool->sizeHint(), tool->size());
+      continue;
+    }
+    QStyleOptionButton opt;
+    opt.initFrom(b);
+    opt.text = b->text();
+    opt.icon = b->icon();
+    opt.iconSize = b->iconSize();
+    const QStyle::SubElement contents = qobject_cast<QRadioButton*>(b) ? QStyle::SE_RadioButtonContents
+                                        : qobject_cast<QCheckBox*>(b)  ? QStyle::SE_CheckBoxContents
+                                                                       : QStyle::SE_PushButtonContents;
+    const QRect room = b->style()->subElementRect(contents, &opt, b);
+    // A caption that may go on over more lines: its lines at its width.
+    QSize need = b->hasHeightForWidth()
+                     ? b->fontMetrics()
+                           .boundingRect(QRect(0, 0, room.width(), 100000), Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                         b->text())
+                           .size()
+                     : b->fontMetrics().size(Qt::TextShowMnemonic, b->text());
+    if (!b->icon().isNull()) need.rwidth() += b->iconSize().width() + 4;
+    report(b, b->text(), need, room.size());
+  }
+  return cut;
+}
+
 }  // namespace
 
 class ReadabilityTest : public QObject {
@@ -309,8 +410,8 @@ class ReadabilityTest : public QObject {
         QVERIFY(title);
         QCOMPARE(Resolved(title->font()), QStringLiteral("Comic Neue"));
       }
-      // The help and the dialogs keep the desktop's font throughout.
-      static const QStringList kDesktopFont = {QStringLiteral("Aide"), QStringLiteral("IcalExportDialog"),
+      // The help, the print preview and the dialogs keep the desktop's font throughout.
+      static const QStringList kDesktopFont = {QStringLiteral("Aide"), QStringLiteral("Apercu"), QStringLiteral("IcalExportDialog"),
                                                QStringLiteral("ReminderDialog"), QStringLiteral("ReminderPanel")};
       QVERIFY2(asked > 0 || kDesktopFont.contains(QLatin1String(maker.name)), maker.name);
     }
@@ -355,8 +456,9 @@ class ReadabilityTest : public QObject {
     }
   }
 
-  // Every push button whose caption holds a letter has an Alt letter, and
-  // every shown control has a name that says what it is.
+  // Every push button whose caption holds a letter has an Alt letter (a
+  // tool button that shows its picture alone says its words, it shows none),
+  // and every shown control has a name that says what it is.
   void buttonsHaveAltLettersAndControlsNames() {
     QStringList nameless;
     for (const WindowMaker& maker : EveryWindow()) {
@@ -366,6 +468,9 @@ class ReadabilityTest : public QObject {
       for (QAbstractButton* b : w->findChildren<QAbstractButton*>()) {
         if (b->inherits("QRadioButton") || b->inherits("QCheckBox")) continue;
         if (b->window() != w.get() || b->objectName().startsWith(QLatin1String("qt_"))) continue;
+        if (auto* tool = qobject_cast<QToolButton*>(b);
+            tool != nullptr && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull())
+          continue;
         const QString text = b->text();
         const bool hasLetter = std::any_of(text.begin(), text.end(), [](QChar c) { return c.isLetter(); });
         QVERIFY2(!hasLetter || text.contains(QLatin1Char('&')),
@@ -779,23 +884,72 @@ class ReadabilityTest : public QObject {
     QVERIFY(all.contains(QLatin1String("Annuler")));
   }
 
+  // With the desktop's font at 12 points, no label or button of any window
+  // is cut, and every window still lies whole on the screen.
+  void everyTextFitsAtTwelvePoints() {
+    QSettings().setValue("Coord/Nom", "Rennes");  // "( à Rennes )" beside the calendar's name
+    const QFont saved = QApplication::font();
+    QFont large = saved;
+    large.setPointSizeF(12);
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QStringList cut;
+    for (const WindowMaker& maker : EveryWindow()) {
+      // What the window cuts short at the desktop's usual font.
+      QApplication::setFont(saved);
+      QSet<QString> elidedAnyway;
+      {
+        std::unique_ptr<QWidget> usual = maker.make();
+        usual->setAttribute(Qt::WA_DeleteOnClose, false);
+        usual->show();
+        QVERIFY(QTest::qWaitForWindowExposed(usual.get()));
+        elidedAnyway = ElidedLabels(usual.get());
+        usual->close();
+      }
+      // Nothing that window kept as it closed (its size) is given to the next.
+      QSettings().clear();
+      QSettings().setValue("Coord/Nom", "Rennes");
+      QApplication::setFont(large);
+      std::unique_ptr<QWidget> w = maker.make();
+      w->setAttribute(Qt::WA_DeleteOnClose, false);
+      w->show();
+      QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+      QTest::qWait(10);
+      for (const QString& t : CutTexts(w.get(), elidedAnyway)) cut << QLatin1String(maker.name) + QLatin1String(": ") + t;
+      if (const QRect outer = Framed(w.get()); !available.contains(outer))
+        cut << QStringLiteral("%1: %2x%3 off the screen").arg(maker.name).arg(outer.width()).arg(outer.height());
+      w->close();
+    }
+    QApplication::setFont(saved);
+    for (const QString& line : cut) std::fprintf(stderr, "%s\n", qPrintable(line));
+    QVERIFY2(cut.isEmpty(), qPrintable(QStringLiteral("%1 texts cut at 12 points").arg(cut.size())));
+  }
+
   // Every window, title bar and frame included, inside the screen's
   // available area once shown; run also at double scale, where the program
   // is drawn smaller as it starts (FitScaleToScreen) and the windows that
-  // may shrink do so.
+  // may shrink do so, and on a 1366 x 768 screen; each one's buttons whole
+  // in view there (a window lower than its sheet keeps them below it).
   void everyWindowFitsTheScreen() {
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     for (const WindowMaker& maker : EveryWindow()) {
       std::unique_ptr<QWidget> w = maker.make();
       w->show();
       QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-      QVERIFY2(available.contains(w->frameGeometry()),
+      // Its buttons in view, none under the edge of a sheet that scrolls.
+      for (QAbstractButton* b : w->findChildren<QAbstractButton*>())
+        if (b->isVisible() && b->window() == w.get() && !b->text().trimmed().isEmpty() &&
+            !b->inherits("QCheckBox") && !b->inherits("QRadioButton") &&
+            !b->objectName().startsWith(QLatin1String("qt_")))
+          QVERIFY2(b->visibleRegion().boundingRect() == b->rect(),
+                   qPrintable(QStringLiteral("%1: %2 \"%3\" out of view").arg(maker.name, b->objectName(), b->text())));
+      const QRect outer = Framed(w.get());
+      QVERIFY2(available.contains(outer),
                qPrintable(QStringLiteral("%1: %2,%3 %4x%5 in %6x%7")
                               .arg(maker.name)
-                              .arg(w->frameGeometry().x())
-                              .arg(w->frameGeometry().y())
-                              .arg(w->frameGeometry().width())
-                              .arg(w->frameGeometry().height())
+                              .arg(outer.x())
+                              .arg(outer.y())
+                              .arg(outer.width())
+                              .arg(outer.height())
                               .arg(available.width())
                               .arg(available.height())));
       w->close();
@@ -815,7 +969,7 @@ class ReadabilityTest : public QObject {
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   app.setAttribute(Qt::AA_Use96Dpi, true);
-  FitScaleToScreen(orv::gui::FormPaques::DesignSize());
+  FitScaleToScreen(orv::gui::FormPaques::ScreenFitSize());
   ReadabilityTest test;
   return QTest::qExec(&test, argc, argv);
 }

@@ -15,6 +15,7 @@
 #include <QScreen>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTest>
 
 #include "app_setup.h"
@@ -23,6 +24,7 @@
 #include "form_paques.h"
 #include "gui_test_helpers.h"
 #include "keep_on_screen.h"
+#include "screen_fit.h"
 #include "window_memory.h"
 
 using orv::gui::FitStoredGeometry;
@@ -81,10 +83,11 @@ class WindowMemoryTest : public QObject {
       QVERIFY2(section.startsWith(QStringLiteral("Fenetres/")), qPrintable(section));
       QVERIFY2(sections.insert(section).second, qPrintable(section));
     }
+    // The print preview, among every window, is known by its class.
     QPrintPreviewDialog preview;
     QCOMPARE(WindowSection(preview), QStringLiteral("Fenetres/Apercu"));
-    QVERIFY(sections.insert(WindowSection(preview)).second);
-    QCOMPARE(static_cast<int>(sections.size()), kept + 1);
+    QVERIFY(sections.count(QStringLiteral("Fenetres/Apercu")) == 1);
+    QCOMPARE(static_cast<int>(sections.size()), kept);
   }
 
   // Moved and resized, then closed: the next one opens there.
@@ -101,10 +104,14 @@ class WindowMemoryTest : public QObject {
         w->show();
         QVERIFY(QTest::qWaitForWindowExposed(w.get()));
         // Somewhere else, a little larger where it may grow.
-        const QSize size = (w->size() + QSize(31, 17)).boundedTo(w->maximumSize()).boundedTo(available.size());
+        const QSize size = (w->size() + QSize(31, 17))
+                               .boundedTo(w->maximumSize())
+                               .boundedTo(available.size() - QSize(0, orv::gui::kTitleBarRoom));
         w->resize(size);
-        // Inside the screen, where the program would have kept it.
-        const QRect frame(available.topLeft() + QPoint(5 * i, 3 * i), w->frameGeometry().size());
+        // Inside the screen, where the program would have kept it: with
+        // room for the title bar this platform does not draw.
+        const QRect frame(available.topLeft() + QPoint(5 * i, 3 * i),
+                          w->frameGeometry().size() + QSize(0, orv::gui::kTitleBarRoom));
         w->move(orv::gui::PlaceInside(frame, available));
         left = QRect(w->pos(), w->size());
         w->close();
@@ -196,9 +203,14 @@ class WindowMemoryTest : public QObject {
           QVERIFY2(frame.top() >= available.top() && frame.bottom() <= available.bottom(), qPrintable(where));
         else
           QVERIFY2(frame.top() == available.top(), qPrintable(where));
-        // As large as it was where the screen allows.
-        QCOMPARE(w->width(), std::clamp(stored.width(), w->minimumWidth(),
-                                        std::max(w->minimumWidth(), std::min(w->maximumWidth(), available.width()))));
+        // As large as it was where the screen allows; made lower than it
+        // was, it may be wider by a scroll bar, for its content to scroll.
+        const int width = std::clamp(stored.width(), w->minimumWidth(),
+                                     std::max(w->minimumWidth(), std::min(w->maximumWidth(), available.width())));
+        const int scrollBar = w->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        QVERIFY2(w->width() == width || (w->height() < stored.height() && w->width() > width &&
+                                         w->width() <= std::min(width + scrollBar, available.width())),
+                 qPrintable(where));
         w->close();
       }
     }

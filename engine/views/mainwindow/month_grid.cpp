@@ -108,6 +108,7 @@ void MarkToday(MonthGrid& g, CivilDate today, bool bold) {
   if (Tile* t = TileAt(g, g.offset + today.day)) {
     t->colour = TileColour::Red;
     t->bold = bold;
+    t->today = true;
   }
 }
 

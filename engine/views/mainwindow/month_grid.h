@@ -29,6 +29,7 @@ struct Tile {
   bool sunPicture = false;    // the rising-sun picture of the sun display instead
   std::string tooltip;        // "Pleine Lune: le 25/01/2024 à 17:54:03 (GMT)."
   int day = 0;                // the day of the month on this tile (0 for none)
+  bool today = false;         // today's tile, in every display: ringed as well as red
 };
 
 // Tiles 1..37 are shown; tile 0 is the hidden template (it may still carry a
