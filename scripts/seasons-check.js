@@ -14,35 +14,14 @@
 // The two ephemerides agree in dynamical time; universal time needs ΔT,
 // measured up to now and extrapolated beyond, and the two libraries
 // extrapolate differently (nine minutes apart by 2400). The reference is
-// therefore turned into universal time with the program's own ΔT model, the
-// ephemeris library's, tabulated by a small C program built on the spot
-// (gcc and libswe-dev); DELTA_T=reference keeps astronomy-engine's.
+// therefore turned into universal time with the program's own ΔT model
+// (program-delta-t.cjs: gcc and libswe-dev); DELTA_T=reference keeps
+// astronomy-engine's.
 'use strict';
 const { execFileSync } = require('child_process');
-const fs = require('fs');
-const os = require('os');
-const path = require('path');
 const A = require(process.env.ASTRONOMY_ENGINE || 'astronomy-engine');
 
-if (process.env.DELTA_T !== 'reference') {
-  const dir = fs.mkdtempSync(path.join(os.tmpdir(), 'deltat-'));
-  fs.writeFileSync(path.join(dir, 'dt.c'), `#include <swephexp.h>
-#include <stdio.h>
-int main(void) { char e[AS_MAXCH];
-  for (int y = -100; y <= 4100; y++) printf("%d %.6f\\n", y, swe_deltat_ex(swe_julday(y, 7, 2, 0, 1), SEFLG_MOSEPH, e) * 86400);
-  return 0; }`);
-  const flags = execFileSync('pkg-config', ['--cflags', '--libs', 'swe'], { encoding: 'utf8' }).trim().split(/\s+/);
-  execFileSync('gcc', [path.join(dir, 'dt.c'), '-o', path.join(dir, 'dt'), ...flags]);
-  const table = new Map(execFileSync(path.join(dir, 'dt'), { encoding: 'utf8' }).trim().split('\n')
-    .map((l) => l.split(' ').map(Number)));
-  fs.rmSync(dir, { recursive: true });
-  // Seconds at mid-year, linear between: ΔT moves by well under a second a year.
-  A.SetDeltaTFunction((ut) => {
-    const year = 2000.5 + ut / 365.25 - 0.5;
-    const y0 = Math.floor(year), f = year - y0;
-    return ((table.get(y0) ?? 0) * (1 - f) + (table.get(y0 + 1) ?? 0) * f);
-  });
-}
+if (process.env.DELTA_T !== 'reference') require('./program-delta-t.cjs').useProgramDeltaT(A);
 
 const [cli = 'build/cli/orvalis-cli', first = '1600', last = '2400'] = process.argv.slice(2);
 const out = execFileSync(cli, ['saisons', `${first}..${last}`], { encoding: 'utf8', maxBuffer: 1 << 28 });

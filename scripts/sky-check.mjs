@@ -10,7 +10,9 @@
 //
 // Times are asked in UTC (--fuseau UTC), so that both sides count the same
 // day from 0 h UT. orvalis-cli writes times to the minute (rounded): an
-// error of 1 minute is a true difference of 0.5 to 1.5 minutes.
+// error of 1 minute is a true difference of 0.5 to 1.5 minutes. Both sides
+// read universal time through the program's ΔT model (DELTA_T=reference
+// keeps astronomy-engine's own, minutes apart from it late in the century).
 import { execFile } from "node:child_process";
 import { createRequire } from "node:module";
 import { promisify } from "node:util";
@@ -23,6 +25,8 @@ if (!enginePath) {
   process.exit(2);
 }
 const A = require(enginePath);
+// Both ephemerides on the program's ΔT (DELTA_T=reference keeps the other's).
+if (process.env.DELTA_T !== "reference") require("./program-delta-t.cjs").useProgramDeltaT(A);
 const cli = process.argv[2] ?? "build/cli/orvalis-cli";
 const dayCount = Number(process.argv[3] ?? 1000);
 let seed = Number(process.argv[4] ?? 33);
