@@ -1,6 +1,8 @@
 // Runs orvalis-cli as a user would, and keeps what it printed.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
@@ -41,5 +43,17 @@ inline CliResult RunCli(const std::vector<std::string>& args, const std::string&
   r.err = Slurp(base + ".err");
   std::remove((base + ".out").c_str());
   std::remove((base + ".err").c_str());
+  return r;
+}
+
+// A command refused as a bad argument: status 2, nothing on standard
+// output, one "orvalis-cli: " line on standard error.
+inline CliResult ExpectRefused(const std::vector<std::string>& args) {
+  const CliResult r = RunCli(args);
+  std::string shown;
+  for (const auto& a : args) shown += a + " ";
+  EXPECT_EQ(r.status, 2) << shown;
+  EXPECT_EQ(r.out, "") << shown;
+  EXPECT_EQ(r.err.rfind("orvalis-cli: ", 0), 0u) << shown << r.err;
   return r;
 }

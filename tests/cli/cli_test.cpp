@@ -29,13 +29,8 @@ TEST(CliUsage, BadArgumentsExitTwoWithOneFrenchLine) {
       {"jj", "99999", "1", "1"}, {"jj", "2000", "1", "nan"}, {"jj", "2000", "1", "inf"},
       {"paques", ""},        {"paques", "2024..abc"}};
   for (const auto& args : cases) {
-    const auto r = RunCli(args);
-    std::string shown;
-    for (const auto& a : args) shown += a + " ";
-    EXPECT_EQ(r.status, 2) << shown;
-    EXPECT_EQ(r.out, "") << shown;
-    EXPECT_EQ(r.err.rfind("orvalis-cli: ", 0), 0u) << shown << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << shown;
+    const auto r = ExpectRefused(args);
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << args[0];
   }
 }
 

@@ -75,14 +75,7 @@ TEST(CliCiel, BadArgumentsAndFarYears) {
       {"mois", "2026", "8", "--affichage", "lunes"},
       {"fetes", "2026", "--familles", "Cieux"},
   };
-  for (const auto& args : bad) {
-    const auto r = RunCli(args);
-    std::string shown;
-    for (const auto& a : args) shown += a + " ";
-    EXPECT_EQ(r.status, 2) << shown;
-    EXPECT_EQ(r.out, "") << shown;
-    EXPECT_EQ(r.err.rfind("orvalis-cli: ", 0), 0u) << shown << r.err;
-  }
+  for (const auto& args : bad) ExpectRefused(args);
   // Past the ephemeris the lines say so; the ends of the calendar answer.
   const auto far = Items(RunCli({"ciel", "1/6/3500", "--fuseau", "UTC"}).out);
   EXPECT_EQ(far.at("Lune : Lever"), "hors de la portée des éphémérides (après avril 3003)");
