@@ -31,7 +31,7 @@ BENCHMARK(BM_SkyOfAnEclipseDay)->Unit(benchmark::kMillisecond);
 
 // A click on the moon display's button: the moonrise and moonset of a month.
 void BM_MoonDisplayOfAMonth(benchmark::State& state) {
-  const orv::SunPlace place{48.85, -2.35, 1};
+  const orv::SunPlace place{48.85, -2.35, 1, {}};
   int month = 1;
   for (auto _ : state) {
     const orv::MonthGrid g = orv::ShowMonth(2026, month, {}, orv::CivilDate{2026, 7, 14});
