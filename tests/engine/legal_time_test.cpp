@@ -85,6 +85,7 @@ TEST(LegalTime, Texts) {
   EXPECT_EQ(OffsetText(-300), "UTC\u22125");
   EXPECT_EQ(OffsetText(330), "UTC+5:30");
   EXPECT_EQ(OffsetText(-210), "UTC\u22123:30");
+  EXPECT_EQ(OffsetText(9), "UTC+0:09");  // Paris on its mean time, before 1891
 }
 
 TEST(LegalTime, ClockLineOfTheLocationWindow) {

@@ -266,12 +266,7 @@ SkyDay ComputeSkyDay(DayNumber day, const SkyPlace& place, std::string_view zone
                             DegreesText(-place.longitudeWest, "E", "O");
   d.heading = LongDay(day) + (place.name.empty() ? " (" + where + ")" : ", " + place.name + " (" + where + ")");
   const std::string zoneName = zone.empty() ? SystemZoneName() : std::string(zone);
-  const int offset = NoonOffsetMinutes(zone, day);
-  char buf[16];
-  std::snprintf(buf, sizeof buf, "UTC%c%d", offset < 0 ? '-' : '+', std::abs(offset) / 60);
-  std::string utc = buf;
-  if (offset % 60) utc += ":" + std::to_string(std::abs(offset) % 60);
-  d.clockNote = "Heures légales de " + zoneName + " (" + utc + " ce jour-là)";
+  d.clockNote = "Heures légales de " + zoneName + " (" + OffsetText(NoonOffsetMinutes(zone, day)) + " ce jour-là)";
   d.sections.push_back(SunSection(day, site, zone));
   d.sections.push_back(MoonSection(day, site, zone));
   d.sections.push_back(ZodiacSection(day, zone));
