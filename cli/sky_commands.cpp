@@ -5,6 +5,7 @@
 #include "cli.h"
 #include "core/day_format.h"
 #include "core/legal_time.h"
+#include "core/text.h"
 #include "mainwindow/month_grid.h"
 #include "mainwindow/year_view.h"
 #include "sky/sky_day.h"
@@ -61,7 +62,7 @@ void Eclipses(const std::vector<std::string>& argv, std::ostream& out) {
       if (day < first || day >= next) continue;
       std::string here = "invisible d'ici";
       if (e.local.visible) {
-        here = e.body == EclipseBody::Sun ? PercentText(e.local.coverage) : DecimalText(e.magnitude, 2);
+        here = e.body == EclipseBody::Sun ? PercentText(e.local.coverage) : DecimalCommaText(e.magnitude, 2);
         if (!e.local.maxVisible) here += " (" + HorizonText(e) + ")";
       }
       out << FormatDay(day, "d/m/yyyy") << '\t' << (e.body == EclipseBody::Sun ? "solaire" : "lunaire") << '\t'

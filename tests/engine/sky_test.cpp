@@ -339,7 +339,7 @@ TEST(SkyFamily, SearchRemindersAndExport) {
 // without one says so; a second click goes back.
 TEST(MoonDisplay, TilesHoldMoonriseAndMoonset) {
   const MonthGrid g = ShowMonth(2026, 8, {}, CivilDate{2026, 8, 12});
-  const SunPlace paris{48.85, -2.35, 2};
+  const SunPlace paris{48.85, -2.35, 2, {}};
   const MonthGrid moon = ToggleMoonTimes(g, {}, CivilDate{2026, 8, 12}, paris, kParis);
   EXPECT_EQ(moon.mode, GridMode::Moon);
   const Tile& sixth = moon.tiles[static_cast<std::size_t>(moon.offset + 6)];

@@ -78,13 +78,17 @@ int LegalOffsetMinutes(std::string_view zone, JulianDate ut) {
   return OffsetAt(ZoneNamed(zone), UDateOf(ut));
 }
 
-int NoonOffsetMinutes(std::string_view zone, DayNumber day) {
+JulianDate InstantOfLegalTime(std::string_view zone, DayNumber day, int minuteOfDay) {
   const Zone& z = ZoneNamed(zone);
-  // Noon on the clock is noon UT less the offset; the offset of noon UT is
-  // close enough to find it, the clocks never changing near midday.
-  const JulianDate noonUt = static_cast<double>(day.value);
-  const int guess = OffsetAt(z, UDateOf(noonUt));
-  return OffsetAt(z, UDateOf(noonUt - guess / 1440.0));
+  // The clock reads universal time plus the offset; the offset of the same
+  // reading taken as universal time is close enough to find the one in force.
+  const JulianDate reading = MidnightOf(day) + minuteOfDay / 1440.0;
+  const int guess = OffsetAt(z, UDateOf(reading));
+  return reading - OffsetAt(z, UDateOf(reading - guess / 1440.0)) / 1440.0;
+}
+
+int NoonOffsetMinutes(std::string_view zone, DayNumber day) {
+  return LegalOffsetMinutes(zone, InstantOfLegalTime(zone, day, 12 * 60));
 }
 
 LegalTime ToLegalTime(std::string_view zone, JulianDate ut) {
@@ -97,6 +101,16 @@ LegalTime ToLegalTime(std::string_view zone, JulianDate ut) {
   t.day = {FloorDiv(whole, 1440)};
   t.minuteOfDay = static_cast<int>(FloorMod(whole, 1440));
   return t;
+}
+
+LegalTime RoundedLegalTime(std::string_view zone, JulianDate ut) {
+  const LegalTime exact = ToLegalTime(zone, ut);
+  const LegalTime rounded = ToLegalTime(zone, ut + 0.5 / 1440);
+  return rounded.day == exact.day ? rounded : exact;
+}
+
+std::string LegalClockText(std::string_view zone, JulianDate ut) {
+  return MinuteOfDayText(RoundedLegalTime(zone, ut).minuteOfDay);
 }
 
 std::string MinuteOfDayText(int minuteOfDay) {

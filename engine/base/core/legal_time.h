@@ -34,6 +34,10 @@ int LegalOffsetMinutes(std::string_view zone, JulianDate ut);
 // zone, day -> the offset in force at noon of that day on its clocks.
 int NoonOffsetMinutes(std::string_view zone, DayNumber day);
 
+// zone, day, minute of the day on its clocks -> that instant in UT (Julian
+// Day); the midnight that opens the day is minute 0.
+JulianDate InstantOfLegalTime(std::string_view zone, DayNumber day, int minuteOfDay);
+
 // An instant as a zone's clock reads it, to the minute (seconds dropped).
 struct LegalTime {
   DayNumber day;
@@ -42,8 +46,14 @@ struct LegalTime {
 };
 LegalTime ToLegalTime(std::string_view zone, JulianDate ut);
 
+// The same rounded to the nearest minute, kept within the day it falls in.
+LegalTime RoundedLegalTime(std::string_view zone, JulianDate ut);
+
 // minutes since midnight (0..1439) -> "hh:mm".
 std::string MinuteOfDayText(int minuteOfDay);
+
+// An instant on a zone's clocks, rounded to the minute: "hh:mm".
+std::string LegalClockText(std::string_view zone, JulianDate ut);
 
 // minutes east of universal time -> "UTC+2", "UTC−5", "UTC+5:30", "UTC".
 std::string OffsetText(int offsetMinutes);

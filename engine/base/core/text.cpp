@@ -1,5 +1,7 @@
 #include "core/text.h"
 
+#include <cstdio>
+
 #include <algorithm>
 #include <array>
 
@@ -141,6 +143,25 @@ double LenientNumber(std::string_view s) {
     for (++i; i < s.size() && s[i] >= '0' && s[i] <= '9'; ++i, scale /= 10) v += (s[i] - '0') * scale;
   }
   return sign * v;
+}
+
+std::string GroupedDigits(unsigned long long n, std::string_view separator) {
+  const std::string digits = std::to_string(n);
+  std::string out;
+  for (std::size_t i = 0; i < digits.size(); ++i) {
+    if (i > 0 && (digits.size() - i) % 3 == 0) out += separator;
+    out += digits[i];
+  }
+  return out;
+}
+
+std::string DecimalCommaText(double x, int decimals) {
+  char buf[400];  // the longest double written with "%.*f"
+  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
+  std::string s = buf;
+  for (char& c : s)
+    if (c == '.') c = ',';
+  return s;
 }
 
 }  // namespace orv

@@ -11,6 +11,12 @@
 
 namespace orv {
 
+// 1234567 -> "1 234 567": the groups of three digits joined by `separator`.
+std::string GroupedDigits(unsigned long long n, std::string_view separator);
+
+// 1.153, 2 -> "1,15": a real to `decimals` places with the French comma.
+std::string DecimalCommaText(double x, int decimals);
+
 // Blanks (space, tab) removed at both ends.
 std::string_view TrimBlanks(std::string_view s);
 

@@ -72,25 +72,13 @@ ExportSummary SummarizeExport(const ExportChoice& choice, const std::vector<Anni
 }
 
 std::string GroupedNumber(std::size_t n) {
-  const std::string digits = std::to_string(n);
-  std::string out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += kNarrowNoBreakSpace;
-    out += digits[i];
-  }
-  return out;
+  return GroupedDigits(n, kNarrowNoBreakSpace);
 }
 
 std::string SizeInWords(std::size_t bytes) {
   if (bytes < 1000 * 1000) return GroupedNumber(std::max<std::size_t>(1, (bytes + 500) / 1000)) + " Ko";
   const double mb = static_cast<double>(bytes) / 1e6;
-  char text[48];
-  if (mb < 10) {
-    std::snprintf(text, sizeof text, "%.1f", mb);
-    std::string t(text);
-    std::replace(t.begin(), t.end(), '.', ',');
-    return t + " Mo";
-  }
+  if (mb < 10) return DecimalCommaText(mb, 1) + " Mo";
   return GroupedNumber(static_cast<std::size_t>(mb + 0.5)) + " Mo";
 }
 

@@ -7,7 +7,7 @@
 namespace orv {
 
 std::optional<double> EphemerisSunLongitude(JulianDate tt) {
-  if (!std::isfinite(tt) || tt > kEphemerisEnd || tt < 625000.5) return std::nullopt;
+  if (!std::isfinite(tt) || tt > kEphemerisEnd || tt < kEphemerisStart) return std::nullopt;
   double xx[6] = {};
   char error[AS_MAXCH] = "";
   if (swe_calc(tt, SE_SUN, SEFLG_MOSEPH, xx, error) < 0) return std::nullopt;

@@ -11,16 +11,9 @@
 namespace orv {
 namespace {
 
-// The first instant the analytic theory reaches (about 3000 BC).
-constexpr JulianDate kEphemerisStart = 625000.5;
-
 int PlanetOf(SkyBody b) { return b == SkyBody::Sun ? SE_SUN : SE_MOON; }
 
 }  // namespace
-
-bool WithinEphemeris(JulianDate ut) {
-  return std::isfinite(ut) && ut > kEphemerisStart + 2 && ut < kEphemerisEnd - 2;
-}
 
 std::optional<double> BodyAltitude(SkyBody body, JulianDate ut, const GeoSite& site) {
   if (!WithinEphemeris(ut)) return std::nullopt;

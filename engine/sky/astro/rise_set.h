@@ -10,6 +10,7 @@
 
 #include <optional>
 
+#include "astro/ephemeris.h"
 #include "core/julian_day.h"
 
 namespace orv {
@@ -53,8 +54,5 @@ std::optional<double> BodyAltitude(SkyBody body, JulianDate ut, const GeoSite& s
 // and set (its upper limb on the refracted horizon), degrees: positive when
 // it is up. Cheaper than BodyAltitude, as good for telling up from down.
 std::optional<double> HeightOverHorizon(SkyBody body, JulianDate ut, const GeoSite& site);
-
-// Is this instant (UT) within the ephemeris's reach?
-bool WithinEphemeris(JulianDate ut);
 
 }  // namespace orv

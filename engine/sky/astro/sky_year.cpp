@@ -2,50 +2,17 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 
 #include "astro/moon_phases.h"
 #include "astro/moon_state.h"
 #include "astro/zodiac.h"
+#include "core/text.h"
 
 namespace orv {
 
 std::string KilometresText(double km) {
   const long long n = std::llround(km);
-  std::string digits = std::to_string(n), out;
-  for (std::size_t i = 0; i < digits.size(); ++i) {
-    if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
-    out += digits[i];
-  }
-  return out + " km";
-}
-
-JulianDate LegalMidnight(std::string_view zone, DayNumber day) {
-  const JulianDate local = MidnightOf(day);
-  const int guess = LegalOffsetMinutes(zone, local);
-  return local - LegalOffsetMinutes(zone, local - guess / 1440.0) / 1440.0;
-}
-
-LegalTime RoundedLegalTime(std::string_view zone, JulianDate ut) {
-  const LegalTime exact = ToLegalTime(zone, ut);
-  const LegalTime rounded = ToLegalTime(zone, ut + 0.5 / 1440);
-  return rounded.day == exact.day ? rounded : exact;
-}
-
-std::string LegalClockText(std::string_view zone, JulianDate ut) {
-  const LegalTime t = RoundedLegalTime(zone, ut);
-  char buf[24];
-  std::snprintf(buf, sizeof buf, "%02d:%02d", t.minuteOfDay / 60, t.minuteOfDay % 60);
-  return buf;
-}
-
-std::string DecimalText(double x, int decimals) {
-  char buf[32];
-  std::snprintf(buf, sizeof buf, "%.*f", decimals, x);
-  std::string s = buf;
-  for (char& c : s)
-    if (c == '.') c = ',';
-  return s;
+  return (n < 0 ? "-" : "") + GroupedDigits(static_cast<unsigned long long>(n < 0 ? -n : n), " ") + " km";
 }
 
 std::string PercentText(double fraction) { return std::to_string(std::lround(fraction * 100)) + " %"; }
@@ -67,7 +34,7 @@ std::string EclipseSeenText(const Eclipse& e, std::string_view zone) {
     s += ", " + PercentText(e.local.coverage) + " du Soleil couvert";
     if (e.local.centralHere) s += " (" + LocalSolarKindText(e) + " ici)";
   } else {
-    s += ", magnitude " + DecimalText(e.magnitude, 2);
+    s += ", magnitude " + DecimalCommaText(e.magnitude, 2);
   }
   return s;
 }

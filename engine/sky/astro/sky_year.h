@@ -29,17 +29,10 @@ struct SkyNote {
 std::vector<SkyNote> SkyNotesOfYear(int year, const GeoSite& site, std::string_view zone);
 
 // The instant (UT) of the midnight that opens `day` on the zone's clocks.
-JulianDate LegalMidnight(std::string_view zone, DayNumber day);
+inline JulianDate LegalMidnight(std::string_view zone, DayNumber day) { return InstantOfLegalTime(zone, day, 0); }
 
-// An instant on a zone's clocks rounded to the nearest minute (kept within
-// the day it falls in).
-LegalTime RoundedLegalTime(std::string_view zone, JulianDate ut);
-// The same as "hh:mm".
-std::string LegalClockText(std::string_view zone, JulianDate ut);
-
-// 0.925 -> "93 %"; 1.153 -> "1,15".
+// 0.925 -> "93 %".
 std::string PercentText(double fraction);
-std::string DecimalText(double x, int decimals);
 // 384399.6 -> "384 400 km".
 std::string KilometresText(double km);
 

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <optional>
 
 #include "astro/eclipses.h"
@@ -14,6 +13,7 @@
 #include "astro/zodiac.h"
 #include "core/day_format.h"
 #include "core/legal_time.h"
+#include "core/text.h"
 #include "mainwindow/month_grid.h"
 
 namespace orv {
@@ -25,7 +25,7 @@ constexpr char kOutOfRange[] = "hors de la portée des éphémérides (après av
 std::string LongDay(DayNumber day) { return WeekdayNameOfDay(day) + " " + FormatDay(day, "d mmmm yyyy"); }
 
 std::string DegreesText(double v, const char* positive, const char* negative) {
-  return DecimalText(std::abs(v), 2) + "° " + (v >= 0 ? positive : negative);
+  return DecimalCommaText(std::abs(v), 2) + "° " + (v >= 0 ? positive : negative);
 }
 
 // A span of time in seconds -> "15 h 57 min".
@@ -95,12 +95,8 @@ const char* const kPhaseNames[] = {"Nouvelle Lune", "Premier quartier", "Pleine 
 // A phase instant as the window writes it: its day and legal time, and the
 // universal time the grid's tool tips give.
 std::string PhaseInstantText(std::string_view zone, JulianDate ut) {
-  const LegalTime t = RoundedLegalTime(zone, ut);
-  const LegalTime gmt = RoundedLegalTime("UTC", ut);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, " à %02d:%02d (%02d:%02d GMT)", t.minuteOfDay / 60, t.minuteOfDay % 60,
-                gmt.minuteOfDay / 60, gmt.minuteOfDay % 60);
-  return LongDay(t.day) + buf;
+  return LongDay(RoundedLegalTime(zone, ut).day) + " à " + LegalClockText(zone, ut) + " (" +
+         LegalClockText("UTC", ut) + " GMT)";
 }
 
 SkySection SunSection(DayNumber day, const GeoSite& site, std::string_view zone) {
@@ -190,7 +186,7 @@ SkySection MoonSection(DayNumber day, const GeoSite& site, std::string_view zone
     s.lines.push_back({"Passage au méridien", CrossingText(transit, zone, "", "", "Pas de passage")});
     const JulianDate noon = (span.start + span.end) / 2;
     if (const auto m = MoonStateAt(noon)) {
-      s.lines.push_back({"Âge", DecimalText(m->ageDays, 1) + " jours"});
+      s.lines.push_back({"Âge", DecimalCommaText(m->ageDays, 1) + " jours"});
       std::string phase = PhaseName(m->elongation);
       for (const auto& [p, ut] : phases)
         if (ut < span.end) phase = std::string(kPhaseNames[p]) + " à " + LegalClockText(zone, ut);
@@ -248,7 +244,7 @@ std::optional<SkySection> EclipseSection(DayNumber day, const GeoSite& site, std
       s.lines.push_back({"Soleil couvert", PercentText(e.local.coverage)});
       s.lines.push_back({"Ici", "éclipse " + LocalSolarKindText(e)});
     } else {
-      s.lines.push_back({"Magnitude", DecimalText(e.magnitude, 2)});
+      s.lines.push_back({"Magnitude", DecimalCommaText(e.magnitude, 2)});
     }
     return s;
   }
