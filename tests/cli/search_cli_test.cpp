@@ -160,8 +160,8 @@ TEST(CliChercher, YearsFamiliesAndAnniversaries) {
   }
   const CliResult withAni = RunCli({"chercher", "helene", "2031", "--ani", ani}, kNoHome);
   EXPECT_EQ(withAni.out,
-            "5/3/2031\tMercredi\tAnniversaire d'Hélène (41)\n"
-            "prenom\tHélène ... 18 Août\nprenom\tHélène de Suède ... 31 Juillet\n3 résultats\n");
+            "5/3/2031\tMercredi\tAnniversaire d'Hélène (41)\n18/8/2031\tLundi\tBonne fête à Hélène (Ste Hélène)\n"
+            "prenom\tHélène ... 18 Août\nprenom\tHélène de Suède ... 31 Juillet\n4 résultats\n");
   // The user's own file counts when it exists, as the window's does.
   const std::string home = "/tmp/orvalis-chercher-home-" + std::to_string(getpid());
   std::system(("mkdir -p " + home + "/.local/share/Orvalis/Orvalis && cp " + ani + " " + home +

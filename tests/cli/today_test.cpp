@@ -187,7 +187,9 @@ TEST_F(CliToday, RemindersOfTheDaysToCome) {
       {"15/12/2026", {}, {"18/12/2026\tVendredi\tMarie (40)\tdans 3 jours"}},
       {"11/12/2026", {}, {"15/12/2026\tMardi\tNoces (36)\tdans 4 jours", "18/12/2026\tVendredi\tMarie (40)\tdans 7 jours"}},
       {"10/12/2026", {}, {"15/12/2026\tMardi\tNoces (36)\tdans 5 jours"}},
-      {"28/12/2026", {"--jours", "4"}, {"1/1/2027\tVendredi\tJean (77)\tdans 4 jours"}},
+      {"28/12/2026",
+       {"--jours", "4"},
+       {"1/1/2027\tVendredi\tBonne fête à Marie (Jour de l'an)\tdans 4 jours", "1/1/2027\tVendredi\tJean (77)\tdans 4 jours"}},
       {"28/12/2026", {"--jours", "3"}, {}},
       // 29 February on 28 February in a common year.
       {"27/2/2027", {"--jours", "1"}, {"28/2/2027\tDimanche\tLéa (27)\tdans 1 jour"}},

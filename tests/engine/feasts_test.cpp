@@ -240,7 +240,10 @@ TEST_F(AnniversaryFile, AgesAndYearlessEvents) {
   EXPECT_EQ(Entries(1990), (std::vector<std::string>{" 03 05   =  Anniversaire de Paul "}));
   EXPECT_EQ(Entries(1989).size(), 1u);
   const YearView v = View(2024, Only({&FeastFamilies::ani}), path_);
-  EXPECT_EQ(v.lines, (std::vector<std::string>{"Mardi 5 Mars =  Anniversaire de Paul ", "Vendredi 15 Mars =  Mariage (34) "}));
+  // Paul's name days come with his anniversary.
+  EXPECT_EQ(v.lines, (std::vector<std::string>{"Jeudi 25 Janvier =  Bonne fête à Paul (Conv de St Paul) ",
+                                               "Mardi 5 Mars =  Anniversaire de Paul ", "Vendredi 15 Mars =  Mariage (34) ",
+                                               "Samedi 29 Juin =  Bonne fête à Paul (SS Pierre, Paul) "}));
   EXPECT_TRUE(View(2024, Only({}), path_).entries.empty());
 }
 

@@ -49,8 +49,8 @@ TEST(Reminders, ChoiceOfDaysAsATable) {
       {{2026, 12, 15}, 0, 0, "15/12/2026 +0 Noces de Paul (36)\n"},
       {{2026, 12, 15}, 1, 0, ""},
       // The turn of the year: January comes from next year's list, with the
-      // age it has then.
-      {{2026, 12, 28}, 0, 7, "2/1/2027 +5 Jean (77)\n"},
+      // age it has then (and Marie's name day on the 1st).
+      {{2026, 12, 28}, 0, 7, "1/1/2027 +4 Bonne fête à Marie (Jour de l'an)\n2/1/2027 +5 Jean (77)\n"},
       // 29 February on 28 February in a common year, as the list shows it ...
       {{2027, 2, 27}, 0, 1, "28/2/2027 +1 Léa (27)\n"},
       // ... and on its own day in a leap year, not on the 28th.

@@ -185,8 +185,10 @@ void RemindersTest::startTellsOnceADayAndAClickShowsTheDay() {
   third->StartUp();
   panel = qobject_cast<orv::gui::ReminderPanel*>(third->reminderPanel());
   QVERIFY(panel);
-  QCOMPARE(panel->list()->count(), 1);
-  QCOMPARE(panel->list()->item(0)->text(), QStringLiteral("Jean (77)\nVendredi 1 janvier, dans 3 jours"));
+  QCOMPARE(panel->list()->count(), 2);  // and Marie's name day
+  QCOMPARE(panel->list()->item(0)->text(),
+           QStringLiteral("Bonne fête à Marie (Jour de l'an)\nVendredi 1 janvier, dans 3 jours"));
+  QCOMPARE(panel->list()->item(1)->text(), QStringLiteral("Jean (77)\nVendredi 1 janvier, dans 3 jours"));
   QCOMPARE(third->Mois(), 12);
   QListWidget* list = panel->list();
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());

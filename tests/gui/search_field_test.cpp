@@ -219,8 +219,10 @@ void SearchFieldTest::familiesAndAnniversaries() {
   Type(*w, QStringLiteral("helene"));
   QStringList rows = Finds(*w);
   QCOMPARE(rows.value(0), QStringLiteral("5/3/2031|Mercredi|Anniversaire d'Hélène (41)"));
-  QCOMPARE(rows.value(10), QStringLiteral("5/3/2041|Mardi|Anniversaire d'Hélène (51)"));
-  QCOMPARE(rows.size(), 13);
+  // Each year her name day too.
+  QCOMPARE(rows.value(1), QStringLiteral("18/8/2031|Lundi|Bonne fête à Hélène (Ste Hélène)"));
+  QCOMPARE(rows.value(20), QStringLiteral("5/3/2041|Mardi|Anniversaire d'Hélène (51)"));
+  QCOMPARE(rows.size(), 24);
 
   // The families of the boxes: without the Jewish feasts, no Yom Kippour;
   // the finds follow the box while they are shown.

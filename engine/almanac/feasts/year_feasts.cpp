@@ -14,6 +14,7 @@
 #include "core/text.h"
 #include "easter/orthodox_feasts.h"
 #include "feasts/anniversaries.h"
+#include "feasts/name_days.h"
 #include "feasts/european_days.h"
 #include "feasts/jewish_muslim_feasts.h"
 
@@ -234,8 +235,16 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
     std::optional<ListDay> paques;
     if (in.paques && y <= kLastCivilYear) paques = ShownCivilDay(*in.paques);
     const YearDates dates(y, paques);
-    if (f.ani) Append(list, AnniversaryEntries(y, in.anniversaryLines));
-    if (f.ani && in.anniversaries) Append(list, AnniversaryEntries(y, *in.anniversaries));
+    if (f.ani) {
+      // The anniversaries, then the name days of the people they name.
+      const std::vector<Anniversary> fromLines = ParseAnniversaries(in.anniversaryLines);
+      Append(list, AnniversaryEntries(y, fromLines));
+      Append(list, AnniversaryEntries(y, NameDayAnniversaries(y, fromLines)));
+      if (in.anniversaries) {
+        Append(list, AnniversaryEntries(y, *in.anniversaries));
+        Append(list, AnniversaryEntries(y, NameDayAnniversaries(y, *in.anniversaries)));
+      }
+    }
     if (paques && f.catho)
       for (const OffsetFeast& e : kEasterFeasts) Add(list, *paques + e.offset, e.label, FeastFamily::Christian);
     if (f.catho)

@@ -17,6 +17,7 @@
 #include "core/easter_computus.h"
 #include "core/text.h"
 #include "feasts/anniversaries.h"
+#include "feasts/name_days.h"
 #include "astro/sky_year.h"
 #include "feasts/year_feasts.h"
 
@@ -217,6 +218,10 @@ std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& 
     for (const Anniversary& a : anniversaries)
       for (const FeastRecord& r : AnniversaryEntries(year, std::vector<Anniversary>{a}))
         if (auto feast = FeastOfRecord(year, r, a.hasOrigin)) feasts.push_back(std::move(*feast));
+  // The name days of the people they name, as the list has them.
+  if (families.ani && year >= 32)
+    for (const FeastRecord& r : AnniversaryEntries(year, NameDayAnniversaries(year, anniversaries)))
+      if (auto feast = FeastOfRecord(year, r, false)) feasts.push_back(std::move(*feast));
   std::stable_sort(feasts.begin(), feasts.end(), [](const Feast& a, const Feast& b) {
     return a.day != b.day ? a.day < b.day : a.family < b.family;
   });

@@ -1,0 +1,153 @@
+#include "feasts/name_days.h"
+
+#include <algorithm>
+#include <map>
+#include <set>
+#include <tuple>
+#include <unordered_map>
+#include <utility>
+
+#include <unicode/uchar.h>
+#include <unicode/utf8.h>
+
+#include "core/search_fold.h"
+#include "saints/name_search.h"
+#include "saints/saints.h"
+
+namespace orv {
+namespace {
+
+struct Day {
+  int month, day;
+  friend bool operator<(const Day& a, const Day& b) { return std::tie(a.month, a.day) < std::tie(b.month, b.day); }
+  friend bool operator==(const Day&, const Day&) = default;
+};
+
+// Folded one-word names of the table -> their days, made once.
+const std::unordered_map<std::string, std::vector<Day>>& FirstNameDays() {
+  static const std::unordered_map<std::string, std::vector<Day>> index = [] {
+    std::unordered_map<std::string, std::vector<Day>> m;
+    for (std::string_view record : NameTable()) {
+      const NameRecord r = SplitNameRecord(record);
+      if (r.day == 0 || r.name.empty() || r.name.find(' ') != std::string_view::npos) continue;
+      std::vector<Day>& days = m[FoldForSearch(r.name)];
+      const Day d{r.month, r.day};
+      if (std::find(days.begin(), days.end(), d) == days.end()) days.push_back(d);
+    }
+    for (auto& [name, days] : m) std::sort(days.begin(), days.end());
+    return m;
+  }();
+  return index;
+}
+
+const std::vector<Day>* DaysOfName(std::string_view word) {
+  const auto& index = FirstNameDays();
+  const auto it = index.find(FoldForSearch(word));
+  return it == index.end() ? nullptr : &it->second;
+}
+
+// The days a word of an event is fêted on, none when it is no first name.
+std::vector<Day> DaysOfWord(std::string_view word) {
+  if (const std::vector<Day>* whole = DaysOfName(word)) return *whole;
+  std::vector<Day> days;
+  if (word.find('-') == std::string_view::npos) return days;
+  std::size_t start = 0;
+  while (start <= word.size()) {
+    std::size_t end = word.find('-', start);
+    if (end == std::string_view::npos) end = word.size();
+    if (end > start)
+      if (const std::vector<Day>* part = DaysOfName(word.substr(start, end - start)))
+        days.insert(days.end(), part->begin(), part->end());
+    start = end + 1;
+  }
+  std::sort(days.begin(), days.end());
+  days.erase(std::unique(days.begin(), days.end()), days.end());
+  return days;
+}
+
+// The words of an event: runs of letters, joined by single hyphens
+// ("Jean-Pierre"); blanks, digits, apostrophes and signs part them.
+std::vector<std::string_view> WordsOf(std::string_view text) {
+  std::vector<std::string_view> words;
+  const auto* s = reinterpret_cast<const uint8_t*>(text.data());
+  const int32_t n = static_cast<int32_t>(std::min<std::size_t>(text.size(), INT32_MAX));
+  int32_t i = 0;
+  int32_t wordStart = -1, wordEnd = -1;  // the letters so far, a hyphen pending after them
+  auto close = [&] {
+    if (wordStart >= 0) words.push_back(text.substr(wordStart, wordEnd - wordStart));
+    wordStart = -1;
+  };
+  bool hyphenPending = false;
+  while (i < n) {
+    const int32_t at = i;
+    UChar32 c;
+    U8_NEXT(s, i, n, c);
+    if (c >= 0 && u_isalpha(c)) {
+      if (wordStart < 0) wordStart = at;
+      wordEnd = i;
+      hyphenPending = false;
+    } else if (c == '-' && wordStart >= 0 && !hyphenPending) {
+      hyphenPending = true;
+    } else {
+      close();
+      hyphenPending = false;
+    }
+  }
+  close();
+  return words;
+}
+
+bool BeginsWithCapital(std::string_view word) {
+  const auto* s = reinterpret_cast<const uint8_t*>(word.data());
+  int32_t i = 0;
+  UChar32 c;
+  U8_NEXT(s, i, static_cast<int32_t>(word.size()), c);
+  return c >= 0 && (u_isupper(c) || u_istitle(c));
+}
+
+}  // namespace
+
+std::vector<std::string> FirstNamesOf(std::string_view event) {
+  std::vector<std::string> names;
+  std::set<std::string> seen;
+  const std::vector<std::string_view> words = WordsOf(event);
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    if (w > 0 && !BeginsWithCapital(words[w])) continue;
+    if (DaysOfWord(words[w]).empty()) continue;
+    if (seen.insert(FoldForSearch(words[w])).second) names.emplace_back(words[w]);
+  }
+  return names;
+}
+
+std::vector<NameDay> NameDaysOf(int year, const std::vector<Anniversary>& anniversaries) {
+  std::map<std::tuple<int, int, std::string>, NameDay> found;  // by day, then person folded
+  for (const Anniversary& a : anniversaries) {
+    if (a.hasOrigin && a.origin > year) continue;
+    for (const std::string& person : FirstNamesOf(a.event)) {
+      const std::string key = FoldForSearch(person);
+      for (const Day& d : DaysOfWord(person)) {
+        auto [it, added] = found.try_emplace({d.month, d.day, key});
+        if (!added) continue;
+        it->second = {d.month, d.day, person, std::string(SaintOfDay(d.day, d.month).value_or(""))};
+      }
+    }
+  }
+  std::vector<NameDay> out;
+  out.reserve(found.size());
+  for (auto& [key, n] : found) out.push_back(std::move(n));
+  return out;
+}
+
+std::string NameDayText(const NameDay& n) {
+  std::string t = "Bonne fête à " + n.person;
+  if (!n.saint.empty()) t += " (" + n.saint + ")";
+  return t;
+}
+
+std::vector<Anniversary> NameDayAnniversaries(int year, const std::vector<Anniversary>& anniversaries) {
+  std::vector<Anniversary> out;
+  for (const NameDay& n : NameDaysOf(year, anniversaries)) out.push_back({n.month, n.day, NameDayText(n), false, 0});
+  return out;
+}
+
+}  // namespace orv
