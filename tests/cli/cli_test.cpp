@@ -144,6 +144,28 @@ TEST(CliFetes, AnniversaryFileOption) {
   std::remove(path.c_str());
 }
 
+// The name days of the people the anniversaries name, in the list; a name
+// the table lacks brings none, and without "Ani" there are none.
+TEST(CliFetes, NameDaysOfTheAnniversaries) {
+  const std::string path = ::testing::TempDir() + "orvalis-cli-names.txt";
+  std::ofstream(path, std::ios::binary) << "01;15;Geneviève;1980\r\n06;02;Anniversaire de Paul;XXXX\r\n"
+                                           "05;05;Marie-Claire;1970\r\n07;07;Zébulonnette;1970\r\n";
+  const auto r = RunCli({"fetes", "2027", "--familles", "Ani", "--ani", path});
+  EXPECT_EQ(r.status, 0);
+  EXPECT_EQ(r.out,
+            "Vendredi 1 Janvier =  Bonne fête à Marie-Claire (Jour de l'an) \n"
+            "Dimanche 3 Janvier =  Bonne fête à Geneviève (Ste Geneviève) \n"
+            "Vendredi 15 Janvier =  Geneviève (47) \n"
+            "Lundi 25 Janvier =  Bonne fête à Paul (Conv de St Paul) \n"
+            "Mercredi 5 Mai =  Marie-Claire (57) \n"
+            "Mercredi 2 Juin =  Anniversaire de Paul \n"
+            "Mardi 29 Juin =  Bonne fête à Paul (SS Pierre, Paul) \n"
+            "Mercredi 7 Juillet =  Zébulonnette (57) \n"
+            "Mercredi 11 Août =  Bonne fête à Marie-Claire (Ste Claire) \n");
+  EXPECT_EQ(RunCli({"fetes", "2027", "--familles", "JF", "--ani", path}).out.find("Bonne fête"), std::string::npos);
+  std::remove(path.c_str());
+}
+
 TEST(CliFetes, FortyOneYearsOfEveryFamily) {
   const auto r = RunCli({"fetes", "1990..2030", "--familles", "JF,FetNat,Catho,Ortho,Juif,Islam"});
   ASSERT_EQ(r.status, 0);
