@@ -30,6 +30,10 @@ inline constexpr QColor kSlotFeastBlue(0x00, 0x00, 0xD0);  // a feast, and 15 Ni
 inline constexpr QColor kHeaderGrey(0xB8, 0xB8, 0xB8);   // a month the year does not have
 inline constexpr QColor kGridRule(0x70, 0x74, 0x7C);     // the rules between the months
 
+// "L'année": Sundays and public holidays, on a light and on a dark palette.
+inline constexpr QColor kGlanceShade(0xE0, 0xE3, 0xEA);
+inline constexpr QColor kGlanceShadeDark(0x3A, 0x3E, 0x4A);
+
 // The Orthodox window.
 inline constexpr QColor kOrthodoxDate(0x00, 0x00, 0x60);
 inline constexpr QColor kOrthodoxNote(0x55, 0x3A, 0x10);

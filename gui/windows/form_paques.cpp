@@ -110,6 +110,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   createReminderMenu();
   new CalendarPrinting(this);  // "Imprimer le mois…" and "Imprimer l'année…"
   createSearch();
+  createYearAtGlance();
   GrowForSixRows();
 }
 

@@ -49,6 +49,7 @@ class AniCheckBox;
 class AnniversaryEditor;
 class Apropos;
 class CalPata;
+class AnneeEnBref;
 class CielDuJour;
 class CalendarFrame;
 class Calendriers;
@@ -92,6 +93,8 @@ class FormPaques : public QMainWindow {
   Repartition* distributionWindow() const;
   // "Le ciel du jour", once opened; null before.
   CielDuJour* skyWindow() const;
+  // "L'année", once opened; null before.
+  AnneeEnBref* yearAtGlance() const;
 
   // LVILLE: "( à " + town + " )", or empty for no town.
   void ShowTown(const QString& town);
@@ -133,6 +136,9 @@ class FormPaques : public QMainWindow {
   void ShowSkyOfDay();
   // The sky of a day of the month shown (1..its last day).
   void ShowSkyOf(int day);
+  // "L'année" (Ctrl+N): the twelve months of the selected year, beside this
+  // window (form_paques_year_glance.cpp).
+  void ShowYearAtGlance();
   // Image1: today's year and month.
   void GoToToday();
   // "Date des Saints": shows or hides the search of saints' names.
@@ -196,6 +202,7 @@ class FormPaques : public QMainWindow {
   void createShortcuts();
   void createReminderMenu();
   void createSearch();
+  void createYearAtGlance();
   void GrowForSixRows();
   // The grid's zoom from the window's size against its design size.
   void FitGridToWindow();
@@ -288,6 +295,7 @@ class FormPaques : public QMainWindow {
   QAction* mrecherche_ = nullptr;       // MRecherche, "Rechercher…"
 
   ChildWindows* windows_ = nullptr;  // help, about box and the windows opened from the menus
+  QPointer<AnneeEnBref> yearAtGlance_;  // "L'année", beside this window
   QPointer<CielDuJour> skyWindow_;   // "Le ciel du jour", beside this window
   AnniversaryNotice aniNotice_;  // "Ani.txt" too large to be read
   bool quitting_ = false;

@@ -14,6 +14,7 @@
 #include <QWidget>
 
 #include "anniversary_editor.h"
+#include "annee_en_bref.h"
 #include "apropos.h"
 #include "cal_arab.h"
 #include "cal_juif.h"
@@ -93,6 +94,12 @@ inline std::vector<WindowMaker> EveryWindow(const QString& anniversaries = QStri
        [] {
          auto w = std::make_unique<CielDuJour>();
          w->Open(orv::DayFromCivil(2026, 8, 12), orv::SkyPlace{48.85, -2.35, "Paris"}, "Europe/Paris");
+         return std::unique_ptr<QWidget>(std::move(w));
+       }},
+      {"AnneeEnBref",
+       [] {
+         auto w = std::make_unique<AnneeEnBref>();
+         w->Open(2024, orv::FeastFamilies{}, "", orv::SkyPlace{}, "Europe/Paris");
          return std::unique_ptr<QWidget>(std::move(w));
        }},
       {"Apercu",

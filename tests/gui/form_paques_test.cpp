@@ -649,7 +649,7 @@ void FormPaquesTest::menus() {
       {"mFichiers",
        {"&Fêtes mobiles orthodoxes russes", "-", "Correspondance des Calendriers...",
         "Calendrier &Musulman", "Calendrier &Juif (Hébreu)", "Calendrier 'Pataphysique", "-",
-        "Rechercher…", "Date des Saints", "Le &ciel du jour…", "Imprimer le mois…", "Imprimer l'année…", "Imprimer",
+        "Rechercher…", "Date des Saints", "Le &ciel du jour…", "L'&année", "Imprimer le mois…", "Imprimer l'année…", "Imprimer",
         "Exporter les fêtes (iCalendar)...", "-",
         "Configurer le lieu géographique",
         "Configurer les dates anniversaires", "&Rappels...", "Numéros de semaine", "-", "&Quitter"}},
