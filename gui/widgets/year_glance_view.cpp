@@ -19,16 +19,31 @@
 namespace orv::gui {
 namespace {
 
-// The layout in cells (one cell = one day's square): four months across,
-// three down; each month a heading, the weekday letters and six week rows,
-// eight cells wide (the week number, then Monday .. Sunday).
-constexpr int kAcross = 4, kDown = 3;
+// The layout in cells (one cell = one day's square): each month a heading,
+// the weekday letters and six week rows, eight cells wide (the week number,
+// then Monday .. Sunday); four months across and three down, or, in a
+// window wider than high, six across and two down, whichever gives the
+// larger days (three across and four down in a narrow one).
 constexpr qreal kMargin = 0.3, kGapAcross = 0.7, kGapDown = 0.5;
 constexpr qreal kTitleRows = 1.3, kMonthWidth = 8, kMonthHeight = kTitleRows + 1 + 6;
-constexpr qreal kWidthCells = 2 * kMargin + kAcross * kMonthWidth + (kAcross - 1) * kGapAcross;
-constexpr qreal kHeightCells = 2 * kMargin + kDown * kMonthHeight + (kDown - 1) * kGapDown;
+struct Arrangement {
+  int across, down;
+  constexpr qreal widthCells() const { return 2 * kMargin + across * kMonthWidth + (across - 1) * kGapAcross; }
+  constexpr qreal heightCells() const { return 2 * kMargin + down * kMonthHeight + (down - 1) * kGapDown; }
+  qreal cellIn(QSize size) const { return std::min(size.width() / widthCells(), size.height() / heightCells()); }
+};
+constexpr Arrangement kArrangements[] = {{4, 3}, {6, 2}, {3, 4}};
+constexpr Arrangement kUsual = kArrangements[0];
+constexpr qreal kWidthCells = kUsual.widthCells(), kHeightCells = kUsual.heightCells();
+
+Arrangement BestFor(QSize size) {
+  Arrangement best = kUsual;
+  for (const Arrangement& a : kArrangements)
+    if (a.cellIn(size) > best.cellIn(size) + 0.5) best = a;
+  return best;
+}
 // The cell's side the window opens with, and the least it reads at.
-constexpr qreal kPreferredCell = 24, kLeastCell = 17;
+constexpr qreal kPreferredCell = 24, kLeastCell = 14;
 
 QFont PixelFont(qreal pixels, bool bold) {
   QFont f = DesignFamilyFont(QStringLiteral("Arial"), 10, bold);
@@ -106,15 +121,14 @@ QSize YearGlanceView::minimumSizeHint() const {
   return {static_cast<int>(std::ceil(kWidthCells * kLeastCell)), static_cast<int>(std::ceil(kHeightCells * kLeastCell))};
 }
 
-qreal YearGlanceView::cellSide() const {
-  return std::max<qreal>(1, std::min(width() / kWidthCells, height() / kHeightCells));
-}
+qreal YearGlanceView::cellSide() const { return std::max<qreal>(1, BestFor(size()).cellIn(size())); }
 
 QPointF YearGlanceView::MonthOrigin(int monthIndex) const {
   const qreal c = cellSide();
+  const Arrangement a = BestFor(size());
   // The months centred in the widget when it is wider or taller than they need.
-  const qreal left = (width() - kWidthCells * c) / 2, top = (height() - kHeightCells * c) / 2;
-  const int across = monthIndex % kAcross, down = monthIndex / kAcross;
+  const qreal left = (width() - a.widthCells() * c) / 2, top = (height() - a.heightCells() * c) / 2;
+  const int across = monthIndex % a.across, down = monthIndex / a.across;
   return {left + (kMargin + across * (kMonthWidth + kGapAcross)) * c,
           top + (kMargin + down * (kMonthHeight + kGapDown)) * c};
 }
@@ -152,7 +166,7 @@ void YearGlanceView::paintEvent(QPaintEvent*) {
   p.fillRect(rect(), k.ground);
   const qreal c = cellSide();
   const QFont titleFont = PixelFont(c * 0.6, true), letterFont = PixelFont(c * 0.45, true),
-              weekFont = PixelFont(c * 0.4, false), plain = dayFont(false), bold = dayFont(true);
+              weekFont = PixelFont(c * 0.44, false), plain = dayFont(false), bold = dayFont(true);
   for (int m = 0; m < 12; ++m) {
     const GlanceMonth& month = year_.months[static_cast<std::size_t>(m)];
     const QPointF o = MonthOrigin(m);

@@ -83,9 +83,8 @@ AnneeEnBref::AnneeEnBref(QWidget* parent) : QWidget(parent, Qt::Window) {
   legend_->setTextFormat(Qt::PlainText);
   legend_->setWordWrap(true);
   legend_->setText(QStringLiteral(
-      "En gras et pointé : un jour de fête des familles cochées dans la fenêtre principale (le détail dans la bulle). "
-      "Grisé : un dimanche ou un jour férié. Cerclé : aujourd'hui. Un clic ou Entrée sur un jour le montre dans la "
-      "fenêtre principale."));
+      "En gras et pointé : une fête des familles cochées (le détail dans la bulle). Grisé : dimanche ou jour férié. "
+      "Cerclé : aujourd'hui. Un clic ou Entrée : le jour dans la fenêtre principale."));
 
   today_ = Button(this, "Aujourdhui", QStringLiteral("Aujour&d'hui"), QStringLiteral("Aujourd'hui (Origine)"),
                   kButtonTwips.width());
@@ -97,16 +96,17 @@ AnneeEnBref::AnneeEnBref(QWidget* parent) : QWidget(parent, Qt::Window) {
   connect(help_, &QPushButton::clicked, this, &AnneeEnBref::helpRequested);
   connect(back_, &QPushButton::clicked, this, &QWidget::close);
   auto* foot = new QHBoxLayout;
-  foot->addWidget(legend_, 1);
-  foot->addWidget(today_, 0, Qt::AlignBottom);
-  foot->addWidget(help_, 0, Qt::AlignBottom);
-  foot->addWidget(back_, 0, Qt::AlignBottom);
+  foot->addStretch(1);
+  foot->addWidget(today_);
+  foot->addWidget(help_);
+  foot->addWidget(back_);
 
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(MarginsOf(kMargins));
   layout->setSpacing(Tw(kPartsGap));
   layout->addLayout(head);
   layout->addWidget(grid_, 1);
+  layout->addWidget(legend_);
   layout->addLayout(foot);
 
   // Tab: the months first, then the buttons in the order they read.
