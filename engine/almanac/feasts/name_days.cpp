@@ -105,6 +105,29 @@ bool BeginsWithCapital(std::string_view word) {
   return c >= 0 && (u_isupper(c) || u_istitle(c));
 }
 
+struct Person {
+  std::string written, folded;
+  std::vector<Day> days;
+};
+
+// The people of one event, found once: the list of every year asks again
+// (the search over eleven years, the export of a century), and folding the
+// words is the costly part. Kept per thread, forgotten when it grows large.
+const std::vector<Person>& PeopleOf(const std::string& event) {
+  thread_local std::unordered_map<std::string, std::vector<Person>> known;
+  if (const auto it = known.find(event); it != known.end()) return it->second;
+  if (known.size() > 100000) known.clear();
+  std::vector<Person> people;
+  for (std::string& name : FirstNamesOf(event)) {
+    Person p;
+    p.folded = FoldForSearch(name);
+    p.days = DaysOfWord(name);
+    p.written = std::move(name);
+    people.push_back(std::move(p));
+  }
+  return known.emplace(event, std::move(people)).first->second;
+}
+
 }  // namespace
 
 std::vector<std::string> FirstNamesOf(std::string_view event) {
@@ -123,14 +146,12 @@ std::vector<NameDay> NameDaysOf(int year, const std::vector<Anniversary>& annive
   std::map<std::tuple<int, int, std::string>, NameDay> found;  // by day, then person folded
   for (const Anniversary& a : anniversaries) {
     if (a.hasOrigin && a.origin > year) continue;
-    for (const std::string& person : FirstNamesOf(a.event)) {
-      const std::string key = FoldForSearch(person);
-      for (const Day& d : DaysOfWord(person)) {
-        auto [it, added] = found.try_emplace({d.month, d.day, key});
+    for (const Person& person : PeopleOf(a.event))
+      for (const Day& d : person.days) {
+        auto [it, added] = found.try_emplace({d.month, d.day, person.folded});
         if (!added) continue;
-        it->second = {d.month, d.day, person, std::string(SaintOfDay(d.day, d.month).value_or(""))};
+        it->second = {d.month, d.day, person.written, std::string(SaintOfDay(d.day, d.month).value_or(""))};
       }
-    }
   }
   std::vector<NameDay> out;
   out.reserve(found.size());
