@@ -9,6 +9,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QCheckBox>
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QToolTip>
 
 #include "annee_en_bref.h"
 #include "app_setup.h"
@@ -148,6 +150,16 @@ class YearAtGlanceTest : public QObject {
     for (qreal y = beside.top(); y < beside.top() + beside.height() * 0.35; y += 0.5)
       other = other || near(image.pixelColor(QPointF(beside.center().x() * dpr, y * dpr).toPoint()));
     QVERIFY(!other);
+
+    // Each day's tool tip: its date and its feasts; none between the months.
+    const QPoint at = CentreOf(*grid, {2027, 7, 14});
+    QHelpEvent help(QEvent::ToolTip, at, grid->mapToGlobal(at));
+    QApplication::sendEvent(grid, &help);
+    QTRY_VERIFY(QToolTip::text().startsWith(QStringLiteral("Mercredi 14 juillet 2027 (jour férié)\n")));
+    QVERIFY(QToolTip::text().contains(QStringLiteral("Fête nationale")));
+    QHelpEvent away(QEvent::ToolTip, QPoint(1, 1), grid->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(grid, &away);
+    QTRY_VERIFY(QToolTip::text().isEmpty());
   }
 
   // The keys: arrows by day across the years, pages by year, Home to today,
