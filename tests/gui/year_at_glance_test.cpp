@@ -167,6 +167,8 @@ class YearAtGlanceTest : public QObject {
   void keysAndClicks() {
     FormPaques w;
     w.StartUp();
+    QApplication::setActiveWindow(&w);
+    QVERIFY(QTest::qWaitForWindowActive(&w));
     QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
     AnneeEnBref* glance = w.yearAtGlance();
     QVERIFY(glance && glance->isVisible());
