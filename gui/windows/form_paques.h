@@ -136,7 +136,7 @@ class FormPaques : public QMainWindow {
   void ShowSkyOfDay();
   // The sky of a day of the month shown (1..its last day).
   void ShowSkyOf(int day);
-  // "L'année" (Ctrl+N): the twelve months of the selected year, beside this
+  // "L'année" (Ctrl+Maj+A): the twelve months of the selected year, beside this
   // window (form_paques_year_glance.cpp).
   void ShowYearAtGlance();
   // Image1: today's year and month.

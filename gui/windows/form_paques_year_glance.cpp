@@ -18,10 +18,10 @@ namespace orv::gui {
 void FormPaques::createYearAtGlance() {
   auto* action = new QAction(QStringLiteral("L'&année"), this);
   action->setObjectName(QStringLiteral("MAnnee"));
-  action->setToolTip(QStringLiteral("Les douze mois de l'année choisie (Ctrl+N)"));
+  action->setToolTip(QStringLiteral("Les douze mois de l'année choisie (Ctrl+Maj+A)"));
   // N, for none of the letters of "année" is free: Ctrl+A selects the
   // text of the fields, Ctrl+E goes to their end.
-  action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+  action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_A));
   action->setShortcutContext(Qt::WindowShortcut);
   addAction(action);  // the key works with the menu closed
   // Under "Le ciel du jour…", the other view of the selected days.

@@ -1,7 +1,7 @@
 // "L'année" on the offscreen platform: its marks are the days of the main
 // window's feast list, its shading the public holidays and Sundays; the
 // arrows move the day, the page keys the year, Enter and a click show the
-// day in the main window; it opens from the menu and from Ctrl+N, follows
+// day in the main window; it opens from the menu and from Ctrl+Shift+A, follows
 // the boxes of the families, asks for its help on F1 and closes on Escape.
 #include <cstdlib>
 #include <memory>
@@ -169,7 +169,7 @@ class YearAtGlanceTest : public QObject {
     w.StartUp();
     QApplication::setActiveWindow(&w);
     QVERIFY(QTest::qWaitForWindowActive(&w));
-    QTest::keyClick(&w, Qt::Key_N, Qt::ControlModifier);
+    QTest::keyClick(&w, Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
     AnneeEnBref* glance = w.yearAtGlance();
     QVERIFY(glance && glance->isVisible());
     YearGlanceView* grid = glance->grid();
