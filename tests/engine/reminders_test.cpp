@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "feasts/anniversaries.h"
+#include "core/text.h"
 #include "feasts/reminders.h"
 
 namespace orv {
@@ -114,6 +115,59 @@ TEST(Reminders, Texts) {
   EXPECT_EQ(WhenText(1), "demain");
   EXPECT_EQ(WhenText(3), "dans 3 jours");
   EXPECT_EQ(InDaysText(1), "dans 1 jour");
+}
+
+// The notification's text: the first five reminders, each on a line of 120
+// characters at most, and how many more; however many there are.
+TEST(Reminders, NotificationTellsTheFirstFiveAndCountsTheRest) {
+  auto Many = [](std::size_t n, const std::string& text = "Paul (40)") {
+    std::vector<Reminder> out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      out[i].day = DayFromGregorian(2026, 12, 18);
+      out[i].date = {2026, 12, 18};
+      out[i].inDays = 3;
+      out[i].text = i == 0 ? text : "Paul (40)";
+    }
+    return out;
+  };
+  const std::string line = "Vendredi 18 décembre, dans 3 jours : Paul (40)";
+  struct Row {
+    std::size_t count;
+    const char* summary;
+    std::size_t lines;
+    const char* more;
+  } rows[] = {
+      {1, "Orvalis : un rappel", 1, ""},
+      {2, "Orvalis : 2 rappels", 2, ""},
+      {5, "Orvalis : 5 rappels", 5, ""},
+      {6, "Orvalis : 6 rappels", 5, "\u2026 et 1 autre rappel"},
+      {46, "Orvalis : 46 rappels", 5, "\u2026 et 41 autres rappels"},
+      {2000, "Orvalis : 2\u202f000 rappels", 5, "\u2026 et 1\u202f995 autres rappels"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.count);
+    const ReminderNoticeText n = MakeReminderNoticeText(Many(row.count));
+    EXPECT_EQ(n.summary, row.summary);
+    ASSERT_EQ(n.lines.size(), row.lines);
+    for (const std::string& l : n.lines) EXPECT_EQ(l, line);
+    EXPECT_EQ(n.more, row.more);
+    EXPECT_EQ(n.day, (CivilDate{2026, 12, 18}));
+  }
+  EXPECT_TRUE(MakeReminderNoticeText({}).summary.empty());
+  EXPECT_TRUE(MakeReminderNoticeText({}).lines.empty());
+
+  // A long event is cut to 120 characters, counted as characters (not
+  // bytes), "…" the last of them; one of exactly 120 is left whole.
+  const std::size_t head = CharCount(line) - CharCount("Paul (40)");
+  const std::string exact(kNoticeLineChars - head, 'e');
+  EXPECT_EQ(MakeReminderNoticeText(Many(1, exact)).lines.front(), line.substr(0, line.size() - 9) + exact);
+  std::string accents;
+  for (int i = 0; i < 200; ++i) accents += "é";
+  const std::string cut = MakeReminderNoticeText(Many(1, accents)).lines.front();
+  EXPECT_EQ(CharCount(cut), kNoticeLineChars);
+  EXPECT_TRUE(IsValidUtf8(cut));
+  EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026");
+  EXPECT_EQ(cut.substr(cut.size() - 5, 2), "é");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "astro/sun.h"
+#include "core/day_format.h"
 #include "core/easter_computus.h"
 #include "core/text.h"
 #include "feasts/anniversaries.h"
@@ -54,6 +55,32 @@ std::string WhenText(int inDays) {
 
 std::string InDaysText(int inDays) {
   return "dans " + std::to_string(inDays) + (inDays == 1 ? " jour" : " jours");
+}
+
+std::string ReminderWhenText(const Reminder& r) {
+  return WeekdayNameOfDay(r.day) + FormatDay(r.day, " d mmmm", DayCalendar::Gregorian) + ", " + WhenText(r.inDays);
+}
+
+std::string ReminderFullLine(const Reminder& r) { return ReminderWhenText(r) + " : " + r.text; }
+
+ReminderNoticeText MakeReminderNoticeText(const std::vector<Reminder>& reminders) {
+  ReminderNoticeText n;
+  if (reminders.empty()) return n;
+  // Thousands apart by a narrow no-break space, as French prints them.
+  constexpr std::string_view kGroupGap = "\u202f";
+  const std::size_t count = reminders.size();
+  n.day = reminders.front().date;
+  n.summary = count == 1 ? "Orvalis : un rappel" : "Orvalis : " + GroupedDigits(count, kGroupGap) + " rappels";
+  const std::size_t told = std::min(count, kNoticeLines);
+  for (std::size_t i = 0; i < told; ++i) {
+    std::string line = ReminderFullLine(reminders[i]);
+    if (CharCount(line) > kNoticeLineChars) line = Left(line, kNoticeLineChars - 1) + "\u2026";
+    n.lines.push_back(std::move(line));
+  }
+  const std::size_t rest = count - told;
+  if (rest == 1) n.more = "\u2026 et 1 autre rappel";
+  else if (rest > 1) n.more = "\u2026 et " + GroupedDigits(rest, kGroupGap) + " autres rappels";
+  return n;
 }
 
 std::vector<Reminder> ChooseReminders(const ReminderRequest& r) {
