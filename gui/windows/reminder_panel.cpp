@@ -5,6 +5,7 @@
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListView>
+#include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -63,7 +64,8 @@ ReminderPanel::ReminderPanel(const std::vector<Reminder>& reminders, QWidget* pa
   setAttribute(Qt::WA_DeleteOnClose);
 
   auto* heading = new QLabel(reminders.size() == 1 ? QStringLiteral("À ne pas oublier :")
-                                                   : QStringLiteral("À ne pas oublier (%1) :").arg(reminders.size()),
+                                                   : QStringLiteral("À ne pas oublier (%1) :")
+                                                         .arg(QLocale().toString(static_cast<qulonglong>(reminders.size()))),
                              this);
   QFont bold = heading->font();
   bold.setBold(true);
