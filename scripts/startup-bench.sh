@@ -17,7 +17,7 @@
 #
 # --anniversaires N gives Orvalis a file of N anniversaries (mm;dd;event;year
 # lines, CR LF), some of them due today, so that each start tells its
-# reminders; --avant runs another build of Orvalis in the same rounds and
+# reminders, and ticks "Anniversaires", so that the year list holds them; --avant runs another build of Orvalis in the same rounds and
 # compares the two. Prints the medians of CPU (user + system), wall time and
 # peak memory of each program, the medians of the round-by-round ratios, and
 # the load.
@@ -275,11 +275,19 @@ run "$scratch/warm" "${probe[@]}" "$bin"
 run "$scratch/warm" "$scratch/same"
 run "$scratch/warm" "$scratch/bare"
 : >"$scratch/a"; : >"$scratch/p"; : >"$scratch/s"; : >"$scratch/b"
-for _ in $(seq "$pairs"); do
+# Fresh settings for each start (the reminders are told once a day).
+fresh_settings() {
   rm -rf "$XDG_CONFIG_HOME"
+  if [ "$anniversaries" -gt 0 ]; then
+    mkdir -p "$XDG_CONFIG_HOME/Orvalis"
+    printf '[Options]\nAni=1\n' >"$XDG_CONFIG_HOME/Orvalis/Orvalis.conf"
+  fi
+}
+for _ in $(seq "$pairs"); do
+  fresh_settings
   run "$scratch/a" "${probe[@]}" "$bin" >/dev/null
   if [ -n "$before" ]; then
-    rm -rf "$XDG_CONFIG_HOME"
+    fresh_settings
     run "$scratch/p" "${probe[@]}" "$before" >/dev/null
   fi
   run "$scratch/s" "$scratch/same" >/dev/null

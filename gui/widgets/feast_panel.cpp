@@ -26,7 +26,7 @@ constexpr int kEasterToList = 90;      // between Text2 and List3
 // needed.
 class FeastLine : public QListWidgetItem {
  public:
-  FeastLine(const QString& text, QListWidget* list) : QListWidgetItem(text, list) {}
+  explicit FeastLine(const QString& text) : QListWidgetItem(text) {}
   QVariant data(int role) const override {
     if (role == Qt::ToolTipRole) {
       const QVariant own = QListWidgetItem::data(role);
@@ -112,7 +112,9 @@ void FeastPanel::scrollToLine(int line) {
 void FeastPanel::setLines(const std::vector<std::string>& lines) {
   const QSignalBlocker quiet(feastList_);
   feastList_->clear();
-  for (const std::string& line : lines) new FeastLine(FromUtf8(line), feastList_);
+  // Each line made before it joins the list: a line made in the list would
+  // have the list look for its row among all the others.
+  for (const std::string& line : lines) feastList_->addItem(new FeastLine(FromUtf8(line)));
 }
 
 void FeastPanel::showList() { feastList_->show(); }
