@@ -576,6 +576,17 @@ void RemindersTest::theProgramNeedsTheDesktopsBusAndItsService() {
   QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("run"))));
   QFile::setPermissions(home.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   const QByteArray mark = "ORVALIS_RAPPELS_TEST=" + QByteArray::number(QCoreApplication::applicationPid());
+  // The bus library's launcher, as found in PATH where the system has none
+  // of its own: it tells that it was asked for a bus.
+  const QString launched = home.filePath(QStringLiteral("bus-launched"));
+  QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("bin"))));
+  {
+    QFile launcher(home.filePath(QStringLiteral("bin/dbus-launch")));
+    QVERIFY(launcher.open(QIODevice::WriteOnly));
+    launcher.write("#!/bin/sh\ntouch '" + QFile::encodeName(launched) + "'\nexit 1\n");
+    launcher.close();
+    QVERIFY(launcher.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  }
   auto start = [&](QProcess& p, bool withBus) {
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("HOME"), home.path());
@@ -583,6 +594,7 @@ void RemindersTest::theProgramNeedsTheDesktopsBusAndItsService() {
     env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
     env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PATH"), home.filePath(QStringLiteral("bin")) + u':' + env.value(QStringLiteral("PATH")));
     // A display named, as in a desktop session: where the bus library would
     // launch a bus of its own.
     if (env.value(QStringLiteral("DISPLAY")).isEmpty()) env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
@@ -612,6 +624,7 @@ void RemindersTest::theProgramNeedsTheDesktopsBusAndItsService() {
                  err.count(u'\n') == 1,
              qPrintable(err));
     QVERIFY2(BusesStartedWith(mark).isEmpty(), qPrintable(BusesStartedWith(mark).join(u',')));
+    QVERIFY2(!QFileInfo::exists(launched), row.what);
   }
   QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("config/Orvalis/Orvalis.conf"))) ||
           !QSettings(home.filePath(QStringLiteral("config/Orvalis/Orvalis.conf")), QSettings::IniFormat)
