@@ -37,6 +37,14 @@ int main(int argc, char* argv[]) {
     orv::gui::UseOffscreenPlatformWithoutDisplay();
     orv::gui::QuietQtMessages();
   }
+  // The reminders go to the desktop's own session bus, or nowhere: asked
+  // for none, the bus library would start one that outlives the program.
+  // Told before any part of Qt may ask for the bus.
+  if (!printing && orv::gui::RemindersRequested(argc, argv) && orv::gui::ExistingSessionBusAddress().isEmpty()) {
+    std::fputs("orvalis: pas de bus de session (DBUS_SESSION_BUS_ADDRESS n'en donne aucun) : "
+               "le rappel n'est pas affiché.\n", stderr);
+    return 1;
+  }
   QApplication app(argc, argv);
   // Before the first window: on a screen too small for the design size the
   // whole program is drawn smaller.
@@ -62,13 +70,14 @@ int main(int argc, char* argv[]) {
     // A connection of its own: the one the platform's integration shares
     // may never deliver the service's signals.
     orv::gui::DesktopReminder desktop(
-        QDBusConnection::connectToBus(QDBusConnection::SessionBus, QStringLiteral("orvalis-rappels")));
+        QDBusConnection::connectToBus(orv::gui::ExistingSessionBusAddress(), QStringLiteral("orvalis-rappels")));
     // Its action shows the day in the window already open, if one is.
     orv::gui::SingleInstance instance(orv::gui::SingleInstance::DefaultName());
     desktop.setInstance(&instance);
     QObject::connect(&desktop, &orv::gui::DesktopReminder::finished, &app, &QCoreApplication::quit);
-    if (!desktop.Start(orv::gui::CurrentDate())) return 0;
-    return QApplication::exec();
+    if (!desktop.Start(orv::gui::CurrentDate())) return desktop.failed() ? 1 : 0;
+    const int status = QApplication::exec();
+    return desktop.failed() ? 1 : status;
   }
 
   // One window per user: a window already open comes forward instead.

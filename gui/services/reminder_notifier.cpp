@@ -1,8 +1,11 @@
 #include "reminder_notifier.h"
 
 #include <cstdio>
+#include <cstring>
 
 #include <QDBusArgument>
+#include <QDBusConnectionInterface>
+#include <QDBusReply>
 #include <QDBusMessage>
 #include <QDBusPendingCallWatcher>
 #include <QDBusPendingReply>
@@ -11,6 +14,7 @@
 #include <QTimer>
 
 #include "form_paques.h"
+#include "plain_text.h"
 #include "reminders.h"
 #include "settings_store.h"
 #include "single_instance.h"
@@ -22,6 +26,7 @@ const QString DesktopReminder::kService = QStringLiteral("org.freedesktop.Notifi
 const QString DesktopReminder::kPath = QStringLiteral("/org/freedesktop/Notifications");
 const QString DesktopReminder::kInterface = QStringLiteral("org.freedesktop.Notifications");
 const QString DesktopReminder::kOpenAction = QStringLiteral("ouvrir");
+const QString DesktopReminder::kTellingName = QStringLiteral("org.example.orvalis.Orvalis.Rappels");
 
 namespace {
 
@@ -48,19 +53,34 @@ QDBusArgument IconImageData() {
 }  // namespace
 
 ReminderNotice MakeReminderNotice(const std::vector<Reminder>& reminders, bool markup) {
+  const ReminderNoticeText text = MakeReminderNoticeText(reminders);
   ReminderNotice n;
-  if (reminders.empty()) return n;
-  n.day = reminders.front().date;
-  n.summary = reminders.size() == 1 ? QStringLiteral("Orvalis : un rappel")
-                                    : QStringLiteral("Orvalis : %1 rappels").arg(reminders.size());
+  n.day = text.day;
+  n.summary = FromUtf8(text.summary);
   QStringList lines;
-  for (const Reminder& r : reminders) {
+  for (const std::string& line : text.lines) {
     // The event is the user's own text: never read as markup.
-    QString line = ReminderLine(r);
-    lines << (markup ? line.toHtmlEscaped() : line);
+    const QString plain = FromUtf8(line);
+    lines << (markup ? plain.toHtmlEscaped() : plain);
   }
+  if (!text.more.empty()) lines << FromUtf8(text.more);
   n.body = lines.join(u'\n');
   return n;
+}
+
+QString ExistingSessionBusAddress() {
+  QStringList kept;
+  for (const QString& entry : qEnvironmentVariable("DBUS_SESSION_BUS_ADDRESS").split(u';', Qt::SkipEmptyParts))
+    if (!entry.trimmed().startsWith(QLatin1String("autolaunch:"))) kept << entry;
+  return kept.join(u';');
+}
+
+bool RemindersRequested(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--") == 0) break;
+    if (std::strcmp(argv[i], "--rappels") == 0) return true;
+  }
+  return false;
 }
 
 DesktopReminder::DesktopReminder(const QDBusConnection& bus, QObject* parent) : QObject(parent), bus_(bus) {
@@ -70,20 +90,45 @@ DesktopReminder::DesktopReminder(const QDBusConnection& bus, QObject* parent) : 
   connect(wait_, &QTimer::timeout, this, &DesktopReminder::GiveUp);
 }
 
-DesktopReminder::~DesktopReminder() = default;
+DesktopReminder::~DesktopReminder() { ReleaseName(); }
+
+void DesktopReminder::ReleaseName() {
+  if (!holdsName_) return;
+  holdsName_ = false;
+  if (bus_.isConnected()) bus_.interface()->unregisterService(kTellingName);
+}
 
 void DesktopReminder::setLongestWaitForTesting(int ms) { wait_->setInterval(ms); }
 
 bool DesktopReminder::Start(CivilDate today) {
   today_ = today;
-  const ReminderOptions options = ReadReminderOptions();
-  reminders_ = DueReminders(today, ReadFamilyOptions());
-  if (!options.on || reminders_.empty()) return false;
   if (!bus_.isConnected()) {
     problem_ = QStringLiteral("pas de bus de session D-Bus (%1) : le rappel n'est pas affiché.")
                    .arg(bus_.lastError().message().isEmpty() ? QStringLiteral("aucune adresse")
                                                              : bus_.lastError().message());
     TellStdErr(problem_);
+    return false;
+  }
+  // One teller at a time: a second start while the first tells sends
+  // nothing. The reminders are read once the name is held, so that a start
+  // that waited sees the day the first one stored as told.
+  const QDBusReply<QDBusConnectionInterface::RegisterServiceReply> owned = bus_.interface()->registerService(
+      kTellingName, QDBusConnectionInterface::DontQueueService, QDBusConnectionInterface::DontAllowReplacement);
+  if (!owned.isValid()) {
+    problem_ = QStringLiteral("le bus de session ne répond pas (%1) : le rappel n'est pas affiché.")
+                   .arg(owned.error().message());
+    TellStdErr(problem_);
+    return false;
+  }
+  if (owned.value() != QDBusConnectionInterface::ServiceRegistered) {
+    TellStdErr(QStringLiteral("les rappels du jour sont déjà montrés par un autre « orvalis --rappels »."));
+    return false;
+  }
+  holdsName_ = true;
+  const ReminderOptions options = ReadReminderOptions();
+  reminders_ = DueReminders(today, ReadFamilyOptions());
+  if (!options.on || reminders_.empty()) {
+    ReleaseName();
     return false;
   }
   // The signals are taken from whoever sends them on that path, and told
@@ -195,6 +240,8 @@ void DesktopReminder::OpenMainWindow() {
         break;
     }
   }
+  // Told: a later start of the reminders is free to tell its own.
+  ReleaseName();
   window_ = std::make_unique<FormPaques>();
   if (instance_ != nullptr) connect(instance_, &SingleInstance::requested, window_.get(), &FormPaques::AnswerRequest);
   window_->StartUp();

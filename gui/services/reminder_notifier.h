@@ -4,7 +4,9 @@
 // the notification is closed, or its action invoked, which opens the main
 // window on the day reminded; ten minutes at most. With nothing to tell it
 // ends at once; with no bus or no service it shows nothing, says so on
-// standard error and ends without failing.
+// standard error and fails. Only one runs at a time on a bus: it holds a
+// name of its own there while it tells, and a second start meanwhile sends
+// nothing.
 #pragma once
 
 #include <memory>
@@ -26,8 +28,9 @@ namespace orv::gui {
 class FormPaques;
 class SingleInstance;
 
-// What a notification says: its summary, its body (each reminder a line, in
-// the service's markup when it reads markup), and the day its action opens.
+// What a notification says: its summary, its body (the first reminders a line
+// each and how many more, in the service's markup when it reads markup), and
+// the day its action opens.
 struct ReminderNotice {
   QString summary;
   QString body;
@@ -35,12 +38,22 @@ struct ReminderNotice {
 };
 ReminderNotice MakeReminderNotice(const std::vector<Reminder>& reminders, bool markup);
 
+// The session bus of the desktop, as DBUS_SESSION_BUS_ADDRESS gives it;
+// empty when there is none. Never a bus of its own: the library's
+// "autolaunch:" (a daemon started for the asking, outliving the program) is
+// left out.
+QString ExistingSessionBusAddress();
+// "--rappels" among the arguments (before the application reads them).
+bool RemindersRequested(int argc, char** argv);
+
 class DesktopReminder : public QObject {
   Q_OBJECT
 
  public:
   // The service's names.
   static const QString kService, kPath, kInterface;
+  // The name held on the bus while the reminders are told.
+  static const QString kTellingName;
   // The action that opens the main window (beside "default", a click on
   // the notification), and the longest wait.
   static const QString kOpenAction;
@@ -50,13 +63,15 @@ class DesktopReminder : public QObject {
   ~DesktopReminder() override;
 
   // Today's due reminders sent (the day stored as reminded once the
-  // service took them). False when there is nothing to do: nothing due, no
-  // bus. Then finished() is not emitted; otherwise it is, once, unless the
-  // main window opened.
+  // service took them). False when there is nothing to do: nothing due,
+  // another run telling them, no bus. Then finished() is not emitted;
+  // otherwise it is, once, unless the main window opened.
   bool Start(CivilDate today);
 
-  // Why nothing was shown, as written on standard error; empty when shown.
+  // Why nothing was shown, as written on standard error; empty when shown
+  // or when there was nothing to show.
   const QString& problem() const { return problem_; }
+  bool failed() const { return !problem_.isEmpty(); }
   unsigned notificationId() const { return id_; }
   FormPaques* window() const { return window_.get(); }
   void setLongestWaitForTesting(int ms);
@@ -84,6 +99,7 @@ class DesktopReminder : public QObject {
   void Fail(const QString& reason);
   void GiveUp();
   void OpenMainWindow();
+  void ReleaseName();
 
   QDBusConnection bus_;
   std::vector<Reminder> reminders_;
@@ -91,6 +107,7 @@ class DesktopReminder : public QObject {
   ReminderNotice notice_;
   unsigned id_ = 0;
   bool done_ = false;
+  bool holdsName_ = false;  // kTellingName, while telling
   QString problem_;
   QTimer* wait_ = nullptr;
   std::unique_ptr<FormPaques> window_;

@@ -75,11 +75,8 @@ std::vector<Reminder> DueReminders(CivilDate today, const FeastFamilies& familie
   return ChooseReminders(r);
 }
 
-QString ReminderDayText(const Reminder& r) {
-  const std::string date = WeekdayNameOfDay(r.day) + FormatDay(r.day, " d mmmm", DayCalendar::Gregorian);
-  return FromUtf8(date) + QStringLiteral(", ") + FromUtf8(WhenText(r.inDays));
-}
+QString ReminderDayText(const Reminder& r) { return FromUtf8(ReminderWhenText(r)); }
 
-QString ReminderLine(const Reminder& r) { return ReminderDayText(r) + QStringLiteral(" : ") + FromUtf8(r.text); }
+QString ReminderLine(const Reminder& r) { return FromUtf8(ReminderFullLine(r)); }
 
 }  // namespace orv::gui

@@ -20,6 +20,22 @@ constexpr int kEasterHeight = 780;     // Text2
 constexpr int kPanelTop = 120;         // above Text2
 constexpr int kEasterToList = 90;      // between Text2 and List3
 
+// A line of the year's list. Its tool tip (the line whole, escaped) is made
+// when a tool tip is asked for: a year holds thousands of lines with a big
+// anniversaries file, and the tool tips of lines never pointed at are never
+// needed.
+class FeastLine : public QListWidgetItem {
+ public:
+  explicit FeastLine(const QString& text) : QListWidgetItem(text) {}
+  QVariant data(int role) const override {
+    if (role == Qt::ToolTipRole) {
+      const QVariant own = QListWidgetItem::data(role);
+      return own.isValid() ? own : QVariant(PlainToolTip(text().trimmed()));
+    }
+    return QListWidgetItem::data(role);
+  }
+};
+
 }  // namespace
 
 FeastPanel::FeastPanel(QWidget* parent) : QWidget(parent) {
@@ -96,14 +112,9 @@ void FeastPanel::scrollToLine(int line) {
 void FeastPanel::setLines(const std::vector<std::string>& lines) {
   const QSignalBlocker quiet(feastList_);
   feastList_->clear();
-  QStringList texts;
-  texts.reserve(static_cast<qsizetype>(lines.size()));
-  for (const std::string& line : lines) texts << FromUtf8(line);
-  feastList_->addItems(texts);
-  for (int i = 0; i < feastList_->count(); ++i) {
-    QListWidgetItem* item = feastList_->item(i);
-    item->setToolTip(PlainToolTip(item->text().trimmed()));
-  }
+  // Each line made before it joins the list: a line made in the list would
+  // have the list look for its row among all the others.
+  for (const std::string& line : lines) feastList_->addItem(new FeastLine(FromUtf8(line)));
 }
 
 void FeastPanel::showList() { feastList_->show(); }

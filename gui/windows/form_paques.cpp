@@ -313,21 +313,25 @@ void FormPaques::StartUp() {
     move(std::max(r.left(), r.left() + (r.width() - width()) / 2),
          std::max(r.top(), r.top() + (r.height() - height()) / 2));
   }
-  show();
 
   // Today's year and month with the stored families: one change, so the
-  // year is computed and the month drawn once.
+  // year is computed and the month drawn once. All of it before the window
+  // is mapped: its first frame on the screen is the month drawn, never an
+  // empty window waiting for the year.
   const CivilDate today = CurrentDate();
   const FeastFamilies families = ReadFamilyOptions();
   selection_->reset(std::clamp(today.year, kFirstYear, kLastYear), std::clamp(today.month, 1, 12), families);
   storedOptions_ = WindowOptions{families, weekNumbers_->isChecked()};
-  monthList_->setFocus();
   feastPanel_->showList();
   calendarFrame_->show();
 
   ShowTown(ReadTownName());
 
+  show();
+  // The width the window was given back as it showed tells the arrows.
   sidePanel_->showArrows();
+  monthList_->setFocus();
+  // Beside the window, which must stand where it shows.
   ShowStartupReminders();
 }
 

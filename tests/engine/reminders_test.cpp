@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "feasts/anniversaries.h"
+#include "core/text.h"
 #include "feasts/reminders.h"
+#include "feasts/year_feasts.h"
+#include "mainwindow/year_view.h"
 
 namespace orv {
 namespace {
@@ -114,6 +117,119 @@ TEST(Reminders, Texts) {
   EXPECT_EQ(WhenText(1), "demain");
   EXPECT_EQ(WhenText(3), "dans 3 jours");
   EXPECT_EQ(InDaysText(1), "dans 1 jour");
+}
+
+// The reminders read from a whole year's list of the whole file, as they
+// always were: the reference the choice of the anniversaries near the
+// window is held to.
+std::vector<Reminder> FromTheWholeYear(const ReminderRequest& r) {
+  std::vector<Reminder> out;
+  const DayNumber today = DayFromGregorian(r.today.year, r.today.month, r.today.day);
+  const DayNumber first = today + r.firstDay, last = today + r.days;
+  for (std::int64_t y = GregorianFromDay(first).year; y <= GregorianFromDay(last).year; ++y) {
+    if (y < kFirstCalendarYear || y > kLastCalendarYear) continue;
+    YearFeastInput in;
+    in.year = static_cast<int>(y);
+    in.families = {false, false, true, false, false, false, false};
+    in.anniversaries = r.anniversaries;
+    for (const FeastRecord& e : BuildYearFeasts(in).entries) {
+      const YearMonthDay shown = e.day.Numbers();
+      const DayNumber day = DayFromGregorian(shown.year, shown.month, shown.day);
+      if (day < first || day > last) continue;
+      out.push_back({day, {static_cast<int>(y), e.shown.month, e.shown.day}, static_cast<int>(day - today),
+                     ReminderText(e.label), e.family});
+    }
+  }
+  return out;
+}
+
+// Every day of the year holds anniversaries (29 February and the days of
+// October 1582 the calendar dropped among them), several a day whose order
+// is the list's: whatever the window, the reminders are those of the whole
+// year's list.
+TEST(Reminders, TheDaysNearTheWindowGiveWhatTheWholeYearGives) {
+  std::vector<std::string> lines;
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= 31; ++day) {
+      const std::string md = std::to_string(month) + ";" + std::to_string(day) + ";";
+      lines.push_back(md + "Zoé " + std::to_string(day) + ";1950");
+      lines.push_back(md + "anne;XXXX");
+      lines.push_back(md + "Émile;1582");
+    }
+  const auto anis = Anis(lines);
+  const CivilDate todays[] = {{2026, 12, 15}, {2026, 12, 28}, {2026, 12, 31}, {2026, 1, 1},  {2027, 2, 27},
+                              {2028, 2, 26},  {2028, 3, 1},   {1582, 9, 30},  {1582, 10, 4}, {1582, 10, 15},
+                              {1500, 2, 27},  {1500, 3, 1},   {4000, 12, 25}, {0, 1, 1}};
+  for (const CivilDate& today : todays)
+    for (const int days : {0, 1, 7, 12, 45, 366})
+      for (const int firstDay : {0, 1}) {
+        SCOPED_TRACE(std::to_string(today.day) + "/" + std::to_string(today.month) + "/" +
+                     std::to_string(today.year) + " +" + std::to_string(firstDay) + ".." + std::to_string(days));
+        ReminderRequest r;
+        r.today = today;
+        r.firstDay = firstDay;
+        r.days = days;
+        r.anniversaries = anis;
+        if (firstDay > days) continue;
+        const std::vector<Reminder> expected = FromTheWholeYear(r);
+        const std::vector<Reminder> chosen = ChooseReminders(r);
+        EXPECT_EQ(Describe(chosen), Describe(expected));
+        // (A week of today's calendar always holds some of them.)
+        if (days == 7 && today.year > 1582) EXPECT_FALSE(chosen.empty());
+      }
+}
+
+// The notification's text: the first five reminders, each on a line of 120
+// characters at most, and how many more; however many there are.
+TEST(Reminders, NotificationTellsTheFirstFiveAndCountsTheRest) {
+  auto Many = [](std::size_t n, const std::string& text = "Paul (40)") {
+    std::vector<Reminder> out(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      out[i].day = DayFromGregorian(2026, 12, 18);
+      out[i].date = {2026, 12, 18};
+      out[i].inDays = 3;
+      out[i].text = i == 0 ? text : "Paul (40)";
+    }
+    return out;
+  };
+  const std::string line = "Vendredi 18 décembre, dans 3 jours : Paul (40)";
+  struct Row {
+    std::size_t count;
+    const char* summary;
+    std::size_t lines;
+    const char* more;
+  } rows[] = {
+      {1, "Orvalis : un rappel", 1, ""},
+      {2, "Orvalis : 2 rappels", 2, ""},
+      {5, "Orvalis : 5 rappels", 5, ""},
+      {6, "Orvalis : 6 rappels", 5, "\u2026 et 1 autre rappel"},
+      {46, "Orvalis : 46 rappels", 5, "\u2026 et 41 autres rappels"},
+      {2000, "Orvalis : 2\u202f000 rappels", 5, "\u2026 et 1\u202f995 autres rappels"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.count);
+    const ReminderNoticeText n = MakeReminderNoticeText(Many(row.count));
+    EXPECT_EQ(n.summary, row.summary);
+    ASSERT_EQ(n.lines.size(), row.lines);
+    for (const std::string& l : n.lines) EXPECT_EQ(l, line);
+    EXPECT_EQ(n.more, row.more);
+    EXPECT_EQ(n.day, (CivilDate{2026, 12, 18}));
+  }
+  EXPECT_TRUE(MakeReminderNoticeText({}).summary.empty());
+  EXPECT_TRUE(MakeReminderNoticeText({}).lines.empty());
+
+  // A long event is cut to 120 characters, counted as characters (not
+  // bytes), "…" the last of them; one of exactly 120 is left whole.
+  const std::size_t head = CharCount(line) - CharCount("Paul (40)");
+  const std::string exact(kNoticeLineChars - head, 'e');
+  EXPECT_EQ(MakeReminderNoticeText(Many(1, exact)).lines.front(), line.substr(0, line.size() - 9) + exact);
+  std::string accents;
+  for (int i = 0; i < 200; ++i) accents += "é";
+  const std::string cut = MakeReminderNoticeText(Many(1, accents)).lines.front();
+  EXPECT_EQ(CharCount(cut), kNoticeLineChars);
+  EXPECT_TRUE(IsValidUtf8(cut));
+  EXPECT_EQ(cut.substr(cut.size() - 3), "\u2026");
+  EXPECT_EQ(cut.substr(cut.size() - 5, 2), "é");
 }
 
 }  // namespace

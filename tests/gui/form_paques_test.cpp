@@ -100,6 +100,7 @@ class FormPaquesTest : public QObject {
   void townLabel_data();
   void townLabel();
   void startUpDrawsOnce();
+  void theWindowShowsWithItsMonthAlreadyDrawn();
   void familyChangeRedrawsOnce();
   void oneYearChangeIsOneSignalAndOneDrawing_data();
   void oneYearChangeIsOneSignalAndOneDrawing();
@@ -311,6 +312,33 @@ void FormPaquesTest::startUpDrawsOnce() {
   QVERIFY(!w->Families().jf && w->Families().fetNat && w->Families().ani && w->Families().ciel);
   QCOMPARE(w->monthGrid()->year(), 2024);
   QCOMPARE(w->monthGrid()->month(), 5);
+}
+
+// What the window holds the moment it is shown (then mapped): the month laid
+// out with its year's feasts, the Easter text and the list filled, never an
+// empty window waiting for the year.
+void FormPaquesTest::theWindowShowsWithItsMonthAlreadyDrawn() {
+  struct AtShow : QObject {
+    int year = -1, month = -1, lines = -1;
+    QString easter;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::Show && year < 0) {
+        auto* w = static_cast<FormPaques*>(watched);
+        year = w->monthGrid()->year();
+        month = w->monthGrid()->month();
+        lines = Child<QListWidget>(*w, "List3")->count();
+        easter = Child<QLabel>(*w, "Text2")->text();
+      }
+      return false;
+    }
+  } seen;
+  FormPaques w;
+  w.installEventFilter(&seen);
+  w.StartUp();
+  QCOMPARE(seen.year, 2024);
+  QCOMPARE(seen.month, 5);
+  QVERIFY(seen.lines > 0);
+  QVERIFY2(seen.easter.contains(QStringLiteral("2024")), qPrintable(seen.easter));
 }
 
 void FormPaquesTest::familyChangeRedrawsOnce() {

@@ -14,7 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QListWidget>
+#include <QListView>
 #include <QMutex>
 #include <QThread>
 #include <QProcess>
@@ -43,6 +43,15 @@ using orv::gui::DesktopReminder;
 using orv::gui::FormPaques;
 using orv::gui::InstanceRequest;
 using orv::gui::SingleInstance;
+
+namespace {
+
+// A line of the reminders' panel, in one of its roles.
+QString Line(const orv::gui::ReminderPanel* panel, int row, int role = Qt::DisplayRole) {
+  return panel->list()->model()->index(row, 0).data(role).toString();
+}
+
+}  // namespace
 
 // The notification service as a desktop runs it, keeping what it was told.
 class FakeNotifications : public QObject {
@@ -94,6 +103,9 @@ class RemindersTest : public QObject {
   void notificationClosedEndsTheProgram();
   void noServiceOrNoBusShowsNothingAndFailsNothing();
   void theWaitEndsAfterItsTime();
+  void aHugeFileGivesAShortNotificationAndTheWholePanel();
+  void aSecondTellerMeanwhileSendsNothing();
+  void theProgramNeedsTheDesktopsBusAndItsService();
 
  private:
   void WriteAnniversaries(const QByteArray& lines);
@@ -165,9 +177,9 @@ void RemindersTest::startTellsOnceADayAndAClickShowsTheDay() {
   auto* panel = qobject_cast<orv::gui::ReminderPanel*>(first->reminderPanel());
   QVERIFY(panel);
   QVERIFY(panel->isVisible());
-  QCOMPARE(panel->list()->count(), 1);
-  QCOMPARE(panel->list()->item(0)->text(), QStringLiteral("Marie (40)\nVendredi 18 décembre, dans 3 jours"));
-  QCOMPARE(panel->list()->item(0)->data(Qt::AccessibleTextRole).toString(),
+  QCOMPARE(panel->list()->model()->rowCount(), 1);
+  QCOMPARE(Line(panel, 0), QStringLiteral("Marie (40)\nVendredi 18 décembre, dans 3 jours"));
+  QCOMPARE(Line(panel, 0, Qt::AccessibleTextRole),
            QStringLiteral("Vendredi 18 décembre, dans 3 jours : Marie (40)"));
   QCOMPARE(QSettings().value("Options/DernierRappel").toString(), QStringLiteral("2026-12-15"));
   first.reset();
@@ -185,13 +197,12 @@ void RemindersTest::startTellsOnceADayAndAClickShowsTheDay() {
   third->StartUp();
   panel = qobject_cast<orv::gui::ReminderPanel*>(third->reminderPanel());
   QVERIFY(panel);
-  QCOMPARE(panel->list()->count(), 2);  // and Marie's name day
-  QCOMPARE(panel->list()->item(0)->text(),
-           QStringLiteral("Bonne fête à Marie (Jour de l'an)\nVendredi 1 janvier, dans 3 jours"));
-  QCOMPARE(panel->list()->item(1)->text(), QStringLiteral("Jean (77)\nVendredi 1 janvier, dans 3 jours"));
+  QCOMPARE(panel->list()->model()->rowCount(), 2);  // and Marie's name day
+  QCOMPARE(Line(panel, 0), QStringLiteral("Bonne fête à Marie (Jour de l'an)\nVendredi 1 janvier, dans 3 jours"));
+  QCOMPARE(Line(panel, 1), QStringLiteral("Jean (77)\nVendredi 1 janvier, dans 3 jours"));
   QCOMPARE(third->Mois(), 12);
-  QListWidget* list = panel->list();
-  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(0)).center());
+  QListView* list = panel->list();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(0, 0)).center());
   QCOMPARE(third->Annee(), 2027);
   QCOMPARE(third->Mois(), 1);
   QCOMPARE(third->monthGrid()->year(), 2027);
@@ -230,8 +241,7 @@ void RemindersTest::quietWhenNothingIsDueOrWhenOff() {
     auto* panel = qobject_cast<orv::gui::ReminderPanel*>(w.reminderPanel());
     QVERIFY(panel);
     QStringList lines;
-    for (int i = 0; i < panel->list()->count(); ++i)
-      lines << panel->list()->item(i)->data(Qt::AccessibleTextRole).toString();
+    for (int i = 0; i < panel->list()->model()->rowCount(); ++i) lines << Line(panel, i, Qt::AccessibleTextRole);
     QVERIFY2(lines.contains(QStringLiteral("Vendredi 25 décembre, dans 10 jours : Noël")), qPrintable(lines.join('|')));
     QVERIFY2(lines.contains(QStringLiteral("Mardi 15 décembre, aujourd'hui : Aujourd'hui (36)")),
              qPrintable(lines.join('|')));
@@ -459,6 +469,184 @@ void RemindersTest::theWaitEndsAfterItsTime() {
   QTRY_COMPARE(finished.count(), 1);
   // The notification is taken back as the program goes.
   QTRY_COMPARE(server_->closed, QList<uint>{desktop.notificationId()});
+}
+
+// 2,000 anniversaries due within the week: the notification says five of them
+// and how many more, its lines cut short; the window's panel keeps them all.
+void RemindersTest::aHugeFileGivesAShortNotificationAndTheWholePanel() {
+  if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus: run under dbus-run-session");
+  QVERIFY(OwnService());
+  const QString longName = QString(300, u'a');
+  QByteArray file = "12;15;" + longName.toUtf8() + ";XXXX\r\n";
+  for (int i = 1; i < 2000; ++i) file += QStringLiteral("12;%1;Personne %2;1980\r\n").arg(15 + i % 8).arg(i).toUtf8();
+  WriteAnniversaries(file);
+
+  DesktopReminder desktop(QDBusConnection::sessionBus());
+  QVERIFY(desktop.Start(orv::gui::CurrentDate()));
+  QTRY_COMPARE(server_->calls.size(), 1);
+  const FakeNotifications::Call& call = server_->calls.front();
+  QCOMPARE(call.summary, QStringLiteral("Orvalis : 2\u202f000 rappels"));
+  const QStringList lines = call.body.split(u'\n');
+  QCOMPARE(lines.size(), 6);
+  QCOMPARE(lines.last(), QStringLiteral("\u2026 et 1\u202f995 autres rappels"));
+  // The day's first, its event cut with "…" at 120 characters.
+  QVERIFY2(lines.front().startsWith(QStringLiteral("Mardi 15 décembre, aujourd'hui : aaa")), qPrintable(lines.front()));
+  QCOMPARE(lines.front().size(), 120);
+  QVERIFY(lines.front().endsWith(QChar(0x2026)));
+  for (const QString& line : lines) QVERIFY2(line.size() <= 120, qPrintable(line));
+  QTRY_VERIFY(desktop.notificationId() != 0);
+  emit server_->NotificationClosed(desktop.notificationId(), 2);
+
+  // Told on the desktop: the window tells them again only on another day;
+  // then the panel holds every one, the long one whole.
+  QSettings().remove(QStringLiteral("Options/DernierRappel"));
+  FormPaques w;
+  w.StartUp();
+  auto* panel = qobject_cast<orv::gui::ReminderPanel*>(w.reminderPanel());
+  QVERIFY(panel);
+  QCOMPARE(panel->list()->model()->rowCount(), 2000);
+  QCOMPARE(Line(panel, 0, Qt::AccessibleTextRole), QStringLiteral("Mardi 15 décembre, aujourd'hui : ") + longName);
+  QCOMPARE(Line(panel, 1999, Qt::AccessibleTextRole).left(17), QStringLiteral("Mardi 22 décembre"));
+  // Its tool tip shows the line whole, as characters.
+  QVERIFY(Line(panel, 0, Qt::ToolTipRole).contains(longName));
+  // Lines of one height: the last one's rectangle follows from the first's.
+  QListView* list = panel->list();
+  QVERIFY(list->uniformItemSizes());
+  QVERIFY(panel->isVisible());
+  list->scrollToBottom();
+  QCOMPARE(list->visualRect(list->model()->index(1999, 0)).height(),
+           list->visualRect(list->model()->index(0, 0)).height());
+}
+
+// Two starts of the reminders at once on one bus (here two connections, as two
+// programs): the second, finding the first telling, sends nothing and fails
+// nothing.
+void RemindersTest::aSecondTellerMeanwhileSendsNothing() {
+  if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus: run under dbus-run-session");
+  QVERIFY(OwnService());
+  WriteAnniversaries("12;16;Demain;XXXX\r\n");
+  const QString otherName = QStringLiteral("second-teller");
+  {
+    DesktopReminder first(QDBusConnection::sessionBus());
+    QVERIFY(first.Start(orv::gui::CurrentDate()));
+    DesktopReminder second(QDBusConnection::connectToBus(QDBusConnection::SessionBus, otherName));
+    QVERIFY(!second.Start(orv::gui::CurrentDate()));
+    QVERIFY(!second.failed());
+    QTRY_COMPARE(server_->calls.size(), 1);
+    QTest::qWait(200);
+    QCOMPARE(server_->calls.size(), 1);
+  }
+  QDBusConnection::disconnectFromBus(otherName);
+}
+
+namespace {
+
+// The dbus-daemon and dbus-launch processes of this user whose environment
+// holds `mark`: a bus started by a program run with it.
+QStringList BusesStartedWith(const QByteArray& mark) {
+  QStringList found;
+  for (const QString& pid : QDir(QStringLiteral("/proc")).entryList(QDir::Dirs)) {
+    QFile comm(QStringLiteral("/proc/%1/comm").arg(pid));
+    if (!comm.open(QIODevice::ReadOnly)) continue;
+    const QByteArray name = comm.readAll().trimmed();
+    if (name != "dbus-daemon" && name != "dbus-launch") continue;
+    QFile environ(QStringLiteral("/proc/%1/environ").arg(pid));
+    if (environ.open(QIODevice::ReadOnly) && environ.readAll().contains(mark)) found << pid + u' ' + QString::fromLatin1(name);
+  }
+  return found;
+}
+
+}  // namespace
+
+// "orvalis --rappels" as the session runs it: without the desktop's bus it
+// starts none of its own and fails; without a notification service it
+// fails; two at once send one notification. An anniversary on every day of
+// the year: something is due whatever day the program finds.
+void RemindersTest::theProgramNeedsTheDesktopsBusAndItsService() {
+  if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus: run under dbus-run-session");
+  QTemporaryDir home;
+  QVERIFY(home.isValid());
+  const QString aniDir = home.filePath(QStringLiteral("data/Orvalis/Orvalis"));
+  QVERIFY(QDir().mkpath(aniDir));
+  {
+    QFile ani(aniDir + QStringLiteral("/Ani.txt"));
+    QVERIFY(ani.open(QIODevice::WriteOnly));
+    for (int month = 1; month <= 12; ++month)
+      for (int day = 1; day <= 31; ++day) ani.write(QStringLiteral("%1;%2;Chaque jour;XXXX\r\n").arg(month).arg(day).toUtf8());
+  }
+  QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("run"))));
+  QFile::setPermissions(home.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  const QByteArray mark = "ORVALIS_RAPPELS_TEST=" + QByteArray::number(QCoreApplication::applicationPid());
+  // The bus library's launcher, as found in PATH where the system has none
+  // of its own: it tells that it was asked for a bus.
+  const QString launched = home.filePath(QStringLiteral("bus-launched"));
+  QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("bin"))));
+  {
+    QFile launcher(home.filePath(QStringLiteral("bin/dbus-launch")));
+    QVERIFY(launcher.open(QIODevice::WriteOnly));
+    launcher.write("#!/bin/sh\ntouch '" + QFile::encodeName(launched) + "'\nexit 1\n");
+    launcher.close();
+    QVERIFY(launcher.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner));
+  }
+  auto start = [&](QProcess& p, bool withBus) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), home.filePath(QStringLiteral("config")));
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("PATH"), home.filePath(QStringLiteral("bin")) + u':' + env.value(QStringLiteral("PATH")));
+    // A display named, as in a desktop session: where the bus library would
+    // launch a bus of its own.
+    if (env.value(QStringLiteral("DISPLAY")).isEmpty()) env.insert(QStringLiteral("DISPLAY"), QStringLiteral(":97"));
+    const QList<QByteArray> markParts = mark.split('=');
+    env.insert(QString::fromLatin1(markParts[0]), QString::fromLatin1(markParts[1]));
+    if (!withBus) env.remove(QStringLiteral("DBUS_SESSION_BUS_ADDRESS"));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ORVALIS_PROGRAM), {QStringLiteral("--rappels")});
+    QVERIFY(p.waitForStarted());
+  };
+  // The waits let this program's own service answer meanwhile.
+  struct {
+    const char* what;
+    bool withBus;
+    const char* said;
+  } refusals[] = {
+      {"no session bus", false, "pas de bus de session"},
+      {"no notification service", true, "aucun service de notification ne répond"},
+  };
+  for (const auto& row : refusals) {
+    QProcess p;
+    start(p, row.withBus);
+    QTRY_COMPARE_WITH_TIMEOUT(p.state(), QProcess::NotRunning, 20000);
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QVERIFY2(p.exitStatus() == QProcess::NormalExit && p.exitCode() == 1, qPrintable(row.what + (u' ' + err)));
+    QVERIFY2(err.startsWith(QStringLiteral("orvalis: ")) && err.contains(QString::fromUtf8(row.said)) &&
+                 err.count(u'\n') == 1,
+             qPrintable(err));
+    QVERIFY2(BusesStartedWith(mark).isEmpty(), qPrintable(BusesStartedWith(mark).join(u',')));
+    QVERIFY2(!QFileInfo::exists(launched), row.what);
+  }
+  QVERIFY(!QFileInfo::exists(home.filePath(QStringLiteral("config/Orvalis/Orvalis.conf"))) ||
+          !QSettings(home.filePath(QStringLiteral("config/Orvalis/Orvalis.conf")), QSettings::IniFormat)
+               .contains(QStringLiteral("Options/DernierRappel")));
+
+  // Two at once: one notification.
+  QVERIFY(OwnService());
+  QProcess first, second;
+  start(first, true);
+  start(second, true);
+  QTRY_COMPARE_WITH_TIMEOUT(server_->calls.size(), 1, 20000);
+  // The one that did not tell ends by itself; the other waits for its
+  // notification to close.
+  QTRY_VERIFY_WITH_TIMEOUT(first.state() == QProcess::NotRunning || second.state() == QProcess::NotRunning, 20000);
+  QProcess& waiting = first.state() == QProcess::NotRunning ? second : first;
+  QProcess& ended = first.state() == QProcess::NotRunning ? first : second;
+  QCOMPARE(ended.exitCode(), 0);
+  emit server_->NotificationClosed(41, 2);
+  QTRY_COMPARE_WITH_TIMEOUT(waiting.state(), QProcess::NotRunning, 20000);
+  QCOMPARE(waiting.exitCode(), 0);
+  QCOMPARE(server_->calls.size(), 1);
 }
 
 QTEST_MAIN(RemindersTest)

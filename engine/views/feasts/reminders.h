@@ -62,4 +62,24 @@ std::string WhenText(int inDays);
 // prints it.
 std::string InDaysText(int inDays);
 
+// "Jeudi 18 décembre, dans 3 jours".
+std::string ReminderWhenText(const Reminder& r);
+// "Jeudi 18 décembre, dans 3 jours : Marie (40)".
+std::string ReminderFullLine(const Reminder& r);
+
+// What the desktop notification says. A notification is a few lines on the
+// desktop, read in passing: it tells the first reminders, each on one line
+// cut to a length that fits it, and how many more there are; the window's
+// panel keeps them all.
+inline constexpr std::size_t kNoticeLines = 5;
+inline constexpr std::size_t kNoticeLineChars = 120;  // "…" included
+struct ReminderNoticeText {
+  std::string summary;             // "Orvalis : un rappel", "Orvalis : 46 rappels"
+  std::vector<std::string> lines;  // the first kNoticeLines reminders
+  std::string more;                // "… et 41 autres rappels", "" when all are told
+  CivilDate day;                   // the first day reminded, which the action opens
+};
+// Empty (no summary) for no reminder.
+ReminderNoticeText MakeReminderNoticeText(const std::vector<Reminder>& reminders);
+
 }  // namespace orv
