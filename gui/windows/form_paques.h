@@ -51,6 +51,7 @@ class Apropos;
 class CalPata;
 class CielDuJour;
 class CalendarFrame;
+class SecondCalendarMenu;
 class Calendriers;
 class ChildWindows;
 class DayMarker;
@@ -166,6 +167,7 @@ class FormPaques : public QMainWindow {
   void StepMonths(int count);
   // The ISO week numbers beside the grid's rows ("Numéros de semaine").
   void ShowWeekNumbers(bool shown);
+  void ShowSecondCalendar(const orv::SecondCalendar& calendar);
 
   // The search over everything (form_paques_search.cpp).
   // Ctrl+F and "Rechercher…": the search field, ready for typing.
@@ -298,6 +300,7 @@ class FormPaques : public QMainWindow {
   bool noticeInText2_ = false;  // Text2 tells that the anniversaries were ticked
 
   QAction* weekNumbers_ = nullptr;  // "Numéros de semaine"
+  SecondCalendarMenu* secondMenu_ = nullptr;     // "Second calendrier"
   QAction* mrappels_ = nullptr;     // MRappels: "Rappels..."
   QPointer<QDialog> reminderPanel_;  // the reminders told at start
   int listScrolledTo_ = -1;         // year * 12 + month - 1 the feast list was last moved to
