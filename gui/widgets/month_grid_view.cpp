@@ -64,7 +64,7 @@ const QColor kDayNumberColour(0xc4, 0xc8, 0xd0);
 // The second calendar's line: small, in a pale blue that tells it from the
 // white day number and the yellow feasts and reads at over 10:1 on the
 // black tile, whatever the window's palette.
-QFont SecondFont() { return DesignFamilyFont(QStringLiteral("Arial Narrow"), 7.0, false); }
+QFont SecondFont() { return DesignFamilyFont(QStringLiteral("Arial Narrow"), 7.5, false); }
 const QColor kSecondColour(0x9c, 0xd2, 0xff);
 
 // Today's ring: the red of today's text, as a line along the tile's edge,
