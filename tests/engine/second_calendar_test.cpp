@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 
@@ -7,6 +8,8 @@
 #include "correspondence/correspondence.h"
 #include "mainwindow/month_grid.h"
 #include "mainwindow/second_calendar.h"
+#include "printing/print_text.h"
+#include "printing/wall_calendar.h"
 
 namespace orv {
 namespace {
@@ -246,6 +249,65 @@ TEST(SecondCalendar, OverEveryDisplayAndClearedByNone) {
     EXPECT_EQ(t.second, "");
     EXPECT_EQ(t.secondWhole, "");
   }
+}
+
+// The printed month: each cell's line beside its number, inside the cell
+// and clear of every other text, the months at the right of the title; the
+// days those of the page (October 1582 goes from the 4th to the 15th).
+TEST(SecondCalendar, OnThePrintedMonth) {
+  constexpr print::PageSize kA4Landscape{15704, 10772};
+  auto texts = [](const print::CalendarPrintout& out) {
+    std::vector<std::string> v;
+    for (const print::TextItem& t : out.document.pages.at(0).texts) v.push_back(t.text);
+    return v;
+  };
+  auto has = [](const std::vector<std::string>& v, const std::string& s) {
+    return std::find(v.begin(), v.end(), s) != v.end();
+  };
+  print::CalendarContent content;
+  content.year = 2026;
+  content.saints = true;
+  const std::size_t plain = texts(print::LayOutMonthPrintout(content, 12, kA4Landscape)).size();
+  content.second = kHebrew;
+  const print::CalendarPrintout december = print::LayOutMonthPrintout(content, 12, kA4Landscape);
+  const auto v = texts(december);
+  EXPECT_EQ(v.size(), plain + 31 + 1);
+  EXPECT_TRUE(has(v, "Hébreu : kislev – téveth 5787 A. M."));
+  const print::PlacedDay& eleventh = december.days.at(10);
+  bool found = false;
+  for (const std::size_t i : eleventh.texts) {
+    const print::TextItem& t = december.document.pages[0].texts[i];
+    if (t.text != "1 téveth") continue;
+    found = true;
+    EXPECT_GE(t.x, eleventh.x);
+    EXPECT_LE(t.x + t.width, eleventh.x + eleventh.width + 1e-6);
+    EXPECT_LE(print::TextWidth(t), t.width + 1e-6);
+  }
+  EXPECT_TRUE(found);
+  const auto& all = december.document.pages[0].texts;
+  for (std::size_t i = 0; i < all.size(); ++i)
+    for (std::size_t j = i + 1; j < all.size(); ++j) {
+      const bool overlap = all[i].x + all[i].width > all[j].x + 0.5 && all[j].x + all[j].width > all[i].x + 0.5 &&
+                           all[i].y + all[i].height > all[j].y + 0.5 && all[j].y + all[j].height > all[i].y + 0.5;
+      EXPECT_FALSE(overlap) << all[i].text << " / " << all[j].text;
+    }
+
+  content.year = 1582;
+  content.second = kGregorian;
+  const auto october = texts(print::LayOutMonthPrintout(content, 10, kA4Landscape));
+  EXPECT_TRUE(has(october, "Grégorien : Octobre 1582"));
+  EXPECT_TRUE(has(october, "14 Octobre"));   // Thursday 4 October, Julian
+  EXPECT_TRUE(has(october, "15 Octobre"));   // the next day, Friday 15
+  EXPECT_FALSE(has(october, "25 Octobre") && has(october, "10 Novembre"));
+  // A calendar that names none of the days: no line, no title.
+  content.year = 1900;
+  content.second = kChinese;
+  EXPECT_EQ(texts(print::LayOutMonthPrintout(content, 3, kA4Landscape)).size(),
+            [&] {
+              print::CalendarContent none = content;
+              none.second = SecondCalendar::None();
+              return texts(print::LayOutMonthPrintout(none, 3, kA4Landscape)).size();
+            }());
 }
 
 }  // namespace

@@ -236,7 +236,6 @@ void ShowSecondCalendar(MonthGrid& grid, const SecondCalendar& c) {
   }
   if (c.IsNone()) return;
   WorldMonthMemo memo;
-  std::optional<SecondCalendarDay> first, last;
   // The tiles' days follow each other from the 1st, as their weekdays do:
   // October 1582 is the Julian month whole, its 15th the Gregorian 25th.
   const DayNumber firstDay = DayFromCivil(grid.year, grid.month, 1);
@@ -244,12 +243,30 @@ void ShowSecondCalendar(MonthGrid& grid, const SecondCalendar& c) {
     if (!t.visible || t.day < 1) continue;
     SecondCalendarDay d = DayOf(c, firstDay + (t.day - 1), &memo);
     if (d.line.empty()) continue;
-    t.second = d.line;
-    t.secondWhole = d.whole;
-    if (!first) first = d;
-    last = std::move(d);
+    t.second = std::move(d.line);
+    t.secondWhole = std::move(d.whole);
   }
-  if (!first || first->month.empty() || last->month.empty()) return;
+  std::vector<DayNumber> days;
+  for (const Tile& t : grid.tiles)
+    if (t.visible && t.day >= 1) days.push_back(firstDay + (t.day - 1));
+  grid.secondTitle = SecondCalendarTitle(c, days);
+}
+
+std::string SecondCalendarTitle(const SecondCalendar& c, const std::vector<DayNumber>& days) {
+  if (c.IsNone()) return {};
+  // The first and the last day the calendar names.
+  std::optional<SecondCalendarDay> first, last;
+  for (const DayNumber day : days)
+    if (SecondCalendarDay d = DayOf(c, day, nullptr); !d.line.empty()) {
+      first = std::move(d);
+      break;
+    }
+  for (auto it = days.rbegin(); it != days.rend(); ++it)
+    if (SecondCalendarDay d = DayOf(c, *it, nullptr); !d.line.empty()) {
+      last = std::move(d);
+      break;
+    }
+  if (!first || first->month.empty() || last->month.empty()) return {};
   std::string span;
   if (first->month == last->month && first->year == last->year)
     span = first->month + " " + first->year;
@@ -257,7 +274,7 @@ void ShowSecondCalendar(MonthGrid& grid, const SecondCalendar& c) {
     span = first->month + std::string(kDash) + last->month + " " + last->year;
   else
     span = first->month + " " + first->year + std::string(kDash) + last->month + " " + last->year;
-  grid.secondTitle = SecondCalendarCaption(c) + " : " + std::string(TrimBlanks(span));
+  return SecondCalendarCaption(c) + " : " + std::string(TrimBlanks(span));
 }
 
 }  // namespace orv

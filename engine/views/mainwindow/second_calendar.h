@@ -88,4 +88,7 @@ std::string SecondLineText(std::string_view day, std::string_view month);
 // of the month is named). None clears them.
 void ShowSecondCalendar(MonthGrid& grid, const SecondCalendar& c);
 
+// The same title for the days given, in order (the printed month's).
+std::string SecondCalendarTitle(const SecondCalendar& c, const std::vector<DayNumber>& days);
+
 }  // namespace orv
