@@ -131,7 +131,9 @@ void SecondCalendarTest::linesFitAndReadOnAnyPalette() {
   using orv::guitest::Contrast;
   // The tile is black on every palette: the line keeps its colour there.
   QVERIFY(Contrast(MonthGridView::SecondLineColour(), Qt::black) >= 7.0);
-  QSettings().setValue("Options/Second", "chinese");
+  // Every family, so that the feasts crowd the captions.
+  for (const char* key : {"JF", "FetNat", "Ani", "Catho", "Ortho", "Juif", "Islam"})
+    QSettings().setValue(QStringLiteral("Options/") + QLatin1String(key), "1");
   const QPalette light = QApplication::palette();
   const char* const keys[] = {"hebrew", "17", "chinese", "22", "islamic-umalqura", "7", "indian"};
   for (const QPalette& palette : {light, orv::guitest::DarkPalette()}) {
@@ -173,6 +175,9 @@ void SecondCalendarTest::linesFitAndReadOnAnyPalette() {
           const QFontMetricsF caption(grid->captionFont(i));
           QVERIFY2(grid->captionLines(i).size() * caption.height() <= grid->labelRect(i).height() + 0.5,
                    qPrintable(grid->caption(i)));
+          // What the smaller room cuts, the tile panel shows whole.
+          if (grid->captionLines(i).join(QLatin1Char(' ')).contains(QChar(0x2026)))
+            QVERIFY2(grid->caption(i).size() > MonthGridView::kLongCaption, qPrintable(grid->caption(i)));
         }
       }
     }
