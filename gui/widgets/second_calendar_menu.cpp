@@ -11,14 +11,22 @@ SecondCalendarMenu::SecondCalendarMenu(QWidget* parent)
   setObjectName(QStringLiteral("MSecond"));
   group_ = new QActionGroup(this);
   group_->setExclusive(true);
+  // The groups of the correspondence window: none, the 22 of the
+  // correspondence, then today's calendars in a menu of their own, so that
+  // the menu stays one column high on a small screen at double scale.
+  QMenu* world = nullptr;
   for (std::size_t i = 0; i < choices_.size(); ++i) {
     const SecondCalendar& c = choices_[i];
-    // The groups of the correspondence window, apart: none, the 22, the living ones.
-    if (i == 1 || (c.kind == SecondCalendar::Kind::kWorld && choices_[i - 1].kind != c.kind)) addSeparator();
+    if (i == 1) addSeparator();
+    if (c.kind == SecondCalendar::Kind::kWorld && !world) {
+      addSeparator();
+      world = addMenu(QStringLiteral("Calendriers d'aujourd'hui"));
+      world->setObjectName(QStringLiteral("MSecondMonde"));
+    }
     // "&" would be read as a mnemonic in a caption.
     QString caption = FromUtf8(SecondCalendarCaption(c)).replace(QLatin1Char('&'), QLatin1String("&&"));
     if (c.IsNone()) caption = QStringLiteral("&Aucun");
-    QAction* a = addAction(caption);
+    QAction* a = (world ? world : static_cast<QMenu*>(this))->addAction(caption);
     a->setObjectName(QStringLiteral("MSecond_") + (c.IsNone() ? QStringLiteral("aucun") : FromUtf8(SecondCalendarKey(c))));
     a->setCheckable(true);
     a->setData(static_cast<int>(i));

@@ -92,7 +92,11 @@ void SecondCalendarTest::chosenFromTheMenuAndKept() {
     QCOMPARE(menu->title(), QStringLiteral("Second calendrier"));
     int entries = 0;
     for (QAction* a : menu->actions()) entries += a->isCheckable();
-    QCOMPARE(entries, 1 + 22 + 11);
+    QCOMPARE(entries, 1 + 22);
+    auto* world = menu->findChild<QMenu*>(QStringLiteral("MSecondMonde"));
+    QVERIFY(world);
+    QCOMPARE(world->title(), QStringLiteral("Calendriers d'aujourd'hui"));
+    QCOMPARE(world->actions().size(), 11);
     // None at first: no line, the plain title.
     QVERIFY(Entry(*w, "aucun")->isChecked());
     QVERIFY(w->monthGrid()->secondLine(TileOf(*w->monthGrid(), 1)).isEmpty());
