@@ -227,6 +227,8 @@ TEST(SecondCalendar, ChoicesKeysAndArguments) {
       {"Persan (hégire solaire)", SecondCalendar::Of(WorldCalendarId::kPersan)},
       {"coreen", SecondCalendar::Of(WorldCalendarId::kCoreen)},
       {"hegire umm al-qura", SecondCalendar::Of(WorldCalendarId::kUmmAlQura)},
+      {"indien", SecondCalendar::Of(WorldCalendarId::kIndien)},
+      {"Taiwanais", SecondCalendar::Of(WorldCalendarId::kTaiwanais)},
       {"ethiopien (amete alem)", SecondCalendar::Of(WorldCalendarId::kEthiopienAmeteAlem)},
       {"0", std::nullopt},
       {"23", std::nullopt},

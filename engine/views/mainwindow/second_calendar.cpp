@@ -210,7 +210,16 @@ std::optional<SecondCalendar> SecondCalendarOfArgument(std::string_view text) {
     const std::string_view shortCaption = caption.substr(0, caption.find(" ("));
     if (folded == FoldForSearch(caption) || folded == FoldForSearch(shortCaption)) return SecondCalendar::Of(w.id);
   }
-  return std::nullopt;
+  // The caption's first word, when it names one calendar only ("indien";
+  // not "hegire", which two begin with).
+  std::optional<SecondCalendar> found;
+  for (const WorldCalendar& w : kWorldCalendars) {
+    const std::string caption = FoldForSearch(w.caption);
+    if (caption.substr(0, caption.find(' ')) != folded) continue;
+    if (found) return std::nullopt;
+    found = SecondCalendar::Of(w.id);
+  }
+  return found;
 }
 
 std::string SecondLineText(std::string_view day, std::string_view month) {

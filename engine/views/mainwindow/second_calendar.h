@@ -56,8 +56,9 @@ std::string SecondCalendarKey(const SecondCalendar& c);
 SecondCalendar SecondCalendarOfKey(std::string_view key);
 
 // The command line's CALENDRIER: a number 1..22, or the caption of a living
-// calendar, whole or without its part in brackets, accents and case aside
-// ("chinois", "Persan", "coreen (dangi)"). Empty for anything else.
+// calendar, whole, without its part in brackets or its first word alone when
+// no other begins with it, accents and case aside ("chinois", "Persan",
+// "coreen (dangi)", "indien"). Empty for anything else.
 std::optional<SecondCalendar> SecondCalendarOfArgument(std::string_view text);
 
 // The longest text a tile's line holds, in characters: a longer month name
