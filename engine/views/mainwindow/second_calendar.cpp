@@ -237,6 +237,12 @@ std::string SecondLineText(std::string_view day, std::string_view month) {
 
 SecondCalendarDay SecondCalendarDayOf(const SecondCalendar& c, DayNumber day) { return DayOf(c, day, nullptr); }
 
+namespace {
+// "Hébreu : kislev – téveth 5787 A. M." from the first and last day named.
+std::string SpanTitle(const SecondCalendar& c, const std::optional<SecondCalendarDay>& first,
+                      const std::optional<SecondCalendarDay>& last);
+}  // namespace
+
 void ShowSecondCalendar(MonthGrid& grid, const SecondCalendar& c) {
   grid.secondTitle.clear();
   for (Tile& t : grid.tiles) {
@@ -245,6 +251,7 @@ void ShowSecondCalendar(MonthGrid& grid, const SecondCalendar& c) {
   }
   if (c.IsNone()) return;
   WorldMonthMemo memo;
+  std::optional<SecondCalendarDay> first, last;
   // The tiles' days follow each other from the 1st, as their weekdays do:
   // October 1582 is the Julian month whole, its 15th the Gregorian 25th.
   const DayNumber firstDay = DayFromCivil(grid.year, grid.month, 1);
@@ -252,13 +259,12 @@ void ShowSecondCalendar(MonthGrid& grid, const SecondCalendar& c) {
     if (!t.visible || t.day < 1) continue;
     SecondCalendarDay d = DayOf(c, firstDay + (t.day - 1), &memo);
     if (d.line.empty()) continue;
-    t.second = std::move(d.line);
-    t.secondWhole = std::move(d.whole);
+    t.second = d.line;
+    t.secondWhole = d.whole;
+    if (!first) first = d;
+    last = std::move(d);
   }
-  std::vector<DayNumber> days;
-  for (const Tile& t : grid.tiles)
-    if (t.visible && t.day >= 1) days.push_back(firstDay + (t.day - 1));
-  grid.secondTitle = SecondCalendarTitle(c, days);
+  grid.secondTitle = SpanTitle(c, first, last);
 }
 
 std::string SecondCalendarTitle(const SecondCalendar& c, const std::vector<DayNumber>& days) {
@@ -275,7 +281,14 @@ std::string SecondCalendarTitle(const SecondCalendar& c, const std::vector<DayNu
       last = std::move(d);
       break;
     }
-  if (!first || first->month.empty() || last->month.empty()) return {};
+  return SpanTitle(c, first, last);
+}
+
+namespace {
+
+std::string SpanTitle(const SecondCalendar& c, const std::optional<SecondCalendarDay>& first,
+                      const std::optional<SecondCalendarDay>& last) {
+  if (!first || !last || first->month.empty() || last->month.empty()) return {};
   std::string span;
   if (first->month == last->month && first->year == last->year)
     span = first->month + " " + first->year;
@@ -285,5 +298,7 @@ std::string SecondCalendarTitle(const SecondCalendar& c, const std::vector<DayNu
     span = first->month + " " + first->year + std::string(kDash) + last->month + " " + last->year;
   return SecondCalendarCaption(c) + " : " + std::string(TrimBlanks(span));
 }
+
+}  // namespace
 
 }  // namespace orv
