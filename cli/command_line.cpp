@@ -35,12 +35,15 @@ Commandes :
   saisons ANNEE                     équinoxes et solstices de l'année : jour et heure légale
                                     française (hh:mm)
   mois ANNEE MOIS [--familles LISTE] [--ani FICHIER] [--affichage normal|saints|soleil|lune]
-       [--lat DEG --lon DEG --decalage H] [--fuseau ZONE] [--aujourdhui J/M/AAAA] [--semaines]
+       [--lat DEG --lon DEG --decalage H] [--fuseau ZONE] [--second CALENDRIER]
+       [--aujourdhui J/M/AAAA] [--semaines]
                                     la grille du mois (longitude : OUEST positive ; sans
                                     --decalage, l'heure légale de chaque jour dans le fuseau
                                     du système ou ZONE, Europe/Paris par exemple) ; lune :
                                     lever et coucher de la Lune de chaque jour ;
                                     --semaines ajoute le numéro de semaine ISO de chaque rangée
+                                    --second ajoute à chaque case le jour dans un second
+                                    calendrier (1 à 22, ou chinois, persan, hébreu...)
   lune PHASE J/M/AAAA               instant d'une phase (0 nouvelle lune, 1 premier quartier,
                                     2 pleine lune, 3 dernier quartier)
   soleil JOUR MOIS LONW LAT DECALAGE

@@ -3,6 +3,7 @@
 #include "astro/sun.h"
 #include "cli.h"
 #include "mainwindow/month_grid.h"
+#include "mainwindow/second_calendar.h"
 #include "mainwindow/year_view.h"
 #include "saints/saints.h"
 
@@ -23,7 +24,7 @@ const char* ColourName(TileColour c) {
 }
 
 void Mois(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"familles", "ani", "affichage", "lat", "lon", "decalage", "fuseau", "aujourdhui"}, {"semaines"});
+  const Args args(argv, {"familles", "ani", "affichage", "lat", "lon", "decalage", "fuseau", "second", "aujourdhui"}, {"semaines"});
   args.ExpectAtMost(2);
   const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
@@ -37,6 +38,13 @@ void Mois(const std::vector<std::string>& argv, std::ostream& out) {
   const CivilDate today = TodayOr(args);
   const std::string ani = AnniversaryPathOf(args, families);
   const std::string zone = ZoneOption(args);
+  std::optional<SecondCalendar> second;
+  if (const auto name = args.Option("second")) {
+    second = SecondCalendarOfArgument(*name);
+    if (!second)
+      throw UsageError("calendrier inconnu : " + Quoted(*name) +
+                       " (un numéro de 1 à 22, ou un calendrier de « convertir --monde »)");
+  }
   const SkyPlace sky{place.latitude, place.longitudeWest, {}};
 
   ForEachYear(years, out, [&](int y) {
@@ -45,13 +53,16 @@ void Mois(const std::vector<std::string>& argv, std::ostream& out) {
     if (display == "saints") g = ToggleSaints(g, year.dayGroups, today);
     if (display == "soleil") g = ToggleSunTimes(g, year.dayGroups, today, place);
     if (display == "lune") g = ToggleMoonTimes(g, year.dayGroups, today, place, zone);
+    if (second) ShowSecondCalendar(g, *second);
     out << g.calendarLabel << '\n' << Field(g.newMoonLine) << '\n';
     for (int i = 1; i < kTileCount; ++i) {
       const Tile& t = g.tiles[static_cast<std::size_t>(i)];
       if (!t.visible) continue;
       const std::string moon = !t.sunPicture && t.moon ? std::to_string(*t.moon) : "-";
       out << i << '\t' << Field(t.caption) << '\t' << Field(t.tag) << '\t' << ColourName(t.colour) << '\t'
-          << (t.bold ? 1 : 0) << '\t' << moon << '\t' << Field(t.tooltip) << '\n';
+          << (t.bold ? 1 : 0) << '\t' << moon << '\t' << Field(t.tooltip);
+      if (second) out << '\t' << Field(t.second);
+      out << '\n';
     }
     if (args.Flag("semaines"))
       for (int row = 0; row < 6; ++row)

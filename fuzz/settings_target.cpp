@@ -1,7 +1,7 @@
 // The values stored in the settings, sections "Options" and "Coord", as a
 // hand-edited settings file may hold them (cut at NUL bytes): the feast
-// families' "0"/"1", the place's latitude and longitude, and the clock
-// offset they are shown with.
+// families' "0"/"1", the place's latitude and longitude, the clock offset
+// they are shown with, and the grid's second calendar.
 #include <cmath>
 
 #include "astro/sun.h"
@@ -9,6 +9,7 @@
 #include "location/place_settings.h"
 #include "mainwindow/month_grid.h"
 #include "mainwindow/options.h"
+#include "mainwindow/second_calendar.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   std::string_view text = orv::fuzz::AsText(data, size);
@@ -33,6 +34,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (std::isfinite(*value) && std::fabs(*again - *value) > 1e-4 + 1e-12 * std::fabs(*value)))
       __builtin_trap();
   }
+  // "Options"/"Second": any text is a calendar or none, written back the same.
+  const orv::SecondCalendar second = orv::SecondCalendarOfKey(part(3).value_or(""));
+  if (orv::SecondCalendarOfKey(orv::SecondCalendarKey(second)) != second) __builtin_trap();
+  orv::MonthGrid grid = orv::ShowMonth(2026, 12, {}, orv::CivilDate{2026, 12, 1});
+  orv::ShowSecondCalendar(grid, second);
   const orv::SunPlace place = orv::SunPlaceFromSettings(part(1), part(2), clockOffset);
   // The place as the month grid shows its sunrise and sunset.
   (void)orv::SunTimesText(21, 6, place.longitudeWest, place.latitude, place.clockOffset.value_or(0));

@@ -21,6 +21,7 @@ print::CalendarContent ShownCalendar(const FormPaques& window) {
   if (const MonthGridView* grid = window.monthGrid()) {
     c.saints = grid->mode() == GridMode::Saints;
     c.weekNumbers = grid->weekNumbersShown();
+    c.second = grid->secondCalendar();
   }
   return c;
 }

@@ -98,6 +98,7 @@ QString PdfCommandHelp() {
       "  --familles LISTE  JF, FetNat, Ani, Catho, Ortho, Juif, Islam séparées par des\n"
       "                    virgules, ou aucune ; sans elle, les familles cochées dans la fenêtre\n"
       "  --saints          le saint de chaque jour dans les cases du mois\n"
+      "Le second calendrier choisi pour la grille figure aussi dans les cases du mois.\n"
       "Le fichier écrit, orvalis sort avec le statut 0 ; sinon il écrit une ligne en\n"
       "français sur la sortie d'erreur et sort avec le statut 2. Aucun écran n'est\n"
       "nécessaire.\n");
@@ -142,6 +143,7 @@ int RunPdfCommand(const QCommandLineParser& parser, const QString& anniversaries
   content.easter = view.easter.paques;
   content.seasons = view.seasons;
   content.saints = parser.isSet(QStringLiteral("saints"));
+  content.second = ReadSecondCalendarOption();  // as the grid shows it
   const bool ok =
       month ? WritePdf(path, FromUtf8(print::MonthPrintTitle(*y, m)),
                        [&](const print::PageSize& size) { return print::LayOutMonthPrintout(content, m, size).document; },

@@ -44,6 +44,11 @@ bool ReadWeekNumbersOption() {
   return ReadOptionValue(StoredText(s, QStringLiteral("Options/Semaines")), false);
 }
 
+SecondCalendar ReadSecondCalendarOption() {
+  QSettings s;
+  return SecondCalendarOfKey(StoredText(s, QStringLiteral("Options/Second")).value_or(""));
+}
+
 std::optional<QString> WriteChangedOptions(const WindowOptions& now, const WindowOptions& known) {
   QSettings s;
   s.beginGroup(QStringLiteral("Options"));
@@ -58,6 +63,12 @@ std::optional<QString> WriteChangedOptions(const WindowOptions& now, const Windo
   for (const FamilyOption& option : kFamilyOptions)
     write(option.key, now.families.*option.member, known.families.*option.member);
   write("Semaines", now.weekNumbers, known.weekNumbers);
+  // The calendar is written when it changes only: none is what a missing key
+  // reads as.
+  if (now.second != known.second) {
+    s.setValue(QStringLiteral("Second"), QString::fromStdString(SecondCalendarKey(now.second)));
+    wrote = true;
+  }
   s.endGroup();
   if (!wrote) return std::nullopt;
   s.sync();  // an unwritable store is left as it is

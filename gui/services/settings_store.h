@@ -9,6 +9,7 @@
 
 #include "mainwindow/month_grid.h"
 #include "mainwindow/options.h"
+#include "mainwindow/second_calendar.h"
 #include "sky/sky_day.h"
 
 namespace orv::gui {
@@ -21,11 +22,16 @@ FeastFamilies ReadFamilyOptions();
 // when missing or unreadable.
 bool ReadWeekNumbersOption();
 
-// The options the main window keeps in "Options": the seven families and
-// the week numbers.
+// "Options"/"Second": the second calendar of the grid, as SecondCalendarKey
+// writes it; none when missing or unknown.
+SecondCalendar ReadSecondCalendarOption();
+
+// The options the main window keeps in "Options": the seven families, the
+// week numbers and the second calendar.
 struct WindowOptions {
   FeastFamilies families;
   bool weekNumbers = false;
+  SecondCalendar second;
   friend bool operator==(const WindowOptions&, const WindowOptions&) = default;
 };
 

@@ -62,6 +62,7 @@ QString MonthGridView::focusedDayText() const {
   const CivilDate today = CurrentDate();
   if (today.year == model_.year && today.month == model_.month && today.day == t.day)
     text += QStringLiteral(" (aujourd'hui)");
+  if (!t.secondWhole.empty()) text += QStringLiteral(" ; ") + FromUtf8(t.secondWhole);
   return text;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetricsF>
 #include <QHelpEvent>
@@ -29,6 +30,10 @@ constexpr int kSunPicture = kMoonPictures;  // its place among the cached pictur
 // day number of a text tile, in twips.
 constexpr int kWeekColumnTwips = 195;
 constexpr int kDayNumberHeightTwips = 195;
+// With a second calendar the moon picture is smaller, so that the caption
+// keeps two lines of feasts above the calendar's line.
+constexpr int kSecondPictureSide = 18;
+constexpr int kSecondLineHeightTwips = 165;
 
 // Captions that are texts rather than a day number take the largest of these
 // sizes (points) at which they fit the tile's label in whole words; at the
@@ -55,6 +60,12 @@ QFont DayNumberFont() {
   return f;
 }
 const QColor kDayNumberColour(0xc4, 0xc8, 0xd0);
+
+// The second calendar's line: small, in a pale blue that tells it from the
+// white day number and the yellow feasts and reads at over 10:1 on the
+// black tile, whatever the window's palette.
+QFont SecondFont() { return DesignFamilyFont(QStringLiteral("Arial Narrow"), 7.5, false); }
+const QColor kSecondColour(0x9c, 0xd2, 0xff);
 
 // Today's ring: the red of today's text, as a line along the tile's edge,
 // between the black tile and the window; shaded where the window's ground
@@ -246,14 +257,49 @@ QRect MonthGridView::tileRect(int i) const {
 QRect MonthGridView::pictureRect(int i) const {
   const QRect t = tileRect(i);
   if (t.isNull()) return {};
-  return {t.center().x() - kPictureSide / 2 + 1, t.bottom() + 1 - kPictureFoot - kPictureSide, kPictureSide,
-          kPictureSide};
+  const int side = SecondLineShown() ? kSecondPictureSide : kPictureSide;
+  return {t.center().x() - side / 2 + 1, t.bottom() + 1 - kPictureFoot - side, side, side};
+}
+
+QRect MonthGridView::secondLineRect(int i) const {
+  const QRect t = tileRect(i);
+  if (t.isNull() || !SecondLineShown()) return {};
+  const int height = Tw(kSecondLineHeightTwips);
+  return {t.left() + 3, pictureRect(i).top() - 1 - height, t.width() - 6, height};
 }
 
 QRect MonthGridView::labelRect(int i) const {
   const QRect t = tileRect(i);
   if (t.isNull()) return {};
-  return QRect(QPoint(t.left() + 3, t.top() + 2), QPoint(t.right() - 3, pictureRect(i).top() - 1));
+  const int bottom = SecondLineShown() ? secondLineRect(i).top() : pictureRect(i).top();
+  return QRect(QPoint(t.left() + 3, t.top() + 2), QPoint(t.right() - 3, bottom - 1));
+}
+
+QFont MonthGridView::secondLineFont() { return SecondFont(); }
+
+QColor MonthGridView::SecondLineColour() { return kSecondColour; }
+
+QString MonthGridView::secondLine(int i) const {
+  return i >= 0 && i < kTileCount ? secondLines_[static_cast<std::size_t>(i)] : QString();
+}
+
+QString MonthGridView::secondWhole(int i) const {
+  return i >= 0 && i < kTileCount ? FromUtf8(model_.tiles[static_cast<std::size_t>(i)].secondWhole) : QString();
+}
+
+void MonthGridView::setSecondCalendar(const SecondCalendar& calendar) {
+  if (calendar == second_) return;
+  second_ = calendar;
+  if (monthsShown_ > 0) ShowModel(model_);  // else with the first month
+}
+
+void MonthGridView::contextMenuEvent(QContextMenuEvent* e) {
+  // From the keyboard, over the focused day.
+  QPoint at = e->globalPos();
+  if (e->reason() == QContextMenuEvent::Keyboard && focusedTile() > 0)
+    at = mapToGlobal(onScreen(tileRect(focusedTile())).center());
+  emit contextMenuAsked(at);
+  e->accept();
 }
 
 QFont MonthGridView::dayNumberFont() { return DayNumberFont(); }
@@ -346,6 +392,7 @@ void MonthGridView::toggleMoonTimes(const SunPlace& place, const std::string& zo
 }
 
 void MonthGridView::ShowModel(MonthGrid grid) {
+  ShowSecondCalendar(grid, second_);
   const bool monthChanged = grid.year != model_.year || grid.month != model_.month || monthsShown_ <= 1;
   model_ = std::move(grid);
   FocusedDayShown(monthChanged);
@@ -359,6 +406,12 @@ void MonthGridView::ShowModel(MonthGrid grid) {
 
 void MonthGridView::LayOutCaptions() {
   for (int i = 0; i < kTileCount; ++i) captions_[static_cast<std::size_t>(i)] = LayOutCaption(i);
+  const QFontMetricsF fm(SecondFont());
+  for (int i = 0; i < kTileCount; ++i) {
+    const Tile& t = model_.tiles[static_cast<std::size_t>(i)];
+    secondLines_[static_cast<std::size_t>(i)] =
+        i < 1 || !t.visible ? QString() : fm.elidedText(FromUtf8(t.second), Qt::ElideRight, secondLineRect(i).width());
+  }
 }
 
 MonthGridView::CaptionText MonthGridView::LayOutCaption(int i) const {
@@ -484,6 +537,11 @@ void MonthGridView::paintEvent(QPaintEvent*) {
     }
     // (Under the focus frame, once that is drawn.)
     if (tile.today && !(hasFocus() && focusedTile() == i)) PaintTodayRing(p, i);
+    if (const QString& second = secondLines_[static_cast<std::size_t>(i)]; !second.isEmpty()) {
+      p.setFont(SecondFont());
+      p.setPen(kSecondColour);
+      p.drawText(secondLineRect(i), Qt::AlignHCenter | Qt::AlignVCenter, second);
+    }
     if (text.lines.isEmpty()) continue;
     p.setFont(text.font);
     p.setPen(text.colour);
@@ -526,12 +584,18 @@ bool MonthGridView::event(QEvent* e) {
     // The phase instants are the tool tip of the tile's picture.
     auto* help = static_cast<QHelpEvent*>(e);
     const auto [i, part] = hitTest(toGrid(help->pos()));
-    const QString tip = part == TilePart::Image ? moonToolTip(i) : QString();
+    // Elsewhere on the tile, its day in the second calendar, whole.
+    QString tip = part == TilePart::Image ? moonToolTip(i) : QString();
+    QRect around = onScreen(pictureRect(i));
+    if (tip.isEmpty() && i > 0 && !secondWhole(i).isEmpty()) {
+      tip = secondWhole(i);
+      around = onScreen(tileRect(i));
+    }
     if (tip.isEmpty()) {
       QToolTip::hideText();
       e->ignore();
     } else {
-      QToolTip::showText(help->globalPos(), tip, this, onScreen(pictureRect(i)));
+      QToolTip::showText(help->globalPos(), tip, this, around);
     }
     return true;
   }

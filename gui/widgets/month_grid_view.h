@@ -20,6 +20,7 @@
 #include <QWidget>
 
 #include "mainwindow/month_grid.h"
+#include "mainwindow/second_calendar.h"
 
 class QPainter;
 
@@ -65,6 +66,17 @@ class MonthGridView : public QWidget {
   // `zone` ("" for the system's), or back to the normal one.
   void toggleMoonTimes(const SunPlace& place, const std::string& zone);
 
+  // The second calendar under each tile's caption (none at first); the
+  // tiles keep it through every display. Redraws.
+  void setSecondCalendar(const SecondCalendar& calendar);
+  const SecondCalendar& secondCalendar() const { return second_; }
+  // The tile's line in the second calendar, as drawn (cut with "…" only if
+  // the face is wider than the engine's cut allowed), and whole.
+  QString secondLine(int i) const;
+  QString secondWhole(int i) const;
+  static QFont secondLineFont();
+  static QColor SecondLineColour();
+
   const MonthGrid& model() const { return model_; }
   GridMode mode() const { return model_.mode; }
   int year() const { return model_.year; }
@@ -97,6 +109,7 @@ class MonthGridView : public QWidget {
   QRect tileRect(int i) const;            // tile i, visible or not
   QRect labelRect(int i) const;           // the caption's room, the tile's upper part
   QRect pictureRect(int i) const;         // the moon (or sun) picture
+  QRect secondLineRect(int i) const;      // the second calendar's line, under the caption
   QRect headerRect(int column) const;     // the weekday name of column 0 (Monday) .. 6
   QRect dayNumberRect(int i) const;        // the small day number of a text tile, bottom left
   static QFont dayNumberFont();            // its font
@@ -151,6 +164,9 @@ class MonthGridView : public QWidget {
   void daySkyRequested(int day);
   // The focus left the grid, or Escape closed what Enter opened.
   void dayClosed();
+  // The context menu asked for, by the mouse or the keyboard, to open at
+  // `globalPos`.
+  void contextMenuAsked(QPoint globalPos);
 
  protected:
   bool event(QEvent* event) override;
@@ -166,6 +182,7 @@ class MonthGridView : public QWidget {
   void mousePressEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   struct CaptionText {
@@ -184,8 +201,12 @@ class MonthGridView : public QWidget {
   void ReportHover(QPoint pos);
   void PaintTodayRing(QPainter& p, int i);
 
+  bool SecondLineShown() const { return !second_.IsNone(); }
+
   MonthGrid model_;
   std::vector<orv::DayGroup> dayGroups_;
+  SecondCalendar second_;
+  std::array<QString, kTileCount> secondLines_;
   std::array<CaptionText, kTileCount> captions_;
   int monthsShown_ = 0;
   std::pair<int, TilePart> hover_{-1, TilePart::None};

@@ -321,7 +321,7 @@ void FormPaques::StartUp() {
   const CivilDate today = CurrentDate();
   const FeastFamilies families = ReadFamilyOptions();
   selection_->reset(std::clamp(today.year, kFirstYear, kLastYear), std::clamp(today.month, 1, 12), families);
-  storedOptions_ = WindowOptions{families, weekNumbers_->isChecked()};
+  storedOptions_ = WindowOptions{families, weekNumbers_->isChecked(), grid_->secondCalendar()};
   feastPanel_->showList();
   calendarFrame_->show();
 
@@ -348,7 +348,7 @@ void FormPaques::SaveOptions() {
 
 bool FormPaques::StoreOptions() {
   if (!storedOptions_) return true;  // not read yet: nothing of the user's to keep
-  const WindowOptions now{Families(), weekNumbers_->isChecked()};
+  const WindowOptions now{Families(), weekNumbers_->isChecked(), grid_->secondCalendar()};
   if (const auto problem = WriteChangedOptions(now, *storedOptions_)) {
     optionsProblem_ = *problem;  // tried again on the next change and at the end
     return false;

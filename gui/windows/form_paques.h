@@ -52,6 +52,7 @@ class CalPata;
 class AnneeEnBref;
 class CielDuJour;
 class CalendarFrame;
+class SecondCalendarMenu;
 class Calendriers;
 class ChildWindows;
 class DayMarker;
@@ -172,6 +173,8 @@ class FormPaques : public QMainWindow {
   void StepMonths(int count);
   // The ISO week numbers beside the grid's rows ("Numéros de semaine").
   void ShowWeekNumbers(bool shown);
+  // The day in another calendar under each tile ("Second calendrier").
+  void ShowSecondCalendar(const orv::SecondCalendar& calendar);
 
   // The search over everything (form_paques_search.cpp).
   // Ctrl+F and "Rechercher…": the search field, ready for typing.
@@ -306,6 +309,7 @@ class FormPaques : public QMainWindow {
   bool noticeInText2_ = false;  // Text2 tells that the anniversaries were ticked
 
   QAction* weekNumbers_ = nullptr;  // "Numéros de semaine"
+  SecondCalendarMenu* secondMenu_ = nullptr;  // "Second calendrier"
   QAction* mrappels_ = nullptr;     // MRappels: "Rappels..."
   QPointer<QDialog> reminderPanel_;  // the reminders told at start
   int listScrolledTo_ = -1;         // year * 12 + month - 1 the feast list was last moved to

@@ -19,6 +19,8 @@
 #include "feast_panel.h"
 #include "form_paques.h"
 #include "month_grid_view.h"
+#include "plain_text.h"
+#include "second_calendar_menu.h"
 #include "settings_store.h"
 #include "tool_icons.h"
 
@@ -99,6 +101,18 @@ void FormPaques::createShortcuts() {
   grid_->setWeekNumbersShown(weekNumbers_->isChecked());
   connect(weekNumbers_, &QAction::toggled, this, &FormPaques::ShowWeekNumbers);
   mFichiers_->insertAction(mEnd_, weekNumbers_);
+  // "Second calendrier", kept with the options too; the grid's own menu.
+  secondMenu_ = new SecondCalendarMenu(this);
+  secondMenu_->setCurrent(ReadSecondCalendarOption());
+  grid_->setSecondCalendar(secondMenu_->current());
+  connect(secondMenu_, &SecondCalendarMenu::chosen, this, &FormPaques::ShowSecondCalendar);
+  mFichiers_->insertMenu(mEnd_, secondMenu_);
+  connect(grid_, &MonthGridView::contextMenuAsked, this, [this](QPoint at) {
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("MenuGrille"));
+    menu.addMenu(secondMenu_);
+    menu.exec(at);
+  });
   mFichiers_->insertSeparator(mEnd_);
 
   connect(grid_, &MonthGridView::monthStepRequested, this, &FormPaques::StepMonths);
@@ -133,7 +147,16 @@ void FormPaques::ShowWeekNumbers(bool shown) {
   StoreOptions();
 }
 
+void FormPaques::ShowSecondCalendar(const SecondCalendar& calendar) {
+  secondMenu_->setCurrent(calendar);
+  grid_->setSecondCalendar(calendar);
+  StoreOptions();
+}
+
 void FormPaques::MonthDrawn() {
+  // The second calendar and the months of it the month spans, in the title.
+  const QString second = FromUtf8(grid_->model().secondTitle);
+  setWindowTitle(second.isEmpty() ? QStringLiteral("Orvalis") : QStringLiteral("Orvalis \u2014 ") + second);
   saintsButton_->setChecked(grid_->mode() == GridMode::Saints);
   sunButton_->setChecked(grid_->mode() == GridMode::Sun);
   moonButton_->setChecked(grid_->mode() == GridMode::Moon);

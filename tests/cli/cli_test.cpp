@@ -263,6 +263,53 @@ TEST(CliMois, WeekNumbers) {
   EXPECT_EQ(plain.out.find("semaine"), std::string::npos);
 }
 
+// --second: an eighth field on each tile line, the day as the tile shows it;
+// empty where the calendar names no day.
+TEST(CliMois, SecondCalendarField) {
+  const std::vector<std::string> december = {"mois", "2026", "12", "--familles", "aucune", "--aujourdhui", "1/1/2000"};
+  auto with = [&](const std::string& calendar) {
+    std::vector<std::string> args = december;
+    args.insert(args.end(), {"--second", calendar});
+    return RunCli(args);
+  };
+  const auto plain = RunCli(december);
+  const auto hebrew = with("hebreu");
+  ASSERT_EQ(hebrew.status, 0) << hebrew.err;
+  const auto plainLines = Lines(plain.out), lines = Lines(hebrew.out);
+  ASSERT_EQ(lines.size(), plainLines.size());
+  // The first two lines as before; each tile line the same with one field more.
+  EXPECT_EQ(lines[0], plainLines[0]);
+  EXPECT_EQ(lines[1], plainLines[1]);
+  for (std::size_t i = 2; i < lines.size(); ++i) {
+    EXPECT_EQ(lines[i].rfind(plainLines[i] + "\t", 0), 0u) << lines[i];
+    EXPECT_EQ(std::count(lines[i].begin(), lines[i].end(), '\t'), 7) << lines[i];
+  }
+  // 1 December 2026 is a Tuesday, tile 2; the 11th, 1 téveth, tile 12.
+  EXPECT_EQ(lines[2].substr(lines[2].rfind('\t') + 1), "21 kislev");
+  EXPECT_EQ(lines[12].substr(lines[12].rfind('\t') + 1), "1 téveth");
+  const struct {
+    const char *calendar, *tile2;
+  } cases[] = {{"17", "9 Frimaire"}, {"21", "1 Sable"}, {"22", "20 Djoumada-t T."}, {"4", "22/3"},
+               {"Chinois", "23 shíyuè"}, {"PERSAN", "10 âzar"}};
+  for (const auto& c : cases) {
+    const auto r = with(c.calendar);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string tile2 = Lines(r.out)[2];
+    EXPECT_EQ(tile2.substr(tile2.rfind('\t') + 1), c.tile2) << c.calendar;
+  }
+  // A calendar that names no day: the field is there, empty.
+  const auto chinese1900 = RunCli({"mois", "1900", "3", "--familles", "aucune", "--second", "chinois",
+                                   "--aujourdhui", "1/1/2000"});
+  ASSERT_EQ(chinese1900.status, 0) << chinese1900.err;
+  for (const std::string& line : Lines(chinese1900.out))
+    if (line != Lines(chinese1900.out)[0] && line != Lines(chinese1900.out)[1]) EXPECT_TRUE(line.ends_with("\t")) << line;
+  for (const char* bad : {"0", "23", "hegire", "martien", ""}) {
+    const auto r = with(bad);
+    EXPECT_EQ(r.status, 2) << bad;
+    EXPECT_TRUE(r.out.empty()) << bad;
+  }
+}
+
 TEST(CliAstro, MoonSunAndSaints) {
   struct Row { std::vector<std::string> args; const char* out; } rows[] = {
       {{"lune", "0", "14/2/1977"}, "18/02/1977 à 03:36:36\n"},

@@ -339,6 +339,59 @@ struct WorldCalendars::Row {
     return d;
   }
 
+  // The month and the year of the day's text, each by a formatter of its
+  // own made from the row's pattern: the month field alone, and what follows
+  // it ("d MMMM y G" gives "MMMM" and "y G"). Made when first asked.
+  std::unique_ptr<icu::DateFormat> monthFormat, yearFormat;
+  bool partsTried = false;
+
+  void MakePartFormats(const icu::Locale& locale) {
+    partsTried = true;
+    auto* simple = dynamic_cast<icu::SimpleDateFormat*>(format.get());
+    if (!simple) return;
+    icu::UnicodeString pattern;
+    simple->toPattern(pattern);
+    // The first run of the month's letter, outside quoted text.
+    int begin = -1, end = -1;
+    bool quoted = false;
+    for (int i = 0; i < pattern.length(); ++i) {
+      const char16_t c = pattern.charAt(i);
+      if (c == u'\'') quoted = !quoted;
+      if (quoted || (c != u'M' && c != u'L')) continue;
+      begin = i;
+      end = i;
+      while (end < pattern.length() && pattern.charAt(end) == c) ++end;
+      break;
+    }
+    if (begin < 0) return;
+    icu::UnicodeString month, year;
+    pattern.extract(begin, end - begin, month);
+    pattern.extract(end, pattern.length() - end, year);
+    year.trim();
+    UErrorCode status = U_ZERO_ERROR;
+    auto m = std::make_unique<icu::SimpleDateFormat>(month, locale, status);
+    auto y = std::make_unique<icu::SimpleDateFormat>(year, locale, status);
+    if (U_FAILURE(status) || !m->getCalendar() || !y->getCalendar() ||
+        std::string_view(m->getCalendar()->getType()) != calendar->getType() ||
+        std::string_view(y->getCalendar()->getType()) != calendar->getType())
+      return;
+    m->setTimeZone(*icu::TimeZone::getGMT());
+    y->setTimeZone(*icu::TimeZone::getGMT());
+    monthFormat = std::move(m);
+    yearFormat = std::move(y);
+  }
+
+  std::optional<std::pair<std::string, std::string>> MonthAndYearOf(DayNumber day, const icu::Locale& locale) {
+    if (!usable || day < info->first || day > info->last) return std::nullopt;
+    if (!partsTried) MakePartFormats(locale);
+    if (!monthFormat || !Fields(day)) return std::nullopt;
+    icu::UnicodeString month, year;
+    icu::FieldPosition unused;
+    monthFormat->format(*calendar, month, unused);
+    yearFormat->format(*calendar, year, unused);
+    return std::make_pair(Utf8(month), Utf8(year));
+  }
+
   std::string TextOf(DayNumber day) {
     if (!usable || day < info->first || day > info->last) return {};
     if (InMonth(day)) {
@@ -385,6 +438,13 @@ WorldCalendars::Row& WorldCalendars::RowOf(WorldCalendarId id) { return *rows_[s
 std::optional<WorldDate> WorldCalendars::DateOf(WorldCalendarId id, DayNumber day) { return RowOf(id).DateOf(day); }
 
 std::string WorldCalendars::TextOf(WorldCalendarId id, DayNumber day) { return RowOf(id).TextOf(day); }
+
+std::optional<std::pair<std::string, std::string>> WorldCalendars::MonthAndYearOf(WorldCalendarId id,
+                                                                                  DayNumber day) {
+  Row& row = RowOf(id);
+  const icu::Locale locale((std::string("fr@calendar=") + row.info->keyword).c_str());
+  return row.MonthAndYearOf(day, locale);
+}
 
 WorldRowArray WorldCalendars::RowsOf(DayNumber day) {
   WorldRowArray rows;

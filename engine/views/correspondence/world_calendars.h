@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "core/day_number.h"
 
@@ -96,6 +97,9 @@ class WorldCalendars {
   std::optional<WorldDate> DateOf(WorldCalendarId id, DayNumber day);
   // day -> "1 zhēngyuè bing-wu"; empty outside the row's range.
   std::string TextOf(WorldCalendarId id, DayNumber day);
+  // day -> its month's name and its year as the row writes them ("téveth"
+  // and "5787 A. M."); empty where TextOf is.
+  std::optional<std::pair<std::string, std::string>> MonthAndYearOf(WorldCalendarId id, DayNumber day);
   WorldRowArray RowsOf(DayNumber day);
 
  private:

@@ -30,6 +30,10 @@ struct Tile {
   std::string tooltip;        // "Pleine Lune: le 25/01/2024 à 17:54:03 (GMT)."
   int day = 0;                // the day of the month on this tile (0 for none)
   bool today = false;         // today's tile, in every display: ringed as well as red
+  // The day in the second calendar, under the caption ("24 téveth"), and
+  // whole ("Hébreu : 24 téveth 5787 A. M."); empty with none (second_calendar.h).
+  std::string second;
+  std::string secondWhole;
 };
 
 // Tiles 1..37 are shown; tile 0 is the hidden template (it may still carry a
@@ -55,6 +59,8 @@ struct MonthGrid {
   std::array<bool, 7> headerOnSecondRow{};
   // The ISO 8601 week number of each row of tiles, 0 for a row with no day.
   std::array<int, 6> weekNumbers{};
+  // The second calendar and the months of it the month spans, empty with none.
+  std::string secondTitle;
 };
 
 // The ISO 8601 week number (1..53) of a day: the week of its Thursday,

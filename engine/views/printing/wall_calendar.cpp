@@ -293,6 +293,11 @@ CalendarPrintout LayOutMonthPrintout(const CalendarContent& content, int month, 
                               Align::Right));
   }
 
+  // The second calendar's months, at the right above the calendar's note,
+  // from the days the cells hold.
+  if (std::string title = SecondCalendarTitle(content.second, DaysOfMonth(content.year, month)); !title.empty())
+    page.texts.push_back(Text(W * 0.6, 0, W * 0.4, LineHeight(10), std::move(title), 10, false, Align::Right));
+
   const auto feasts = FeastsByDay(content.dayGroups);
   const auto holidays = PublicHolidays(content.year, content.easter);
   const std::vector<DayFacts> facts = FactsOfMonth(content, month, feasts, holidays);
@@ -354,8 +359,21 @@ CalendarPrintout LayOutMonthPrintout(const CalendarContent& content, int month, 
       placed.texts.push_back(page.texts.size());
       page.texts.push_back(std::move(t));
     };
-    add(Text(placed.x + pad, placed.y + pad / 2, inner - moonSize - pad, numberHeight, std::to_string(f.dayOfMonth),
+    // With a second calendar the number keeps the room of "31"; the day in
+    // that calendar stands right of it, before the moon's symbol, on the
+    // number's foot.
+    const double numberWidth = content.second.IsNone() ? inner - moonSize - pad
+                                                        : TextWidth("31", kPrintFont, numberPoints, true) + pad;
+    add(Text(placed.x + pad, placed.y + pad / 2, numberWidth, numberHeight, std::to_string(f.dayOfMonth),
              numberPoints, true));
+    if (!content.second.IsNone()) {
+      const double left = placed.x + pad + numberWidth;
+      const double width = std::max(0.0, placed.x + cellW - pad - moonSize - pad - left);
+      TextItem t = Text(left, placed.y + pad / 2 + numberHeight - LineHeight(8), width, LineHeight(8),
+                        SecondCalendarDayOf(content.second, f.day).line, 8, false, Align::Right);
+      t.colour = kDarkGrey;
+      add(std::move(t));
+    }
     if (f.moon)
       page.moons.push_back({placed.x + cellW - pad - moonSize, placed.y + pad / 2 + (numberHeight - moonSize) / 2,
                             moonSize, *f.moon});

@@ -16,6 +16,7 @@
 #include "astro/sun.h"
 #include "core/day_number.h"
 #include "feasts/feast_record.h"
+#include "mainwindow/second_calendar.h"
 #include "printing/page_model.h"
 
 namespace orv::print {
@@ -27,6 +28,9 @@ struct CalendarContent {
   bool weekNumbers = false;          // ISO week numbers beside the month's rows
   std::optional<DayNumber> easter;   // Easter Sunday, none before 325
   Seasons seasons;
+  // The month's second calendar, as on the grid: each day's line beside its
+  // number, the calendar and its months at the right of the title.
+  SecondCalendar second;
 };
 
 // Where one day stands on the printout.
@@ -70,6 +74,8 @@ std::vector<MonthDay> PublicHolidays(int year, std::optional<DayNumber> easter);
 // rows; three for October 1582), each day with its number, its feasts one a line, its saint when
 // asked and the symbol of a principal phase of the Moon; Sundays and public
 // holidays shaded; the new-moon line and the legend of the symbols below.
+// With a second calendar, each cell has the day in it at the right of the
+// number ("24 téveth", grey) and the title's line its months.
 CalendarPrintout LayOutMonthPrintout(const CalendarContent& content, int month, const PageSize& size);
 
 // The year: twelve columns of months on one page when the page is at least
