@@ -34,8 +34,10 @@ int main(int argc, char* argv[]) {
   // platform, so that it runs without a display.
   const bool printing = orv::gui::PdfCommandRequested(argc, argv);
   if (printing) {
-    orv::gui::UseOffscreenPlatformWithoutDisplay();
+    orv::gui::UseOffscreenPlatform();
     orv::gui::QuietQtMessages();
+  } else if (const auto status = orv::gui::RefuseWithoutDisplay(options, argc, argv)) {
+    return *status;
   }
   QApplication app(argc, argv);
   // Before the first window: on a screen too small for the design size the
@@ -43,17 +45,8 @@ int main(int argc, char* argv[]) {
   if (!printing) orv::gui::FitScaleToScreen(orv::gui::FormPaques::ScreenFitSize());
   orv::gui::SetUpApplication(app);
 
-  if (printing) {
-    if (!options.parse(QApplication::arguments())) {
-      const QStringList unknown = options.unknownOptionNames();
-      const QString why = unknown.isEmpty() ? options.errorText()
-                                            : QStringLiteral("option inconnue : « %1 »").arg(unknown.front().left(40));
-      std::fprintf(stderr, "orvalis: %s\n", why.toUtf8().constData());
-      return 2;
-    }
-    return orv::gui::RunPdfCommand(options, orv::gui::AnniversariesPath());
-  }
   if (const auto status = orv::gui::RefuseBadOptions(options, QApplication::arguments())) return *status;
+  if (printing) return orv::gui::RunPdfCommand(options, orv::gui::AnniversariesPath());
 
   if (options.isSet(reminders)) {
     // No window unless the notification's action asks for one; the program
