@@ -97,7 +97,10 @@ QString Explained(const QString& path, int error) {
     case EPERM:
       return QStringLiteral("permission refusée dans le dossier « %1 »").arg(Native(folder));
     case ENOENT:
-    case ENOTDIR: return QStringLiteral("le dossier « %1 » n'existe pas").arg(Native(folder));
+    case ENOTDIR:
+      // The folder is there (StateReason says so otherwise), yet refuses a
+      // new file: a system folder such as /proc.
+      return QStringLiteral("le dossier « %1 » n'accepte pas de nouveau fichier").arg(Native(folder));
     case 0: break;
     default: return QStringLiteral("erreur du système n° %1 (%2)").arg(error).arg(QString::fromLocal8Bit(std::strerror(error)));
   }
