@@ -47,6 +47,7 @@ int main(int argc, char* argv[]) {
 
   if (const auto status = orv::gui::RefuseBadOptions(options, QApplication::arguments())) return *status;
   if (printing) return orv::gui::RunPdfCommand(options, orv::gui::AnniversariesPath());
+  if (const auto status = orv::gui::RefusePdfOptionsAlone(options)) return *status;
 
   if (options.isSet(reminders)) {
     // No window unless the notification's action asks for one; the program

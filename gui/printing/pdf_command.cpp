@@ -105,6 +105,13 @@ QString PdfCommandHelp() {
       "Aucun écran n'est nécessaire.\n");
 }
 
+std::optional<int> RefusePdfOptionsAlone(const QCommandLineParser& parser) {
+  for (const char* name : {"mois", "annee", "familles", "saints"})
+    if (parser.isSet(QString::fromLatin1(name)))
+      return Fail(QStringLiteral("--%1 ne sert qu'avec --pdf FICHIER.").arg(QString::fromLatin1(name)));
+  return std::nullopt;
+}
+
 int RunPdfCommand(const QCommandLineParser& parser, const QString& anniversaries) {
   const QString path = parser.value(QStringLiteral("pdf"));
   if (path.isEmpty()) return Fail(QStringLiteral("--pdf demande le nom du fichier à écrire."));

@@ -6,6 +6,8 @@
 // (the file could not be written; a former file of that name is kept).
 #pragma once
 
+#include <optional>
+
 #include <QString>
 #include <QStringList>
 
@@ -30,6 +32,10 @@ void AddPdfOptions(QCommandLineParser& parser);
 
 // The lines that describe the PDF command in "orvalis --help".
 QString PdfCommandHelp();
+
+// Without --pdf: --mois, --annee, --familles or --saints, which only go with
+// it, print one French line and give status 2.
+std::optional<int> RefusePdfOptionsAlone(const QCommandLineParser& parser);
 
 // Runs the command from a parser that has processed the arguments; the
 // status to exit with. `anniversaries` is the file the "Ani" family reads.

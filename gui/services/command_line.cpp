@@ -119,11 +119,20 @@ std::optional<int> RefuseBadOptions(QCommandLineParser& options, const QStringLi
   QString why;
   if (!options.parse(read)) {
     const QStringList unknown = options.unknownOptionNames();
-    why = unknown.isEmpty()
-              ? options.errorText()
-              : QStringLiteral("option inconnue : %1 (la liste : orvalis --help)")
-                    .arg(QuotedArgument((unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
-                                        unknown.first()));
+    if (!unknown.isEmpty()) {
+      why = QStringLiteral("option inconnue : %1 (la liste : orvalis --help)")
+                .arg(QuotedArgument((unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--")) +
+                                    unknown.first()));
+    } else {
+      // The one other refusal: an option whose value is missing, which is
+      // then the last argument before the values.
+      const qsizetype end = read.indexOf(QStringLiteral("--"), 1);
+      const QString last = read.at((end < 0 ? read.size() : end) - 1);
+      const QString errorText = options.errorText();
+      why = last.startsWith(QLatin1Char('-')) && TakesValue(options, last)
+                ? QStringLiteral("valeur manquante après %1").arg(QuotedArgument(last))
+                : errorText;
+    }
   } else {
     // Given twice, an option would leave one of its values unheard.
     const QStringList names = options.optionNames();

@@ -229,7 +229,8 @@ class CalendarPrintingTest : public QObject {
     QTest::newRow("year text") << QStringList{"--pdf", ok, "--annee", "deux"} << "année hors de 0 à 4000";
     QTest::newRow("family") << QStringList{"--pdf", ok, "--annee", "2026", "--familles", "JF,Foo"} << "famille inconnue";
     QTest::newRow("extra") << QStringList{"--pdf", ok, "--annee", "2026", "7"} << "argument en trop";
-    QTest::newRow("no file") << QStringList{"--annee", "2026", "--pdf"} << "--pdf";
+    QTest::newRow("no file") << QStringList{"--annee", "2026", "--pdf"} << "valeur manquante après --pdf";
+    QTest::newRow("no year") << QStringList{"--pdf", ok, "--annee"} << "valeur manquante après --annee";
     QTest::newRow("unknown option") << QStringList{"--pdf", ok, "--annee", "2026", "--couleur"} << "couleur";
     QTest::newRow("a folder") << QStringList{"--pdf", "%1", "--annee", "2026"} << "est un dossier";
     // A negative month is a value, not an option.

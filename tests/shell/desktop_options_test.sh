@@ -52,6 +52,15 @@ status=$?
 [ "$(cat "$home/err")" = "orvalis: option inconnue : --inconnue (la liste : orvalis --help)" ] ||
   fail "--inconnue: $(cat "$home/err")"
 
+# The options of the PDF command, without it.
+for args in "--saints" "--mois 2026 5" "--annee 2026" "--familles JF"; do
+  # shellcheck disable=SC2086
+  out=$(QT_QPA_PLATFORM=offscreen "$bin" $args 2>"$home/err")
+  status=$?
+  [ "$status" -eq 2 ] && [ "$(cat "$home/err")" = "orvalis: ${args%% *} ne sert qu'avec --pdf FICHIER." ] ||
+    fail "'$args' without --pdf: status $status ($(cat "$home/err"))"
+done
+
 # Qt's own option is no unknown option: the window opens, is painted, and the
 # start-up probe closes it.
 QT_QPA_PLATFORM=offscreen ORVALIS_STARTUP_PROBE=1 "$bin" -style fusion >/dev/null 2>"$home/err"
