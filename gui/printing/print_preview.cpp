@@ -238,7 +238,11 @@ void PrintPreview::createFoot() {
     QPrintDialog choice(&previewPrinter_, this);
     if (choice.exec() != QDialog::Accepted) return;
     if (const auto why = PrintOn(previewPrinter_, title_, layout_)) {
-      QMessageBox::warning(this, QStringLiteral("Imprimer"), QStringLiteral("Impossible d'imprimer : %1.").arg(*why));
+      const QString file = previewPrinter_.outputFileName();
+      QMessageBox::warning(this, QStringLiteral("Imprimer"),
+                           file.isEmpty() ? QStringLiteral("Impossible d'imprimer : %1.").arg(*why)
+                                          : QStringLiteral("Impossible d'imprimer dans le fichier « %1 » : %2.")
+                                                .arg(QDir::toNativeSeparators(file), *why));
       return;
     }
     accept();
@@ -299,11 +303,12 @@ void PrintPreview::SavePdf() {
   if (path.isEmpty()) return;
   // The paper and its turn chosen in the preview make the PDF's pages.
   const QPageLayout page = previewPrinter_.pageLayout();
+  const bool existed = QFileInfo(path).isFile();
   if (const auto why = WritePdfFile(path, title_, layout_, page.orientation(), page.pageSize()))
     QMessageBox::warning(this, QStringLiteral("Enregistrer en PDF"),
-                         QStringLiteral("Impossible d'écrire le fichier « %1 » : %2.\n\nUn fichier qui portait "
-                                        "déjà ce nom est resté tel qu'il était.")
-                             .arg(QDir::toNativeSeparators(path), *why));
+                         QStringLiteral("Impossible d'écrire le fichier « %1 » : %2.").arg(QDir::toNativeSeparators(path), *why) +
+                             (existed ? QStringLiteral("\n\nLe fichier qui portait déjà ce nom est resté tel qu'il était.")
+                                      : QString()));
   else
     RememberPdfFolder(path);
 }
