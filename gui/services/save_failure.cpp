@@ -35,8 +35,8 @@ QString StateReason(const QString& path, const QString& target) {
   if (file.isDir()) return QStringLiteral("c'est le nom d'un dossier, pas d'un fichier");
   if (!QFileInfo(folder).isDir()) {
     if (target != path)
-      return QStringLiteral("« %1 » est un lien vers « %2 », dont le dossier « %3 » n'existe pas")
-          .arg(Native(path), Native(target), Native(folder));
+      return QStringLiteral("c'est un lien vers « %1 », dont le dossier « %2 » n'existe pas")
+          .arg(Native(target), Native(folder));
     return QStringLiteral("le dossier « %1 » n'existe pas").arg(Native(folder));
   }
   const QByteArray folderName = QFile::encodeName(folder);

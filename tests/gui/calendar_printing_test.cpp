@@ -277,7 +277,7 @@ class CalendarPrintingTest : public QObject {
     QTest::addColumn<QString>("says");
     QTest::newRow("missing folder") << "%1/absent/x.pdf" << "" << qint64(-1) << "le dossier « %1/absent » n'existe pas";
     QTest::newRow("dangling link") << "%1/lien.pdf" << "%1/absent/cible.pdf" << qint64(-1)
-                                   << "« %1/lien.pdf » est un lien vers « %1/absent/cible.pdf », dont le dossier";
+                                   << "« %1/lien.pdf » : c'est un lien vers « %1/absent/cible.pdf », dont le dossier";
     // A folder no one may write in, even the administrator.
     QTest::newRow("system folder") << "/proc/orvalis-essai.pdf" << "" << qint64(-1) << "« /proc »";
     QTest::newRow("full device") << "/dev/full" << "" << qint64(-1) << "le disque est plein";

@@ -401,8 +401,8 @@ void SaveFaultsTest::reasonsNameTheCause() {
   QVERIFY(QFile::link(lost, link));
   QCOMPARE(orv::gui::WrittenFile(link), lost);
   QCOMPARE(orv::gui::SaveFailureReason(link, ENOENT),
-           QStringLiteral("« %1 » est un lien vers « %2 », dont le dossier « %3 » n'existe pas")
-               .arg(link, lost, dir.filePath(QStringLiteral("absent"))));
+           QStringLiteral("c'est un lien vers « %1 », dont le dossier « %2 » n'existe pas")
+               .arg(lost, dir.filePath(QStringLiteral("absent"))));
 }
 
 // What a user meets without the right to write: a read-only "Ani.txt", an
