@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/civil_date.h"
+#include "core/text.h"
 #include "feasts/feast_families.h"
 #include "mainwindow/month_grid.h"
 #include "sky/sky_day.h"
@@ -99,10 +100,8 @@ void AllocationCheckpoint();
 // Runs `one` for each year; a range prints "== <year>" before each year.
 void ForEachYear(const YearRange& r, std::ostream& out, const std::function<void(int)>& one);
 
-// A bad argument as a reader can see it in an error line: control
-// characters and bytes that are not UTF-8 escaped ("\n", "\x1b"), cut to
-// 60 characters with "…".
-std::string Quoted(std::string_view argument);
+// A bad argument as a reader can see it in an error line.
+using orv::Quoted;
 
 // The anniversaries file of --ani (checked: a readable regular file of a sane
 // size, else UsageError), or the user's own "Ani.txt", whose absence or

@@ -8,9 +8,25 @@
 namespace orv::cli {
 namespace {
 
-void PrintCorrespondence(const CorrespondenceModel& m, bool world, std::ostream& out) {
+// The first line's date: the day the calculation found, in the calendar the
+// boxes were read in (31/2/2000 is 2/3/2000); from a Julian Day alone, in
+// the calendar dates are read in, Julian before the reform. The modern
+// Muslim calendar, read by its own rule, keeps the boxes as they are.
+std::string DateLine(const CorrespondenceModel& m, bool fromJulianDay) {
+  if (fromJulianDay) {
+    const YearMonthDay d = CivilFromDay(m.day());
+    return std::to_string(d.day) + '/' + std::to_string(d.month) + '/' + std::to_string(d.year);
+  }
+  if (CalendarRowOf(m.inputCalendar()).arithmetic != CalendarArithmetic::kModernMuslim) {
+    const CalendarDate d = CalendarFromDay(m.inputCalendar(), m.day());
+    return std::to_string(d.day) + '/' + std::to_string(d.month) + '/' + std::to_string(d.year);
+  }
   const auto& b = m.dateBoxes();
-  out << "Date\t" << b[0] << '/' << b[1] << '/' << b[2] << '\n';
+  return b[0] + '/' + b[1] + '/' + b[2];
+}
+
+void PrintCorrespondence(const CorrespondenceModel& m, bool world, bool fromJulianDay, std::ostream& out) {
+  out << "Date\t" << DateLine(m, fromJulianDay) << '\n';
   out << "Jour julien\t" << m.julianDayText() << '\n';
   out << "Jour\t" << m.weekdayText() << '\n';
   for (const CalendarRow& calendar : kCalendars) {
@@ -37,7 +53,7 @@ void Convertir(const std::vector<std::string>& argv, std::ostream& out) {
     m.ClearDateBoxes();
     m.SetJulianDayText(std::to_string(day->value));
     m.Calculate();
-    PrintCorrespondence(m, world, out);
+    PrintCorrespondence(m, world, true, out);
     return;
   }
   args.ExpectAtMost(4);
@@ -60,7 +76,7 @@ void Convertir(const std::vector<std::string>& argv, std::ostream& out) {
     m.SetInputCalendar(id);
     m.Calculate();
   }
-  PrintCorrespondence(m, world, out);
+  PrintCorrespondence(m, world, false, out);
 }
 
 void PataCommand(const std::vector<std::string>& argv, std::ostream& out) {

@@ -20,12 +20,26 @@ const char* MarkName(drift::MarkKind kind) {
   return "";
 }
 
+// Digits, with a fraction after a point or a comma: nothing else.
+bool PlainNumber(std::string_view text) {
+  std::size_t digits = 0, separators = 0;
+  for (const char c : text) {
+    if (c >= '0' && c <= '9') ++digits;
+    else if ((c == '.' || c == ',') && separators++ == 0) continue;
+    else return false;
+  }
+  return digits > 0;
+}
+
 void Derive(const std::vector<std::string>& argv, std::ostream& out) {
   const Args args(argv, {});
   args.ExpectAtMost(2);
-  const std::optional<double> zoom = drift::ReadZoom(args.Positional(0, "nombre d'années"));
+  // The window's box reads the leading number of its text; a value typed
+  // here is read whole ("1e9" is no 1, "500x" no 500), or refused.
+  const std::string& zoomText = args.Positional(0, "nombre d'années");
+  const std::optional<double> zoom = PlainNumber(zoomText) ? drift::ReadZoom(zoomText) : std::nullopt;
   if (!zoom)
-    throw UsageError("nombre d'années invalide (un nombre supérieur à 0, au plus " +
+    throw UsageError("nombre d'années invalide : " + Quoted(zoomText) + " (un nombre supérieur à 0, au plus " +
                      std::to_string(static_cast<int>(drift::kMaxZoom)) + ", est attendu)");
   const int presses = ParseInt(args.Positional(1, "nombre d'appuis"), -1000000, 1000000, "nombre d'appuis");
 

@@ -2,6 +2,7 @@
 #include "astro/moon_phases.h"
 #include "astro/sun.h"
 #include "cli.h"
+#include "core/civil_date.h"
 #include "mainwindow/month_grid.h"
 #include "mainwindow/second_calendar.h"
 #include "mainwindow/year_view.h"
@@ -100,8 +101,15 @@ void Soleil(const std::vector<std::string>& argv, std::ostream& out) {
 void Saint(const std::vector<std::string>& argv, std::ostream& out) {
   const Args args(argv, {});
   args.ExpectAtMost(2);
-  const int day = ParseInt(args.Positional(0, "jour"), 0, 31, "jour");
-  const int month = ParseInt(args.Positional(1, "mois"), 0, 12, "mois");
+  const int day = ParseInt(args.Positional(0, "jour"), 1, 31, "jour");
+  const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
+  // The names are those of a leap year: 29 February is a day.
+  if (!IsValidCivil(2000, month, day)) {
+    int days = 28;
+    while (IsValidCivil(2000, month, days + 1)) ++days;
+    throw UsageError("jour inexistant : " + std::to_string(day) + "/" + std::to_string(month) + " (le mois " +
+                     std::to_string(month) + " n'a que " + std::to_string(days) + " jours)");
+  }
   out << SaintOfDay(day, month).value_or("") << '\n';
 }
 

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "cli.h"
+#include "core/search_fold.h"
 #include "core/french.h"
 #include "feasts/anniversaries.h"
 #include "mainwindow/search_model.h"
@@ -14,6 +15,9 @@ void Chercher(const std::vector<std::string>& argv, std::ostream& out) {
   const Args args(argv, {"familles", "ani", "aujourdhui", "lat", "lon", "fuseau"});
   args.ExpectAtMost(2);
   const std::string& term = args.Positional(0, "texte");
+  // Folded, a blank text (or "-", "--": a hyphen is a space) is held by
+  // every label: it would list everything, where the window finds nothing.
+  if (FoldForSearch(term).empty()) throw UsageError("texte à chercher vide : « " + Quoted(term) + " »");
 
   YearRange years{};
   if (args.PositionalCount() > 1) {

@@ -34,8 +34,10 @@ int main(int argc, char* argv[]) {
   // platform, so that it runs without a display.
   const bool printing = orv::gui::PdfCommandRequested(argc, argv);
   if (printing) {
-    orv::gui::UseOffscreenPlatformWithoutDisplay();
+    orv::gui::UseOffscreenPlatform();
     orv::gui::QuietQtMessages();
+  } else if (const auto status = orv::gui::RefuseWithoutDisplay(options, argc, argv)) {
+    return *status;
   }
   // The reminders go to the desktop's own session bus, or nowhere: asked
   // for none, the bus library would start one that outlives the program.
@@ -51,17 +53,9 @@ int main(int argc, char* argv[]) {
   if (!printing) orv::gui::FitScaleToScreen(orv::gui::FormPaques::ScreenFitSize());
   orv::gui::SetUpApplication(app);
 
-  if (printing) {
-    if (!options.parse(QApplication::arguments())) {
-      const QStringList unknown = options.unknownOptionNames();
-      const QString why = unknown.isEmpty() ? options.errorText()
-                                            : QStringLiteral("option inconnue : « %1 »").arg(unknown.front().left(40));
-      std::fprintf(stderr, "orvalis: %s\n", why.toUtf8().constData());
-      return 2;
-    }
-    return orv::gui::RunPdfCommand(options, orv::gui::AnniversariesPath());
-  }
   if (const auto status = orv::gui::RefuseBadOptions(options, QApplication::arguments())) return *status;
+  if (printing) return orv::gui::RunPdfCommand(options, orv::gui::AnniversariesPath());
+  if (const auto status = orv::gui::RefusePdfOptionsAlone(options)) return *status;
 
   if (options.isSet(reminders)) {
     // No window unless the notification's action asks for one; the program

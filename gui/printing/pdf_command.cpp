@@ -1,5 +1,6 @@
 #include "pdf_command.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -11,7 +12,9 @@
 #include "mainwindow/year_view.h"
 #include "plain_text.h"
 #include "clock.h"
+#include "command_line.h"
 #include "print_preview.h"
+#include "save_failure.h"
 #include "printing/wall_calendar.h"
 #include "settings_store.h"
 
@@ -19,11 +22,16 @@ namespace orv::gui {
 namespace {
 
 constexpr int kUsageStatus = 2;
+constexpr int kWriteFailedStatus = 1;
 
-int Fail(const QString& line) {
-  std::fprintf(stderr, "orvalis: %s\n", line.toUtf8().constData());
-  return kUsageStatus;
+int Fail(const QString& line, int status = kUsageStatus) {
+  // One line whatever it names: a folder's name in a reason is escaped too.
+  std::fprintf(stderr, "orvalis: %s\n", QuotedArgument(line, -1).toUtf8().constData());
+  return status;
 }
+
+// A value typed on the command line, as the error lines show it.
+QString Shown(const QString& value) { return QStringLiteral("« %1 »").arg(QuotedArgument(value)); }
 
 // A whole number in [low, high] written in decimal digits alone.
 std::optional<int> WholeNumber(const QString& text, int low, int high) {
@@ -45,8 +53,8 @@ std::optional<FeastFamilies> ParseFamilyList(const QString& list, QString& error
     for (const FamilyOption& o : kFamilyOptions)
       if (key == QLatin1String(o.key)) f.*o.member = known = true;
     if (!known) {
-      error = QStringLiteral("famille inconnue : « %1 » (JF, FetNat, Ani, Catho, Ortho, Juif, Islam ou aucune)")
-                  .arg(key.left(40));
+      error = QStringLiteral("famille inconnue : %1 (JF, FetNat, Ani, Catho, Ortho, Juif, Islam ou aucune)")
+                  .arg(Shown(key));
       return std::nullopt;
     }
   }
@@ -61,14 +69,7 @@ bool PdfCommandRequested(int argc, char** argv) {
   return false;
 }
 
-void UseOffscreenPlatformWithoutDisplay() {
-  auto unset = [](const char* name) {
-    const char* v = std::getenv(name);
-    return !v || !*v;
-  };
-  if (unset("DISPLAY") && unset("WAYLAND_DISPLAY") && unset("QT_QPA_PLATFORM"))
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-}
+void UseOffscreenPlatform() { qputenv("QT_QPA_PLATFORM", "offscreen"); }
 
 void QuietQtMessages() {
   qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
@@ -100,28 +101,40 @@ QString PdfCommandHelp() {
       "  --saints          le saint de chaque jour dans les cases du mois\n"
       "Le second calendrier choisi pour la grille figure aussi dans les cases du mois.\n"
       "Le fichier écrit, orvalis sort avec le statut 0 ; sinon il écrit une ligne en\n"
-      "français sur la sortie d'erreur et sort avec le statut 2. Aucun écran n'est\n"
-      "nécessaire.\n");
+      "français sur la sortie d'erreur et sort avec le statut 2 (options) ou 1 (le\n"
+      "fichier n'a pas pu être écrit ; un fichier de ce nom reste tel qu'il était).\n"
+      "Aucun écran n'est nécessaire.\n");
+}
+
+std::optional<int> RefusePdfOptionsAlone(const QCommandLineParser& parser) {
+  for (const char* name : {"mois", "annee", "familles", "saints"})
+    if (parser.isSet(QString::fromLatin1(name)))
+      return Fail(QStringLiteral("--%1 ne sert qu'avec --pdf FICHIER.").arg(QString::fromLatin1(name)));
+  return std::nullopt;
 }
 
 int RunPdfCommand(const QCommandLineParser& parser, const QString& anniversaries) {
   const QString path = parser.value(QStringLiteral("pdf"));
   if (path.isEmpty()) return Fail(QStringLiteral("--pdf demande le nom du fichier à écrire."));
+  if (parser.isSet(QStringLiteral("rappels")))
+    return Fail(QStringLiteral("--rappels ne va pas avec --pdf (l'un ou l'autre)."));
   const bool month = parser.isSet(QStringLiteral("mois"));
   const bool year = parser.isSet(QStringLiteral("annee"));
   if (month == year) return Fail(QStringLiteral("--pdf demande --mois AAAA MM ou --annee AAAA (l'un des deux)."));
+  if (!month && parser.isSet(QStringLiteral("saints")))
+    return Fail(QStringLiteral("--saints va avec --mois : l'année imprimée n'a pas de saints."));
   const QStringList rest = parser.positionalArguments();
   const QString yearText = parser.value(month ? QStringLiteral("mois") : QStringLiteral("annee"));
   const auto y = WholeNumber(yearText, kFirstCalendarYear, kLastCalendarYear);
-  if (!y) return Fail(QStringLiteral("année hors de 0 à 4000 : « %1 »").arg(yearText.left(40)));
+  if (!y) return Fail(QStringLiteral("année hors de 0 à 4000 : %1").arg(Shown(yearText)));
   int m = 1;
   if (month) {
     if (rest.size() != 1) return Fail(QStringLiteral("--mois demande l'année puis le mois : --mois AAAA MM."));
     const auto mm = WholeNumber(rest.front(), 1, 12);
-    if (!mm) return Fail(QStringLiteral("mois hors de 1 à 12 : « %1 »").arg(rest.front().left(40)));
+    if (!mm) return Fail(QStringLiteral("mois hors de 1 à 12 : %1").arg(Shown(rest.front())));
     m = *mm;
   } else if (!rest.isEmpty()) {
-    return Fail(QStringLiteral("argument en trop : « %1 »").arg(rest.front().left(40)));
+    return Fail(QStringLiteral("argument en trop : %1").arg(Shown(rest.front())));
   }
   FeastFamilies families = ReadFamilyOptions();
   if (parser.isSet(QStringLiteral("familles"))) {
@@ -130,10 +143,11 @@ int RunPdfCommand(const QCommandLineParser& parser, const QString& anniversaries
     if (!parsed) return Fail(error);
     families = *parsed;
   }
-  const QFileInfo target(path);
-  if (target.isDir()) return Fail(QStringLiteral("« %1 » est un dossier, pas un fichier.").arg(path));
-  if (!target.absoluteDir().exists())
-    return Fail(QStringLiteral("le dossier « %1 » n'existe pas.").arg(target.absolutePath()));
+  const QFileInfo target(WrittenFile(path));
+  if (QFileInfo(path).isDir()) return Fail(QStringLiteral("%1 est un dossier, pas un fichier.").arg(Shown(path)));
+  if (!QFileInfo::exists(path) && !target.absoluteDir().exists())
+    return Fail(QStringLiteral("impossible d'écrire le fichier %1 : %2.").arg(Shown(path), SaveFailureReason(path, ENOENT)),
+                kWriteFailedStatus);
 
   // The "Ciel" family seen from the stored place, in the system's zone.
   const YearView view = ComputeYearView(*y, m - 1, families, anniversaries.toStdString(), ReadSkyPlace(), CurrentZone());
@@ -144,14 +158,21 @@ int RunPdfCommand(const QCommandLineParser& parser, const QString& anniversaries
   content.seasons = view.seasons;
   content.saints = parser.isSet(QStringLiteral("saints"));
   content.second = ReadSecondCalendarOption();  // as the grid shows it
-  const bool ok =
-      month ? WritePdf(path, FromUtf8(print::MonthPrintTitle(*y, m)),
+  const std::optional<QString> failure =
+      month ? WritePdfFile(path, FromUtf8(print::MonthPrintTitle(*y, m)),
                        [&](const print::PageSize& size) { return print::LayOutMonthPrintout(content, m, size).document; },
                        QPageLayout::Landscape)
-            : WritePdf(path, FromUtf8(print::YearPrintTitle(*y)),
+            : WritePdfFile(path, FromUtf8(print::YearPrintTitle(*y)),
                        [&](const print::PageSize& size) { return print::LayOutYearPrintout(content, size).document; },
                        QPageLayout::Landscape);
-  if (!ok) return Fail(QStringLiteral("impossible d'écrire le fichier « %1 ».").arg(path));
+  if (failure) {
+    // A device or a pipe is written in place; a file is replaced only whole.
+    const bool file = !QFileInfo::exists(path) || QFileInfo(path).isFile();
+    return Fail(QStringLiteral("impossible d'écrire le fichier %1 : %2%3.")
+                    .arg(Shown(path), *failure,
+                         file ? QStringLiteral(" ; un fichier de ce nom reste tel qu'il était") : QString()),
+                kWriteFailedStatus);
+  }
   return 0;
 }
 

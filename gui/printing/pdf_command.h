@@ -2,8 +2,11 @@
 //   orvalis --pdf FICHIER --mois AAAA MM [--familles LISTE] [--saints]
 //   orvalis --pdf FICHIER --annee AAAA [--familles LISTE]
 // writes the month or the year as a PDF on A4 landscape and exits 0, or
-// writes one French line on standard error and exits 2.
+// writes one French line on standard error and exits 2 (a bad option) or 1
+// (the file could not be written; a former file of that name is kept).
 #pragma once
+
+#include <optional>
 
 #include <QString>
 #include <QStringList>
@@ -16,10 +19,9 @@ namespace orv::gui {
 // "--pdf=..."): then no window opens.
 bool PdfCommandRequested(int argc, char** argv);
 
-// Before the application object exists: with no display in the environment
-// (DISPLAY and WAYLAND_DISPLAY unset or empty) and no platform chosen, Qt's
-// offscreen platform, so that a script needs no display server.
-void UseOffscreenPlatformWithoutDisplay();
+// Before the application object exists: Qt's offscreen platform, whatever
+// the environment chose, so that a script needs no display server.
+void UseOffscreenPlatform();
 
 // Qt's own notices (a missing runtime folder, font warnings) are kept off
 // standard error, whose one line is the command's answer to a script.
@@ -30,6 +32,10 @@ void AddPdfOptions(QCommandLineParser& parser);
 
 // The lines that describe the PDF command in "orvalis --help".
 QString PdfCommandHelp();
+
+// Without --pdf: --mois, --annee, --familles or --saints, which only go with
+// it, print one French line and give status 2.
+std::optional<int> RefusePdfOptionsAlone(const QCommandLineParser& parser);
 
 // Runs the command from a parser that has processed the arguments; the
 // status to exit with. `anniversaries` is the file the "Ani" family reads.

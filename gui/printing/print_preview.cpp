@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPageLayout>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPen>
 #include <QPrintDialog>
 #include <QPrintPreviewWidget>
@@ -34,6 +35,7 @@
 #include <QToolButton>
 
 #include "plain_text.h"
+#include "whole_file.h"
 #include "printing/print_text.h"
 
 namespace orv::gui {
@@ -156,15 +158,15 @@ print::PageSize PrintableSize(const QPrinter& printer) {
   return {r.width() * print::kTwipsPerPoint, r.height() * print::kTwipsPerPoint};
 }
 
-bool RenderDocument(QPrinter& printer, const print::Document& doc) {
+bool RenderDocument(QPagedPaintDevice& device, const print::Document& doc) {
   QPainter painter;
-  if (!painter.begin(&printer)) return false;
-  // Fonts are sized in points against the printer's resolution, so a twip is
+  if (!painter.begin(&device)) return false;
+  // Fonts are sized in points against the device's resolution, so a twip is
   // resolution / 1440 device pixels.
-  const double scale = printer.resolution() / 1440.0;
+  const double scale = device.logicalDpiX() / 1440.0;
   bool first = true;
   for (const auto& page : doc.pages) {
-    if (!first) printer.newPage();
+    if (!first) device.newPage();
     first = false;
     DrawPage(painter, page, scale);
   }
@@ -230,14 +232,20 @@ void PrintPreview::createFoot() {
     b->installEventFilter(enter);
   }
   connect(print_, &QPushButton::clicked, this, [this] {
-    if (qtPrint_ != nullptr) {
-      qtPrint_->trigger();
+    // The steps of the preview's own print action, but for a printer that
+    // prints to a file, which is written whole (that action writes straight
+    // into the file, and never says a write failed).
+    QPrintDialog choice(&previewPrinter_, this);
+    if (choice.exec() != QDialog::Accepted) return;
+    if (const auto why = PrintOn(previewPrinter_, title_, layout_)) {
+      const QString file = previewPrinter_.outputFileName();
+      QMessageBox::warning(this, QStringLiteral("Imprimer"),
+                           file.isEmpty() ? QStringLiteral("Impossible d'imprimer : %1.").arg(*why)
+                                          : QStringLiteral("Impossible d'imprimer dans le fichier « %1 » : %2.")
+                                                .arg(QDir::toNativeSeparators(file), *why));
       return;
     }
-    // A preview without its own print action: the same steps here.
-    QPrintDialog choice(&previewPrinter_, this);
-    if (choice.exec() == QDialog::Accepted && RenderDocument(previewPrinter_, layout_(PrintableSize(previewPrinter_))))
-      accept();
+    accept();
   });
   connect(pdf_, &QPushButton::clicked, this, &PrintPreview::SavePdf);
   connect(close_, &QPushButton::clicked, this, &QDialog::reject);
@@ -295,9 +303,12 @@ void PrintPreview::SavePdf() {
   if (path.isEmpty()) return;
   // The paper and its turn chosen in the preview make the PDF's pages.
   const QPageLayout page = previewPrinter_.pageLayout();
-  if (!WritePdf(path, title_, layout_, page.orientation(), page.pageSize()))
+  const bool existed = QFileInfo(path).isFile();
+  if (const auto why = WritePdfFile(path, title_, layout_, page.orientation(), page.pageSize()))
     QMessageBox::warning(this, QStringLiteral("Enregistrer en PDF"),
-                         QStringLiteral("Impossible d'écrire le fichier « %1 ».").arg(path));
+                         QStringLiteral("Impossible d'écrire le fichier « %1 » : %2.").arg(QDir::toNativeSeparators(path), *why) +
+                             (existed ? QStringLiteral("\n\nLe fichier qui portait déjà ce nom est resté tel qu'il était.")
+                                      : QString()));
   else
     RememberPdfFolder(path);
 }
@@ -308,15 +319,38 @@ void ShowPrintPreview(QWidget* parent, const QString& title, const PageLayout& l
   dialog.exec();
 }
 
-bool WritePdf(const QString& path, const QString& title, const PageLayout& layout,
-              QPageLayout::Orientation orientation, const QPageSize& pageSize) {
+std::optional<QString> WritePdfFile(const QString& path, const QString& title, const PageLayout& layout,
+                                    QPageLayout::Orientation orientation, const QPageSize& pageSize) {
+  // The printer's own PDF settings (its resolution, its margins) make the
+  // pages; the writer draws them into the file written whole.
   QPrinter printer(QPrinter::HighResolution);
   printer.setOutputFormat(QPrinter::PdfFormat);
-  printer.setOutputFileName(path);
-  printer.setDocName(title);
   printer.setPageSize(pageSize);
   printer.setPageOrientation(orientation);
-  return RenderDocument(printer, layout(PrintableSize(printer)));
+  WholeFile file(path);
+  if (!file.Open()) return file.failure();
+  {
+    QPdfWriter writer(file.device());
+    writer.setResolution(printer.resolution());
+    writer.setPageLayout(printer.pageLayout());
+    writer.setTitle(title);
+    writer.setCreator(printer.creator());
+    if (!RenderDocument(writer, layout(PrintableSize(printer)))) {
+      if (!file.Commit()) return file.failure();
+      return QStringLiteral("le document n'a pas pu être dessiné");
+    }
+  }
+  if (!file.Commit()) return file.failure();
+  return std::nullopt;
+}
+
+std::optional<QString> PrintOn(QPrinter& printer, const QString& title, const PageLayout& layout) {
+  if (printer.outputFormat() == QPrinter::PdfFormat && !printer.outputFileName().isEmpty()) {
+    const QPageLayout page = printer.pageLayout();
+    return WritePdfFile(printer.outputFileName(), title, layout, page.orientation(), page.pageSize());
+  }
+  if (!RenderDocument(printer, layout(PrintableSize(printer)))) return QStringLiteral("l'imprimante refuse le document");
+  return std::nullopt;
 }
 
 }  // namespace orv::gui

@@ -9,6 +9,7 @@
 #include <QPrinter>
 #include <QString>
 #include <functional>
+#include <optional>
 
 #include "printing/page_model.h"
 
@@ -26,9 +27,9 @@ using PageLayout = std::function<print::Document(const print::PageSize&)>;
 // The printable area of the printer, in twips.
 print::PageSize PrintableSize(const QPrinter& printer);
 
-// Draws every page of the document on the printer, a new page between two;
-// false when the printer (or the PDF file) cannot be opened.
-bool RenderDocument(QPrinter& printer, const print::Document& doc);
+// Draws every page of the document on the printer (or PDF writer), a new
+// page between two; false when it cannot be opened or its painting fails.
+bool RenderDocument(QPagedPaintDevice& device, const print::Document& doc);
 
 // The printer a preview draws on: made, named and turned before the dialog
 // that keeps a pointer to it, and gone only after that dialog.
@@ -59,7 +60,7 @@ class PrintPreview : private PreviewPrinter, public QPrintPreviewDialog {
   QString title_;
   PageLayout layout_;
   QToolBar* toolBar_ = nullptr;
-  QAction* qtPrint_ = nullptr;  // the preview's own print action, run by "Imprimer…"
+  QAction* qtPrint_ = nullptr;  // the preview's own print action, hidden
   QPushButton* print_ = nullptr;
   QPushButton* pdf_ = nullptr;
   QPushButton* close_ = nullptr;
@@ -69,11 +70,23 @@ class PrintPreview : private PreviewPrinter, public QPrintPreviewDialog {
 void ShowPrintPreview(QWidget* parent, const QString& title, const PageLayout& layout,
                       QPageLayout::Orientation orientation = QPageLayout::Portrait);
 
-// Writes the printout as a PDF on A4 (or the paper given); false when the
-// file cannot be written.
-bool WritePdf(const QString& path, const QString& title, const PageLayout& layout,
-              QPageLayout::Orientation orientation = QPageLayout::Portrait,
-              const QPageSize& pageSize = QPageSize(QPageSize::A4));
+// Writes the printout as a PDF on A4 (or the paper given), whole or not at
+// all: the former file stays when any part of it cannot be written. Nothing
+// when it was written, else why not, in French ("le disque est plein").
+std::optional<QString> WritePdfFile(const QString& path, const QString& title, const PageLayout& layout,
+                                    QPageLayout::Orientation orientation = QPageLayout::Portrait,
+                                    const QPageSize& pageSize = QPageSize(QPageSize::A4));
+// The same, true when it was written.
+inline bool WritePdf(const QString& path, const QString& title, const PageLayout& layout,
+                     QPageLayout::Orientation orientation = QPageLayout::Portrait,
+                     const QPageSize& pageSize = QPageSize(QPageSize::A4)) {
+  return !WritePdfFile(path, title, layout, orientation, pageSize);
+}
+
+// Prints the printout on a printer the print dialog has set up: a printer
+// that prints to a PDF file writes it as WritePdfFile does, on the paper
+// and turn chosen. Nothing when it was printed, else why not.
+std::optional<QString> PrintOn(QPrinter& printer, const QString& title, const PageLayout& layout);
 
 // The family a printout's font is drawn in: the one named when the machine
 // has it, else a metric twin of Arial (Liberation Sans, Arimo), else the

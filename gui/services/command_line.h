@@ -23,9 +23,25 @@ void AddStandardOptions(QCommandLineParser& options);
 std::optional<int> AnswerBeforeWindows(QCommandLineParser& options, int argc, char** argv);
 
 // Once the application exists and has taken out Qt's own options: an
-// unknown option or an option without its value prints one French line
-// "orvalis: ..." on standard error and gives status 2. Arguments that are
-// not options are left to main().
+// unknown option, an option without its value or an option given twice
+// prints one French line "orvalis: ..." on standard error and gives status
+// 2. A negative number is a value, not an option ("--mois 2026 -1" holds the
+// month -1). Arguments that are not options are left to main().
 std::optional<int> RefuseBadOptions(QCommandLineParser& options, const QStringList& arguments);
+
+// Before the application object, for a run that opens windows (the main
+// window, the reminders): with no display to open them on (DISPLAY and
+// WAYLAND_DISPLAY unset or empty, and the platform chosen, by -platform or
+// QT_QPA_PLATFORM, one that needs them, or none) a bad option is refused as
+// RefuseBadOptions does, else one French line says so and the status is 1.
+std::optional<int> RefuseWithoutDisplay(QCommandLineParser& options, int argc, char** argv);
+
+// The arguments without Qt's own options and their values (-platform X,
+// -style X, -reverse ...), as the application object takes them out.
+QStringList WithoutQtOptions(const QStringList& arguments);
+
+// An argument as the error lines show it: control characters and bytes
+// that are not UTF-8 escaped, cut to 60 characters (or to `longest`).
+QString QuotedArgument(const QString& argument, qsizetype longest = 60);
 
 }  // namespace orv::gui

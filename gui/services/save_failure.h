@@ -5,9 +5,20 @@
 
 namespace orv::gui {
 
-// The reason a write of `path` failed: the path is a folder, its folder is
-// read-only, the disk is full or the file too large; else `systemError`, the
-// system's own words.
+// The file a write of `path` goes to: a symbolic link followed to its
+// target, link after link, as a safe save writes it; `path` itself when it
+// is no link (or the links loop).
+QString WrittenFile(const QString& path);
+
+// The reason a write of `path` failed, from the system's error number
+// (errno; 0 when none is known) and the state of the file and its folder:
+// the path is a folder, its folder is missing (or a link leads to a missing
+// one), the disk is read-only or full, the file or its folder may not be
+// written, the file is too large.
+QString SaveFailureReason(const QString& path, int error);
+
+// The same from a Qt file's error text (QFileDevice::errorString()), which
+// is the system's own words for its error number, or a text of Qt's.
 QString SaveFailureReason(const QString& path, const QString& systemError);
 
 }  // namespace orv::gui

@@ -92,7 +92,9 @@ TEST(CliMessages, AJulianDayIsReadWholeOrRefused) {
   for (const Row& row : rows) {
     const auto r = RunCli({"convertir", "--jj", row.typed});
     ASSERT_EQ(r.status, 0) << row.typed << ": " << r.err;
-    EXPECT_EQ(r.out.rfind(std::string("Date\t//\nJour julien\t") + row.day + "\n", 0), 0u) << row.typed << ": " << r.out;
+    const std::string second = std::string("\nJour julien\t") + row.day + "\n";
+    EXPECT_EQ(r.out.rfind("Date\t", 0), 0u) << row.typed << ": " << r.out;
+    EXPECT_EQ(r.out.find(second), r.out.find('\n')) << row.typed << ": " << r.out;
   }
   const auto y2k = RunCli({"convertir", "--jj", "2.451545e6"});
   EXPECT_NE(y2k.out.find("Grégorien\t :  1 Janvier 2000 (1/1/2000)\t1"), std::string::npos) << y2k.out;
@@ -105,6 +107,26 @@ TEST(CliMessages, AJulianDayIsReadWholeOrRefused) {
     EXPECT_EQ(LineCount(r.err), 1u) << bad << r.err;
     EXPECT_EQ(r.err.rfind("orvalis-cli: jour julien ", 0), 0u) << bad << r.err;
   }
+}
+
+// Values that read as something else than what was typed are refused, and
+// the line says which value and why.
+TEST(CliMessages, ValuesThatMeanNothingAreRefusedWithTheirReason) {
+  const struct {
+    std::vector<std::string> args;
+    const char* err;
+  } cases[] = {
+      {{"saint", "31", "2"}, "orvalis-cli: jour inexistant : 31/2 (le mois 2 n'a que 29 jours)\n"},
+      {{"saint", "31", "11"}, "orvalis-cli: jour inexistant : 31/11 (le mois 11 n'a que 30 jours)\n"},
+      {{"chercher", ""}, "orvalis-cli: texte à chercher vide : «  »\n"},
+      {{"chercher", "--"}, "orvalis-cli: texte à chercher vide : « -- »\n"},
+      {{"chercher", "\t\n"}, "orvalis-cli: texte à chercher vide : « \\t\\n »\n"},
+      {{"derive", "1e9", "0"},
+       "orvalis-cli: nombre d'années invalide : 1e9 (un nombre supérieur à 0, au plus 12032, est attendu)\n"},
+      {{"derive", "500x", "0"},
+       "orvalis-cli: nombre d'années invalide : 500x (un nombre supérieur à 0, au plus 12032, est attendu)\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(ExpectRefused(c.args).err, c.err) << Shown(c.args);
 }
 
 TEST(CliMessages, EachCommandsHelpEndsWithTheNotesThatApplyToIt) {

@@ -322,8 +322,7 @@ TEST(CliAstro, MoonSunAndSaints) {
       {{"soleil", "21", "12", "0", "70", "1"}, "Ne se lève pas\n"},
       {{"saint", "1", "1"}, "Jour de l'an\n"},
       {{"saint", "21", "6"}, "Eté\n"},
-      {{"saint", "31", "4"}, "\n"},
-      {{"saint", "0", "0"}, "\n"}};
+      {{"saint", "29", "2"}, "St Auguste\n"}};
   for (const auto& r : rows) {
     const auto res = RunCli(r.args);
     EXPECT_EQ(res.status, 0) << r.args[0] << " " << r.args[1];
@@ -332,7 +331,10 @@ TEST(CliAstro, MoonSunAndSaints) {
   for (const auto& bad : std::vector<std::vector<std::string>>{
            {"lune", "4", "1/1/2024"}, {"lune", "0", "1/1/24"}, {"lune", "0", "30/2/2024"},
            {"soleil", "21", "6", "x", "48", "2"}, {"soleil", "21", "6", "0", "48", "24"},
-           {"saint", "32", "1"}, {"saint", "1", "13"}, {"saint", "-1", "1"}})
+           {"saint", "32", "1"}, {"saint", "1", "13"}, {"saint", "-1", "1"},
+           // Days the month never has.
+           {"saint", "31", "4"}, {"saint", "30", "2"}, {"saint", "31", "2"}, {"saint", "0", "1"},
+           {"saint", "1", "0"}, {"saint", "0", "0"}})
     EXPECT_EQ(RunCli(bad).status, 2) << bad[0] << " " << bad[1];
 }
 
@@ -395,6 +397,30 @@ TEST(CliYearWindows, HebrewAndMuslimYears) {
   }
 }
 
+// The first line names the day found: the boxes as the calculation read
+// them, and after a Julian Day alone its date, Julian before the reform.
+TEST(CliCorrespondence, ConvertirsDateLineIsTheDayFound) {
+  const struct {
+    std::vector<std::string> args;
+    const char* line;
+  } cases[] = {
+      {{"convertir", "12", "31", "2", "2000"}, "Date\t2/3/2000"},
+      {{"convertir", "12", "30", "2", "2001"}, "Date\t2/3/2001"},
+      {{"convertir", "12", "32", "1", "2000"}, "Date\t1/2/2000"},
+      {{"convertir", "12", "0", "3", "2000"}, "Date\t2/3/2000"},  // day 0: the 31st of the month before
+      {{"convertir", "12", "1", "13", "1999"}, "Date\t1/1/2000"},
+      {{"convertir", "--jj", "2451545"}, "Date\t1/1/2000"},
+      {{"convertir", "--jj", "2299161"}, "Date\t15/10/1582"},
+      {{"convertir", "--jj", "2299160"}, "Date\t4/10/1582"},
+      {{"convertir", "--jj", "0", "--monde"}, "Date\t1/1/-4712"},
+  };
+  for (const auto& c : cases) {
+    const auto r = RunCli(c.args);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(Lines(r.out).at(0), c.line) << c.args[1] << ' ' << c.args[2];
+  }
+}
+
 TEST(CliCorrespondence, ConvertirShowsTheWindowAfterACalculation) {
   const auto r = RunCli({"convertir", "12", "32", "12", "1999"});
   ASSERT_EQ(r.status, 0) << r.err;
@@ -411,7 +437,7 @@ TEST(CliCorrespondence, ConvertirShowsTheWindowAfterACalculation) {
 
   const auto jj = RunCli({"convertir", "--jj", "2451544.5"});
   ASSERT_EQ(jj.status, 0) << jj.err;
-  EXPECT_EQ(Lines(jj.out)[0], "Date\t//");
+  EXPECT_EQ(Lines(jj.out)[0], "Date\t1/1/2000");
   EXPECT_EQ(Lines(jj.out)[1], "Jour julien\t2451545");
   EXPECT_EQ(Lines(jj.out)[14], "Grégorien\t :  1 Janvier 2000 (1/1/2000)\t1");
 
@@ -619,7 +645,10 @@ TEST(CliDerive, BadLengthsAndPresses) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
            {"derive"}, {"derive", "500"}, {"derive", "0", "0"}, {"derive", "", "0"}, {"derive", "abc", "0"},
            {"derive", "-5", "0"}, {"derive", "99999", "0"}, {"derive", "500", "x"},
-           {"derive", "500", "2000000"}, {"derive", "500", "1", "2"}}) {
+           {"derive", "500", "2000000"}, {"derive", "500", "1", "2"},
+           // Read whole, not up to the first stray character.
+           {"derive", "1e9", "0"}, {"derive", "500x", "0"}, {"derive", "5e2", "0"}, {"derive", "1.5.2", "0"},
+           {"derive", " 500", "0"}, {"derive", "500", "1e3"}}) {
     const auto r = RunCli(args);
     EXPECT_EQ(r.status, 2) << args.size();
     EXPECT_EQ(r.out, "");

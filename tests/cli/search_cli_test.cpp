@@ -72,7 +72,7 @@ TEST(CliChercher, TableOfSearches) {
 
   // The other searches of the table: their finds have the shape of the
   // contract and the count says how many lines came before it.
-  for (const std::string term : {"jean baptiste", "Jean-Baptiste", "pentecote", "noel", "", "z"}) {
+  for (const std::string term : {"jean baptiste", "Jean-Baptiste", "pentecote", "noel", "z"}) {
     const CliResult res = RunCli({"chercher", term, "2031..2033"}, kNoHome);
     ASSERT_EQ(res.status, 0) << term << res.err;
     const std::vector<std::string> lines = LinesOf(res.out);
@@ -182,7 +182,13 @@ TEST(CliChercher, BadArguments) {
       {"chercher", "noel", "--familles", "Bouddha"},
       {"chercher", "noel", "--ani", "/nonexistent/Ani.txt"},
       {"chercher", "noel", "--aujourdhui", "31/2/2024"},
-      {"chercher", "noel", "--inconnue", "1"}};
+      {"chercher", "noel", "--inconnue", "1"},
+      // A blank text, hyphens (read as spaces) included, would list everything.
+      {"chercher", ""},
+      {"chercher", " \t "},
+      {"chercher", "-"},
+      {"chercher", "--"},
+      {"chercher", " - ", "2024"}};
   for (const auto& args : cases) {
     const CliResult r = RunCli(args, kNoHome);
     EXPECT_EQ(r.status, 2) << args.back();

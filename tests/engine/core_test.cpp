@@ -8,6 +8,7 @@
 #include "core/french.h"
 #include "core/julian_day.h"
 #include "core/numeric.h"
+#include "core/text.h"
 
 namespace orv {
 namespace {
@@ -227,3 +228,31 @@ TEST(Easter, AlwaysASundayAndLabelFollowsTheReform) {
 
 }  // namespace
 }  // namespace orv
+
+// A typed argument as both programs' error lines show it: one line whatever
+// it holds, cut where asked, whole characters kept.
+TEST(Text, QuotedArgumentsStayOnOneReadableLine) {
+  const struct {
+    std::string typed;
+    std::size_t longest;
+    std::string shown;
+  } cases[] = {
+      {"2026", 60, "2026"},
+      {"/no\nent/x.pdf", 60, "/no\\nent/x.pdf"},
+      {"20\x1b[31m27", 60, "20\\x1b[31m27"},
+      {"a\tb\rc\x7f", 60, "a\\tb\\rc\\x7f"},
+      {"\xff\xfe", 60, "\\xff\\xfe"},
+      {"\xc2\x85", 60, "\\xc2\\x85"},  // a C1 control
+      {"Hélène", 60, "Hélène"},
+      {std::string(70, 'a'), 60, std::string(59, 'a') + "…"},
+      // An escape is never cut in two.
+      {std::string(31, '\n'), 60, [] {
+         std::string s;
+         for (int i = 0; i < 29; ++i) s += "\\n";
+         return s + "…";
+       }()},
+      {"éééé", 3, "éé…"},
+      {std::string(100, 'b') + "\n", std::string::npos, std::string(100, 'b') + "\\n"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(orv::Quoted(c.typed, c.longest), c.shown) << c.typed;
+}

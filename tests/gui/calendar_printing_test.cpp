@@ -1,7 +1,11 @@
 // The calendar on paper from the desktop program: the two menu entries of
 // the main window, the PDF names and folder, the faces drawn, and
 // "orvalis --pdf" writing a PDF that poppler reads back (page count, paper,
-// text) or refusing with one French line and status 2.
+// text), refusing with one French line and status 2, or failing to write
+// with one French line that says why, status 1 and the former file kept.
+#include <sys/resource.h>
+
+#include <csignal>
 #include <memory>
 
 #include <QAction>
@@ -39,11 +43,21 @@ struct Run {
   QString out, err;
 };
 
-// The program as a script runs it: no display, no platform chosen.
-Run RunOrvalis(const QStringList& args, const QString& home) {
+// The program as a script runs it: no display, no platform chosen (or the
+// one given). `maxFileBytes`: a file size limit in the program, whose writes
+// past it fail as on a full disk.
+Run RunOrvalis(const QStringList& args, const QString& home, const QString& platform = {},
+               rlim_t maxFileBytes = RLIM_INFINITY) {
   QProcess p;
   QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
   for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) env.remove(QString::fromLatin1(name));
+  if (!platform.isEmpty()) env.insert(QStringLiteral("QT_QPA_PLATFORM"), platform);
+  if (maxFileBytes != RLIM_INFINITY)
+    p.setChildProcessModifier([maxFileBytes] {
+      std::signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{maxFileBytes, maxFileBytes};
+      setrlimit(RLIMIT_FSIZE, &limit);
+    });
   env.insert(QStringLiteral("HOME"), home);
   env.insert(QStringLiteral("XDG_CONFIG_HOME"), home + QStringLiteral("/.config"));
   env.insert(QStringLiteral("XDG_DATA_HOME"), home + QStringLiteral("/.local/share"));
@@ -215,13 +229,29 @@ class CalendarPrintingTest : public QObject {
     QTest::newRow("year text") << QStringList{"--pdf", ok, "--annee", "deux"} << "année hors de 0 à 4000";
     QTest::newRow("family") << QStringList{"--pdf", ok, "--annee", "2026", "--familles", "JF,Foo"} << "famille inconnue";
     QTest::newRow("extra") << QStringList{"--pdf", ok, "--annee", "2026", "7"} << "argument en trop";
-    QTest::newRow("no file") << QStringList{"--annee", "2026", "--pdf"} << "--pdf";
+    QTest::newRow("no file") << QStringList{"--annee", "2026", "--pdf"} << "valeur manquante après --pdf";
+    QTest::newRow("no year") << QStringList{"--pdf", ok, "--annee"} << "valeur manquante après --annee";
     QTest::newRow("unknown option") << QStringList{"--pdf", ok, "--annee", "2026", "--couleur"} << "couleur";
-    QTest::newRow("missing folder") << QStringList{"--pdf", "%1/absent/x.pdf", "--annee", "2026"} << "n'existe pas";
     QTest::newRow("a folder") << QStringList{"--pdf", "%1", "--annee", "2026"} << "est un dossier";
-    // A folder no one may write in, even the administrator.
-    QTest::newRow("unwritable folder") << QStringList{"--pdf", "/proc/orvalis-essai.pdf", "--annee", "2026"}
-                                       << "impossible d'écrire";
+    // A negative month is a value, not an option.
+    QTest::newRow("month -1") << QStringList{"--pdf", ok, "--mois", "2026", "-1"} << "mois hors de 1 à 12 : « -1 »";
+    QTest::newRow("year -5") << QStringList{"--pdf", ok, "--annee", "-5"} << "année hors de 0 à 4000 : « -5 »";
+    QTest::newRow("month -12 before") << QStringList{"--pdf", ok, "-12", "--mois", "2026"} << "« -12 »";
+    // Given twice, or with an option it cannot go with.
+    QTest::newRow("year twice") << QStringList{"--pdf", ok, "--annee", "2026", "--annee", "2027"}
+                                << "option répétée : --annee";
+    QTest::newRow("file twice") << QStringList{"--pdf", ok, "--pdf", ok, "--annee", "2026"} << "option répétée : --pdf";
+    QTest::newRow("families twice") << QStringList{"--pdf", ok, "--annee", "2026", "--familles", "JF", "--familles=Catho"}
+                                    << "option répétée : --familles";
+    QTest::newRow("saints twice") << QStringList{"--pdf", ok, "--mois", "2026", "1", "--saints", "--saints"}
+                                  << "option répétée : --saints";
+    QTest::newRow("saints of a year") << QStringList{"--pdf", ok, "--annee", "2026", "--saints"} << "--saints va avec --mois";
+    QTest::newRow("reminders") << QStringList{"--pdf", ok, "--annee", "2026", "--rappels"} << "--rappels ne va pas avec --pdf";
+    // What was typed, on one line: control characters escaped.
+    QTest::newRow("escape in a year") << QStringList{"--pdf", ok, "--annee", "20\x1b[31m26"} << "« 20\\x1b[31m26 »";
+    QTest::newRow("line break in a family") << QStringList{"--pdf", ok, "--annee", "2026", "--familles", "JF\nCatho"}
+                                            << "« JF\\nCatho »";
+    QTest::newRow("escape in an option") << QStringList{"--pdf", ok, "--annee", "2026", "--a\x1b" "b"} << "--a\\x1bb";
   }
 
   void commandLineRefusals() {
@@ -236,6 +266,87 @@ class CalendarPrintingTest : public QObject {
     QVERIFY2(r.err.startsWith(QStringLiteral("orvalis: ")), qPrintable(r.err));
     QVERIFY2(r.err.contains(says), qPrintable(r.err));
     QVERIFY(!QFile::exists(home.filePath(QStringLiteral("ok.pdf"))));
+  }
+
+  // The file cannot be written: one line that says why, status 1, and the
+  // file of that name as it was (a symbolic link's target as well).
+  void writeFailures_data() {
+    QTest::addColumn<QString>("target");    // what --pdf names (%1: the home)
+    QTest::addColumn<QString>("link");      // a symbolic link made as that name to this, or ""
+    QTest::addColumn<qint64>("maxBytes");   // a file size limit, or -1
+    QTest::addColumn<QString>("says");
+    QTest::newRow("missing folder") << "%1/absent/x.pdf" << "" << qint64(-1) << "le dossier « %1/absent » n'existe pas";
+    QTest::newRow("dangling link") << "%1/lien.pdf" << "%1/absent/cible.pdf" << qint64(-1)
+                                   << "« %1/lien.pdf » : c'est un lien vers « %1/absent/cible.pdf », dont le dossier";
+    // A folder no one may write in, even the administrator.
+    QTest::newRow("system folder") << "/proc/orvalis-essai.pdf" << "" << qint64(-1) << "« /proc »";
+    QTest::newRow("full device") << "/dev/full" << "" << qint64(-1) << "le disque est plein";
+    QTest::newRow("size limit") << "%1/decembre.pdf" << "" << qint64(8192) << "le fichier dépasse la taille permise";
+    QTest::newRow("size limit, a link") << "%1/lien.pdf" << "%1/document.txt" << qint64(8192)
+                                        << "le fichier dépasse la taille permise";
+  }
+
+  void writeFailures() {
+    QFETCH(QString, target);
+    QFETCH(QString, link);
+    QFETCH(qint64, maxBytes);
+    QFETCH(QString, says);
+    QTemporaryDir home;
+    for (QString* s : {&target, &link, &says}) s->replace(QStringLiteral("%1"), home.path());
+    // What the name held before, and must hold after.
+    const QByteArray before = "le fichier d'avant, à garder\n";
+    const QString kept = link.isEmpty() ? target : link;
+    if (kept.startsWith(home.path()) && QFileInfo(kept).dir().exists()) {
+      QFile f(kept);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
+    }
+    if (!link.isEmpty()) QVERIFY(QFile::link(link, target));
+    const QStringList entries = QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System);
+    const Run r = RunOrvalis({"--pdf", target, "--annee", "2027"}, home.path(), {},
+                             maxBytes < 0 ? RLIM_INFINITY : static_cast<rlim_t>(maxBytes));
+    QCOMPARE(r.status, 1);
+    QVERIFY(r.out.isEmpty());
+    QCOMPARE(r.err.count(QLatin1Char('\n')), 1);
+    QVERIFY2(r.err.startsWith(QStringLiteral("orvalis: impossible d'écrire le fichier « ") + target), qPrintable(r.err));
+    QVERIFY2(r.err.contains(says), qPrintable(r.err));
+    if (QFile::exists(kept) && kept.startsWith(home.path())) {
+      QFile f(kept);
+      QVERIFY(f.open(QIODevice::ReadOnly));
+      QCOMPARE(f.readAll(), before);
+    }
+    if (!link.isEmpty()) QCOMPARE(QFileInfo(target).symLinkTarget(), link);
+    // No half-written file left beside it.
+    QCOMPARE(QDir(home.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System), entries);
+  }
+
+  // Written whole: over a former file, through a symbolic link to its
+  // target (the link stays), into a pipe; the platform Qt was told to use
+  // needs no display.
+  void writesOverWhatWasThere() {
+    QTemporaryDir home;
+    const QString file = home.filePath(QStringLiteral("2027.pdf"));
+    const QString target = home.filePath(QStringLiteral("cible.pdf"));
+    const QString link = home.filePath(QStringLiteral("lien.pdf"));
+    for (const QString& path : {file, target}) {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write("ancien") == 6);
+    }
+    QVERIFY(QFile::link(target, link));
+    for (const QString& name : {file, link}) {
+      const Run r = RunOrvalis({"--pdf", name, "--annee", "2027"}, home.path(), QStringLiteral("xcb"));
+      QVERIFY2(r.status == 0 && r.err.isEmpty(), qPrintable(r.err));
+    }
+    QCOMPARE(PdfInfo(file, "Pages"), QStringLiteral("2"));
+    QCOMPARE(PdfInfo(target, "Pages"), QStringLiteral("2"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(QDir(home.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files | QDir::Hidden | QDir::System).size(), 3);
+    QProcess shell;
+    shell.setProcessEnvironment(QProcessEnvironment::systemEnvironment());
+    shell.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("env -u DISPLAY '%1' --pdf /dev/stdout "
+                                                                            "--mois 2026 12 | head -c 5")
+                                                                 .arg(QStringLiteral(ORVALIS_PROGRAM))});
+    QVERIFY(shell.waitForFinished(60000));
+    QCOMPARE(shell.readAllStandardOutput(), QByteArray("%PDF-"));
   }
 
   void helpDescribesThePdfCommand() {

@@ -1,12 +1,17 @@
 // The print path: a page model drawn into a PDF; the print preview used
 // from the keyboard alone.
+#include <sys/resource.h>
+
 #include <algorithm>
+#include <csignal>
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QMessageBox>
+#include <QPrinter>
 #include <QGraphicsView>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -34,6 +39,44 @@ gui::PageLayout FeastList() {
     return print::LayOutYearFeasts(2024, {"Lundi 1 Janvier = Jour de l'an", "Dimanche 31 Mars = Pâques (Chrétien)"},
                                    size);
   };
+}
+
+// Sixty lines: two pages.
+gui::PageLayout TwoPages() {
+  return [](const print::PageSize& size) {
+    print::Document doc;
+    doc.size = size;
+    print::LineWriter w(doc, size.height / 10, 0);
+    w.SetFont("Arial", 12);
+    for (int i = 0; i < 60; ++i) w.Line(size.width / 5, "ligne " + std::to_string(i));
+    return doc;
+  };
+}
+
+// No file this process writes may grow past `bytes` while it lives: a write
+// past it fails (EFBIG) as a write on a full disk does.
+class FileSizeLimit {
+ public:
+  explicit FileSizeLimit(rlim_t bytes) {
+    getrlimit(RLIMIT_FSIZE, &saved_);
+    oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved_;
+    limit.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limit);
+  }
+  ~FileSizeLimit() {
+    setrlimit(RLIMIT_FSIZE, &saved_);
+    std::signal(SIGXFSZ, oldHandler_);
+  }
+
+ private:
+  rlimit saved_{};
+  void (*oldHandler_)(int) = SIG_DFL;
+};
+
+QByteArray Bytes(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
 }  // namespace
@@ -236,6 +279,102 @@ class PrintPreviewTest : public QObject {
   void unwritablePathFails() {
     QVERIFY(!gui::WritePdf("/nonexistent-folder/x.pdf", "Essai",
                            [](const print::PageSize&) { return print::Document{}; }));
+  }
+
+  // A write the system refuses keeps the former file, leaves nothing beside
+  // it and says why; a symbolic link is followed to the file it names, which
+  // is replaced whole while the link stays.
+  void pdfWrittenWholeOrNotAtAll() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("essai.pdf"));
+    const QByteArray before = "l'ancien fichier";
+    {
+      QFile f(path);
+      QVERIFY(f.open(QIODevice::WriteOnly) && f.write(before) == before.size());
+    }
+    {
+      const FileSizeLimit limit(4096);
+      const std::optional<QString> why = gui::WritePdfFile(path, QStringLiteral("Essai"), TwoPages());
+      QVERIFY(why.has_value());
+      QCOMPARE(*why, QStringLiteral("le fichier dépasse la taille permise"));
+    }
+    QCOMPARE(Bytes(path), before);
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+
+    const std::optional<QString> full = gui::WritePdfFile(QStringLiteral("/dev/full"), QStringLiteral("Essai"), TwoPages());
+    QVERIFY(full.has_value());
+    QCOMPARE(*full, QStringLiteral("le disque est plein"));
+
+    const QString link = dir.filePath(QStringLiteral("lien.pdf"));
+    QVERIFY(QFile::link(path, link));
+    QCOMPARE(gui::WritePdfFile(link, QStringLiteral("Essai"), TwoPages()), std::nullopt);
+    QVERIFY(QFileInfo(link).isSymLink());
+    QVERIFY(Bytes(path).startsWith("%PDF"));
+    QVERIFY(Bytes(path).contains("/Count 2"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System).size(), 2);
+
+    const QString dangling = dir.filePath(QStringLiteral("perdu.pdf"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("absent/x.pdf")), dangling));
+    const std::optional<QString> lost = gui::WritePdfFile(dangling, QStringLiteral("Essai"), TwoPages());
+    QVERIFY(lost.has_value());
+    QVERIFY2(lost->contains(QStringLiteral("est un lien vers")) && lost->contains(QStringLiteral("n'existe pas")),
+             qPrintable(*lost));
+  }
+
+  // A printer the print dialog set to print to a PDF file writes it whole,
+  // on the paper and turn chosen; one that cannot be written says why.
+  void printingToAFile() {
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageOrientation(QPageLayout::Landscape);
+    printer.setOutputFileName(QStringLiteral("/dev/full"));
+    const std::optional<QString> why = gui::PrintOn(printer, QStringLiteral("Essai"), TwoPages());
+    QVERIFY(why.has_value());
+    QCOMPARE(*why, QStringLiteral("le disque est plein"));
+
+    const QString path = dir.filePath(QStringLiteral("imprimé.pdf"));
+    printer.setOutputFileName(path);
+    QCOMPARE(gui::PrintOn(printer, QStringLiteral("Essai"), TwoPages()), std::nullopt);
+    const QByteArray pdf = Bytes(path);
+    QVERIFY(pdf.startsWith("%PDF"));
+    // Landscape A4: 842 points wide.
+    QVERIFY2(pdf.contains("/MediaBox [0 0 841.89") || pdf.contains("/MediaBox [0 0 842"), pdf.left(2000).constData());
+  }
+
+  // "Enregistrer en PDF…" into a file that cannot be written whole: the
+  // message says why, and no file is left.
+  void savePdfSaysWhyItFailed() {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("aperçu.pdf"));
+    gui::PrintPreview w(nullptr, QStringLiteral("Essai"), TwoPages());
+    w.show();
+    QString message;
+    QTimer answer;
+    answer.setInterval(20);
+    connect(&answer, &QTimer::timeout, &w, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (auto* files = qobject_cast<QFileDialog*>(modal)) {
+        auto* name = files->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        if (name == nullptr) return;
+        name->setText(path);
+        static_cast<QDialog*>(files)->accept();
+      } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+        message = box->text();
+        box->accept();
+      }
+    });
+    answer.start();
+    {
+      const FileSizeLimit limit(4096);
+      w.SavePdf();
+    }
+    QTRY_VERIFY(!message.isEmpty());
+    QVERIFY2(message.contains(QStringLiteral("Impossible d'écrire le fichier « ") + path + QStringLiteral(" » : le "
+                                                                                                         "fichier dépasse la taille permise")),
+             qPrintable(message));
+    QVERIFY(!QFile::exists(path));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 0);
   }
 
  private:

@@ -10,6 +10,7 @@
 // is not root.
 #include <sys/mount.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
@@ -25,6 +26,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -37,6 +39,8 @@
 #include "data_paths.h"
 #include "form_paques.h"
 #include "gui_test_helpers.h"
+#include "save_failure.h"
+#include "whole_file.h"
 
 using orv::gui::FormPaques;
 
@@ -182,8 +186,33 @@ const FaultCase kFaults[] = {
     {"read-only disk", ReadOnlyMount, "lecture seule"},
     {"read-only folder", ReadOnlyPermissions, "lecture seule"},
     {"full disk", FullTmpfs, "le disque est plein"},
-    {"file size limit", SizeLimit, "le disque est plein ou le fichier dépasse la taille permise"},
+    {"file size limit", SizeLimit, "dépasse la taille permise"},
 };
+
+// Runs `work` in a child process as a user who is not root (nobody, when the
+// tests run as root, whose writes no permission stops) and returns what it
+// returned; "(child failed)" when it could not run.
+QString AsAUser(const std::function<QString()>& work) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return QStringLiteral("(child failed)");
+  const pid_t child = fork();
+  if (child == 0) {
+    close(pipeEnds[0]);
+    if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
+    const QByteArray answer = work().toUtf8();
+    const bool sent = write(pipeEnds[1], answer.constData(), static_cast<size_t>(answer.size())) == answer.size();
+    _exit(sent ? 0 : 4);
+  }
+  close(pipeEnds[1]);
+  QByteArray answer;
+  char buffer[512];
+  for (ssize_t n; (n = read(pipeEnds[0], buffer, sizeof buffer)) > 0;) answer.append(buffer, n);
+  close(pipeEnds[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return QStringLiteral("(child failed)");
+  return QString::fromUtf8(answer);
+}
 
 }  // namespace
 
@@ -199,6 +228,9 @@ class SaveFaultsTest : public QObject {
   void anniversariesOverAFolder();
   void settingsKeptOnFaults();
   void settingsOverAFolder();
+  void reasonsNameTheCause();
+  void reasonsOfPermissions();
+  void anniversariesThroughADanglingLink();
 
  private:
   QTemporaryDir configDir_;
@@ -338,6 +370,107 @@ void SaveFaultsTest::settingsOverAFolder() {
   w->close();
   QVERIFY(seen->text.contains(QStringLiteral("c'est le nom d'un dossier, pas d'un fichier")));
   QVERIFY(QFileInfo(file).isDir());
+}
+
+// The system's words for an error, as a Qt file keeps them, give the cause
+// in French; so does the state of the file.
+void SaveFaultsTest::reasonsNameTheCause() {
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("Ani.txt"));
+  const struct {
+    int error;
+    const char* reason;
+  } kErrors[] = {
+      {ENOSPC, "le disque est plein"},
+      {EFBIG, "le fichier dépasse la taille permise"},
+      {EROFS, "le disque est en lecture seule"},
+      {EDQUOT, "le quota d'espace disque est atteint"},
+      {EIO, "le disque signale une erreur de lecture ou d'écriture"},
+  };
+  for (const auto& e : kErrors) {
+    QCOMPARE(orv::gui::SaveFailureReason(file, qt_error_string(e.error)), QString::fromUtf8(e.reason));
+    QCOMPARE(orv::gui::SaveFailureReason(file, e.error), QString::fromUtf8(e.reason));
+  }
+  // A missing folder, by the error or by itself.
+  const QString lost = dir.filePath(QStringLiteral("absent/Ani.txt"));
+  const QString missing = QStringLiteral("le dossier « %1 » n'existe pas").arg(dir.filePath(QStringLiteral("absent")));
+  QCOMPARE(orv::gui::SaveFailureReason(lost, qt_error_string(ENOENT)), missing);
+  QCOMPARE(orv::gui::SaveFailureReason(lost, QStringLiteral("erreur d'écriture")), missing);
+  // A link is followed to what it names.
+  const QString link = dir.filePath(QStringLiteral("lien.txt"));
+  QVERIFY(QFile::link(lost, link));
+  QCOMPARE(orv::gui::WrittenFile(link), lost);
+  QCOMPARE(orv::gui::SaveFailureReason(link, ENOENT),
+           QStringLiteral("c'est un lien vers « %1 », dont le dossier « %2 » n'existe pas")
+               .arg(lost, dir.filePath(QStringLiteral("absent"))));
+}
+
+// What a user meets without the right to write: a read-only "Ani.txt", an
+// "Orvalis.conf" that may be neither read nor written, a folder that may
+// not be written in. Each reason says so, not that the disk is full.
+void SaveFaultsTest::reasonsOfPermissions() {
+  QTemporaryDir dir;
+  QVERIFY(QFile::setPermissions(dir.path(), QFileDevice::Permissions(0x7777)));
+  const QString ani = dir.filePath(QStringLiteral("Ani.txt"));
+  const QString conf = dir.filePath(QStringLiteral("Orvalis.conf"));
+  const QString closed = dir.filePath(QStringLiteral("fermé"));
+  QVERIFY(WriteFile(ani, "03;05;Paul;1970\n"));
+  QVERIFY(WriteFile(conf, "[Options]\nJF=1\n"));
+  QVERIFY(QFile::setPermissions(ani, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+  QVERIFY(QFile::setPermissions(conf, QFileDevice::Permissions()));
+  QVERIFY(QDir().mkpath(closed));
+  QVERIFY(QFile::setPermissions(closed, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther));
+
+  const QString aniReason = AsAUser([&] {
+    QSaveFile file(ani);
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write("x") == 1 && file.commit())
+      return QStringLiteral("(written)");
+    return orv::gui::SaveFailureReason(ani, file.errorString());
+  });
+  QCOMPARE(aniReason, QStringLiteral("le fichier est en lecture seule (ses droits ne permettent pas de l'écrire)"));
+
+  const QString confReason = AsAUser([&] {
+    QSettings settings(conf, QSettings::IniFormat);
+    settings.setValue(QStringLiteral("Options/JF"), QStringLiteral("0"));
+    settings.sync();
+    if (settings.status() != QSettings::AccessError) return QStringLiteral("(written)");
+    return orv::gui::SaveFailureReason(conf, QStringLiteral("erreur d'écriture"));
+  });
+  QCOMPARE(confReason, QStringLiteral("les droits du fichier ne permettent ni de le lire ni de l'écrire"));
+
+  const QString pdf = closed + QStringLiteral("/x.pdf");
+  const QString folderReason = AsAUser([&] {
+    orv::gui::WholeFile file(pdf);
+    return file.Open() ? QStringLiteral("(opened)") : file.failure();
+  });
+  QCOMPARE(folderReason,
+           QStringLiteral("le dossier « %1 » est en lecture seule (ses droits ne permettent pas d'y écrire)").arg(closed));
+  QVERIFY(!QFile::exists(pdf));
+  QFile::setPermissions(closed, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+  QFile::setPermissions(conf, QFile::ReadOwner | QFile::WriteOwner);
+}
+
+// "Ani.txt" a link to a file in a folder that is gone: the editor says so.
+void SaveFaultsTest::anniversariesThroughADanglingLink() {
+  QTemporaryDir elsewhere;
+  const QString target = elsewhere.filePath(QStringLiteral("disparu/Ani.txt"));
+  QDir().mkpath(QFileInfo(aniPath_).absolutePath());
+  QVERIFY(QFile::link(target, aniPath_));
+  auto w = std::make_unique<FormPaques>();
+  w->StartUp();
+  Child<QAction>(*w, "MANI")->trigger();
+  Child<QLineEdit>(*w, "TANI(0)")->setText(QStringLiteral("15"));
+  Child<QLineEdit>(*w, "TANI(1)")->setText(QStringLiteral("6"));
+  Child<QLineEdit>(*w, "TANI(2)")->setText(QStringLiteral("1990"));
+  Child<QLineEdit>(*w, "TANI(3)")->setText(QStringLiteral("Mariage de Paul"));
+  QTest::mouseClick(Child<QPushButton>(*w, "AjAni"), Qt::LeftButton);
+  const auto seen = CloseNextMessageBox();
+  QTest::mouseClick(Child<QPushButton>(*w, "Command12"), Qt::LeftButton);
+  QVERIFY2(seen->text.contains(QStringLiteral("est un lien vers « %1 »").arg(target)), qPrintable(seen->text));
+  QVERIFY2(seen->text.contains(QStringLiteral("n'existe pas")), qPrintable(seen->text));
+  QVERIFY(QFileInfo(aniPath_).isSymLink());
+  QVERIFY(!QFile::exists(target));
+  QFile::remove(aniPath_);
 }
 
 QTEST_MAIN(SaveFaultsTest)

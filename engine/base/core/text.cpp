@@ -164,4 +164,57 @@ std::string DecimalCommaText(double x, int decimals) {
   return s;
 }
 
+std::string Quoted(std::string_view s, std::size_t longest) {
+  // longest: the characters shown, "…" included.
+  std::string out;
+  std::size_t shown = 0;
+  std::size_t cut = std::string::npos;  // where the text stops when it is too long
+  auto escape = [](unsigned char c) {
+    switch (c) {
+      case '\n': return std::string("\\n");
+      case '\r': return std::string("\\r");
+      case '\t': return std::string("\\t");
+      default: {
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02x", c);
+        return std::string(hex);
+      }
+    }
+  };
+  std::size_t i = 0;
+  while (i < s.size()) {
+    const auto c = static_cast<unsigned char>(s[i]);
+    std::string unit;
+    std::size_t width = 1;
+    const std::size_t length = c < 0x80 ? 1 : c >= 0xC2 && c <= 0xDF ? 2 : c >= 0xE0 && c <= 0xEF ? 3
+                             : c >= 0xF0 && c <= 0xF4 ? 4 : 0;
+    if (length == 1) {
+      if (c < 0x20 || c == 0x7F) unit = escape(c), width = unit.size();
+      else unit = static_cast<char>(c);
+      ++i;
+    } else if (length > 1 && i + length <= s.size() && IsValidUtf8(s.substr(i, length)) &&
+               !(length == 2 && c == 0xC2 && static_cast<unsigned char>(s[i + 1]) < 0xA0)) {
+      unit = std::string(s.substr(i, length));  // a character (the C1 controls are escaped below)
+      i += length;
+    } else if (length == 2 && c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+               static_cast<unsigned char>(s[i + 1]) < 0xA0) {
+      unit = escape(c) + escape(static_cast<unsigned char>(s[i + 1]));  // a C1 control
+      width = unit.size();
+      i += 2;
+    } else {
+      unit = escape(c);  // a byte that is no UTF-8
+      width = unit.size();
+      ++i;
+    }
+    if (cut == std::string::npos && shown + width > longest - 1) cut = out.size();
+    shown += width;
+    if (shown > longest) {
+      out.resize(cut);
+      return out + "…";
+    }
+    out += unit;
+  }
+  return out;
+}
+
 }  // namespace orv

@@ -44,4 +44,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path, std::size_t ma
 // else ends the number. No number at all reads as 0.
 double LenientNumber(std::string_view s);
 
+// A text a user typed, as an error line shows it: control characters and
+// bytes that are not UTF-8 escaped ("\n", "\x1b"), cut to 60 characters with
+// "…" (a `longest` of npos never cuts: a whole line made safe to print).
+// Both programs quote their bad arguments with it.
+std::string Quoted(std::string_view argument, std::size_t longest = 60);
+
 }  // namespace orv
