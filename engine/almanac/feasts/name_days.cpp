@@ -159,6 +159,15 @@ std::vector<NameDay> NameDaysOf(int year, const std::vector<Anniversary>& annive
   return out;
 }
 
+std::vector<std::pair<int, int>> NameDayDatesOf(const std::string& event) {
+  std::vector<std::pair<int, int>> dates;
+  for (const Person& person : PeopleOf(event))
+    for (const Day& d : person.days) dates.emplace_back(d.month, d.day);
+  std::sort(dates.begin(), dates.end());
+  dates.erase(std::unique(dates.begin(), dates.end()), dates.end());
+  return dates;
+}
+
 std::string NameDayText(const NameDay& n) {
   std::string t = "Bonne fête à " + n.person;
   if (!n.saint.empty()) t += " (" + n.saint + ")";

@@ -14,6 +14,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "feasts/anniversaries.h"
@@ -34,6 +35,11 @@ std::vector<std::string> FirstNamesOf(std::string_view event);
 // by day; an anniversary whose year of origin is after `year` is nobody yet
 // and is passed over.
 std::vector<NameDay> NameDaysOf(int year, const std::vector<Anniversary>& anniversaries);
+
+// The days (month, day) on which the people of one event are fêted, by day:
+// what a choice of anniversaries near some days must look at besides their
+// own dates.
+std::vector<std::pair<int, int>> NameDayDatesOf(const std::string& event);
 
 // "Bonne fête à Geneviève (Ste Geneviève)".
 std::string NameDayText(const NameDay& n);

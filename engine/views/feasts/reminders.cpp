@@ -7,6 +7,7 @@
 #include "core/easter_computus.h"
 #include "core/text.h"
 #include "feasts/anniversaries.h"
+#include "feasts/name_days.h"
 #include "feasts/year_feasts.h"
 #include "mainwindow/year_view.h"
 
@@ -27,8 +28,10 @@ constexpr int DayKey(int month, int day) { return month * 32 + day; }
 // at most) on the 4th. So the numbers of every anniversary listed in the
 // window lie from its first day to ten days past its last; a margin on each
 // side keeps the choice wide, and the reminders' own test of the day listed
-// does the rest. A year's list sorts all it holds: with a big file and a
-// week ahead, the few anniversaries of the week are all it needs to hold.
+// does the rest. An anniversary also comes when one of the people it names is
+// fêted in the window: its name day is listed from it. A year's list sorts
+// all it holds: with a big file and a week ahead, the few anniversaries of
+// the week are all it needs to hold.
 std::shared_ptr<const std::vector<Anniversary>> AnniversariesNear(const std::vector<Anniversary>& all, int year,
                                                                   DayNumber from, DayNumber to) {
   constexpr int kMarginBefore = 2, kMarginAfter = 12;
@@ -40,7 +43,12 @@ std::shared_ptr<const std::vector<Anniversary>> AnniversariesNear(const std::vec
   auto near = std::make_shared<std::vector<Anniversary>>();
   for (const Anniversary& a : all) {
     const int key = DayKey(a.month, a.day);
-    if (key >= lowKey && key <= highKey) near->push_back(a);
+    const auto inWindow = [&](int k) { return k >= lowKey && k <= highKey; };
+    bool wanted = inWindow(key);
+    if (!wanted && (!a.hasOrigin || a.origin <= year))
+      for (const auto& [month, day] : NameDayDatesOf(a.event))
+        if (inWindow(DayKey(month, day))) wanted = true;
+    if (wanted) near->push_back(a);
   }
   return near;
 }
