@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -328,6 +329,7 @@ void FormPaques::StartUp() {
 
   sidePanel_->showArrows();
   ShowStartupReminders();
+  QTimer::singleShot(0, this, &FormPaques::OfferAnniversaryRecovery);
 }
 
 int FormPaques::Annee() const { return selection_->year(); }

@@ -290,28 +290,31 @@ TEST(AnniversaryFields, WhatIsLeftInTheBoxesAtOk) {
   const std::optional<std::string> paul = "05/03/1970 = Paul";
   struct Case {
     AnniversaryFields typed;
-    std::optional<std::string> selected;
+    std::optional<std::string> shown;
+    bool selected;
     PendingFields pending;
   } cases[] = {
-      {{"", "", "", ""}, none, PendingFields::None},
-      {{" ", "\t", "", "  "}, none, PendingFields::None},
-      {{"15", "6", "1990", "Mariage de Paul"}, none, PendingFields::Add},
-      {{"", "", "", "Mariage"}, none, PendingFields::Add},       // incomplete: Ajouter's checks refuse it
-      {{"5", "3", "1970", "Paul"}, paul, PendingFields::None},    // the selected row, shown
-      {{"5", "3", "1971", "Paul"}, paul, PendingFields::Change},  // the selected row, edited
-      {{"", "", "", ""}, paul, PendingFields::None},
+      {{"", "", "", ""}, none, false, PendingFields::None},
+      {{" ", "\t", "", "  "}, none, false, PendingFields::None},
+      {{"15", "6", "1990", "Mariage de Paul"}, none, false, PendingFields::Add},
+      {{"", "", "", "Mariage"}, none, false, PendingFields::Add},      // incomplete: Ajouter's checks refuse it
+      {{"5", "3", "1970", "Paul"}, paul, true, PendingFields::None},    // the selected row, shown
+      {{"05", "03", "1970", " Paul"}, paul, false, PendingFields::None},  // the current row, shown
+      {{"5", "3", "1971", "Paul"}, paul, true, PendingFields::Change},  // the selected row, edited
+      {{"5", "3", "1971", "Paul"}, paul, false, PendingFields::Add},    // current, not selected: Ajouter
+      {{"", "", "", ""}, paul, true, PendingFields::None},
   };
   for (const Case& c : cases)
-    EXPECT_EQ(FieldsLeftInBoxes(c.typed, c.selected), c.pending) << c.typed.event << "|" << c.typed.year;
+    EXPECT_EQ(FieldsLeftInBoxes(c.typed, c.shown, c.selected), c.pending) << c.typed.event << "|" << c.typed.year;
 
   const std::vector<std::string> rows = {"05/03/1970 = Paul", "01/01/XXXX = Un"};
-  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"15", "6", "1990", "Mariage"}, std::nullopt),
+  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"15", "6", "1990", "Mariage"}, none, std::nullopt),
             (std::vector<std::string>{"05/03/1970 = Paul", "01/01/XXXX = Un", "15/06/1990 = Mariage"}));
-  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"5", "3", "1971", "Paul"}, 0),
+  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"5", "3", "1971", "Paul"}, paul, 0),
             (std::vector<std::string>{"01/01/XXXX = Un", "05/03/1971 = Paul"}));
-  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"5", "3", "1970", "Paul"}, 0), rows);
-  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"32", "6", "", "Jamais"}, std::nullopt), rows);  // cannot be stored
-  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"5", "3", "1971", "Paul"}, 7),  // no such row: added
+  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"5", "3", "1970", "Paul"}, paul, std::nullopt), rows);
+  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"32", "6", "", "Jamais"}, none, std::nullopt), rows);  // cannot be stored
+  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"5", "3", "1971", "Paul"}, paul, 7),  // no such row: added
             (std::vector<std::string>{"05/03/1970 = Paul", "01/01/XXXX = Un", "05/03/1971 = Paul"}));
 }
 

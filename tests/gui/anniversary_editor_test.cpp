@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -327,8 +328,18 @@ void AnniversaryEditorTest::handWrittenLinesAreKept() {
   Editor e(*w);
   Child<QAction>(*w, "MANI")->trigger();
   QCOMPARE(Rows(e.list()), (QStringList{"05/03/XXXX = Fete", "02/01/XXXX = Court"}));
+  // Nothing changed: the file is not written at all.
+  const QDateTime written = QFileInfo(path_).lastModified();
   e.click("Command12");
-  QCOMPARE(FileBytes(path_), QByteArray("03;05;Fete;XXXX\r\n01;02;Court;XXXX\r\nune note\r\n"));
+  QVERIFY(!e.frame()->isVisible());
+  QCOMPARE(FileBytes(path_), QByteArray("03;05;Fete;XXXX\r\n\r\nune note\r\n1;2;Court;XXXX\r\n"));
+  QCOMPARE(QFileInfo(path_).lastModified(), written);
+  // A row taken out: every other line stays where it was, as it was.
+  Child<QAction>(*w, "MANI")->trigger();
+  e.chooseRow(0);
+  e.click("SupAni");
+  e.click("Command12");
+  QCOMPARE(FileBytes(path_), QByteArray("\r\nune note\r\n1;2;Court;XXXX\r\n"));
 }
 
 void AnniversaryEditorTest::failedWriteKeepsTheList() {

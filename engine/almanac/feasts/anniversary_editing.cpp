@@ -110,18 +110,18 @@ EnterInFields WhatEnterDoes(const AnniversaryFields& typed, const std::optional<
   return now == shown ? EnterInFields::Add : EnterInFields::Change;
 }
 
-PendingFields FieldsLeftInBoxes(const AnniversaryFields& typed, const std::optional<std::string>& selectedRow) {
+PendingFields FieldsLeftInBoxes(const AnniversaryFields& typed, const std::optional<std::string>& shownRow,
+                                bool selected) {
   const bool blank = TrimBlanks(typed.day).empty() && TrimBlanks(typed.month).empty() &&
                      TrimBlanks(typed.year).empty() && TrimBlanks(typed.event).empty();
   if (blank) return PendingFields::None;
-  if (selectedRow) {
-    AnniversaryFields now = typed;
-    AnniversaryFields shown = FieldsOfRow(*selectedRow);
-    NormaliseAnniversaryFields(now);
-    NormaliseAnniversaryFields(shown);
-    if (now == shown) return PendingFields::None;
-  }
-  return WhatEnterDoes(typed, selectedRow) == EnterInFields::Change ? PendingFields::Change : PendingFields::Add;
+  if (!shownRow) return PendingFields::Add;
+  AnniversaryFields now = typed;
+  AnniversaryFields shown = FieldsOfRow(*shownRow);
+  NormaliseAnniversaryFields(now);
+  NormaliseAnniversaryFields(shown);
+  if (now == shown) return PendingFields::None;
+  return selected ? PendingFields::Change : PendingFields::Add;
 }
 
 std::optional<std::string> AnniversaryRowOfLine(std::string_view line) {
@@ -321,10 +321,10 @@ std::optional<std::string> AnniversaryFileBytes(const AnniversaryDocument& read,
 }
 
 std::vector<std::string> RowsAsOkLeavesThem(std::vector<std::string> rows, const AnniversaryFields& typed,
-                                            std::optional<std::size_t> selected) {
-  const std::size_t at = selected.value_or(rows.size());  // rows.size(): none
-  const std::optional<std::string> shown = at < rows.size() ? std::optional<std::string>(rows[at]) : std::nullopt;
-  const PendingFields pending = FieldsLeftInBoxes(typed, shown);
+                                            const std::optional<std::string>& shownRow,
+                                            std::optional<std::size_t> selectedAt) {
+  const std::size_t at = selectedAt.value_or(rows.size());  // rows.size(): none
+  const PendingFields pending = FieldsLeftInBoxes(typed, shownRow, at < rows.size());
   if (pending == PendingFields::None) return rows;
   AnniversaryFields f = typed;
   NormaliseAnniversaryFields(f);

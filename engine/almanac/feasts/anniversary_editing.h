@@ -60,10 +60,11 @@ std::optional<std::string> AnniversariesTickedOnSave(bool ticked, std::size_t ro
 
 // What OK does first with the four fields: they hold an entry typed but not
 // yet put in the list when they are not all blank and do not merely show the
-// selected row; it is then added, or put in place of the selected row, as
-// Enter would do.
+// row they were filled from (`shownRow`); it is then put in place of that
+// row when it is still selected (`selected`), as Enter does, else added.
 enum class PendingFields { None, Add, Change };
-PendingFields FieldsLeftInBoxes(const AnniversaryFields& typed, const std::optional<std::string>& selectedRow);
+PendingFields FieldsLeftInBoxes(const AnniversaryFields& typed, const std::optional<std::string>& shownRow,
+                                bool selected);
 
 // The editor's row of a line that the feast list reads as an anniversary
 // ("05/03/0070 = Paul" for "03;05;Paul;70": the year as the feast list
@@ -119,10 +120,12 @@ std::optional<std::string> AnniversaryFileBytes(const AnniversaryDocument& read,
                                                 const std::vector<std::string>& rows);
 
 // The rows that OK stores: the list, with the entry left in the fields put in
-// as OK puts it (added at the end, or in place of row `selected`, which
-// goes to the end) when the fields can be stored.
+// as OK puts it when the fields can be stored: added at the end, or in place
+// of the row at `selectedAt` (the row `shownRow` the fields were filled
+// from, still selected), which goes to the end.
 std::vector<std::string> RowsAsOkLeavesThem(std::vector<std::string> rows, const AnniversaryFields& typed,
-                                            std::optional<std::size_t> selected);
+                                            const std::optional<std::string>& shownRow,
+                                            std::optional<std::size_t> selectedAt);
 
 // Changes the editor had not saved when the session ended are kept in a file
 // of their own beside the anniversaries file (never in its place), in the
