@@ -125,6 +125,7 @@ class AnniversaryEditorTest : public QObject {
   void ageShowsAndNonLatinNameSurvivesRestart();
   void emptyListWritesOneEmptyLine();
   void handWrittenLinesAreKept();
+  void handWrittenFileComesBackByteForByte();
   void failedWriteKeepsTheList();
   void okKeepsTheMonthShown();
   void enterAddsOrChangesFromEveryField();
@@ -340,6 +341,42 @@ void AnniversaryEditorTest::handWrittenLinesAreKept() {
   e.click("SupAni");
   e.click("Command12");
   QCOMPARE(FileBytes(path_), QByteArray("\r\nune note\r\n1;2;Court;XXXX\r\n"));
+}
+
+// Written by hand: a comment, short fields and years, a tab in an event, LF
+// ends, UTF-8. The editor shows it as the feast list reads it and writes
+// back only what the user changed.
+void AnniversaryEditorTest::handWrittenFileComesBackByteForByte() {
+  const QByteArray hand("# mes anniversaires\n03;05;Paul;70\n1;1;Jour1;5\n07;14;F\xC3\xAAte\tnationale;1789\n");
+  WriteFile(path_, hand);
+  QSettings().setValue("Options/Ani", "1");
+  auto w = StartWindow();
+  const auto listed = [&w](const QString& text) {
+    const auto* list3 = Child<QListWidget>(*w, "List3");
+    for (int i = 0; i < list3->count(); ++i)
+      if (list3->item(i)->text().contains(text)) return true;
+    return false;
+  };
+  // The year 70 and the year 5, as the feast list has always counted them.
+  QVERIFY(listed(QStringLiteral("Paul (1954)")));
+  QVERIFY(listed(QStringLiteral("Jour1 (2019)")));
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+  QCOMPARE(Rows(e.list()), (QStringList{"05/03/0070 = Paul", "01/01/0005 = Jour1",
+                                        QStringLiteral("14/07/1789 = Fête\tnationale")}));
+  e.click("Command12");
+  QVERIFY(!e.frame()->isVisible());
+  QCOMPARE(FileBytes(path_), hand);
+
+  // An entry added: the file's own line ends and encoding, the rest untouched.
+  Child<QAction>(*w, "MANI")->trigger();
+  e.type("15", "6", "1990", QStringLiteral("Mariage de René"));
+  e.click("AjAni");
+  e.click("Command12");
+  QCOMPARE(FileBytes(path_), hand + QByteArray("06;15;Mariage de Ren\xC3\xA9;1990\n"));
+  QVERIFY(listed(QStringLiteral("Paul (1954)")));
+  QVERIFY(listed(QStringLiteral("Jour1 (2019)")));
+  QVERIFY(listed(QStringLiteral("Mariage de René (34)")));
 }
 
 void AnniversaryEditorTest::failedWriteKeepsTheList() {
