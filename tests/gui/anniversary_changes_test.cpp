@@ -3,6 +3,7 @@
 // closing the editor or the main window, and a file that another program
 // changed while the editor was open.
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -32,6 +33,7 @@
 #include "data_paths.h"
 #include "form_paques.h"
 #include "gui_test_helpers.h"
+#include "pixel_test_helpers.h"
 
 using orv::gui::AnniversaryEditor;
 using orv::gui::FormPaques;
@@ -55,6 +57,7 @@ class Answerer {
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
+      if (look) look(box);
       const QString answer = answers_.value(std::min<qsizetype>(texts.size(), answers_.size() - 1));
       texts << box->text();
       // The captions, whatever order the platform lays them out in.
@@ -77,6 +80,8 @@ class Answerer {
 
   QStringList texts;
   QStringList buttons;
+  // Called with each box before it is answered.
+  std::function<void(QMessageBox*)> look;
 
  private:
   QStringList answers_;
@@ -525,6 +530,19 @@ void AnniversaryChangesTest::nextStartOffersThemBack() {
   QFETCH(bool, stillThere);
   WriteFile(recovery(), kept);
   Answerer answerer(answer.toLatin1().constData());
+  // Pictures of the question, under the palette it has and a dark one, when
+  // ORVALIS_SCREENSHOTS names a folder.
+  const QString pictures = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  if (!pictures.isEmpty() && recovered)
+    answerer.look = [pictures](QMessageBox* box) {
+      QTest::qWait(50);
+      box->grab().save(pictures + QStringLiteral("/question-recuperation.png"));
+      const QPalette light = QApplication::palette();
+      QApplication::setPalette(orv::guitest::DarkPalette());
+      QTest::qWait(50);
+      box->grab().save(pictures + QStringLiteral("/question-recuperation-sombre.png"));
+      QApplication::setPalette(light);
+    };
   auto w = std::make_unique<FormPaques>();
   w->StartUp();
   if (asked) {
