@@ -126,6 +126,8 @@ class AnniversaryEditorTest : public QObject {
   void emptyListWritesOneEmptyLine();
   void handWrittenLinesAreKept();
   void handWrittenFileComesBackByteForByte();
+  void okWithoutChangeLeavesAnyFileAsItIs_data();
+  void okWithoutChangeLeavesAnyFileAsItIs();
   void failedWriteKeepsTheList();
   void okKeepsTheMonthShown();
   void enterAddsOrChangesFromEveryField();
@@ -377,6 +379,35 @@ void AnniversaryEditorTest::handWrittenFileComesBackByteForByte() {
   QVERIFY(listed(QStringLiteral("Paul (1954)")));
   QVERIFY(listed(QStringLiteral("Jour1 (2019)")));
   QVERIFY(listed(QStringLiteral("Mariage de René (34)")));
+}
+
+void AnniversaryEditorTest::okWithoutChangeLeavesAnyFileAsItIs_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<int>("rows");
+  QTest::newRow("Windows-1252, CR LF") << QByteArray("03;05;F\xEAte;1970\r\n12;25;No\xEBl;XXXX\r\n") << 2;
+  QTest::newRow("CR alone, no last end") << QByteArray("03;05;Un;1970\r12;25;Deux;XXXX") << 2;
+  QTest::newRow("byte-order mark, blank lines") << QByteArray("\xEF\xBB\xBF\n\n03;05;Un;1970\n\n") << 1;
+  QTest::newRow("a NUL and odd blanks in events") << QByteArray("03;05;a\0b;1970\n04;05;  c  ;XXXX\n", 32) << 2;
+  QTest::newRow("a second byte-order mark") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "01;01;Un;XXXX\r\n") << 0;
+  QTest::newRow("mixed encodings and ends")
+      << QByteArray("01;01;\xC3\xA9t\xC3\xA9;1\r\n02;02;\xE9t\xE9;22\n03;03;x;333\r04;04;y; 4444 \r\n") << 4;
+  QTest::newRow("years the editor cannot say") << QByteArray("03;05;a;-44\n03;05;b;19.5\n03;05;c;\n") << 1;
+}
+
+// Whatever the file holds, opening the editor and pressing OK at once
+// writes nothing.
+void AnniversaryEditorTest::okWithoutChangeLeavesAnyFileAsItIs() {
+  QFETCH(QByteArray, file);
+  QFETCH(int, rows);
+  WriteFile(path_, file);
+  auto w = StartWindow();
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+  QCOMPARE(e.list()->count(), rows);
+  if (rows > 0) e.chooseRow(0);  // looked at, not changed
+  e.click("Command12");
+  QVERIFY(!e.frame()->isVisible());
+  QCOMPARE(FileBytes(path_), file);
 }
 
 void AnniversaryEditorTest::failedWriteKeepsTheList() {
