@@ -261,6 +261,13 @@ TEST(AnniversaryDocument, RowsNotChangedKeepTheirBytesAndOtherLinesTheirPlace) {
       {"a new file: CR LF and Windows-1252", "", {"05/03/XXXX = F\xC3\xAAte"}, "03;05;F\xEAte;XXXX\r\n"},
       {"a byte-order mark is kept", "\xEF\xBB\xBF" "01;01;Un;XXXX\n", {"02/02/XXXX = Deux"},
        "\xEF\xBB\xBF" "02;02;Deux;XXXX\n"},
+      {"a row deleted between others and comments", "# x\n01;01;A;1\n# y\n02;02;B;2\n03;03;C;3\n",
+       {"01/01/0001 = A", "03/03/0003 = C"}, "# x\n01;01;A;1\n# y\n03;03;C;3\n"},
+      {"rows alike: the ones kept keep their bytes", "1;1;A;1\n01;01;A;0001\n2;2;B;2\n",
+       {"01/01/0001 = A", "02/02/0002 = B", "03/03/XXXX = C"}, "1;1;A;1\n2;2;B;2\n03;03;C;XXXX\n"},
+      {"a middle row changed, the ends kept", "01;01;A;1\n02;02;B;2\n03;03;C;3\n04;04;D;4\n",
+       {"01/01/0001 = A", "03/03/0003 = C", "04/04/0004 = D", "02/02/0002 = B2"},
+       "01;01;A;1\n03;03;C;3\n04;04;D;4\n02;02;B2;0002\n"},
       {"every row deleted: one empty line", "01;01;Un;XXXX\n", {}, "\n"},
       {"every row deleted: the comments stay", "# a\n01;01;Un;XXXX\n# b", {}, "# a\n# b"},
   };

@@ -4,7 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
-#include <unordered_map>
+#include <utility>
 
 #include "core/text.h"
 #include "feasts/anniversaries.h"
@@ -226,11 +226,15 @@ std::vector<std::string> AnniversaryDocument::Rows() const {
 
 AnniversaryDocument ReadAnniversaryDocument(std::string_view bytes) {
   AnniversaryDocument doc;
+  doc.stored = std::string(bytes);
   doc.byteOrderMark = bytes.substr(0, 3) == "\xEF\xBB\xBF";
   if (doc.byteOrderMark) doc.encoding = AnniversaryEncoding::Utf8;
   bool endSeen = false;
-  for (const StoredAnniversaryLine& stored : StoredAnniversaryLines(bytes)) {
-    AnniversaryFileLine line{std::string(stored.bytes), std::string(stored.end), std::nullopt};
+  const std::vector<StoredAnniversaryLine> storedLines = StoredAnniversaryLines(doc.stored);
+  doc.lines.reserve(storedLines.size());
+  for (const StoredAnniversaryLine& stored : storedLines) {
+    AnniversaryFileLine line{static_cast<std::size_t>(stored.bytes.data() - doc.stored.data()), stored.bytes.size(),
+                             static_cast<std::uint8_t>(stored.end.size()), std::nullopt};
     // The first line outside ASCII tells the file's encoding.
     if (doc.encoding == AnniversaryEncoding::Undecided && !IsAscii(stored.bytes))
       doc.encoding = IsValidUtf8(stored.bytes) ? AnniversaryEncoding::Utf8 : AnniversaryEncoding::Windows1252;
@@ -259,23 +263,33 @@ std::optional<std::string> AnniversaryFileBytes(const AnniversaryDocument& read,
   }
 
   // Each row of the list matched to a row read after the last one matched:
-  // the rows kept keep their order, and a row moved or changed is new.
+  // the rows kept keep their order, and a row moved or changed is new. The
+  // rows alike at both ends (most of a large file) match at once; the ones
+  // between are looked up among the rows read between.
   std::vector<bool> kept(read.lines.size(), false);
   std::vector<const std::string*> added;
-  std::unordered_map<std::string_view, std::vector<std::size_t>> places;  // row -> its indices in rowLines
-  for (std::size_t k = 0; k < rowLines.size(); ++k) places[rowText(k)].push_back(k);
-  std::size_t next = 0;  // the first row read that may still match
-  for (const std::string& row : rows) {
-    const auto it = places.find(row);
-    if (it != places.end()) {
-      const auto at = std::lower_bound(it->second.begin(), it->second.end(), next);
-      if (at != it->second.end()) {
-        kept[rowLines[*at]] = true;
-        next = *at + 1;
-        continue;
-      }
+  std::size_t head = 0;
+  while (head < rows.size() && head < rowLines.size() && rows[head] == rowText(head)) kept[rowLines[head++]] = true;
+  std::size_t tail = 0;
+  while (tail < rows.size() - head && tail < rowLines.size() - head &&
+         rows[rows.size() - 1 - tail] == rowText(rowLines.size() - 1 - tail)) {
+    kept[rowLines[rowLines.size() - 1 - tail]] = true;
+    ++tail;
+  }
+  // The rows read between, by text then place.
+  std::vector<std::pair<std::string_view, std::size_t>> places;
+  places.reserve(rowLines.size() - head - tail);
+  for (std::size_t k = head; k < rowLines.size() - tail; ++k) places.emplace_back(rowText(k), k);
+  std::sort(places.begin(), places.end());
+  std::size_t next = head;  // the first row read that may still match
+  for (std::size_t r = head; r < rows.size() - tail; ++r) {
+    const auto at = std::lower_bound(places.begin(), places.end(), std::make_pair(std::string_view(rows[r]), next));
+    if (at != places.end() && at->first == rows[r]) {
+      kept[rowLines[at->second]] = true;
+      next = at->second + 1;
+    } else {
+      added.push_back(&rows[r]);
     }
-    added.push_back(&row);
   }
 
   // The new lines in the file's encoding; in a file that has none yet, all
@@ -302,9 +316,8 @@ std::optional<std::string> AnniversaryFileBytes(const AnniversaryDocument& read,
   for (std::size_t i = 0; i < read.lines.size(); ++i) {
     const AnniversaryFileLine& line = read.lines[i];
     if (line.row && !kept[i]) continue;
-    out += line.bytes;
-    out += line.end;
-    ended = !line.end.empty();
+    out += read.StoredLine(line);
+    ended = line.endSize > 0;
   }
   for (const std::string& line : lines) {
     if (!ended) out += read.lineEnd;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -94,11 +95,13 @@ enum class AnniversaryEncoding {
   Windows1252,  // lines outside ASCII that are not UTF-8
 };
 struct AnniversaryFileLine {
-  std::string bytes;  // as stored, without its end
-  std::string end;    // "\r\n", "\n", "\r", or "" for a last line without one
+  std::size_t offset = 0;  // where its bytes start in the document's `stored`
+  std::size_t size = 0;    // its bytes, without its end
+  std::uint8_t endSize = 0;  // 2 for CR LF, 1 for LF or CR, 0 for a last line without one
   std::optional<std::string> row;  // the editor's row, when the line shows as one
 };
 struct AnniversaryDocument {
+  std::string stored;  // the file's bytes as read
   bool byteOrderMark = false;
   std::vector<AnniversaryFileLine> lines;
   AnniversaryEncoding encoding = AnniversaryEncoding::Undecided;
@@ -106,6 +109,10 @@ struct AnniversaryDocument {
   std::string lineEnd = "\r\n";
   // The rows, in the file's order.
   std::vector<std::string> Rows() const;
+  // A line as stored, with its end.
+  std::string_view StoredLine(const AnniversaryFileLine& line) const {
+    return std::string_view(stored).substr(line.offset, line.size + line.endSize);
+  }
 };
 AnniversaryDocument ReadAnniversaryDocument(std::string_view bytes);
 
