@@ -715,14 +715,14 @@ bool AnniversaryEditor::OfferRecovery() {
   const QString recovery = recoveryPath();
   if (recovery.isEmpty() || isVisible()) return false;
   const FileRead kept = ReadRegularFile(QFile::encodeName(recovery).toStdString(), kMaxAnniversaryFileBytes);
-  if (kept.status == FileReadStatus::Missing) return false;
+  // Only a file read whole is offered, or found of no use and removed; any
+  // other thing there is left as it is.
+  if (kept.status != FileReadStatus::Read) return false;
   // The file as it is now: what the recovery adds to it is what is offered.
   const FileRead now = ReadRegularFile(QFile::encodeName(path_).toStdString(), kMaxAnniversaryFileBytes);
   if (now.status != FileReadStatus::Read && now.status != FileReadStatus::Missing) return false;
   const std::optional<std::vector<std::string>> rows =
-      kept.status == FileReadStatus::Read
-          ? RecoveredAnniversaryRows(ReadAnniversaryDocument(now.bytes), kept.bytes)
-          : std::nullopt;
+      RecoveredAnniversaryRows(ReadAnniversaryDocument(now.bytes), kept.bytes);
   if (!rows) {
     recoveryOwned_ = true;
     RemoveRecovery();  // it says nothing the file does not
