@@ -12,6 +12,7 @@
 
 #include "feasts/anniversaries.h"
 #include "feasts/anniversary_editing.h"
+#include "core/text.h"
 #include "location/city_list.h"
 #include "location/town_search.h"
 
@@ -56,6 +57,21 @@ BENCHMARK(BM_AniMillionLines)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_AniTenMegabyteLine(benchmark::State& state) { LoadAnniversaries(state, LongLineFile()); }
 BENCHMARK(BM_AniTenMegabyteLine)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// The editor's reading of the file, line by line with its bytes, and OK
+// after one row was added: what stays is matched row by row.
+void EditAnniversaries(benchmark::State& state, const std::string& path) {
+  const std::optional<std::string> bytes = orv::ReadFileBytes(path);
+  for (auto _ : state) {
+    const orv::AnniversaryDocument doc = orv::ReadAnniversaryDocument(*bytes);
+    std::vector<std::string> rows = doc.Rows();
+    rows.push_back("15/06/1990 = Mariage");
+    benchmark::DoNotOptimize(orv::AnniversaryFileBytes(doc, rows));
+  }
+}
+
+void BM_AniMillionLinesEdited(benchmark::State& state) { EditAnniversaries(state, MillionLinesFile()); }
+BENCHMARK(BM_AniMillionLinesEdited)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 const std::string& HundredThousandTownsFile() {
   static const std::string path = [] {

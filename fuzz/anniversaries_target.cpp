@@ -45,5 +45,16 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const orv::AnniversaryListing again = orv::ListAnniversaries(orv::ReadAnniversaryLines(ScratchFile()));
   // What the editor saves reads back as what it showed.
   if (again.rows != listing.rows || again.keptLines != listing.keptLines) __builtin_trap();
+
+  // The editor's own reading: OK with nothing changed writes nothing, and a
+  // row taken out leaves every other row as it read.
+  const orv::AnniversaryDocument doc = orv::ReadAnniversaryDocument(text);
+  std::vector<std::string> rows = doc.Rows();
+  if (orv::AnniversaryFileBytes(doc, rows)) __builtin_trap();
+  if (!rows.empty()) {
+    rows.erase(rows.begin());
+    const auto bytes = orv::AnniversaryFileBytes(doc, rows);
+    if (!bytes || orv::ReadAnniversaryDocument(*bytes).Rows() != rows) __builtin_trap();
+  }
   return 0;
 }

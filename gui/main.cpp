@@ -80,6 +80,7 @@ int main(int argc, char* argv[]) {
   orv::gui::FormPaques window;
   QObject::connect(&instance, &orv::gui::SingleInstance::requested, &window, &orv::gui::FormPaques::AnswerRequest);
   window.StartUp();
+  window.WatchSessionEnd();
   if (orv::gui::StartupProbe::Requested()) new orv::gui::StartupProbe(&window);
   return QApplication::exec();
 }

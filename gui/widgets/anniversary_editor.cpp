@@ -113,6 +113,26 @@ class ListChange : public QUndoCommand {
   bool pushed_ = false;
 };
 
+// The whole of List4 replaced at once: the rows of a recovery file put in
+// place of the rows read from the file, undone as one change.
+class ListReplacement : public QUndoCommand {
+ public:
+  ListReplacement(QListWidget* list, const QString& text, QStringList before, QStringList after)
+      : QUndoCommand(text), list_(list), before_(std::move(before)), after_(std::move(after)) {}
+  void redo() override { Fill(after_); }
+  void undo() override { Fill(before_); }
+
+ private:
+  void Fill(const QStringList& rows) {
+    const QSignalBlocker quiet(list_);
+    list_->clear();
+    list_->addItems(rows);
+    list_->setCurrentRow(-1);
+  }
+  QListWidget* list_;
+  QStringList before_, after_;
+};
+
 // French quotes, held to their words by non-breaking spaces.
 QString Quote(const QString& text) { return QStringLiteral("«\u00A0%1\u00A0»").arg(text); }
 
@@ -359,14 +379,12 @@ void AnniversaryEditor::Open() {
     return;
   }
   list_->clear();
-  keptLines_.clear();
   // A missing file is an empty list; a file that is there but was not read
   // whole is shown read-only, so that OK never replaces what was not seen.
-  AnniversaryLines file;
-  if (!path_.isEmpty()) file = ReadAnniversaryFile(QFile::encodeName(path_).toStdString());
-  const AnniversaryListing listing = ListAnniversaries(file.lines);
-  for (const std::string& row : listing.rows) list_->addItem(FromUtf8(row));
-  keptLines_ = listing.keptLines;
+  FileRead file;
+  if (!path_.isEmpty()) file = ReadRegularFile(QFile::encodeName(path_).toStdString(), kMaxAnniversaryFileBytes);
+  read_ = file.status == FileReadStatus::Read ? ReadAnniversaryDocument(file.bytes) : AnniversaryDocument{};
+  for (const std::string& row : read_.Rows()) list_->addItem(FromUtf8(row));
   setReadOnly(UnreadFileReason(file.status));
   readVersion_ = path_.isEmpty() ? FileVersion{}
                                  : CurrentFileVersion(QFile::encodeName(path_).toStdString(), kMaxAnniversaryFileBytes);
@@ -395,7 +413,8 @@ void AnniversaryEditor::setReadOnly(const QString& reason) {
 
 void AnniversaryEditor::RowChosen(QListWidgetItem* item) {
   if (item == nullptr) return;
-  const AnniversaryFields f = FieldsOfRow(item->text().toStdString());
+  filledFrom_ = item->text().toStdString();
+  const AnniversaryFields f = FieldsOfRow(*filledFrom_);
   day_->setText(FromUtf8(f.day));
   month_->setText(FromUtf8(f.month));
   year_->setText(FromUtf8(f.year));
@@ -420,6 +439,7 @@ void AnniversaryEditor::NormaliseAnniversaryFields() {
 
 void AnniversaryEditor::ClearAnniversaryFields() {
   for (QLineEdit* e : {day_, month_, year_, event_}) e->clear();
+  filledFrom_.reset();
 }
 
 void AnniversaryEditor::ReadyForNextEntry() {
@@ -442,22 +462,23 @@ QString AnniversaryEditor::RowFromFields() {
   return FromUtf8(AnniversaryRow(f));
 }
 
-void AnniversaryEditor::AddRow() {
-  if (readOnly_) return;
+bool AnniversaryEditor::AddRow() {
+  if (readOnly_) return false;
   const QString row = RowFromFields();
-  if (row.isEmpty()) return;
+  if (row.isEmpty()) return false;
   undo_->push(new ListChange(list_, QStringLiteral("Ajouter ") + Quote(row), -1, {}, list_->count(), row));
   list_->scrollToBottom();
   // Empty, so that the next entry is not typed over this one.
   ReadyForNextEntry();
+  return true;
 }
 
-void AnniversaryEditor::ChangeRow() {
-  if (readOnly_) return;
+bool AnniversaryEditor::ChangeRow() {
+  if (readOnly_) return false;
   QListWidgetItem* selected = list_->currentItem();
-  if (selected == nullptr || !selected->isSelected()) return;
+  if (selected == nullptr || !selected->isSelected()) return false;
   const QString row = RowFromFields();
-  if (row.isEmpty()) return;
+  if (row.isEmpty()) return false;
   // The changed row goes to the end of the list, and so of the file.
   const int from = list_->row(selected);
   const QString before = selected->text();
@@ -465,6 +486,7 @@ void AnniversaryEditor::ChangeRow() {
                              list_->count() - 1, row));
   list_->scrollToBottom();
   ReadyForNextEntry();
+  return true;
 }
 
 void AnniversaryEditor::EnterPressed() {
@@ -493,6 +515,26 @@ void AnniversaryEditor::DeleteRow() {
 
 bool AnniversaryEditor::HasUnsavedChanges() const { return !readOnly_ && !undo_->isClean(); }
 
+std::optional<std::size_t> AnniversaryEditor::SelectedShownRow() const {
+  QListWidgetItem* current = list_->currentItem();
+  if (current == nullptr || !current->isSelected() || !filledFrom_ || current->text().toStdString() != *filledFrom_)
+    return std::nullopt;
+  return static_cast<std::size_t>(list_->row(current));
+}
+
+std::vector<std::string> AnniversaryEditor::ListRows() const {
+  std::vector<std::string> rows;
+  rows.reserve(static_cast<std::size_t>(list_->count()));
+  for (int i = 0; i < list_->count(); ++i) rows.push_back(list_->item(i)->text().toStdString());
+  return rows;
+}
+
+PendingFields AnniversaryEditor::FieldsLeft() const {
+  return FieldsLeftInBoxes(TypedFields(), filledFrom_, SelectedShownRow().has_value());
+}
+
+bool AnniversaryEditor::HasEntryInFields() const { return !readOnly_ && FieldsLeft() != PendingFields::None; }
+
 void AnniversaryEditor::UpdateUndoButtons() {
   const bool canUndo = !readOnly_ && undo_->canUndo();
   const bool canRedo = !readOnly_ && undo_->canRedo();
@@ -510,13 +552,14 @@ void AnniversaryEditor::Discard() {
     const QSignalBlocker quiet(list_);
     list_->clear();
   }
-  keptLines_.clear();
+  read_ = AnniversaryDocument{};
   ClearAnniversaryFields();
+  RemoveRecovery();
   hide();
 }
 
 bool AnniversaryEditor::SettleChanges() {
-  if (!HasUnsavedChanges()) return true;
+  if (!HasUnsavedChanges() && !HasEntryInFields()) return true;
   raise();
   switch (AskAboutUnsavedChanges(this, QStringLiteral("Anniversaires"),
                                  QStringLiteral("Les anniversaires ont été modifiés. Voulez-vous enregistrer "
@@ -574,12 +617,30 @@ bool AnniversaryEditor::Save() {
     Discard();
     return true;
   }
+  // An entry typed but never put in the list goes in first, through the
+  // same checks; one that cannot be stored keeps the panel open with why.
+  switch (FieldsLeft()) {
+    case PendingFields::Add:
+      if (!AddRow()) return false;
+      break;
+    case PendingFields::Change:
+      if (!ChangeRow()) return false;
+      break;
+    case PendingFields::None:
+      break;
+  }
+  const std::optional<std::string> written = AnniversaryFileBytes(read_, ListRows());
+  if (!written) {
+    // The list is the file's: the file is left as it is, untouched.
+    undo_->setClean();
+    RemoveRecovery();
+    ClearAnniversaryFields();
+    hide();
+    return true;
+  }
+  const std::string& bytes = *written;
   if (!MayWriteOverChangedFile()) return false;
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  std::vector<std::string> rows;
-  rows.reserve(static_cast<std::size_t>(list_->count()));
-  for (int i = 0; i < list_->count(); ++i) rows.push_back(list_->item(i)->text().toStdString());
-  const std::string bytes = EncodeAnniversaryFile(AnniversaryFileText(rows, keptLines_));
 
   // Written whole or not at all: a failed write leaves the former file.
   QString error;
@@ -607,12 +668,90 @@ bool AnniversaryEditor::Save() {
   }
   // What is on disk now is this list: the next save compares with it.
   readVersion_ = CurrentFileVersion(QFile::encodeName(path_).toStdString(), kMaxAnniversaryFileBytes);
+  read_ = ReadAnniversaryDocument(bytes);
   undo_->setClean();
+  RemoveRecovery();
   // The parsed copy of the file kept for the feast list is stale now.
   orv::ForgetLoadedAnniversaries();
   ClearAnniversaryFields();
   hide();
   emit saved();
+  return true;
+}
+
+QString AnniversaryEditor::recoveryPath() const {
+  if (path_.isEmpty()) return {};
+  return QFile::decodeName(AnniversaryRecoveryPath(QFile::encodeName(path_).toStdString()).c_str());
+}
+
+void AnniversaryEditor::RemoveRecovery() {
+  // Only the one this panel wrote or took back: one left for a later start
+  // is not this panel's to drop.
+  if (!recoveryOwned_) return;
+  recoveryOwned_ = false;
+  const QString recovery = recoveryPath();
+  if (!recovery.isEmpty() && QFileInfo::exists(recovery)) QFile::remove(recovery);
+}
+
+bool AnniversaryEditor::WriteRecovery() {
+  if (!isVisible() || readOnly_ || path_.isEmpty()) return false;
+  const std::optional<std::string> bytes =
+      AnniversaryFileBytes(read_, RowsAsOkLeavesThem(ListRows(), TypedFields(), filledFrom_, SelectedShownRow()));
+  if (!bytes) return false;
+  const QString recovery = recoveryPath();
+  // A link put in its place is not followed: it could lead to the file itself.
+  const QFileInfo info(recovery);
+  if (info.isSymLink() && !QFile::remove(recovery)) return false;
+  QSaveFile file(recovery);
+  const bool written =
+      file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) &&
+      file.write(bytes->data(), static_cast<qint64>(bytes->size())) == static_cast<qint64>(bytes->size()) &&
+      file.commit();
+  if (written) recoveryOwned_ = true;
+  return written;
+}
+
+bool AnniversaryEditor::OfferRecovery() {
+  const QString recovery = recoveryPath();
+  if (recovery.isEmpty() || isVisible()) return false;
+  const FileRead kept = ReadRegularFile(QFile::encodeName(recovery).toStdString(), kMaxAnniversaryFileBytes);
+  // Only a file read whole is offered, or found of no use and removed; any
+  // other thing there is left as it is.
+  if (kept.status != FileReadStatus::Read) return false;
+  // The file as it is now: what the recovery adds to it is what is offered.
+  const FileRead now = ReadRegularFile(QFile::encodeName(path_).toStdString(), kMaxAnniversaryFileBytes);
+  if (now.status != FileReadStatus::Read && now.status != FileReadStatus::Missing) return false;
+  const std::optional<std::vector<std::string>> rows =
+      RecoveredAnniversaryRows(ReadAnniversaryDocument(now.bytes), kept.bytes);
+  if (!rows) {
+    recoveryOwned_ = true;
+    RemoveRecovery();  // it says nothing the file does not
+    return false;
+  }
+  recoveryOwned_ = true;  // this panel settles it from now on
+  switch (AskAboutRecoveredChanges(parentWidget() != nullptr ? parentWidget()->window() : this,
+                                   QStringLiteral("Anniversaires"),
+                                   QStringLiteral("La session précédente s'est terminée alors que des "
+                                                  "modifications des anniversaires n'étaient pas enregistrées."))) {
+    case RecoveryChoice::Recover:
+      break;
+    case RecoveryChoice::Drop:
+      RemoveRecovery();
+      return false;
+    case RecoveryChoice::Later:
+      recoveryOwned_ = false;
+      return false;
+  }
+  Open();
+  if (readOnly_) {
+    recoveryOwned_ = false;  // kept for a start where the file can be read
+    return false;
+  }
+  QStringList before, after;
+  for (int i = 0; i < list_->count(); ++i) before << list_->item(i)->text();
+  for (const std::string& row : *rows) after << FromUtf8(row);
+  undo_->push(new ListReplacement(list_, QStringLiteral("Récupérer les modifications"), before, after));
+  ReadyForNextEntry();
   return true;
 }
 

@@ -8,11 +8,17 @@
 // can be undone and redone (Ctrl+Z, Ctrl+Maj+Z), and closing the panel with
 // changes not saved ("Annuler", Escape, or the main window closing) asks
 // whether to save them. A file that another program changed while the panel
-// was open is not written over without asking.
+// was open is not written over without asking. An entry typed in the fields
+// but not yet put in the list counts as a change: OK puts it in first.
+//
+// When the session ends with changes not saved, WriteRecovery() keeps them
+// in a file of their own beside "Ani.txt"; the next start offers them back
+// (OfferRecovery()).
 #pragma once
 
 #include <QFrame>
 #include <QString>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -53,6 +59,8 @@ class AnniversaryEditor : public QFrame {
   QString readOnlyReason() const { return readOnlyReason_; }
   // The list differs from the file as it was read or last saved.
   bool HasUnsavedChanges() const;
+  // The fields hold an entry that is not in the list (what OK puts in first).
+  bool HasEntryInFields() const;
   QUndoStack* undoStack() const { return undo_; }
   // The anniversaries of the list.
   int rowCount() const;
@@ -61,14 +69,26 @@ class AnniversaryEditor : public QFrame {
   // saved or left as the user answered; false when he chose to stay.
   bool MayClose();
 
+  // The session ends: the changes not saved (the entry in the fields
+  // included, when it can be stored) are written beside the file, never
+  // over it. True when a recovery file was written.
+  bool WriteRecovery();
+  // At start: a recovery file left by a session that ended is offered back;
+  // taken, the panel opens with it as changes not yet saved; refused, it is
+  // removed. True when the panel opened with it.
+  bool OfferRecovery();
+  QString recoveryPath() const;
+
  signals:
   // The file was written and the panel closed.
   void saved();
 
  public slots:
   void RowChosen(QListWidgetItem* item);  // List4: the row into the fields
-  void AddRow();                          // AjAni
-  void ChangeRow();                       // ModAni
+  // AjAni and ModAni: false when nothing was put in the list (the fields
+  // cannot be stored, or no row is selected to change).
+  bool AddRow();                          // AjAni
+  bool ChangeRow();                       // ModAni
   void DeleteRow();                       // SupAni
   // Enter in one of the four fields: "Ajouter", or "Modifier" when a row
   // is selected and the fields were edited.
@@ -99,6 +119,12 @@ class AnniversaryEditor : public QFrame {
   QString RowFromFields();
   // The panel closed and its changes dropped.
   void Discard();
+  // What the fields hold that the list lacks, given the selected row.
+  PendingFields FieldsLeft() const;
+  // The row the fields were filled from, when it is the selected one.
+  std::optional<std::size_t> SelectedShownRow() const;
+  std::vector<std::string> ListRows() const;
+  void RemoveRecovery();
   // Asks what to do with the changes; true when the panel may close.
   bool SettleChanges();
   // Another program changed the file since it was read: true when the user
@@ -107,7 +133,10 @@ class AnniversaryEditor : public QFrame {
   void UpdateUndoButtons();
 
   QString path_;
-  std::vector<std::string> keptLines_;  // hand-written lines the list cannot show
+  // The row the fields were last filled from; none once they were emptied.
+  std::optional<std::string> filledFrom_;
+  bool recoveryOwned_ = false;  // the recovery file is this panel's: written by it, or taken back
+  AnniversaryDocument read_;  // the file as the list was read from it, or last written
   bool readOnly_ = false;
   QString readOnlyReason_;
   FileVersion readVersion_;  // the file as the list was read from it, or last written

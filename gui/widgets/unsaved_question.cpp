@@ -24,4 +24,25 @@ UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& title, cons
   return UnsavedChoice::Cancel;
 }
 
+RecoveryChoice AskAboutRecoveredChanges(QWidget* parent, const QString& title, const QString& text) {
+  QMessageBox box(QMessageBox::Question, title, text, QMessageBox::NoButton, parent);
+  box.setObjectName(QStringLiteral("QuestionRecuperation"));
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(QStringLiteral("Voulez-vous les récupérer ? Elles seront rouvertes dans la liste, à "
+                                        "enregistrer par OK. Si vous les abandonnez, elles seront perdues."));
+  QPushButton* recover = box.addButton(QStringLiteral("Récupérer"), QMessageBox::AcceptRole);
+  QPushButton* drop = box.addButton(QStringLiteral("Abandonner"), QMessageBox::DestructiveRole);
+  QPushButton* later = box.addButton(QStringLiteral("Plus tard"), QMessageBox::RejectRole);
+  recover->setObjectName(QStringLiteral("Recuperer"));
+  drop->setObjectName(QStringLiteral("Abandonner"));
+  later->setObjectName(QStringLiteral("PlusTard"));
+  later->setToolTip(QStringLiteral("Garder les modifications de côté et reposer la question au prochain démarrage"));
+  box.setDefaultButton(recover);
+  box.setEscapeButton(later);
+  box.exec();
+  if (box.clickedButton() == recover) return RecoveryChoice::Recover;
+  if (box.clickedButton() == drop) return RecoveryChoice::Drop;
+  return RecoveryChoice::Later;
+}
+
 }  // namespace orv::gui

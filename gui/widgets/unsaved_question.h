@@ -14,4 +14,10 @@ enum class UnsavedChoice { Save, Discard, Cancel };
 // "Annuler", Enter "Enregistrer".
 UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& title, const QString& text);
 
+// At start, changes a session left unsaved: "Récupérer" puts them back,
+// "Abandonner" drops them; Escape and the close box leave them for the next
+// start.
+enum class RecoveryChoice { Recover, Drop, Later };
+RecoveryChoice AskAboutRecoveredChanges(QWidget* parent, const QString& title, const QString& text);
+
 }  // namespace orv::gui

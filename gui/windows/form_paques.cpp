@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -333,6 +334,7 @@ void FormPaques::StartUp() {
   monthList_->setFocus();
   // Beside the window, which must stand where it shows.
   ShowStartupReminders();
+  QTimer::singleShot(0, this, &FormPaques::OfferAnniversaryRecovery);
 }
 
 int FormPaques::Annee() const { return selection_->year(); }

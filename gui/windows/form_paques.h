@@ -106,6 +106,13 @@ class FormPaques : public QMainWindow {
   // when the program ends; a failure is told then.
   void SaveOptions();
 
+  // The end of the session: SIGTERM and the session manager's request to
+  // save keep the anniversaries' changes not yet saved in a recovery file
+  // (main() asks for it; SIGTERM then ends the program).
+  void WatchSessionEnd();
+  // Writes that recovery file when the editor holds such changes.
+  void KeepUnsavedForSessionEnd();
+
   // The design width of the window: 13980 twips.
   static int DesignWidth();
   // The width the side panel button narrows the window back to: 14070 twips.
@@ -149,6 +156,8 @@ class FormPaques : public QMainWindow {
   // "Configurer les dates anniversaires", or another button than the left
   // one on "Anniversaires": the anniversaries editor, read afresh.
   void OpenAnniversaryEditor();
+  // At start: changes a session left unsaved in the editor, offered back.
+  void OfferAnniversaryRecovery();
   // The correspondence window, which hides this one while it is shown.
   void ShowCorrespondence();
   // The year of 'Pataphysics, beside this window, and its printout.

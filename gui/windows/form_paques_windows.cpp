@@ -5,6 +5,9 @@
 #include <algorithm>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QSessionManager>
 #include <QToolButton>
 
 #include "anniversary_editor.h"
@@ -30,6 +33,7 @@
 #include "printing/year_feast_printout.h"
 #include "saints_search.h"
 #include "settings_store.h"
+#include "termination_signal.h"
 #include "year_window.h"
 #include "twips.h"
 
@@ -137,6 +141,41 @@ void FormPaques::OpenAnniversaryEditor() {
   PlaceOverCalendar(anniversaryEditor_);
   anniversaryEditor_->setPath(AnniversariesPath());
   anniversaryEditor_->Open();
+}
+
+void FormPaques::OfferAnniversaryRecovery() {
+  const QString path = AnniversariesPath();
+  if (path.isEmpty() ||
+      !QFileInfo::exists(QFile::decodeName(AnniversaryRecoveryPath(QFile::encodeName(path).toStdString()).c_str())))
+    return;
+  if (anniversaryEditor_ != nullptr && anniversaryEditor_->isVisible()) return;
+  if (anniversaryEditor_ == nullptr) {
+    anniversaryEditor_ = new AnniversaryEditor(path, centralWidget());
+    connect(anniversaryEditor_, &AnniversaryEditor::saved, this, &FormPaques::AnniversariesSaved);
+  }
+  PlaceOverCalendar(anniversaryEditor_);
+  anniversaryEditor_->setPath(path);
+  anniversaryEditor_->OfferRecovery();
+}
+
+void FormPaques::KeepUnsavedForSessionEnd() {
+  if (anniversaryEditor_ != nullptr) anniversaryEditor_->WriteRecovery();
+}
+
+void FormPaques::WatchSessionEnd() {
+  // The session manager asks before the session ends: the changes are kept
+  // aside, and the program goes on as it was (it may be asked to stay).
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager&) { KeepUnsavedForSessionEnd(); });
+  auto* termination = new TerminationSignal(this);
+  connect(termination, &TerminationSignal::received, this, [this] {
+    KeepUnsavedForSessionEnd();
+    // No question: nobody may be there to answer. The changes are in the
+    // recovery file, offered at the next start.
+    quitting_ = true;
+    SaveOptions();
+    windows_->closeAll();
+    QCoreApplication::quit();
+  });
 }
 
 void FormPaques::AnniversariesSaved() {

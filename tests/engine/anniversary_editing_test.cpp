@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -182,6 +183,160 @@ TEST(AnniversaryEncoding, LeadingByteOrderMarkLettersSurviveASave) {
     EXPECT_EQ(again.keptLines, first.keptLines);
   }
   std::remove(path.c_str());
+}
+
+
+// A file written by hand in another editor: a comment, short fields and
+// years, a tab in an event, LF ends, UTF-8.
+const std::string kHandWritten =
+    "# mes anniversaires\n03;05;Paul;70\n1;1;Jour1;5\n07;14;F\xC3\xAAte\tnationale;1789\n";
+
+// The label and age the feast list gives each line of `bytes` in `year`.
+std::vector<std::string> FeastLabels(int year, const std::string& bytes) {
+  std::vector<std::string> labels;
+  for (const FeastRecord& r : AnniversaryEntries(year, DecodeAnniversaryLines(bytes))) labels.push_back(r.label);
+  return labels;
+}
+
+TEST(AnniversaryDocument, HandWrittenFileShowsAsTheFeastListReadsItAndOkWithoutChangeWritesNothing) {
+  const AnniversaryDocument doc = ReadAnniversaryDocument(kHandWritten);
+  // The years as the feast list counts the ages from them: 70 is the year 70.
+  EXPECT_EQ(doc.Rows(), (std::vector<std::string>{"05/03/0070 = Paul", "01/01/0005 = Jour1",
+                                                   "14/07/1789 = F\xC3\xAAte\tnationale"}));
+  EXPECT_EQ(doc.encoding, AnniversaryEncoding::Utf8);
+  EXPECT_EQ(doc.lineEnd, "\n");
+  EXPECT_FALSE(AnniversaryFileBytes(doc, doc.Rows()).has_value());
+}
+
+// Each row of the file, once the editor has shown it, reads as the same
+// anniversary with the same age as the line it came from.
+TEST(AnniversaryDocument, ARowMeansWhatItsLineMeansToTheFeastList) {
+  const std::string lines[] = {"03;05;Paul;70",        "1;1;Jour1;5",     " 3; 5;Paul;1970 ", "03;05;Paul;",
+                               "03;05;Paul;1970abc",   "03;05;Paul;0",    "02;29;Bissextile;1896", "12;25;Noel; XXXX ",
+                               "03;05;Paul;9999"};
+  for (const std::string& line : lines) {
+    SCOPED_TRACE(line);
+    const std::optional<std::string> row = AnniversaryRowOfLine(line);
+    ASSERT_TRUE(row.has_value());
+    const std::string rewritten = AnniversaryFileText({*row});
+    for (int year : {1, 1000, 2027, 4000})
+      EXPECT_EQ(FeastLabels(year, rewritten), FeastLabels(year, line + "\r\n")) << year;
+  }
+  // Years no row can say are kept as they are, not read another way.
+  for (const char* line : {"03;05;Paul;-44", "03;05;Paul;19.5", "03;05;Paul;12345", "13;05;Paul;1970",
+                           "pas de champs", "02;30;Jamais;1970"}) {
+    EXPECT_FALSE(AnniversaryRowOfLine(line).has_value()) << line;
+  }
+}
+
+TEST(AnniversaryDocument, RowsNotChangedKeepTheirBytesAndOtherLinesTheirPlace) {
+  const std::string latin = "# notes\r\n03;05;F\xEAte;1970\r\n\r\n12;25;No\xEBl;XXXX\r\n";
+  struct Case {
+    const char* what;
+    std::string file;
+    std::vector<std::string> rows;  // the editor's list at OK
+    std::string written;
+  } cases[] = {
+      {"a row added to a hand-written UTF-8 file with LF ends", kHandWritten,
+       {"05/03/0070 = Paul", "01/01/0005 = Jour1", "14/07/1789 = F\xC3\xAAte\tnationale",
+        "15/06/1990 = Mariage de Ren\xC3\xA9"},
+       kHandWritten + "06;15;Mariage de Ren\xC3\xA9;1990\n"},
+      {"a row deleted: the comment stays first", kHandWritten,
+       {"01/01/0005 = Jour1", "14/07/1789 = F\xC3\xAAte\tnationale"},
+       "# mes anniversaires\n1;1;Jour1;5\n07;14;F\xC3\xAAte\tnationale;1789\n"},
+      {"a row changed goes to the end, as in the list", kHandWritten,
+       {"01/01/0005 = Jour1", "14/07/1789 = F\xC3\xAAte\tnationale", "05/03/1970 = Paul"},
+       "# mes anniversaires\n1;1;Jour1;5\n07;14;F\xC3\xAAte\tnationale;1789\n03;05;Paul;1970\n"},
+      {"Windows-1252 stays Windows-1252, CR LF stays CR LF", latin,
+       {"05/03/1970 = F\xC3\xAAte", "25/12/XXXX = No\xC3\xABl", "01/01/XXXX = \xC3\x89t\xC3\xA9"},
+       latin + "01;01;\xC9t\xE9;XXXX\r\n"},
+      {"a letter Windows-1252 lacks is written in UTF-8, on its line only", latin,
+       {"05/03/1970 = F\xC3\xAAte", "25/12/XXXX = No\xC3\xABl", "01/02/1990 = \xC5\x81ucja"},
+       latin + "02;01;\xC5\x81ucja;1990\r\n"},
+      {"CR ends, and a last line that had none", "01;01;Un;XXXX\r02;02;Deux;XXXX",
+       {"01/01/XXXX = Un", "02/02/XXXX = Deux", "03/03/XXXX = Trois"},
+       "01;01;Un;XXXX\r02;02;Deux;XXXX\r03;03;Trois;XXXX\r"},
+      {"an ASCII file takes Windows-1252 when it fits", "01;01;Un;XXXX\n",
+       {"01/01/XXXX = Un", "02/02/XXXX = \xC3\x89t\xC3\xA9"}, "01;01;Un;XXXX\n02;02;\xC9t\xE9;XXXX\n"},
+      {"a new file: CR LF and Windows-1252", "", {"05/03/XXXX = F\xC3\xAAte"}, "03;05;F\xEAte;XXXX\r\n"},
+      {"a byte-order mark is kept", "\xEF\xBB\xBF" "01;01;Un;XXXX\n", {"02/02/XXXX = Deux"},
+       "\xEF\xBB\xBF" "02;02;Deux;XXXX\n"},
+      {"a row deleted between others and comments", "# x\n01;01;A;1\n# y\n02;02;B;2\n03;03;C;3\n",
+       {"01/01/0001 = A", "03/03/0003 = C"}, "# x\n01;01;A;1\n# y\n03;03;C;3\n"},
+      {"rows alike: the ones kept keep their bytes", "1;1;A;1\n01;01;A;0001\n2;2;B;2\n",
+       {"01/01/0001 = A", "02/02/0002 = B", "03/03/XXXX = C"}, "1;1;A;1\n2;2;B;2\n03;03;C;XXXX\n"},
+      {"a middle row changed, the ends kept", "01;01;A;1\n02;02;B;2\n03;03;C;3\n04;04;D;4\n",
+       {"01/01/0001 = A", "03/03/0003 = C", "04/04/0004 = D", "02/02/0002 = B2"},
+       "01;01;A;1\n03;03;C;3\n04;04;D;4\n02;02;B2;0002\n"},
+      {"every row deleted: one empty line", "01;01;Un;XXXX\n", {}, "\n"},
+      {"every row deleted: the comments stay", "# a\n01;01;Un;XXXX\n# b", {}, "# a\n# b"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const AnniversaryDocument doc = ReadAnniversaryDocument(c.file);
+    const std::optional<std::string> bytes = AnniversaryFileBytes(doc, c.rows);
+    ASSERT_TRUE(bytes.has_value());
+    EXPECT_EQ(*bytes, c.written);
+    EXPECT_EQ(ReadAnniversaryDocument(*bytes).Rows(), c.rows);
+  }
+}
+
+TEST(AnniversaryDocument, HandWrittenFileKeepsItsAgesAfterAnAddition) {
+  const AnniversaryDocument doc = ReadAnniversaryDocument(kHandWritten);
+  std::vector<std::string> rows = doc.Rows();
+  rows.push_back("15/06/1990 = Mariage de Paul");
+  const std::string bytes = AnniversaryFileBytes(doc, rows).value();
+  std::vector<std::string> before = FeastLabels(2027, kHandWritten);
+  before.push_back("   =  Mariage de Paul (37) ");
+  EXPECT_EQ(FeastLabels(2027, bytes), before);
+  EXPECT_NE(std::find(before.begin(), before.end(), "   =  Paul (1957) "), before.end());
+}
+
+TEST(AnniversaryFields, WhatIsLeftInTheBoxesAtOk) {
+  const std::optional<std::string> none;
+  const std::optional<std::string> paul = "05/03/1970 = Paul";
+  struct Case {
+    AnniversaryFields typed;
+    std::optional<std::string> shown;
+    bool selected;
+    PendingFields pending;
+  } cases[] = {
+      {{"", "", "", ""}, none, false, PendingFields::None},
+      {{" ", "\t", "", "  "}, none, false, PendingFields::None},
+      {{"15", "6", "1990", "Mariage de Paul"}, none, false, PendingFields::Add},
+      {{"", "", "", "Mariage"}, none, false, PendingFields::Add},      // incomplete: Ajouter's checks refuse it
+      {{"5", "3", "1970", "Paul"}, paul, true, PendingFields::None},    // the selected row, shown
+      {{"05", "03", "1970", " Paul"}, paul, false, PendingFields::None},  // the current row, shown
+      {{"5", "3", "1971", "Paul"}, paul, true, PendingFields::Change},  // the selected row, edited
+      {{"5", "3", "1971", "Paul"}, paul, false, PendingFields::Add},    // current, not selected: Ajouter
+      {{"", "", "", ""}, paul, true, PendingFields::None},
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(FieldsLeftInBoxes(c.typed, c.shown, c.selected), c.pending) << c.typed.event << "|" << c.typed.year;
+
+  const std::vector<std::string> rows = {"05/03/1970 = Paul", "01/01/XXXX = Un"};
+  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"15", "6", "1990", "Mariage"}, none, std::nullopt),
+            (std::vector<std::string>{"05/03/1970 = Paul", "01/01/XXXX = Un", "15/06/1990 = Mariage"}));
+  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"5", "3", "1971", "Paul"}, paul, 0),
+            (std::vector<std::string>{"01/01/XXXX = Un", "05/03/1971 = Paul"}));
+  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"5", "3", "1970", "Paul"}, paul, std::nullopt), rows);
+  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"32", "6", "", "Jamais"}, none, std::nullopt), rows);  // cannot be stored
+  EXPECT_EQ(RowsAsOkLeavesThem(rows, {"5", "3", "1971", "Paul"}, paul, 7),  // no such row: added
+            (std::vector<std::string>{"05/03/1970 = Paul", "01/01/XXXX = Un", "05/03/1971 = Paul"}));
+}
+
+TEST(AnniversaryRecovery, BesideTheFileAndOfferedOnlyWhenItSaysSomethingNew) {
+  EXPECT_EQ(AnniversaryRecoveryPath("/home/u/.local/share/Orvalis/Ani.txt"),
+            "/home/u/.local/share/Orvalis/Ani.txt.recuperation");
+  const AnniversaryDocument now = ReadAnniversaryDocument(kHandWritten);
+  EXPECT_FALSE(RecoveredAnniversaryRows(now, kHandWritten).has_value());
+  std::vector<std::string> rows = now.Rows();
+  rows.push_back("15/06/1990 = Mariage de Paul");
+  const std::string recovery = AnniversaryFileBytes(now, rows).value();
+  EXPECT_EQ(RecoveredAnniversaryRows(now, recovery), rows);
+  // Once offered back and saved, the file says it all: nothing more to offer.
+  EXPECT_FALSE(RecoveredAnniversaryRows(ReadAnniversaryDocument(recovery), recovery).has_value());
+  EXPECT_EQ(RecoveredAnniversaryRows(ReadAnniversaryDocument(""), "\r\n"), std::nullopt);
 }
 
 }  // namespace

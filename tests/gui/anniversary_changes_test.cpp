@@ -3,6 +3,7 @@
 // closing the editor or the main window, and a file that another program
 // changed while the editor was open.
 #include <algorithm>
+#include <functional>
 #include <initializer_list>
 #include <memory>
 
@@ -24,12 +25,15 @@
 #include <QToolButton>
 #include <QUndoStack>
 
+#include <csignal>
+
 #include "anniversary_editor.h"
 #include "app_setup.h"
 #include "clock.h"
 #include "data_paths.h"
 #include "form_paques.h"
 #include "gui_test_helpers.h"
+#include "pixel_test_helpers.h"
 
 using orv::gui::AnniversaryEditor;
 using orv::gui::FormPaques;
@@ -53,6 +57,7 @@ class Answerer {
     QObject::connect(timer_, &QTimer::timeout, timer_, [this] {
       auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
       if (box == nullptr) return;
+      if (look) look(box);
       const QString answer = answers_.value(std::min<qsizetype>(texts.size(), answers_.size() - 1));
       texts << box->text();
       // The captions, whatever order the platform lays them out in.
@@ -75,6 +80,8 @@ class Answerer {
 
   QStringList texts;
   QStringList buttons;
+  // Called with each box before it is answered.
+  std::function<void(QMessageBox*)> look;
 
  private:
   QStringList answers_;
@@ -101,6 +108,12 @@ class AnniversaryChangesTest : public QObject {
   void closingTheMainWindowAsks();
   void quittingWithoutChangesAsksNothing();
   void fileChangedBehindTheEditor();
+  void entryLeftInTheFields_data();
+  void entryLeftInTheFields();
+  void entryThatCannotBeStoredKeepsTheEditorOpen();
+  void sessionEndKeepsChangesBesideTheFile();
+  void nextStartOffersThemBack_data();
+  void nextStartOffersThemBack();
 
  private:
   std::unique_ptr<FormPaques> StartWithEditor() {
@@ -127,6 +140,8 @@ class AnniversaryChangesTest : public QObject {
     QTest::keyClick(list_, static_cast<Qt::Key>(key), mods);
   }
 
+  QString recovery() const { return path_ + QStringLiteral(".recuperation"); }
+
   QTemporaryDir configDir_;
   QString path_;
   AnniversaryEditor* editor_ = nullptr;
@@ -149,6 +164,7 @@ void AnniversaryChangesTest::init() {
   s.clear();
   s.sync();
   QFile::remove(path_);
+  QFile::remove(recovery());
   WriteFile(path_, twoLines_);
 }
 
@@ -397,6 +413,158 @@ void AnniversaryChangesTest::fileChangedBehindTheEditor() {
     QCOMPARE(answer.asked(), 1);
     QCOMPARE(FileBytes(path_), theirs);
   }
+}
+
+// An entry typed in the four fields and never put in the list is a change
+// like any other: OK stores it, and closing asks about it.
+void AnniversaryChangesTest::entryLeftInTheFields_data() {
+  QTest::addColumn<QString>("how");  // OK, Escape, the "Annuler" button, the window closed
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("stays");
+  QTest::addColumn<QByteArray>("file");
+  const QByteArray added = twoLines_ + QByteArray("06;15;Mariage de Paul;1990\r\n");
+  QTest::newRow("OK") << "OK" << "" << false << added;
+  QTest::newRow("Escape, Annuler") << "Escape" << "Annuler" << true << twoLines_;
+  QTest::newRow("Escape, Ne pas enregistrer") << "Escape" << "NePasEnregistrer" << false << twoLines_;
+  QTest::newRow("Escape, Enregistrer") << "Escape" << "Enregistrer" << false << added;
+  QTest::newRow("Annuler, Annuler") << "AnnulerAni" << "Annuler" << true << twoLines_;
+  QTest::newRow("Annuler, Enregistrer") << "AnnulerAni" << "Enregistrer" << false << added;
+  QTest::newRow("window closed, Enregistrer") << "close" << "Enregistrer" << false << added;
+}
+
+void AnniversaryChangesTest::entryLeftInTheFields() {
+  QFETCH(QString, how);
+  QFETCH(QString, answer);
+  QFETCH(bool, stays);
+  QFETCH(QByteArray, file);
+  auto w = StartWithEditor();
+  Type(*w, "15", "6", "1990", "Mariage de Paul");
+  QVERIFY(editor_->HasEntryInFields());
+  Answerer answerer(answer.isEmpty() ? "Annuler" : answer.toLatin1().constData());
+  if (how == QLatin1String("OK")) {
+    Click(*w, "Command12");
+  } else if (how == QLatin1String("Escape")) {
+    Child<QLineEdit>(*w, "TANI(3)")->setFocus();
+    QTest::keyClick(Child<QLineEdit>(*w, "TANI(3)"), Qt::Key_Escape);
+  } else if (how == QLatin1String("close")) {
+    w->close();
+  } else {
+    Click(*w, how.toLatin1().constData());
+  }
+  QCOMPARE(answerer.asked(), answer.isEmpty() ? 0 : 1);
+  if (!answer.isEmpty()) QCOMPARE(answerer.buttons.value(0), kThreeWay);
+  QCOMPARE(editor_->isVisible(), stays);
+  QCOMPARE(FileBytes(path_), file);
+  if (stays)  // nothing lost: the entry is still there to add
+    QCOMPARE(Child<QLineEdit>(*w, "TANI(3)")->text(), QStringLiteral("Mariage de Paul"));
+}
+
+void AnniversaryChangesTest::entryThatCannotBeStoredKeepsTheEditorOpen() {
+  auto w = StartWithEditor();
+  // A row shown in the fields, not edited, is no entry left: no question.
+  Choose(1);
+  QCOMPARE(Child<QLineEdit>(*w, "TANI(3)")->text(), QStringLiteral("Noces"));
+  QVERIFY(!editor_->HasEntryInFields());
+  {
+    Answerer answer("Annuler");
+    Key(Qt::Key_Escape);
+    QCOMPARE(answer.asked(), 0);
+    QVERIFY(!editor_->isVisible());
+  }
+  Child<QAction>(*w, "MANI")->trigger();
+  Type(*w, "31", "6", "", "Jamais");
+  Answerer answer("none");  // the warning's OK
+  Click(*w, "Command12");
+  QCOMPARE(answer.asked(), 1);
+  QCOMPARE(answer.texts.value(0), QStringLiteral("Le jour doit être un nombre de 1 à 30 pour ce mois."));
+  QVERIFY(editor_->isVisible());
+  QCOMPARE(Rows(list_), twoRows_);
+  QCOMPARE(FileBytes(path_), twoLines_);
+}
+
+// The session ends (SIGTERM, or the session manager's request to save):
+// the changes go to a file beside "Ani.txt", never over it.
+void AnniversaryChangesTest::sessionEndKeepsChangesBesideTheFile() {
+  auto w = StartWithEditor();
+  w->WatchSessionEnd();
+  w->KeepUnsavedForSessionEnd();
+  QVERIFY(!QFileInfo::exists(recovery()));  // nothing to keep
+  Choose(0);
+  Click(*w, "SupAni");
+  Type(*w, "15", "6", "1990", "Mariage de Paul");  // typed, not added
+  const QByteArray kept("10;12;Noces;2098\r\n06;15;Mariage de Paul;1990\r\n");
+
+  // A link put where the recovery goes, to the file itself: not followed.
+  QVERIFY(QFile::link(path_, recovery()));
+  w->KeepUnsavedForSessionEnd();
+  QVERIFY(!QFileInfo(recovery()).isSymLink());
+  QCOMPARE(FileBytes(recovery()), kept);
+  QCOMPARE(FileBytes(path_), twoLines_);
+
+  // SIGTERM, through its handler: written again, and the program asked to end.
+  QVERIFY(QFile::remove(recovery()));
+  ::raise(SIGTERM);
+  QTRY_VERIFY(QFileInfo::exists(recovery()));
+  QCOMPARE(FileBytes(recovery()), kept);
+  QCOMPARE(FileBytes(path_), twoLines_);
+}
+
+void AnniversaryChangesTest::nextStartOffersThemBack_data() {
+  QTest::addColumn<QByteArray>("kept");
+  QTest::addColumn<QString>("answer");
+  QTest::addColumn<bool>("asked");
+  QTest::addColumn<bool>("recovered");
+  QTest::addColumn<bool>("stillThere");  // the recovery file, after the answer
+  const QByteArray kept = twoLines_ + QByteArray("06;15;Mariage de Paul;1990\r\n");
+  QTest::newRow("Récupérer") << kept << "Recuperer" << true << true << true;
+  QTest::newRow("Abandonner") << kept << "Abandonner" << true << false << false;
+  QTest::newRow("Plus tard") << kept << "PlusTard" << true << false << true;
+  QTest::newRow("nothing the file lacks") << twoLines_ << "Recuperer" << false << false << false;
+}
+
+void AnniversaryChangesTest::nextStartOffersThemBack() {
+  QFETCH(QByteArray, kept);
+  QFETCH(QString, answer);
+  QFETCH(bool, asked);
+  QFETCH(bool, recovered);
+  QFETCH(bool, stillThere);
+  WriteFile(recovery(), kept);
+  Answerer answerer(answer.toLatin1().constData());
+  // Pictures of the question, under the palette it has and a dark one, when
+  // ORVALIS_SCREENSHOTS names a folder.
+  const QString pictures = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  if (!pictures.isEmpty() && recovered)
+    answerer.look = [pictures](QMessageBox* box) {
+      QTest::qWait(50);
+      box->grab().save(pictures + QStringLiteral("/question-recuperation.png"));
+      const QPalette light = QApplication::palette();
+      QApplication::setPalette(orv::guitest::DarkPalette());
+      QTest::qWait(50);
+      box->grab().save(pictures + QStringLiteral("/question-recuperation-sombre.png"));
+      QApplication::setPalette(light);
+    };
+  auto w = std::make_unique<FormPaques>();
+  w->StartUp();
+  if (asked) {
+    QTRY_COMPARE(answerer.asked(), 1);
+    QVERIFY(answerer.texts.value(0).startsWith(QStringLiteral("La session précédente s'est terminée")));
+    QCOMPARE(answerer.buttons.value(0), QStringLiteral("Abandonner|Plus tard|Récupérer"));
+  } else {
+    QTest::qWait(50);
+    QCOMPARE(answerer.asked(), 0);
+  }
+  auto* editor = w->findChild<AnniversaryEditor*>(QStringLiteral("Frame3"));
+  QCOMPARE(editor != nullptr && editor->isVisible(), recovered);
+  QCOMPARE(QFileInfo::exists(recovery()), stillThere);
+  QCOMPARE(FileBytes(path_), twoLines_);  // nothing written yet
+  if (!recovered) return;
+  // Back as changes not saved, undone as one.
+  auto* list = Child<QListWidget>(*w, "List4");
+  QCOMPARE(Rows(list), twoRows_ + QStringList{"15/06/1990 = Mariage de Paul"});
+  QVERIFY(editor->HasUnsavedChanges());
+  Click(*w, "Command12");
+  QCOMPARE(FileBytes(path_), kept);
+  QVERIFY(!QFileInfo::exists(recovery()));
 }
 
 QTEST_MAIN(AnniversaryChangesTest)

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -124,6 +125,9 @@ class AnniversaryEditorTest : public QObject {
   void ageShowsAndNonLatinNameSurvivesRestart();
   void emptyListWritesOneEmptyLine();
   void handWrittenLinesAreKept();
+  void handWrittenFileComesBackByteForByte();
+  void okWithoutChangeLeavesAnyFileAsItIs_data();
+  void okWithoutChangeLeavesAnyFileAsItIs();
   void failedWriteKeepsTheList();
   void okKeepsTheMonthShown();
   void enterAddsOrChangesFromEveryField();
@@ -327,8 +331,83 @@ void AnniversaryEditorTest::handWrittenLinesAreKept() {
   Editor e(*w);
   Child<QAction>(*w, "MANI")->trigger();
   QCOMPARE(Rows(e.list()), (QStringList{"05/03/XXXX = Fete", "02/01/XXXX = Court"}));
+  // Nothing changed: the file is not written at all.
+  const QDateTime written = QFileInfo(path_).lastModified();
   e.click("Command12");
-  QCOMPARE(FileBytes(path_), QByteArray("03;05;Fete;XXXX\r\n01;02;Court;XXXX\r\nune note\r\n"));
+  QVERIFY(!e.frame()->isVisible());
+  QCOMPARE(FileBytes(path_), QByteArray("03;05;Fete;XXXX\r\n\r\nune note\r\n1;2;Court;XXXX\r\n"));
+  QCOMPARE(QFileInfo(path_).lastModified(), written);
+  // A row taken out: every other line stays where it was, as it was.
+  Child<QAction>(*w, "MANI")->trigger();
+  e.chooseRow(0);
+  e.click("SupAni");
+  e.click("Command12");
+  QCOMPARE(FileBytes(path_), QByteArray("\r\nune note\r\n1;2;Court;XXXX\r\n"));
+}
+
+// Written by hand: a comment, short fields and years, a tab in an event, LF
+// ends, UTF-8. The editor shows it as the feast list reads it and writes
+// back only what the user changed.
+void AnniversaryEditorTest::handWrittenFileComesBackByteForByte() {
+  const QByteArray hand("# mes anniversaires\n03;05;Paul;70\n1;1;Jour1;5\n07;14;F\xC3\xAAte\tnationale;1789\n");
+  WriteFile(path_, hand);
+  QSettings().setValue("Options/Ani", "1");
+  auto w = StartWindow();
+  const auto listed = [&w](const QString& text) {
+    const auto* list3 = Child<QListWidget>(*w, "List3");
+    for (int i = 0; i < list3->count(); ++i)
+      if (list3->item(i)->text().contains(text)) return true;
+    return false;
+  };
+  // The year 70 and the year 5, as the feast list has always counted them.
+  QVERIFY(listed(QStringLiteral("Paul (1954)")));
+  QVERIFY(listed(QStringLiteral("Jour1 (2019)")));
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+  QCOMPARE(Rows(e.list()), (QStringList{"05/03/0070 = Paul", "01/01/0005 = Jour1",
+                                        QStringLiteral("14/07/1789 = Fête\tnationale")}));
+  e.click("Command12");
+  QVERIFY(!e.frame()->isVisible());
+  QCOMPARE(FileBytes(path_), hand);
+
+  // An entry added: the file's own line ends and encoding, the rest untouched.
+  Child<QAction>(*w, "MANI")->trigger();
+  e.type("15", "6", "1990", QStringLiteral("Mariage de René"));
+  e.click("AjAni");
+  e.click("Command12");
+  QCOMPARE(FileBytes(path_), hand + QByteArray("06;15;Mariage de Ren\xC3\xA9;1990\n"));
+  QVERIFY(listed(QStringLiteral("Paul (1954)")));
+  QVERIFY(listed(QStringLiteral("Jour1 (2019)")));
+  QVERIFY(listed(QStringLiteral("Mariage de René (34)")));
+}
+
+void AnniversaryEditorTest::okWithoutChangeLeavesAnyFileAsItIs_data() {
+  QTest::addColumn<QByteArray>("file");
+  QTest::addColumn<int>("rows");
+  QTest::newRow("Windows-1252, CR LF") << QByteArray("03;05;F\xEAte;1970\r\n12;25;No\xEBl;XXXX\r\n") << 2;
+  QTest::newRow("CR alone, no last end") << QByteArray("03;05;Un;1970\r12;25;Deux;XXXX") << 2;
+  QTest::newRow("byte-order mark, blank lines") << QByteArray("\xEF\xBB\xBF\n\n03;05;Un;1970\n\n") << 1;
+  QTest::newRow("a NUL and odd blanks in events") << QByteArray("03;05;a\0b;1970\n04;05;  c  ;XXXX\n", 32) << 2;
+  QTest::newRow("a second byte-order mark") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBF" "01;01;Un;XXXX\r\n") << 0;
+  QTest::newRow("mixed encodings and ends")
+      << QByteArray("01;01;\xC3\xA9t\xC3\xA9;1\r\n02;02;\xE9t\xE9;22\n03;03;x;333\r04;04;y; 4444 \r\n") << 4;
+  QTest::newRow("years the editor cannot say") << QByteArray("03;05;a;-44\n03;05;b;19.5\n03;05;c;\n") << 1;
+}
+
+// Whatever the file holds, opening the editor and pressing OK at once
+// writes nothing.
+void AnniversaryEditorTest::okWithoutChangeLeavesAnyFileAsItIs() {
+  QFETCH(QByteArray, file);
+  QFETCH(int, rows);
+  WriteFile(path_, file);
+  auto w = StartWindow();
+  Editor e(*w);
+  Child<QAction>(*w, "MANI")->trigger();
+  QCOMPARE(e.list()->count(), rows);
+  if (rows > 0) e.chooseRow(0);  // looked at, not changed
+  e.click("Command12");
+  QVERIFY(!e.frame()->isVisible());
+  QCOMPARE(FileBytes(path_), file);
 }
 
 void AnniversaryEditorTest::failedWriteKeepsTheList() {

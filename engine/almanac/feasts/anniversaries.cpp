@@ -26,26 +26,32 @@ std::optional<int> TwoDigitField(std::string_view field, int max) {
 // The most days each month has in any year.
 constexpr int kLongestMonth[12] = {31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// Calls `line` with each line of `bytes` as it is stored (no decoding): a
-// line ends at CR LF, LF or CR alone; a last line without an end counts.
+// Calls `line` with each line of `bytes` as it is stored (no decoding) and
+// the end that closed it: a line ends at CR LF, LF or CR alone; a last line
+// without an end counts.
 template <class F>
 void ForEachStoredLine(std::string_view bytes, F&& line) {
   std::size_t start = 0;
   while (start < bytes.size()) {
     std::size_t end = bytes.find_first_of("\r\n", start);
     if (end == std::string_view::npos) end = bytes.size();
-    line(bytes.substr(start, end - start));
-    if (end < bytes.size() && bytes[end] == '\r' && end + 1 < bytes.size() && bytes[end + 1] == '\n') ++end;
-    start = end + 1;
+    std::size_t next = end;
+    if (next < bytes.size()) next += (bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n') ? 2 : 1;
+    line(bytes.substr(start, end - start), bytes.substr(end, next - end));
+    start = next;
   }
+}
+
+std::string_view WithoutByteOrderMark(std::string_view bytes) {
+  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
+  return bytes;
 }
 
 // Each line on its own, so that one stray Windows-1252 byte does not turn
 // the accents of every other line of a UTF-8 file into nonsense.
 template <class F>
 void ForEachLine(std::string_view bytes, F&& line) {
-  if (bytes.substr(0, 3) == "\xEF\xBB\xBF") bytes.remove_prefix(3);
-  ForEachStoredLine(bytes, [&line](std::string_view stored) {
+  ForEachStoredLine(WithoutByteOrderMark(bytes), [&line](std::string_view stored, std::string_view) {
     if (IsValidUtf8(stored)) {
       line(stored);
     } else {
@@ -55,7 +61,9 @@ void ForEachLine(std::string_view bytes, F&& line) {
   });
 }
 
-std::optional<Anniversary> ParseLine(std::string_view line) {
+}  // namespace
+
+std::optional<Anniversary> ParseAnniversaryLine(std::string_view line) {
   if (TrimBlanks(line).empty()) return std::nullopt;
   const auto p1 = line.find(';');
   if (p1 == std::string_view::npos) return std::nullopt;
@@ -77,6 +85,19 @@ std::optional<Anniversary> ParseLine(std::string_view line) {
   if (a.hasOrigin) a.origin = LenientNumber(origin);
   return a;
 }
+
+std::vector<StoredAnniversaryLine> StoredAnniversaryLines(std::string_view bytes) {
+  std::vector<StoredAnniversaryLine> lines;
+  ForEachStoredLine(WithoutByteOrderMark(bytes),
+                    [&lines](std::string_view stored, std::string_view end) { lines.push_back({stored, end}); });
+  return lines;
+}
+
+std::string DecodeAnniversaryLine(std::string_view stored) {
+  return IsValidUtf8(stored) ? std::string(stored) : Windows1252ToUtf8(stored);
+}
+
+namespace {
 
 // The day of `year` on which an anniversary of month/day is listed: the day
 // itself, or the last day before it that the year has (29 February in a
@@ -124,7 +145,7 @@ std::vector<std::string> ReadAnniversaryLines(const std::string& path) { return 
 std::vector<Anniversary> ParseAnniversaries(const std::vector<std::string>& lines) {
   std::vector<Anniversary> items;
   for (const std::string& line : lines)
-    if (auto a = ParseLine(line)) items.push_back(std::move(*a));
+    if (auto a = ParseAnniversaryLine(line)) items.push_back(std::move(*a));
   return items;
 }
 
@@ -207,7 +228,7 @@ LoadedAnniversaries LoadAnniversaries(const std::string& path) {
     if (lines == 0) lines = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\r'));
     items->reserve(lines + 1);
     ForEachLine(file.bytes, [&items](std::string_view line) {
-      if (auto a = ParseLine(line)) items->push_back(std::move(*a));
+      if (auto a = ParseAnniversaryLine(line)) items->push_back(std::move(*a));
     });
     file.bytes = std::string();  // the bytes go before the list is kept
     if (items->capacity() - items->size() > items->size() / 8) items->shrink_to_fit();

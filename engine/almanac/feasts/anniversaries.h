@@ -59,9 +59,25 @@ struct Anniversary {
   double origin = 0;       // the year of origin as the line reads
 };
 
-// Lines that are blank, hold fewer than three ";", or whose month and day are
-// no day of any year (13;01, 02;30, 04;31) are passed over.
+// One decoded line as every reader of the file takes it (the feast list and
+// the editor alike); nothing for a line that is blank, holds fewer than three
+// ";", or whose month and day are no day of any year (13;01, 02;30, 04;31).
+std::optional<Anniversary> ParseAnniversaryLine(std::string_view line);
+
+// The lines ParseAnniversaryLine() passes over are passed over.
 std::vector<Anniversary> ParseAnniversaries(const std::vector<std::string>& lines);
+
+// A line as the file stores it: its bytes without the end, and the end that
+// closes it ("\r\n", "\n", "\r", or "" for a last line without one).
+struct StoredAnniversaryLine {
+  std::string_view bytes;
+  std::string_view end;
+};
+// The stored lines of a file's bytes (a leading byte-order mark left out).
+std::vector<StoredAnniversaryLine> StoredAnniversaryLines(std::string_view bytes);
+// One stored line as text: itself when it is valid UTF-8, else read as
+// Windows-1252.
+std::string DecodeAnniversaryLine(std::string_view stored);
 
 // civil year -> the anniversaries as feasts, labelled "   =  Mariage (34) "
 // with the age, "   =  Mariage " without a year. A day that the year lacks (29 February in a common year, the days
