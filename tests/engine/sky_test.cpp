@@ -355,6 +355,27 @@ TEST(MoonDisplay, TilesHoldMoonriseAndMoonset) {
   EXPECT_EQ(far.tiles[static_cast<std::size_t>(far.offset + 1)].caption, "(1)\r\nHors éphémérides");
 }
 
+// October 1582 is laid out in the Julian count from the 1st: each tile is the
+// day after the one before it, never a day shown twice.
+TEST(MoonDisplay, October1582RunsOnDayAfterDay) {
+  const SunPlace paris{48.85, -2.35, 1, {}};
+  const MonthGrid g = ShowMonth(1582, 10, {}, CivilDate{2026, 8, 12});
+  const MonthGrid moon = ToggleMoonTimes(g, {}, CivilDate{2026, 8, 12}, paris, kParis);
+  const auto caption = [&](int d) {
+    const std::string& c = moon.tiles[static_cast<std::size_t>(moon.offset + d)].caption;
+    return c.substr(c.find('\n') + 1);  // the times, without the day number
+  };
+  for (int d = 5; d <= 14; ++d) EXPECT_NE(caption(d), caption(d + 10)) << d;
+  // Tile 15 is the Julian 15 October, which is the Gregorian 25th.
+  const DayNumber day = DayFromGregorian(1582, 10, 25);
+  const std::string rise = [&] {
+    const DayCrossing x = CrossingInDay(SkyBody::Moon, Crossing::Rise, SunDepth::Horizon, GeoSite{48.85, -2.35},
+                                        LegalMidnight(kParis, day), LegalMidnight(kParis, day + 1));
+    return x.ut ? "Lever " + LegalClockText(kParis, *x.ut) : std::string("Pas de lever");
+  }();
+  EXPECT_EQ(caption(15).rfind(rise, 0), 0u) << caption(15) << " / " << rise;
+}
+
 }  // namespace
 }  // namespace orv
 

@@ -112,6 +112,11 @@ void MarkToday(MonthGrid& g, CivilDate today, bool bold) {
   }
 }
 
+// The day tile `d` of the month stands for: the grid lays the month out from
+// its first day, one tile a day, so October 1582 runs on from the 4th in the
+// Julian count (the moon pictures and the week numbers count the same way).
+DayNumber DayOfTile(const MonthGrid& g, int d) { return DayFromCivil(g.year, g.month, 1) + (d - 1); }
+
 }  // namespace
 
 int IsoWeekOfDay(DayNumber day) {
@@ -201,7 +206,7 @@ MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<DayGroup>& day
     t.bold = false;
     const int d = i - g.offset;
     if (d >= 1) {
-      const int offset = SunOffsetMinutes(place, DayFromCivil(g.year, g.month, d));
+      const int offset = SunOffsetMinutes(place, DayOfTile(g, d));
       const std::string times = SunTimesTextAtOffset(d, g.month, place.longitudeWest, place.latitude, offset);
       if (!times.empty()) t.caption = "(" + std::to_string(d) + ")" + times;
     }
@@ -232,7 +237,7 @@ MonthGrid ToggleMoonTimes(const MonthGrid& grid, const std::vector<DayGroup>& da
     t.colour = TileColour::Silver;
     const int d = i - g.offset;
     if (d < 1 || !t.visible) continue;
-    const DayNumber day = DayFromCivil(g.year, g.month, d);
+    const DayNumber day = DayOfTile(g, d);
     const JulianDate start = LegalMidnight(zone, day), end = LegalMidnight(zone, day + 1);
     auto text = [&](Crossing c, const char* label, const char* none) {
       const DayCrossing x = CrossingInDay(SkyBody::Moon, c, SunDepth::Horizon, site, start, end);
