@@ -173,6 +173,40 @@ std::vector<FeastRecord> OrthodoxEntries(int year) {
   return entries;
 }
 
+// One line of the list, whatever the title holds: its line breaks and tabs
+// become spaces, and an empty title still names the event.
+std::string OneLineTitle(std::string_view title) {
+  std::string out;
+  out.reserve(title.size());
+  for (const char c : title) out += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
+  const std::string_view trimmed = TrimBlanks(out);
+  return trimmed.empty() ? std::string("Sans titre") : std::string(trimmed);
+}
+
+// The events of the checked agendas on the days of `year` they cover.
+void AddAgendaEntries(std::vector<FeastRecord>& list, int year, const std::vector<ListedAgenda>& agendas,
+                      std::string_view zone) {
+  const DayNumber first = DayFromCivil(year, 1, 1), last = DayFromCivil(year, 12, 31);
+  for (const ListedAgenda& a : agendas) {
+    if (!a.checked || !a.agenda) continue;
+    const std::string family = " (" + AgendaFamilyText(*a.agenda) + ") ";
+    for (const AgendaOccurrence& o : *OccurrencesOfYear(*a.agenda, year, zone)) {
+      const std::string title = OneLineTitle(o.title);
+      for (DayNumber d = std::max(o.firstDay, first); d <= std::min(o.lastDay, last); ++d) {
+        const auto shown = ShownCivilDay(d);
+        if (!shown) continue;
+        const bool starts = d == o.firstDay && o.startMinute;
+        FeastRecord r = FeastOn(*shown, "   =  " + (starts ? MinuteOfDayText(*o.startMinute) + " " : std::string()) +
+                                            title + family,
+                                FeastFamily::Agenda);
+        r.agenda = a.index;
+        if (starts) r.startMinute = o.startMinute;
+        list.push_back(std::move(r));
+      }
+    }
+  }
+}
+
 const icu::Collator* FrenchCollator() {
   static const std::unique_ptr<icu::Collator> collator = [] {
     UErrorCode status = U_ZERO_ERROR;
@@ -266,6 +300,7 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
     if (f.ciel)
       for (const auto& [day, text] : in.skyNotes)
         if (const auto shown = ShownCivilDay(day)) list.push_back(FeastOn(*shown, "   =  " + text + " ", FeastFamily::Sky));
+    AddAgendaEntries(list, y, in.agendas, in.agendaZone);
     SortEntries(list);
   }
   out.dayGroups = MergeSameDayEntries(out.entries);

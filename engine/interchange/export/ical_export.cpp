@@ -150,6 +150,7 @@ Family ExportFamily(FeastFamily f) {
     case FeastFamily::European: return Family::kFetNat;
     case FeastFamily::Anniversary: return Family::kAni;
     case FeastFamily::Sky: return Family::kCiel;
+    case FeastFamily::Agenda: break;  // written with their agenda's name (AgendaFeasts)
   }
   return Family::kJF;
 }
