@@ -358,6 +358,7 @@ void MonthGridView::ShowModel(MonthGrid grid) {
 }
 
 void MonthGridView::LayOutCaptions() {
+  LayOutAgendaLines();  // first: the captions take the room they leave
   for (int i = 0; i < kTileCount; ++i) captions_[static_cast<std::size_t>(i)] = LayOutCaption(i);
 }
 
@@ -368,7 +369,9 @@ MonthGridView::CaptionText MonthGridView::LayOutCaption(int i) const {
   const QString text = FromUtf8(tile.caption);
   if (i < 1 || !tile.visible || text.trimmed().isEmpty()) return out;
 
-  const QRectF room = labelRect(i);
+  const QRectF room = CaptionRoom(i);
+  // A day of events and no feast keeps its number small, in the corner.
+  if (IsDayNumber(text.trimmed()) && hasAgendaLines(i)) return out;
   if (IsDayNumber(text.trimmed())) {
     out.font = NumberFont(tile.bold);
     out.lines = QStringList{text.trimmed()};
@@ -477,17 +480,19 @@ void MonthGridView::paintEvent(QPaintEvent*) {
     const CaptionText& text = captions_[static_cast<std::size_t>(i)];
     // A tile whose caption is a text keeps its day, small, in its
     // bottom-left corner beside the moon.
-    if (tile.day > 0 && model_.mode != GridMode::Saints && !IsDayNumber(FromUtf8(tile.caption).trimmed())) {
+    if (tile.day > 0 && model_.mode != GridMode::Saints &&
+        (!IsDayNumber(FromUtf8(tile.caption).trimmed()) || hasAgendaLines(i))) {
       p.setFont(DayNumberFont());
       p.setPen(kDayNumberColour);
       p.drawText(dayNumberRect(i), Qt::AlignLeft | Qt::AlignBottom, QString::number(tile.day));
     }
     // (Under the focus frame, once that is drawn.)
     if (tile.today && !(hasFocus() && focusedTile() == i)) PaintTodayRing(p, i);
+    PaintAgendaLines(p, i);
     if (text.lines.isEmpty()) continue;
     p.setFont(text.font);
     p.setPen(text.colour);
-    const QRectF room = labelRect(i);
+    const QRectF room = CaptionRoom(i);
     qreal y = room.top();
     for (const QString& line : text.lines) {
       p.drawText(QRectF(room.left() - 2, y, room.width() + 4, text.lineHeight), Qt::AlignHCenter | Qt::AlignTop,

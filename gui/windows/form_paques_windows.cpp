@@ -169,7 +169,9 @@ void FormPaques::PrintYearFeasts() {
 }
 
 void FormPaques::AnswerRequest(const InstanceRequest& request) {
-  if (request.day)
+  if (request.agenda)
+    AddAgendaFiles({QString::fromStdString(*request.agenda)});
+  else if (request.day)
     ShowDay(request.day->year, request.day->month, request.day->day);
   else
     BringForward();
