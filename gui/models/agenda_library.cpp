@@ -14,6 +14,15 @@ AgendaRead ReadAgendaAt(const std::string& path) {
   return ReadAgendaFile(QFile::encodeName(QString::fromStdString(path)).toStdString());
 }
 
+std::vector<ListedAgenda> StoredAgendas(bool reminded) {
+  AgendaList stored(ReadAgendaEntries(), {});
+  for (int row = 0; row < stored.size(); ++row) {
+    const AgendaEntry& e = stored.entry(row);
+    if (reminded ? e.reminded : e.checked) stored.Replace(row, ReadAgendaAt(e.path));
+  }
+  return reminded ? stored.Reminded() : stored.Shown();
+}
+
 AgendaLibrary::AgendaLibrary(QObject* parent) : QObject(parent), watcher_(new QFileSystemWatcher(this)) {
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMs);

@@ -74,4 +74,9 @@ class AgendaLibrary : public QObject {
 // A file read for the list: its path in the system's encoding.
 AgendaRead ReadAgendaAt(const std::string& path);
 
+// Without a window (the printing command, the session's reminders): the
+// stored agendas that are shown (or, `reminded`, those whose reminders are
+// on), each file read once for the occasion.
+std::vector<ListedAgenda> StoredAgendas(bool reminded);
+
 }  // namespace orv::gui

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "agenda_library.h"
 #include "mainwindow/year_view.h"
 #include "plain_text.h"
 #include "clock.h"
@@ -135,7 +136,9 @@ int RunPdfCommand(const QCommandLineParser& parser, const QString& anniversaries
     return Fail(QStringLiteral("le dossier « %1 » n'existe pas.").arg(target.absolutePath()));
 
   // The "Ciel" family seen from the stored place, in the system's zone.
-  const YearView view = ComputeYearView(*y, m - 1, families, anniversaries.toStdString(), ReadSkyPlace(), CurrentZone());
+  // The agendas the window shows, as it shows them.
+  const YearView view = ComputeYearView(*y, m - 1, families, anniversaries.toStdString(), ReadSkyPlace(), CurrentZone(),
+                                        StoredAgendas(false));
   print::CalendarContent content;
   content.year = *y;
   content.dayGroups = view.dayGroups;

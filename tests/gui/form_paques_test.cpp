@@ -650,7 +650,7 @@ void FormPaquesTest::menus() {
        {"&Fêtes mobiles orthodoxes russes", "-", "Correspondance des Calendriers...",
         "Calendrier &Musulman", "Calendrier &Juif (Hébreu)", "Calendrier 'Pataphysique", "-",
         "Rechercher…", "Date des Saints", "Le &ciel du jour…", "Imprimer le mois…", "Imprimer l'année…", "Imprimer",
-        "Exporter les fêtes (iCalendar)...", "-",
+        "Exporter les fêtes (iCalendar)...", "A&gendas…", "-",
         "Configurer le lieu géographique",
         "Configurer les dates anniversaires", "&Rappels...", "Numéros de semaine", "-", "&Quitter"}},
       {"Mimp", {"Fêtes de l'année", "Calendrier 'Pataphysique"}},
