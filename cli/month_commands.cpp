@@ -23,7 +23,7 @@ const char* ColourName(TileColour c) {
 }
 
 void Mois(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"familles", "ani", "affichage", "lat", "lon", "decalage", "fuseau", "aujourdhui"}, {"semaines"});
+  const Args args(argv, {"familles", "ani", "agenda", "affichage", "lat", "lon", "decalage", "fuseau", "aujourdhui"}, {"semaines"});
   args.ExpectAtMost(2);
   const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
@@ -37,10 +37,11 @@ void Mois(const std::vector<std::string>& argv, std::ostream& out) {
   const CivilDate today = TodayOr(args);
   const std::string ani = AnniversaryPathOf(args, families);
   const std::string zone = ZoneOption(args);
+  const std::vector<ListedAgenda> agendas = AgendasOf(args);
   const SkyPlace sky{place.latitude, place.longitudeWest, {}};
 
   ForEachYear(years, out, [&](int y) {
-    const YearView year = ComputeYearView(y, month - 1, families, ani, sky, zone);
+    const YearView year = ComputeYearView(y, month - 1, families, ani, sky, zone, agendas);
     MonthGrid g = ShowMonth(y, month, year.dayGroups, today);
     if (display == "saints") g = ToggleSaints(g, year.dayGroups, today);
     if (display == "soleil") g = ToggleSunTimes(g, year.dayGroups, today, place);

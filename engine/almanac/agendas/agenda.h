@@ -53,7 +53,7 @@ class Agenda {
   const Events& EventData() const { return *events_; }
 
  private:
-  friend struct AgendaYearCache;
+  friend std::shared_ptr<const std::vector<AgendaOccurrence>> OccurrencesOfYear(const Agenda&, int, std::string_view);
   std::string name_;
   int skipped_ = 0;
   std::unique_ptr<Events> events_;
