@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QToolButton>
 
+#include "agenda_library.h"
 #include "anniversary_editor.h"
 #include "apropos.h"
 #include "cal_pata.h"
@@ -106,7 +107,7 @@ void FormPaques::ShowEquinoxDrift() {
 }
 
 void FormPaques::ExportFeasts() {
-  ExportFeastsToICalendar(this, Annee(), Families(), AnniversariesPath());
+  ExportFeastsToICalendar(this, Annee(), Families(), AnniversariesPath(), agendas_->Shown());
 }
 
 void FormPaques::PlaceOverCalendar(QWidget* panel) {

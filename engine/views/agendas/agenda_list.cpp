@@ -138,6 +138,13 @@ void AgendaList::Replace(int row, AgendaRead read) {
   if (row >= 0 && row < size()) reads_[static_cast<std::size_t>(row)] = std::move(read);
 }
 
+std::string ExportAgendaNote(const std::string& feasts, bool familiesChosen, std::size_t agendas) {
+  if (agendas == 0) return feasts;
+  const std::string events = agendas == 1 ? "les événements de l'agenda coché" : "les événements des agendas cochés";
+  if (!familiesChosen) return "Aucune famille de fêtes n'est cochée : seulement " + events + ".";
+  return feasts + " Et " + events + ".";
+}
+
 std::string EventCountText(std::size_t count) {
   if (count == 0) return "aucun événement";
   return std::to_string(count) + (count == 1 ? " événement" : " événements");

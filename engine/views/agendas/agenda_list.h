@@ -126,6 +126,11 @@ class AgendaList {
   std::vector<AgendaRead> reads_;
 };
 
+// The export's line of what it will write (`feasts`, from SummarizeExport,
+// with `familiesChosen`) when `agendas` agendas go with it: their events
+// are told apart, uncounted (a calendar's rules may run to any year).
+std::string ExportAgendaNote(const std::string& feasts, bool familiesChosen, std::size_t agendas);
+
 // "12 événements", "1 événement", "aucun événement".
 std::string EventCountText(std::size_t count);
 
