@@ -46,6 +46,7 @@ inline constexpr RememberedWindow kRememberedWindows[] = {
     {"RappelsOptions", nullptr, "Fenetres/OptionsRappels"},
     {"Rappels", nullptr, "Fenetres/Rappels"},
     {"CielDuJour", nullptr, "Fenetres/CielDuJour"},
+    {"Agendas", nullptr, "Fenetres/Agendas"},
     {nullptr, "QPrintPreviewDialog", "Fenetres/Apercu"},
 };
 
