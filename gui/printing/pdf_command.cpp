@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include "agenda_library.h"
+#include "agendas/agenda_month.h"
 #include "mainwindow/year_view.h"
 #include "plain_text.h"
 #include "clock.h"
@@ -141,7 +142,7 @@ int RunPdfCommand(const QCommandLineParser& parser, const QString& anniversaries
                                         StoredAgendas(false));
   print::CalendarContent content;
   content.year = *y;
-  content.dayGroups = view.dayGroups;
+  content.dayGroups = view.agendas.empty() ? view.dayGroups : PrintedDayGroups(view.entries, view.agendas);
   content.easter = view.easter.paques;
   content.seasons = view.seasons;
   content.saints = parser.isSet(QStringLiteral("saints"));

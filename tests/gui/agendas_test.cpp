@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QSettings>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,7 @@
 #include "contrast.h"
 #include "form_paques.h"
 #include "gui_test_helpers.h"
+#include "pixel_test_helpers.h"
 #include "ical_export_dialog.h"
 #include "month_grid_view.h"
 #include "reminder_dialog.h"
@@ -60,6 +62,20 @@ QStringList ListLines(const FormPaques& w) {
   QStringList out;
   for (const std::string& line : w.yearView().lines) out << QString::fromStdString(line);
   return out;
+}
+
+// With ORVALIS_SCREENSHOTS set to a folder, the window is saved there as
+// drawn under the desktop's palette and under a dark one ("-sombre").
+void SaveShot(QWidget& w, const QString& name) {
+  const QString dir = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
+  if (dir.isEmpty()) return;
+  QTest::qWait(50);
+  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
+  const QPalette saved = QApplication::palette();
+  QApplication::setPalette(orv::guitest::DarkPalette());
+  QTest::qWait(50);
+  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral("-sombre.png"));
+  QApplication::setPalette(saved);
 }
 
 bool AnyLineHas(const FormPaques& w, const QString& text) {
@@ -134,6 +150,12 @@ class AgendasTest : public QObject {
     QCOMPARE(shown.size(), std::size_t{4});
     QVERIFY(shown[0].checked && shown[1].checked && !shown[2].checked && !shown[3].checked);
     QCOMPARE(dialog.currentRow(), 3);
+    SaveShot(dialog, QStringLiteral("agendas"));
+
+    // F1 and "Aide" ask for the help page.
+    QSignalSpy help(&dialog, &AgendasDialog::helpRequested);
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    QCOMPARE(help.count(), 1);
 
     // The same file again: no second row.
     dialog.setFileChooser([&](QWidget*) { return QStringList{club}; });
@@ -174,7 +196,7 @@ class AgendasTest : public QObject {
   void theSwatchReadsOnTheTile() {
     for (const QColor& picked : {QColor(Qt::black), QColor(0x00, 0x00, 0x80), QColor(0xff, 0xff, 0x00)}) {
       const QImage image = AgendasDialog::Swatch(picked, 22).pixmap(22, 22).toImage();
-      const QColor centre = image.pixelColor(11, 11);
+      const QColor centre = image.pixelColor(image.width() / 2, image.height() / 2);
       QVERIFY2(ContrastRatio(centre, Qt::black) >= 4.5, qPrintable(picked.name()));
     }
   }
@@ -271,10 +293,13 @@ class AgendasTest : public QObject {
   void theEventsAreShownWhereTheFeastsAre() {
     const QString club = File("club.ics", Calendar("Club", "Piscine"));
     const QString holidays = QStringLiteral(ORVALIS_AGENDA_FIXTURES "/vacances-scolaires.ics");
+    const QString lessons = QStringLiteral(ORVALIS_AGENDA_FIXTURES "/cours-hebdo.ics");
     WriteAgendaEntries({{club.toStdString(), orv::kAgendaPalette[0], true, false},
-                        {holidays.toStdString(), orv::kAgendaPalette[1], true, false}});
+                        {holidays.toStdString(), orv::kAgendaPalette[1], true, false},
+                        {lessons.toStdString(), orv::kAgendaPalette[2], true, false}});
     auto w = std::make_unique<FormPaques>();
     w->StartUp();
+    SaveShot(*w, QStringLiteral("agendas-mars-2027"));
     QVERIFY(AnyLineHas(*w, QStringLiteral("14:30 Piscine (Agenda : Club)")));
     QVERIFY(AnyLineHas(*w, QStringLiteral("Stage (Agenda : Club)")));
     QVERIFY(AnyLineHas(*w, QStringLiteral("(Agenda : Vacances scolaires - Zone C)")));
@@ -303,7 +328,7 @@ class AgendasTest : public QObject {
       QVERIFY(box);
       QCOMPARE(box->text(), QStringLiteral("Agenda : Club"));
       QVERIFY(box->isChecked());
-      QCOMPARE(dialog.Agendas().size(), std::size_t{2});
+      QCOMPARE(dialog.Agendas().size(), std::size_t{3});
       // The agendas alone may be exported.
       for (QCheckBox* b : dialog.findChildren<QCheckBox*>())
         if (!b->objectName().startsWith(QStringLiteral("FamilleAgenda"))) b->setChecked(false);

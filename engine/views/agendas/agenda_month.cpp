@@ -67,6 +67,23 @@ std::vector<DayGroup> FeastGroupsWithoutAgendas(const std::vector<FeastRecord>& 
   return MergeSameDayEntries(feasts);
 }
 
+std::vector<DayGroup> PrintedDayGroups(const std::vector<FeastRecord>& entries,
+                                       const std::vector<ListedAgenda>& agendas) {
+  std::vector<FeastRecord> printed = entries;
+  for (FeastRecord& r : printed) {
+    if (r.family != FeastFamily::Agenda) continue;
+    const auto a = std::find_if(agendas.begin(), agendas.end(),
+                                [&](const ListedAgenda& l) { return l.index == r.agenda && l.agenda; });
+    if (a == agendas.end()) continue;
+    const std::string family = " (" + AgendaFamilyText(*a->agenda) + ") ";
+    if (r.label.size() < family.size() || r.label.compare(r.label.size() - family.size(), family.size(), family) != 0)
+      continue;
+    r.label.resize(r.label.size() - family.size());
+    r.label += " (" + a->agenda->Name() + ") ";
+  }
+  return MergeSameDayEntries(printed);
+}
+
 std::string AgendaLineWithName(const AgendaTileLine& line, const std::vector<ListedAgenda>& agendas) {
   for (const ListedAgenda& a : agendas)
     if (a.index == line.agenda && a.agenda) return line.text + " (" + a.agenda->Name() + ")";

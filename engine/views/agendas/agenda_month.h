@@ -35,6 +35,12 @@ MonthAgendaLines AgendaLinesOfMonth(int year, int month, const std::vector<Liste
 // feasts in their caption and the events apart, in their colours.
 std::vector<DayGroup> FeastGroupsWithoutAgendas(const std::vector<FeastRecord>& entries);
 
+// The year's day groups as the printed month and year show them: an
+// event is tagged with its agenda's name alone ("17:30 Piscine (Club)"),
+// since a page has room for neither colours nor the family's whole name.
+std::vector<DayGroup> PrintedDayGroups(const std::vector<FeastRecord>& entries,
+                                       const std::vector<ListedAgenda>& agendas);
+
 // The lines of one day as one text for the tile panel and screen readers:
 // "14:30 Piscine (Club)".
 std::string AgendaLineWithName(const AgendaTileLine& line, const std::vector<ListedAgenda>& agendas);
