@@ -21,6 +21,7 @@
 #include "agenda_store.h"
 #include "agendas_dialog.h"
 #include "app_setup.h"
+#include "calendar_printing.h"
 #include "clock.h"
 #include "contrast.h"
 #include "form_paques.h"
@@ -319,6 +320,14 @@ class AgendasTest : public QObject {
     QVERIFY(grid.agendaLines(twelfth).isEmpty());
     w->ToggleSaints();
     QCOMPARE(grid.agendaLines(twelfth), QStringList{QStringLiteral("14:30 Piscine")});
+
+    // The printed month and year: the event with its agenda's name.
+    {
+      bool printed = false;
+      for (const orv::DayGroup& g : ShownCalendar(*w).dayGroups)
+        printed = printed || (g.shown == orv::MonthDay{3, 12} && g.labels.find("14:30 Piscine (Club)") != std::string::npos);
+      QVERIFY(printed);
+    }
 
     // The export offers each agenda, checked as shown.
     {
