@@ -312,6 +312,9 @@ class AgendasTest : public QObject {
     // The events are not in the feasts' caption: the tile draws them apart.
     QVERIFY(!grid.caption(twelfth).contains(QStringLiteral("Piscine")));
     QVERIFY(grid.captionWithAgendas(twelfth).contains(QStringLiteral("14:30 Piscine")));
+    // Told to screen readers with the day.
+    w->monthGrid()->setFocusedDay(12);
+    QVERIFY2(grid.focusedDayText().endsWith(QStringLiteral("; 14:30 Piscine")), qPrintable(grid.focusedDayText()));
     // Both days of the stage, with no time.
     for (const int day : {20, 21}) QCOMPARE(grid.agendaLines(TileOf(grid, day)), QStringList{QStringLiteral("Stage")});
     QVERIFY(grid.agendaLines(TileOf(grid, 22)).isEmpty());
