@@ -167,46 +167,58 @@ struct Split {
 Split SplitCalendar(std::string_view text) {
   Split out;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::vector<std::string> stack;  // the open components, VCALENDAR first
+  // The open components; a calendar may hold another (some programs nest
+  // them), and the events of any of them are read.
+  std::vector<std::string> stack;
+  std::size_t chunkDepth = 0;  // the place of the current chunk's component in the stack
   Chunk current;
   bool inChunk = false;
   std::string line;
+  const auto atCalendarLevel = [&] {
+    return out.isCalendar && std::all_of(stack.begin(), stack.end(), [](const std::string& n) { return n == "VCALENDAR"; });
+  };
   const auto finish = [&](bool broken) {
     current.broken = broken;
     out.chunks.push_back(std::move(current));
     current = Chunk{};
     inChunk = false;
   };
+  const auto begin = [&](const std::string& name, std::string_view l) {
+    inChunk = true;
+    current.name = name;
+    current.text.assign(l).append("\n");
+    chunkDepth = stack.size();
+    stack.push_back(name);
+  };
   const auto handle = [&](std::string_view l) {
     if (StartsWithNoCase(l, "BEGIN:")) {
       const std::string name = ComponentName(l, "BEGIN:");
       if (name == "VCALENDAR") {
         out.isCalendar = true;
-        if (inChunk) finish(true);
-        stack.assign(1, name);
-        return;
-      }
-      if (name == "VEVENT" && !inChunk && stack.size() > 1) {
-        // An event inside a component of another kind that never ended.
-        ++out.brokenOthers;
-        stack.resize(1);
-      }
-      if (stack.size() == 1 && (name == "VEVENT" || name == "VTIMEZONE")) {
-        inChunk = true;
-        current.name = name;
-        current.text.assign(l).append("\n");
+        if (inChunk) {  // a calendar inside an event: the event never ended
+          finish(true);
+          stack.resize(chunkDepth);
+        }
+        // A component of another kind left open: it never ended.
+        while (!stack.empty() && stack.back() != "VCALENDAR") stack.pop_back();
         stack.push_back(name);
         return;
       }
-      if (inChunk && stack.size() >= 2 && stack[1] == "VEVENT" && name == "VEVENT") {
-        // A new event inside an event: the first one never ended.
-        finish(true);
-        stack.resize(1);
-        inChunk = true;
-        current.name = name;
-        current.text.assign(l).append("\n");
-        stack.push_back(name);
-        return;
+      if (name == "VEVENT" || name == "VTIMEZONE") {
+        if (inChunk && current.name == "VEVENT" && name == "VEVENT") {
+          // A new event inside an event: the first one never ended.
+          finish(true);
+          stack.resize(chunkDepth);
+        }
+        if (!inChunk && !atCalendarLevel() && out.isCalendar) {
+          // An event inside a component of another kind that never ended.
+          ++out.brokenOthers;
+          while (!stack.empty() && stack.back() != "VCALENDAR") stack.pop_back();
+        }
+        if (!inChunk && atCalendarLevel()) {
+          begin(name, l);
+          return;
+        }
       }
       stack.push_back(name);
       if (inChunk) current.text.append(l).append("\n");
@@ -219,15 +231,16 @@ Split SplitCalendar(std::string_view text) {
       const auto it = std::find(stack.rbegin(), stack.rend(), name);
       if (it == stack.rend()) return;
       const std::size_t depth = static_cast<std::size_t>(stack.rend() - it) - 1;
-      if (inChunk && depth >= 1) current.text.append(l).append("\n");
       const bool skipped = stack.size() - 1 > depth;  // ends that never came
+      if (inChunk && depth >= chunkDepth) current.text.append(l).append("\n");
       stack.resize(depth);
-      if (inChunk && depth <= 1) finish(skipped && depth == 1 ? true : depth == 0);
+      if (inChunk && depth == chunkDepth) finish(skipped);
+      else if (inChunk && depth < chunkDepth) finish(true);  // the calendar ended inside it
       return;
     }
     if (inChunk) {
       current.text.append(l).append("\n");
-    } else if (stack.size() == 1 && StartsWithNoCase(l, "X-WR-CALNAME")) {
+    } else if (atCalendarLevel() && !stack.empty() && StartsWithNoCase(l, "X-WR-CALNAME")) {
       const auto colon = l.find(':');
       if (colon != std::string_view::npos && out.calendarName.empty())
         out.calendarName = UnescapedText(l.substr(colon + 1));
@@ -322,8 +335,11 @@ bool InEventYears(const icaltimetype& t) {
 }
 
 // One VEVENT as the reader keeps it; nothing when it cannot be read.
-std::optional<Event> ReadEvent(icalcomponent* c, std::map<std::string, int>& zoneIndex, std::vector<Zone>& zones) {
+std::optional<Event> ReadEvent(icalcomponent* c, bool writesRule, std::map<std::string, int>& zoneIndex,
+                               std::vector<Zone>& zones) {
   if (!c || icalcomponent_isa(c) != ICAL_VEVENT_COMPONENT) return std::nullopt;
+  // A rule written but not understood: the event's days are unknown.
+  if (writesRule && !icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY)) return std::nullopt;
   Event e;
   icalproperty* dtstart = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
   if (!dtstart) return std::nullopt;
@@ -373,6 +389,22 @@ std::optional<Event> ReadEvent(icalcomponent* c, std::map<std::string, int>& zon
     e.recurrenceId = WhenOf(t, p, zoneIndex, zones);
   }
   return e;
+}
+
+// Does the event's text hold an RRULE line of its own (not one of an alarm's
+// or of a component inside it)?
+bool WritesRule(std::string_view text) {
+  int depth = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t nl = text.find('\n', pos);
+    const std::string_view l = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    if (StartsWithNoCase(l, "BEGIN:")) ++depth;
+    else if (StartsWithNoCase(l, "END:")) --depth;
+    else if (depth == 1 && StartsWithNoCase(l, "RRULE") && l.size() > 5 && (l[5] == ':' || l[5] == ';')) return true;
+    if (nl == std::string_view::npos) break;
+    pos = nl + 1;
+  }
+  return false;
 }
 
 std::string FileBaseName(std::string_view fileName) {
@@ -697,7 +729,7 @@ AgendaRead ReadAgendaText(std::string_view bytes, std::string_view fileName) {
       timezones.emplace(RepairedUtf8(tzid), std::move(c));
       continue;
     }
-    std::optional<Event> e = ReadEvent(c.get(), zoneIndex, data->zones);
+    std::optional<Event> e = ReadEvent(c.get(), WritesRule(text), zoneIndex, data->zones);
     if (!e) {
       ++skipped;
       continue;
