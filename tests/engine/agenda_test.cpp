@@ -287,9 +287,14 @@ TEST(AgendaReading, HostileRulesStayBounded) {
       {"two billion days", "DTSTART;VALUE=DATE:20200101\r\nRRULE:FREQ=DAILY;COUNT=2000000000\r\n", 2027, 365, 365},
       {"UNTIL before DTSTART", "DTSTART;VALUE=DATE:20270101\r\nRRULE:FREQ=DAILY;UNTIL=20200101\r\n", 2027, 1, 0},
       {"daily since the year 1", "DTSTART;VALUE=DATE:00010101\r\nRRULE:FREQ=DAILY\r\n", 2027, 365, 365},
-      {"daily since the year 1, counted", "DTSTART;VALUE=DATE:00010101\r\nRRULE:FREQ=DAILY;COUNT=2000000000\r\n", 2027, 365, 0},
+      {"daily since the year 1, counted", "DTSTART;VALUE=DATE:00010101\r\nRRULE:FREQ=DAILY;COUNT=2000000000\r\n", 2027, 365, 365},
+      {"daily since 1950, 30000 counted", "DTSTART;VALUE=DATE:19500101\r\nRRULE:FREQ=DAILY;COUNT=30000\r\n", 2027, 365, 365},
+      {"daily since 1950, 20000 counted", "DTSTART;VALUE=DATE:19500101\r\nRRULE:FREQ=DAILY;COUNT=20000\r\n", 2027, 0, 0},
       {"hourly", "DTSTART:20270101T000000\r\nRRULE:FREQ=HOURLY\r\n", 2027, 2000, 1},
-      {"a day no month has", "DTSTART;VALUE=DATE:20270101\r\nRRULE:FREQ=MONTHLY;BYMONTHDAY=31;BYMONTH=2\r\n", 2027, 0, 0},
+      // Never: the start alone is the event.
+      {"a day no month has", "DTSTART;VALUE=DATE:20270101\r\nRRULE:FREQ=MONTHLY;BYMONTHDAY=31;BYMONTH=2,4\r\n", 2027, 1, 1},
+      {"a day some months have", "DTSTART;VALUE=DATE:20270101\r\nRRULE:FREQ=MONTHLY;BYMONTHDAY=31;BYMONTH=2,5\r\n", 2027, 1, 1},
+      {"29 February", "DTSTART;VALUE=DATE:20240229\r\nRRULE:FREQ=YEARLY;BYMONTHDAY=29;BYMONTH=2\r\n", 2028, 1, 1},
       {"until the year 99999", "DTSTART;VALUE=DATE:20270101\r\nRRULE:FREQ=YEARLY;UNTIL=999991231\r\n", 2027, 1, 1},
   };
   for (const Row& r : rows) {

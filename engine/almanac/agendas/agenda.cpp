@@ -20,8 +20,10 @@ namespace {
 
 // Bounds that keep a hostile or mistaken rule from running away: the steps
 // an iterator may take to reach one year, and the occurrences one event may
-// have in it (a daily event has 366).
-constexpr int kMaxRuleSteps = 100000;
+// have in it (a daily event has 366). A rule that counts more occurrences
+// than the steps allowed is followed as if it counted none: it could not be
+// followed that far otherwise, and no calendar of days counts so many.
+constexpr int kMaxRuleSteps = 20000;
 constexpr int kMaxOccurrencesPerYear = 2000;
 // The years an event may be dated in: those of an iCalendar date.
 constexpr int kFirstEventYear = 1, kLastEventYear = 9999;
@@ -334,6 +336,25 @@ bool InEventYears(const icaltimetype& t) {
          t.month <= 12 && t.day >= 1 && t.day <= icaltime_days_in_month(t.month, t.year);
 }
 
+// Can a rule's month days fall in its months at all? "31 February" cannot,
+// and the iterator would look for it for centuries.
+bool RuleCanOccur(const icalrecurrencetype& rule) {
+  static constexpr int kLongest[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (rule.by_month_day[0] == ICAL_RECURRENCE_ARRAY_MAX) return true;
+  bool anyMonth = false;
+  for (int m = 1; m <= 12; ++m) {
+    bool inMonths = rule.by_month[0] == ICAL_RECURRENCE_ARRAY_MAX;
+    for (int i = 0; i < ICAL_BY_MONTH_SIZE && rule.by_month[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+      inMonths |= rule.by_month[i] == m;
+    if (!inMonths) continue;
+    for (int i = 0; i < ICAL_BY_MONTHDAY_SIZE && rule.by_month_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+      const int d = rule.by_month_day[i] < 0 ? -rule.by_month_day[i] : rule.by_month_day[i];
+      if (d >= 1 && d <= kLongest[m]) anyMonth = true;
+    }
+  }
+  return anyMonth;
+}
+
 // One VEVENT as the reader keeps it; nothing when it cannot be read.
 std::optional<Event> ReadEvent(icalcomponent* c, bool writesRule, std::map<std::string, int>& zoneIndex,
                                std::vector<Zone>& zones) {
@@ -371,6 +392,8 @@ std::optional<Event> ReadEvent(icalcomponent* c, bool writesRule, std::map<std::
     const char* text = icalproperty_get_value_as_string(r);
     e.rule = text ? text : "";
     if (e.rule.empty()) return std::nullopt;
+    // A rule that names no day that exists: the start alone is the event.
+    if (!RuleCanOccur(rule)) e.rule.clear();
   }
   for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
        p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY)) {
@@ -570,6 +593,7 @@ std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from,
   icalrecurrencetype rule = icalrecurrencetype_from_string(e.rule.c_str());
   icalerror_clear_errno();
   if (rule.freq == ICAL_NO_RECURRENCE) return starts;
+  if (rule.count > kMaxRuleSteps) rule.count = 0;
   // UNTIL in UTC for an event on a zone's clock: read on that clock.
   if (!icaltime_is_null_time(rule.until)) {
     if (!InEventYears(rule.until)) {
