@@ -17,6 +17,7 @@
 #include "feasts/feast_text.h"
 #include "feasts/reminders.h"
 #include "feasts/year_feasts.h"
+#include "mainwindow/month_grid.h"
 #include "mainwindow/search_model.h"
 #include "mainwindow/year_view.h"
 
@@ -265,6 +266,15 @@ TEST(AgendaReading, BrokenComponentsAreSkippedAndCounted) {
       {"a task that never ends", "BEGIN:VTODO\r\nUID:t\r\n" + good, 1, 1},
       {"nested calendars", "BEGIN:VCALENDAR\r\n" + good + "END:VCALENDAR\r\n" + good, 0, 2},
       {"an END that closes nothing", "END:VTODO\r\n" + good, 0, 1},
+      {"END with parameters and blanks", "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20270302\r\nend;x=1:vevent \r\n" + good, 0, 2},
+      {"a CR inside a line", Event("SUMMARY:a\rEND:VEVENT\r\nDTSTART;VALUE=DATE:20270302\r\n") + good, 0, 2},
+      {"a NUL inside a line", Event(std::string("SUMMARY:a") + '\0' + "b\r\nDTSTART;VALUE=DATE:20270302\r\n") + good, 0, 2},
+      {"BEGIN naming nothing", "BEGIN:\r\nEND:\r\n" + good, 0, 1},
+      {"END glued to a BEGIN", "BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20270302\r\nEND:VEVENTBEGIN:VCALENDAR\r\n" + good, 1, 1},
+      // An event of centuries that recurs daily fills each day once, not
+      // once per occurrence that covers it.
+      {"overlapping occurrences",
+       Event("DTSTART;VALUE=DATE:20200101\r\nDTEND;VALUE=DATE:28200101\r\nRRULE:FREQ=DAILY\r\n") + good, 0, 6},
       {"other components", "BEGIN:VTODO\r\nUID:t\r\nDTSTART:20270301T100000\r\nEND:VTODO\r\n" + good, 0, 1},
   };
   for (const Row& r : rows) {
@@ -442,6 +452,29 @@ TEST(AgendaInYearList, FamiliesEntriesAndGroups) {
     const YearFeasts none = BuildYearFeasts(InputWith({off}));
     for (const FeastRecord& r : none.entries) EXPECT_NE(r.family, FeastFamily::Agenda) << r.label;
   }
+}
+
+// The grid's tiles: each event with its agenda, for its colour; the feasts
+// of a day with no event stay as they were.
+TEST(AgendaInYearList, TilesCarryEachAgenda) {
+  const auto family = Fixture("famille.ics");
+  const auto holidays = Fixture("vacances-scolaires.ics");
+  ASSERT_TRUE(family && holidays);
+  YearFeastInput in = InputWith({{family, 1, true}, {holidays, 4, true}});
+  const YearFeasts y = BuildYearFeasts(in);
+  const MonthGrid july = ShowMonth(2027, 7, y.dayGroups, CivilDate{2027, 1, 1});
+  const Tile& t14 = july.tiles[static_cast<std::size_t>(july.offset + 14)];
+  EXPECT_EQ(t14.parts, (std::vector<GroupPart>{{"09:00 Stage de voile (Agenda : Famille)", 1}, {"Fête nationale", -1}}));
+  const Tile& t3 = july.tiles[static_cast<std::size_t>(july.offset + 3)];
+  EXPECT_EQ(t3.parts, (std::vector<GroupPart>{{"Début des Vacances d'Été (Agenda : Vacances scolaires - Zone C)", 4}}));
+  const MonthGrid may = ShowMonth(2027, 5, y.dayGroups, CivilDate{2027, 1, 1});
+  EXPECT_FALSE(may.tiles[static_cast<std::size_t>(may.offset + 1)].parts.empty());  // in the spring holidays
+  const MonthGrid november = ShowMonth(2027, 11, y.dayGroups, CivilDate{2027, 1, 1});
+  const Tile& t11 = november.tiles[static_cast<std::size_t>(november.offset + 11)];
+  EXPECT_EQ(t11.caption, " Armistice 1918");  // a feast alone
+  EXPECT_TRUE(t11.parts.empty());
+  // The other displays show no agenda's colour.
+  for (const Tile& t : ToggleSaints(july, y.dayGroups, CivilDate{2027, 1, 1}).tiles) EXPECT_TRUE(t.parts.empty());
 }
 
 TEST(AgendaInYearList, TitlesOnOneLine) {

@@ -25,6 +25,11 @@ namespace {
 // followed that far otherwise, and no calendar of days counts so many.
 constexpr int kMaxRuleSteps = 20000;
 constexpr int kMaxOccurrencesPerYear = 2000;
+// The days one event may fill in a year (its occurrences times the days each
+// covers: an event of centuries that recurs every day would fill each day
+// thousands of times), and the days all the events of an agenda may.
+constexpr std::int64_t kMaxEventDaysPerYear = 2000;
+constexpr std::int64_t kMaxAgendaDaysPerYear = 100000;
 // The years an event may be dated in: those of an iCalendar date.
 constexpr int kFirstEventYear = 1, kLastEventYear = 9999;
 // The years kept expanded per agenda: a search over eleven years and the
@@ -113,14 +118,28 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
   return true;
 }
 
-// "BEGIN:VEVENT" -> "VEVENT", whatever the case and trailing blanks.
-std::string ComponentName(std::string_view line, std::string_view keyword) {
+// A BEGIN or END line, whatever its case, blanks or parameters
+// ("end;x=1:vevent "): the component it names, in upper case without
+// blanks. Any other line is none.
+struct Structure {
+  bool begin = false, end = false;
   std::string name;
-  for (char c : line.substr(keyword.size())) {
-    if (c == ' ' || c == '\t') continue;
-    name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  return name;
+};
+Structure StructureOf(std::string_view line) {
+  const auto stop = line.find_first_of(":;");
+  if (stop == std::string_view::npos) return {};
+  const std::string_view key = TrimBlanks(line.substr(0, stop));
+  Structure s;
+  s.begin = key.size() == 5 && StartsWithNoCase(key, "BEGIN");
+  s.end = key.size() == 3 && StartsWithNoCase(key, "END");
+  if (!s.begin && !s.end) return {};
+  const auto colon = line.find(':');
+  if (colon != std::string_view::npos)
+    for (char c : line.substr(colon + 1)) {
+      if (c == ' ' || c == '\t') continue;
+      s.name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+  return s;
 }
 
 // An iCalendar TEXT value, its escapes read: "\n" a line break, "\," ","...
@@ -147,6 +166,15 @@ std::string CleanText(const char* text) {
 }
 
 // ------------------------------------------------------- the file's lines ---
+
+// A line as libical must see it to read it as this reader does: a CR or a
+// NUL inside it (which libical would take for a line's end or the text's)
+// as a space.
+std::string& Flattened(std::string& line) {
+  for (char& c : line)
+    if (c == '\r' || c == '\0') c = ' ';
+  return line;
+}
 
 // One component of the calendar, its lines unfolded.
 struct Chunk {
@@ -185,16 +213,20 @@ Split SplitCalendar(std::string_view text) {
     current = Chunk{};
     inChunk = false;
   };
-  const auto begin = [&](const std::string& name, std::string_view l) {
+  // The chunk's BEGIN and END lines are written in the one form libical
+  // reads as this reader does.
+  const auto begin = [&](const std::string& name) {
     inChunk = true;
     current.name = name;
-    current.text.assign(l).append("\n");
+    current.text.assign("BEGIN:").append(name).append("\n");
     chunkDepth = stack.size();
     stack.push_back(name);
   };
   const auto handle = [&](std::string_view l) {
-    if (StartsWithNoCase(l, "BEGIN:")) {
-      const std::string name = ComponentName(l, "BEGIN:");
+    const Structure st = StructureOf(l);
+    if ((st.begin || st.end) && st.name.empty()) return;  // names nothing: dropped
+    if (st.begin) {
+      const std::string& name = st.name;
       if (name == "VCALENDAR") {
         out.isCalendar = true;
         if (inChunk) {  // a calendar inside an event: the event never ended
@@ -218,23 +250,23 @@ Split SplitCalendar(std::string_view text) {
           while (!stack.empty() && stack.back() != "VCALENDAR") stack.pop_back();
         }
         if (!inChunk && atCalendarLevel()) {
-          begin(name, l);
+          begin(name);
           return;
         }
       }
       stack.push_back(name);
-      if (inChunk) current.text.append(l).append("\n");
+      if (inChunk) current.text.append("BEGIN:").append(name).append("\n");
       return;
     }
-    if (StartsWithNoCase(l, "END:")) {
-      const std::string name = ComponentName(l, "END:");
+    if (st.end) {
+      const std::string& name = st.name;
       // Close up to the component named; an END that names none open is
       // ignored.
       const auto it = std::find(stack.rbegin(), stack.rend(), name);
       if (it == stack.rend()) return;
       const std::size_t depth = static_cast<std::size_t>(stack.rend() - it) - 1;
       const bool skipped = stack.size() - 1 > depth;  // ends that never came
-      if (inChunk && depth >= chunkDepth) current.text.append(l).append("\n");
+      if (inChunk && depth >= chunkDepth) current.text.append("END:").append(name).append("\n");
       stack.resize(depth);
       if (inChunk && depth == chunkDepth) finish(skipped);
       else if (inChunk && depth < chunkDepth) finish(true);  // the calendar ended inside it
@@ -257,14 +289,14 @@ Split SplitCalendar(std::string_view text) {
     if (!raw.empty() && (raw.front() == ' ' || raw.front() == '\t')) {
       if (haveLine) line.append(raw.substr(1));
     } else {
-      if (haveLine) handle(line);
+      if (haveLine) handle(Flattened(line));
       line.assign(raw);
       haveLine = true;
     }
     if (nl == std::string_view::npos) break;
     pos = nl + 1;
   }
-  if (haveLine) handle(line);
+  if (haveLine) handle(Flattened(line));
   if (inChunk) finish(true);
   return out;
 }
@@ -648,10 +680,16 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
   const DayNumber first = DayFromCivil(year, 1, 1), last = DayFromCivil(year, 12, 31);
   // The starts of one event worth looking at: a day of margin for the
   // zones' offsets (at most 26 hours apart).
-  const auto add = [&](const Event& e, const When& start, std::int64_t length) {
+  std::int64_t agendaDays = 0;
+  const auto add = [&](const Event& e, const When& start, std::int64_t length, std::int64_t& eventDays) {
     if (e.cancelled) return;
     AgendaOccurrence o = Place(clock, e, start, length);
-    if (Touches(o, first, last)) out.push_back(std::move(o));
+    if (!Touches(o, first, last)) return;
+    const std::int64_t days = std::min(o.lastDay, last) - std::max(o.firstDay, first) + 1;
+    if (eventDays + days > kMaxEventDaysPerYear || agendaDays + days > kMaxAgendaDaysPerYear) return;
+    eventDays += days;
+    agendaDays += days;
+    out.push_back(std::move(o));
   };
   // The overrides, by UID: the occurrences they replace.
   std::unordered_map<std::string_view, std::vector<const Event*>> overrides;
@@ -660,7 +698,8 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
     // Each override is an occurrence of its own, wherever it moved to.
     const std::int64_t length = LengthOf(o);
     const DayNumber lo = first - (length / 86400 + 2), hi = last + 2;
-    if (o.start.day >= lo && o.start.day <= hi) add(o, o.start, length);
+    std::int64_t days = 0;
+    if (o.start.day >= lo && o.start.day <= hi) add(o, o.start, length, days);
   }
   // The events that do not recur: those that start near the year, found
   // by their start day.
@@ -668,7 +707,10 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
   auto begin = std::lower_bound(data.events.begin(), data.events.end(), lo,
                                 [](const Event& e, DayNumber d) { return e.start.day < d; });
   for (auto it = begin; it != data.events.end() && it->start.day <= hi; ++it)
-    if (it->rule.empty() && it->rdates.empty()) add(*it, it->start, LengthOf(*it));
+    if (it->rule.empty() && it->rdates.empty()) {
+      std::int64_t days = 0;
+      add(*it, it->start, LengthOf(*it), days);
+    }
   // The recurring ones (a rule or extra dates), each followed over the year.
   for (const Event& e : data.events) {
     if (e.rule.empty() && e.rdates.empty()) continue;
@@ -691,6 +733,7 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
                              [](const When& a, const When& b) { return a.day == b.day && a.second == b.second; }),
                  starts.end());
     const auto replaced = overrides.find(e.uid);
+    std::int64_t days = 0;
     for (const When& s : starts) {
       bool skip = false;
       for (const When& x : e.exdates)
@@ -698,7 +741,7 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
       if (!skip && replaced != overrides.end())
         for (const Event* o : replaced->second)
           if (SameStart(OnEventClock(clock, e, *o->recurrenceId), s)) skip = true;
-      if (!skip) add(e, s, length);
+      if (!skip) add(e, s, length, days);
     }
   }
   std::sort(out.begin(), out.end(), [](const AgendaOccurrence& a, const AgendaOccurrence& b) {
