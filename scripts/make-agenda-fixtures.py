@@ -1,9 +1,11 @@
 #!/usr/bin/env python3
 """Writes the iCalendar files the agenda tests read, as other programs write them.
 
-    /usr/bin/python3 scripts/make-agenda-fixtures.py [FOLDER]
+    /usr/bin/python3 scripts/make-agenda-fixtures.py [FOLDER [SEEDS]]
 
-FOLDER defaults to tests/fixtures/agendas. Needs python3-icalendar (the
+FOLDER defaults to tests/fixtures/agendas, SEEDS (the seed corpus of the
+fuzz target of the reader: the same files and hostile ones, written here
+byte by byte) to fuzz/corpus/agendas. Needs python3-icalendar (the
 system's Python: `apt-get install python3-icalendar`), which writes the files
 (CRLF line ends, lines folded at 75 octets). Every file is made here from the
 values below; run it again after changing one and commit what it writes.
@@ -192,14 +194,59 @@ def family():
     return cal
 
 
+def hostile():
+    """Files no calendar program should write, and some do."""
+    def cal(*events, head=b""):
+        return b"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n" + head + b"".join(events) + b"END:VCALENDAR\r\n"
+
+    def ev(*lines):
+        return b"BEGIN:VEVENT\r\nUID:h\r\nSUMMARY:x\r\n" + b"".join(l + b"\r\n" for l in lines) + b"END:VEVENT\r\n"
+
+    good = ev(b"DTSTART;VALUE=DATE:20270301")
+    return {
+        "missing_end": cal(b"BEGIN:VEVENT\r\nUID:a\r\nDTSTART;VALUE=DATE:20270302\r\n", good)[:-len(b"END:VCALENDAR\r\n")],
+        "missing_end_event": cal(b"BEGIN:VEVENT\r\nUID:a\r\nDTSTART:20270302T100000\r\nBEGIN:VALARM\r\n", good),
+        "long_line": cal(ev(b"DTSTART:20270302T100000", b"DESCRIPTION:" + b"a" * (1 << 20))),
+        "count_two_billion": cal(ev(b"DTSTART;VALUE=DATE:20200101", b"RRULE:FREQ=DAILY;COUNT=2000000000")),
+        "count_from_year_1": cal(ev(b"DTSTART;VALUE=DATE:00010101", b"RRULE:FREQ=DAILY;COUNT=19999")),
+        "until_before_start": cal(ev(b"DTSTART:20270101T090000Z", b"RRULE:FREQ=WEEKLY;UNTIL=20200101T000000Z")),
+        "year_0": cal(ev(b"DTSTART;VALUE=DATE:00000101", b"RRULE:FREQ=YEARLY"), good),
+        "year_99999": cal(ev(b"DTSTART;VALUE=DATE:999990101"), ev(b"DTSTART;VALUE=DATE:20270101", b"RRULE:FREQ=YEARLY;UNTIL=99999"), good),
+        "no_such_day": cal(ev(b"DTSTART;VALUE=DATE:20270101", b"RRULE:FREQ=MONTHLY;BYMONTHDAY=30,31;BYMONTH=2")),
+        "hourly_and_by_set_pos": cal(ev(b"DTSTART:20270101T000000", b"RRULE:FREQ=HOURLY;BYSETPOS=-1;BYDAY=MO")),
+        "invalid_utf8": cal(ev(b"DTSTART;VALUE=DATE:20270301", b"LOCATION:\xff\xfe\xc3", b"DESCRIPTION:caf\xe9 \xed\xa0\x80"),
+                            head=b"X-WR-CALNAME:\xc3\x28 \xe9t\xe9\r\n").replace(b"SUMMARY:x", b"SUMMARY:F\xeate"),
+        "nested": cal(b"BEGIN:VEVENT\r\nUID:n\r\nDTSTART;VALUE=DATE:20270301\r\nBEGIN:VEVENT\r\nUID:m\r\n"
+                      b"DTSTART;VALUE=DATE:20270302\r\nBEGIN:VCALENDAR\r\nBEGIN:VTODO\r\n" + good +
+                      b"END:VTODO\r\nEND:VCALENDAR\r\nEND:VEVENT\r\nEND:VEVENT\r\n", good),
+        "zones_unknown_and_broken": cal(
+            ev(b"DTSTART;TZID=Nowhere/Land:20270301T100000", b"RRULE:FREQ=WEEKLY;COUNT=3"),
+            ev(b"DTSTART;TZID=Broken:20270301T100000", b"EXDATE;TZID=Broken:20270308T100000", b"RRULE:FREQ=WEEKLY;COUNT=3"),
+            head=b"BEGIN:VTIMEZONE\r\nTZID:Broken\r\nBEGIN:STANDARD\r\nTZOFFSETTO:+9999\r\nEND:STANDARD\r\nEND:VTIMEZONE\r\n"),
+        "overrides_everywhere": cal(
+            ev(b"DTSTART:20270301T100000Z", b"RRULE:FREQ=DAILY;COUNT=5", b"EXDATE:20270302", b"RDATE;VALUE=PERIOD:20270310T100000Z/PT1H"),
+            ev(b"DTSTART:20280301T100000Z", b"RECURRENCE-ID:20270303T100000Z", b"STATUS:CANCELLED"),
+            ev(b"DTSTART:20261231T230000Z", b"DTEND:20270102T010000Z", b"RECURRENCE-ID;VALUE=DATE:20270304")),
+        "lf_and_folds": b"BEGIN:VCALENDAR\nBEGIN:VEV\n ENT\nUID:1\nDTST\n\tART:2027\n 0301\nSUMMARY:a\n b\nEND:VEVENT\nEND:VCALENDAR",
+        "not_a_calendar": b"BEGIN:VEVENT\r\nDTSTART:20270301\r\nEND:VEVENT\r\n",
+    }
+
+
 def main():
     folder = sys.argv[1] if len(sys.argv) > 1 else os.path.join(HERE, "..", "tests", "fixtures", "agendas")
+    seeds = sys.argv[2] if len(sys.argv) > 2 else os.path.join(HERE, "..", "fuzz", "corpus", "agendas")
     os.makedirs(folder, exist_ok=True)
+    os.makedirs(seeds, exist_ok=True)
     for name, cal in [("vacances-scolaires.ics", school_holidays()), ("cours-hebdo.ics", weekly_lesson()),
                       ("autre-fuseau.ics", other_zones()), ("famille.ics", family())]:
-        with open(os.path.join(folder, name), "wb") as f:
-            f.write(cal.to_ical())
+        for where in (folder, seeds):
+            with open(os.path.join(where, name), "wb") as f:
+                f.write(cal.to_ical())
         print(os.path.join(folder, name))
+    for name, data in hostile().items():
+        with open(os.path.join(seeds, name), "wb") as f:
+            f.write(data)
+        print(os.path.join(seeds, name))
 
 
 if __name__ == "__main__":

@@ -20,9 +20,16 @@ namespace {
 
 // Bounds that keep a hostile or mistaken rule from running away: the steps
 // an iterator may take to reach one year, and the occurrences one event may
-// have in it (a daily event has 366).
-constexpr int kMaxRuleSteps = 100000;
+// have in it (a daily event has 366). A rule that counts more occurrences
+// than the steps allowed is followed as if it counted none: it could not be
+// followed that far otherwise, and no calendar of days counts so many.
+constexpr int kMaxRuleSteps = 20000;
 constexpr int kMaxOccurrencesPerYear = 2000;
+// The days one event may fill in a year (its occurrences times the days each
+// covers: an event of centuries that recurs every day would fill each day
+// thousands of times), and the days all the events of an agenda may.
+constexpr std::int64_t kMaxEventDaysPerYear = 2000;
+constexpr std::int64_t kMaxAgendaDaysPerYear = 100000;
 // The years an event may be dated in: those of an iCalendar date.
 constexpr int kFirstEventYear = 1, kLastEventYear = 9999;
 // The years kept expanded per agenda: a search over eleven years and the
@@ -111,14 +118,28 @@ bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
   return true;
 }
 
-// "BEGIN:VEVENT" -> "VEVENT", whatever the case and trailing blanks.
-std::string ComponentName(std::string_view line, std::string_view keyword) {
+// A BEGIN or END line, whatever its case, blanks or parameters
+// ("end;x=1:vevent "): the component it names, in upper case without
+// blanks. Any other line is none.
+struct Structure {
+  bool begin = false, end = false;
   std::string name;
-  for (char c : line.substr(keyword.size())) {
-    if (c == ' ' || c == '\t') continue;
-    name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-  }
-  return name;
+};
+Structure StructureOf(std::string_view line) {
+  const auto stop = line.find_first_of(":;");
+  if (stop == std::string_view::npos) return {};
+  const std::string_view key = TrimBlanks(line.substr(0, stop));
+  Structure s;
+  s.begin = key.size() == 5 && StartsWithNoCase(key, "BEGIN");
+  s.end = key.size() == 3 && StartsWithNoCase(key, "END");
+  if (!s.begin && !s.end) return {};
+  const auto colon = line.find(':');
+  if (colon != std::string_view::npos)
+    for (char c : line.substr(colon + 1)) {
+      if (c == ' ' || c == '\t') continue;
+      s.name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
+    }
+  return s;
 }
 
 // An iCalendar TEXT value, its escapes read: "\n" a line break, "\," ","...
@@ -146,6 +167,15 @@ std::string CleanText(const char* text) {
 
 // ------------------------------------------------------- the file's lines ---
 
+// A line as libical must see it to read it as this reader does: a CR or a
+// NUL inside it (which libical would take for a line's end or the text's)
+// as a space.
+std::string& Flattened(std::string& line) {
+  for (char& c : line)
+    if (c == '\r' || c == '\0') c = ' ';
+  return line;
+}
+
 // One component of the calendar, its lines unfolded.
 struct Chunk {
   std::string name;   // VEVENT, VTIMEZONE
@@ -167,67 +197,84 @@ struct Split {
 Split SplitCalendar(std::string_view text) {
   Split out;
   if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  std::vector<std::string> stack;  // the open components, VCALENDAR first
+  // The open components; a calendar may hold another (some programs nest
+  // them), and the events of any of them are read.
+  std::vector<std::string> stack;
+  std::size_t chunkDepth = 0;  // the place of the current chunk's component in the stack
   Chunk current;
   bool inChunk = false;
   std::string line;
+  const auto atCalendarLevel = [&] {
+    return out.isCalendar && std::all_of(stack.begin(), stack.end(), [](const std::string& n) { return n == "VCALENDAR"; });
+  };
   const auto finish = [&](bool broken) {
     current.broken = broken;
     out.chunks.push_back(std::move(current));
     current = Chunk{};
     inChunk = false;
   };
+  // The chunk's BEGIN and END lines are written in the one form libical
+  // reads as this reader does.
+  const auto begin = [&](const std::string& name) {
+    inChunk = true;
+    current.name = name;
+    current.text.assign("BEGIN:").append(name).append("\n");
+    chunkDepth = stack.size();
+    stack.push_back(name);
+  };
   const auto handle = [&](std::string_view l) {
-    if (StartsWithNoCase(l, "BEGIN:")) {
-      const std::string name = ComponentName(l, "BEGIN:");
+    const Structure st = StructureOf(l);
+    if ((st.begin || st.end) && st.name.empty()) return;  // names nothing: dropped
+    if (st.begin) {
+      const std::string& name = st.name;
       if (name == "VCALENDAR") {
         out.isCalendar = true;
-        if (inChunk) finish(true);
-        stack.assign(1, name);
-        return;
-      }
-      if (name == "VEVENT" && !inChunk && stack.size() > 1) {
-        // An event inside a component of another kind that never ended.
-        ++out.brokenOthers;
-        stack.resize(1);
-      }
-      if (stack.size() == 1 && (name == "VEVENT" || name == "VTIMEZONE")) {
-        inChunk = true;
-        current.name = name;
-        current.text.assign(l).append("\n");
+        if (inChunk) {  // a calendar inside an event: the event never ended
+          finish(true);
+          stack.resize(chunkDepth);
+        }
+        // A component of another kind left open: it never ended.
+        while (!stack.empty() && stack.back() != "VCALENDAR") stack.pop_back();
         stack.push_back(name);
         return;
       }
-      if (inChunk && stack.size() >= 2 && stack[1] == "VEVENT" && name == "VEVENT") {
-        // A new event inside an event: the first one never ended.
-        finish(true);
-        stack.resize(1);
-        inChunk = true;
-        current.name = name;
-        current.text.assign(l).append("\n");
-        stack.push_back(name);
-        return;
+      if (name == "VEVENT" || name == "VTIMEZONE") {
+        if (inChunk && current.name == "VEVENT" && name == "VEVENT") {
+          // A new event inside an event: the first one never ended.
+          finish(true);
+          stack.resize(chunkDepth);
+        }
+        if (!inChunk && !atCalendarLevel() && out.isCalendar) {
+          // An event inside a component of another kind that never ended.
+          ++out.brokenOthers;
+          while (!stack.empty() && stack.back() != "VCALENDAR") stack.pop_back();
+        }
+        if (!inChunk && atCalendarLevel()) {
+          begin(name);
+          return;
+        }
       }
       stack.push_back(name);
-      if (inChunk) current.text.append(l).append("\n");
+      if (inChunk) current.text.append("BEGIN:").append(name).append("\n");
       return;
     }
-    if (StartsWithNoCase(l, "END:")) {
-      const std::string name = ComponentName(l, "END:");
+    if (st.end) {
+      const std::string& name = st.name;
       // Close up to the component named; an END that names none open is
       // ignored.
       const auto it = std::find(stack.rbegin(), stack.rend(), name);
       if (it == stack.rend()) return;
       const std::size_t depth = static_cast<std::size_t>(stack.rend() - it) - 1;
-      if (inChunk && depth >= 1) current.text.append(l).append("\n");
       const bool skipped = stack.size() - 1 > depth;  // ends that never came
+      if (inChunk && depth >= chunkDepth) current.text.append("END:").append(name).append("\n");
       stack.resize(depth);
-      if (inChunk && depth <= 1) finish(skipped && depth == 1 ? true : depth == 0);
+      if (inChunk && depth == chunkDepth) finish(skipped);
+      else if (inChunk && depth < chunkDepth) finish(true);  // the calendar ended inside it
       return;
     }
     if (inChunk) {
       current.text.append(l).append("\n");
-    } else if (stack.size() == 1 && StartsWithNoCase(l, "X-WR-CALNAME")) {
+    } else if (atCalendarLevel() && !stack.empty() && StartsWithNoCase(l, "X-WR-CALNAME")) {
       const auto colon = l.find(':');
       if (colon != std::string_view::npos && out.calendarName.empty())
         out.calendarName = UnescapedText(l.substr(colon + 1));
@@ -242,14 +289,14 @@ Split SplitCalendar(std::string_view text) {
     if (!raw.empty() && (raw.front() == ' ' || raw.front() == '\t')) {
       if (haveLine) line.append(raw.substr(1));
     } else {
-      if (haveLine) handle(line);
+      if (haveLine) handle(Flattened(line));
       line.assign(raw);
       haveLine = true;
     }
     if (nl == std::string_view::npos) break;
     pos = nl + 1;
   }
-  if (haveLine) handle(line);
+  if (haveLine) handle(Flattened(line));
   if (inChunk) finish(true);
   return out;
 }
@@ -321,9 +368,31 @@ bool InEventYears(const icaltimetype& t) {
          t.month <= 12 && t.day >= 1 && t.day <= icaltime_days_in_month(t.month, t.year);
 }
 
+// Can a rule's month days fall in its months at all? "31 February" cannot,
+// and the iterator would look for it for centuries.
+bool RuleCanOccur(const icalrecurrencetype& rule) {
+  static constexpr int kLongest[13] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (rule.by_month_day[0] == ICAL_RECURRENCE_ARRAY_MAX) return true;
+  bool anyMonth = false;
+  for (int m = 1; m <= 12; ++m) {
+    bool inMonths = rule.by_month[0] == ICAL_RECURRENCE_ARRAY_MAX;
+    for (int i = 0; i < ICAL_BY_MONTH_SIZE && rule.by_month[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i)
+      inMonths |= rule.by_month[i] == m;
+    if (!inMonths) continue;
+    for (int i = 0; i < ICAL_BY_MONTHDAY_SIZE && rule.by_month_day[i] != ICAL_RECURRENCE_ARRAY_MAX; ++i) {
+      const int d = rule.by_month_day[i] < 0 ? -rule.by_month_day[i] : rule.by_month_day[i];
+      if (d >= 1 && d <= kLongest[m]) anyMonth = true;
+    }
+  }
+  return anyMonth;
+}
+
 // One VEVENT as the reader keeps it; nothing when it cannot be read.
-std::optional<Event> ReadEvent(icalcomponent* c, std::map<std::string, int>& zoneIndex, std::vector<Zone>& zones) {
+std::optional<Event> ReadEvent(icalcomponent* c, bool writesRule, std::map<std::string, int>& zoneIndex,
+                               std::vector<Zone>& zones) {
   if (!c || icalcomponent_isa(c) != ICAL_VEVENT_COMPONENT) return std::nullopt;
+  // A rule written but not understood: the event's days are unknown.
+  if (writesRule && !icalcomponent_get_first_property(c, ICAL_RRULE_PROPERTY)) return std::nullopt;
   Event e;
   icalproperty* dtstart = icalcomponent_get_first_property(c, ICAL_DTSTART_PROPERTY);
   if (!dtstart) return std::nullopt;
@@ -355,6 +424,8 @@ std::optional<Event> ReadEvent(icalcomponent* c, std::map<std::string, int>& zon
     const char* text = icalproperty_get_value_as_string(r);
     e.rule = text ? text : "";
     if (e.rule.empty()) return std::nullopt;
+    // A rule that names no day that exists: the start alone is the event.
+    if (!RuleCanOccur(rule)) e.rule.clear();
   }
   for (icalproperty* p = icalcomponent_get_first_property(c, ICAL_EXDATE_PROPERTY); p;
        p = icalcomponent_get_next_property(c, ICAL_EXDATE_PROPERTY)) {
@@ -373,6 +444,22 @@ std::optional<Event> ReadEvent(icalcomponent* c, std::map<std::string, int>& zon
     e.recurrenceId = WhenOf(t, p, zoneIndex, zones);
   }
   return e;
+}
+
+// Does the event's text hold an RRULE line of its own (not one of an alarm's
+// or of a component inside it)?
+bool WritesRule(std::string_view text) {
+  int depth = 0;
+  for (std::size_t pos = 0; pos < text.size();) {
+    const std::size_t nl = text.find('\n', pos);
+    const std::string_view l = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
+    if (StartsWithNoCase(l, "BEGIN:")) ++depth;
+    else if (StartsWithNoCase(l, "END:")) --depth;
+    else if (depth == 1 && StartsWithNoCase(l, "RRULE") && l.size() > 5 && (l[5] == ':' || l[5] == ';')) return true;
+    if (nl == std::string_view::npos) break;
+    pos = nl + 1;
+  }
+  return false;
 }
 
 std::string FileBaseName(std::string_view fileName) {
@@ -538,6 +625,7 @@ std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from,
   icalrecurrencetype rule = icalrecurrencetype_from_string(e.rule.c_str());
   icalerror_clear_errno();
   if (rule.freq == ICAL_NO_RECURRENCE) return starts;
+  if (rule.count > kMaxRuleSteps) rule.count = 0;
   // UNTIL in UTC for an event on a zone's clock: read on that clock.
   if (!icaltime_is_null_time(rule.until)) {
     if (!InEventYears(rule.until)) {
@@ -592,10 +680,16 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
   const DayNumber first = DayFromCivil(year, 1, 1), last = DayFromCivil(year, 12, 31);
   // The starts of one event worth looking at: a day of margin for the
   // zones' offsets (at most 26 hours apart).
-  const auto add = [&](const Event& e, const When& start, std::int64_t length) {
+  std::int64_t agendaDays = 0;
+  const auto add = [&](const Event& e, const When& start, std::int64_t length, std::int64_t& eventDays) {
     if (e.cancelled) return;
     AgendaOccurrence o = Place(clock, e, start, length);
-    if (Touches(o, first, last)) out.push_back(std::move(o));
+    if (!Touches(o, first, last)) return;
+    const std::int64_t days = std::min(o.lastDay, last) - std::max(o.firstDay, first) + 1;
+    if (eventDays + days > kMaxEventDaysPerYear || agendaDays + days > kMaxAgendaDaysPerYear) return;
+    eventDays += days;
+    agendaDays += days;
+    out.push_back(std::move(o));
   };
   // The overrides, by UID: the occurrences they replace.
   std::unordered_map<std::string_view, std::vector<const Event*>> overrides;
@@ -604,7 +698,8 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
     // Each override is an occurrence of its own, wherever it moved to.
     const std::int64_t length = LengthOf(o);
     const DayNumber lo = first - (length / 86400 + 2), hi = last + 2;
-    if (o.start.day >= lo && o.start.day <= hi) add(o, o.start, length);
+    std::int64_t days = 0;
+    if (o.start.day >= lo && o.start.day <= hi) add(o, o.start, length, days);
   }
   // The events that do not recur: those that start near the year, found
   // by their start day.
@@ -612,7 +707,10 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
   auto begin = std::lower_bound(data.events.begin(), data.events.end(), lo,
                                 [](const Event& e, DayNumber d) { return e.start.day < d; });
   for (auto it = begin; it != data.events.end() && it->start.day <= hi; ++it)
-    if (it->rule.empty() && it->rdates.empty()) add(*it, it->start, LengthOf(*it));
+    if (it->rule.empty() && it->rdates.empty()) {
+      std::int64_t days = 0;
+      add(*it, it->start, LengthOf(*it), days);
+    }
   // The recurring ones (a rule or extra dates), each followed over the year.
   for (const Event& e : data.events) {
     if (e.rule.empty() && e.rdates.empty()) continue;
@@ -635,6 +733,7 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
                              [](const When& a, const When& b) { return a.day == b.day && a.second == b.second; }),
                  starts.end());
     const auto replaced = overrides.find(e.uid);
+    std::int64_t days = 0;
     for (const When& s : starts) {
       bool skip = false;
       for (const When& x : e.exdates)
@@ -642,7 +741,7 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
       if (!skip && replaced != overrides.end())
         for (const Event* o : replaced->second)
           if (SameStart(OnEventClock(clock, e, *o->recurrenceId), s)) skip = true;
-      if (!skip) add(e, s, length);
+      if (!skip) add(e, s, length, days);
     }
   }
   std::sort(out.begin(), out.end(), [](const AgendaOccurrence& a, const AgendaOccurrence& b) {
@@ -697,7 +796,7 @@ AgendaRead ReadAgendaText(std::string_view bytes, std::string_view fileName) {
       timezones.emplace(RepairedUtf8(tzid), std::move(c));
       continue;
     }
-    std::optional<Event> e = ReadEvent(c.get(), zoneIndex, data->zones);
+    std::optional<Event> e = ReadEvent(c.get(), WritesRule(text), zoneIndex, data->zones);
     if (!e) {
       ++skipped;
       continue;

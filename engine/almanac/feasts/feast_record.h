@@ -37,11 +37,21 @@ struct FeastRecord {
   std::optional<int> startMinute = std::nullopt;
 };
 
+// One feast of a day group on its own, with the agenda it comes from.
+struct GroupPart {
+  std::string text;  // the label after its "=", blanks trimmed: "14:30 Piscine (Agenda : Club)"
+  int agenda = -1;   // FeastRecord::agenda: the agenda's place in the user's list; -1 for a feast
+  friend bool operator==(const GroupPart&, const GroupPart&) = default;
+};
+
 // The feasts of one day, up to four, their labels joined as the list joins
 // them: "   =  Heure d'été  +   Pâques (Chrétien) ".
 struct DayGroup {
   MonthDay shown;
   std::string labels;
+  // When an agenda's event is among them, each feast of the group in order,
+  // so that a tile may show each event in its agenda's colour; else empty.
+  std::vector<GroupPart> parts = {};
 };
 
 // A record on `day`, shown with its numbers.

@@ -243,6 +243,14 @@ std::vector<DayGroup> MergeSameDayEntries(const std::vector<FeastRecord>& entrie
     while (run < 4 && i + run < n && entries[i + run].shown == entries[i].shown) ++run;
     DayGroup group{entries[i].shown, entries[i].label};
     for (std::size_t k = 1; k < run; ++k) group.labels += " + " + JoinedLabel(entries[i + k].label);
+    bool agendas = false;
+    for (std::size_t k = 0; k < run; ++k) agendas |= entries[i + k].family == FeastFamily::Agenda;
+    if (agendas)
+      for (std::size_t k = 0; k < run; ++k) {
+        std::string_view text = entries[i + k].label;
+        if (const auto eq = text.find('='); eq != std::string_view::npos) text.remove_prefix(eq + 1);
+        group.parts.push_back({std::string(TrimBlanks(text)), entries[i + k].agenda});
+      }
     groups.push_back(std::move(group));
     i += run;
   }

@@ -30,6 +30,10 @@ struct Tile {
   std::string tooltip;        // "Pleine Lune: le 25/01/2024 à 17:54:03 (GMT)."
   int day = 0;                // the day of the month on this tile (0 for none)
   bool today = false;         // today's tile, in every display: ringed as well as red
+  // In the normal display, the feasts of the caption one by one with their
+  // agendas, when an agenda's event is among them (DayGroup::parts); else
+  // empty.
+  std::vector<GroupPart> parts = {};
 };
 
 // Tiles 1..37 are shown; tile 0 is the hidden template (it may still carry a
