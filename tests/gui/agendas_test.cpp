@@ -11,7 +11,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
+#include <QTreeView>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -323,6 +325,21 @@ class AgendasTest : public QObject {
     QVERIFY(grid.agendaLines(twelfth).isEmpty());
     w->ToggleSaints();
     QCOMPARE(grid.agendaLines(twelfth), QStringList{QStringLiteral("14:30 Piscine")});
+
+    // The search over everything finds the events, and a find shows its day.
+    {
+      w->activateWindow();
+      auto* field = Child<QLineEdit>(*w, "Rechercher");
+      field->setFocus();
+      QTest::keyClicks(field, QStringLiteral("piscine"));
+      QTest::keyClick(field, Qt::Key_Return);
+      QCOMPARE(w->Mois(), 3);
+      const QAbstractItemModel* finds = Child<QTreeView>(*w, "ResultatsRecherche")->model();
+      QTRY_VERIFY(finds->rowCount() >= 1);
+      QVERIFY2(finds->index(0, 2).data().toString().contains(QStringLiteral("Piscine (Agenda : Club)")),
+               qPrintable(finds->index(0, 2).data().toString()));
+      QTest::keyClick(field, Qt::Key_Escape);
+    }
 
     // The printed month and year: the event with its agenda's name.
     {
