@@ -118,6 +118,10 @@ AgendasDialog::AgendasDialog(AgendaLibrary* library, QWidget* parent) : QDialog(
 
 int AgendasDialog::currentRow() const { return list_->currentRow(); }
 
+void AgendasDialog::setCurrentRow(int row) {
+  if (row >= 0 && row < list_->count()) list_->setCurrentRow(row);
+}
+
 void AgendasDialog::ShowList() {
   const int current = list_->currentRow();
   filling_ = true;

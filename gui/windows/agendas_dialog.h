@@ -36,6 +36,7 @@ class AgendasDialog : public QDialog {
 
   // The row chosen in the list, -1 for none.
   int currentRow() const;
+  void setCurrentRow(int row);
 
   // The swatch of a colour as the tiles draw it: a small black tile with
   // the colour on it, readable whatever colour was picked.

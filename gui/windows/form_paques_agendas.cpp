@@ -52,9 +52,13 @@ void FormPaques::OpenAgendas() {
 
 void FormPaques::AddAgendaFiles(const QStringList& paths) {
   if (paths.isEmpty()) return;
-  for (const QString& path : paths) agendas_->Add(path);
+  int last = -1;
+  for (const QString& path : paths)
+    if (const int row = agendas_->Add(path); row >= 0) last = row;
   BringForward();
+  // The list shows what came of the file: its name, or why it does not read.
   OpenAgendas();
+  agendasDialog_->setCurrentRow(last);
 }
 
 void FormPaques::TileFeastGroups() {

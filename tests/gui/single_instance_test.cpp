@@ -221,6 +221,8 @@ class SingleInstanceTest : public QObject {
     }
     QVERIFY(w->agendasDialog() != nullptr);
     QTRY_VERIFY(w->agendasDialog()->isVisible());
+    QCOMPARE(w->agendasDialog()->currentRow(),
+             list.RowOf(work.filePath(QStringLiteral("Vacances scolaires.ics")).toStdString()));
     QCOMPARE(VisibleMainWindows(), 1);
     // The same file again adds no second row.
     QCOMPARE(StartElsewhere(name, InstanceRequest{std::nullopt, work.filePath(QStringLiteral("Club.ics")).toStdString()}),
