@@ -125,21 +125,27 @@ void AgendasDialog::setCurrentRow(int row) {
 void AgendasDialog::ShowList() {
   const int current = list_->currentRow();
   filling_ = true;
-  list_->clear();
   const std::vector<AgendaRow> rows = library_->list().Rows();
+  // The same rows are written over, not made anew: a box's own click is
+  // what changed them, and its item must outlive the signal it sent.
+  if (list_->count() != static_cast<int>(rows.size())) {
+    list_->clear();
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      auto* item = new QListWidgetItem(list_);
+      item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    }
+  }
   for (std::size_t i = 0; i < rows.size(); ++i) {
     const AgendaRow& r = rows[i];
-    auto* item = new QListWidgetItem(FromUtf8(r.name) + QLatin1Char('\n') + FromUtf8(r.detail), list_);
-    item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+    QListWidgetItem* item = list_->item(static_cast<int>(i));
+    item->setText(FromUtf8(r.name) + QLatin1Char('\n') + FromUtf8(r.detail));
     item->setCheckState(r.checked ? Qt::Checked : Qt::Unchecked);
     item->setIcon(Swatch(library_->ColourOf(static_cast<int>(i)), kSwatchSide));
     item->setToolTip(FromUtf8(r.path));
-    if (!r.readable) {
-      // The reason stands out: the file shows in no view until it reads.
-      QFont f = item->font();
-      f.setItalic(true);
-      item->setFont(f);
-    }
+    // The reason stands out: the file shows in no view until it reads.
+    QFont f = list_->font();
+    f.setItalic(!r.readable);
+    item->setFont(f);
   }
   filling_ = false;
   if (list_->count() > 0) list_->setCurrentRow(std::clamp(current, 0, list_->count() - 1));
