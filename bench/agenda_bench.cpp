@@ -114,13 +114,10 @@ BENCHMARK(BM_AgendaEntriesOfAYear)->Arg(0)->Arg(1)->ArgName("premiere")->Unit(be
 // A year of the large calendar shown for the first time: its 1,700 single
 // events found by their day and its thousand weekly ones followed.
 void BM_LargeAgendaFirstYear(benchmark::State& state) {
-  for (auto _ : state) {
-    state.PauseTiming();
-    const auto agenda = orv::ReadAgendaText(LargeCalendar(), "travail.ics").agenda;
-    state.ResumeTiming();
-    benchmark::DoNotOptimize(orv::OccurrencesOfYear(*agenda, 2015, "Europe/Paris")->size());
-  }
+  const auto agenda = orv::ReadAgendaText(LargeCalendar(), "travail.ics").agenda;
+  int year = 2000;  // each iteration a year not expanded yet
+  for (auto _ : state) benchmark::DoNotOptimize(orv::OccurrencesOfYear(*agenda, year++, "Europe/Paris")->size());
 }
-BENCHMARK(BM_LargeAgendaFirstYear)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_LargeAgendaFirstYear)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace

@@ -350,6 +350,21 @@ TEST(AgendaReading, IntervalsKeepTheirPhaseFarFromTheStart) {
                                               "y 15/9/2027", "z 31/10/2027"}));
 }
 
+// Exceptions written otherwise than the start: a date for a timed event,
+// UTC for a zone's clock, an extra date without its time.
+TEST(AgendaReading, ExceptionsInAnotherForm) {
+  const auto a = FromText(Event("SUMMARY:x\r\nDTSTART;TZID=Europe/Paris:20270301T100000\r\nRRULE:FREQ=DAILY;COUNT=6\r\n"
+                                "EXDATE;VALUE=DATE:20270302\r\nEXDATE:20270303T090000Z\r\nEXDATE:20270304T100000Z\r\n"
+                                "RDATE;VALUE=DATE:20270310\r\n") +
+                          "BEGIN:VEVENT\r\nUID:x\r\nSUMMARY:y\r\nRECURRENCE-ID;VALUE=DATE:20270305\r\n"
+                          "DTSTART;TZID=Europe/Paris:20270305T120000\r\nEND:VEVENT\r\n");
+  ASSERT_TRUE(a);
+  // 3 March 09:00 UTC is 10:00 in Paris: off; 4 March 10:00 UTC is 11:00: no start of the rule.
+  EXPECT_EQ(Describe(*a, 2027, "Europe/Paris"),
+            (std::vector<std::string>{"1/3/2027 10:00-10:00 x", "4/3/2027 10:00-10:00 x", "5/3/2027 12:00-12:00 y",
+                                      "6/3/2027 10:00-10:00 x", "10/3/2027 10:00-10:00 x"}));
+}
+
 TEST(AgendaReading, EachYearIsExpandedOnce) {
   const auto a = Fixture("famille.ics");
   ASSERT_TRUE(a);

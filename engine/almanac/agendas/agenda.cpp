@@ -591,10 +591,13 @@ When WhenOfIcal(const icaltimetype& t, const When& like) {
 // in UTC for an event of a zone: its instant read on the event's zone).
 When OnEventClock(const Clock& clock, const Event& e, const When& w) {
   if (w.kind == e.start.kind && w.zone == e.start.zone) return w;
-  if (e.start.kind == TimeKind::Date || w.kind == TimeKind::Date) {
+  // A date names a day, on any clock (SameStart compares the days alone).
+  if (w.kind == TimeKind::Date) return w;
+  if (e.start.kind == TimeKind::Date) {
     When d = w;
-    d.kind = e.start.kind;
-    d.zone = e.start.zone;
+    d.kind = TimeKind::Date;
+    d.second = 0;
+    d.zone = -1;
     return d;
   }
   const auto jd = clock.Instant(w);
@@ -724,7 +727,10 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
       starts.push_back(e.start);  // DTSTART is the first of the set
     }
     for (const When& r : e.rdates) {
-      const When w = OnEventClock(clock, e, r);
+      // An extra date of a timed event: the day, at the event's time.
+      const When w = r.kind == TimeKind::Date && e.start.kind != TimeKind::Date
+                         ? When{e.start.kind, r.day, e.start.second, e.start.zone}
+                         : OnEventClock(clock, e, r);
       if (w.day >= from && w.day <= to) starts.push_back(w);
     }
     std::sort(starts.begin(), starts.end(),

@@ -29,8 +29,8 @@ namespace orv {
 struct AgendaOccurrence {
   DayNumber firstDay, lastDay;       // the days it covers, both included
   std::optional<int> startMinute;    // minute of firstDay it starts at, 0..1439; none: all day
-  std::optional<int> endMinute;      // minute of lastDay it ends at; none: all day
-  std::string title, location, note;  // SUMMARY, LOCATION, DESCRIPTION (UTF-8, one line breaks kept)
+  std::optional<int> endMinute;      // minute of lastDay it ends at, 0..1440 (1440: at midnight); none: all day
+  std::string title, location, note;  // SUMMARY, LOCATION, DESCRIPTION (UTF-8, line breaks kept as LF)
   friend bool operator==(const AgendaOccurrence&, const AgendaOccurrence&) = default;
 };
 
@@ -50,6 +50,7 @@ class Agenda {
   // The events read (an override of one occurrence counts as one).
   std::size_t EventCount() const;
 
+  // The reader's own (agenda.cpp); nothing else reads it.
   const Events& EventData() const { return *events_; }
 
  private:
@@ -80,12 +81,14 @@ AgendaRead ReadAgendaText(std::string_view text, std::string_view fileName);
 // A file the user keeps: only a regular file is read (ReadRegularFile).
 AgendaRead ReadAgendaFile(const std::string& path);
 
-// The occurrences that cover at least one day of the civil year `year`
-// (Gregorian), in the legal time of `zone` ("" = the system's), by first day
-// then start (all-day ones first), then title. Expanded once per year and
-// zone: the same pointer comes back until the agenda is dropped. An event's
-// rule is followed only as far as the year asks, and within bounds, whatever
-// its COUNT or UNTIL say.
+// The occurrences that cover at least one day of the civil year `year` (the
+// days the year list shows for it), in the legal time of `zone` ("" = the
+// system's), by first day then start (all-day ones first), then title.
+// Expanded once per year and zone: the same pointer comes back for the 16
+// years and zones asked last. An event's rule is followed only as far as the
+// year asks, and within bounds, whatever its COUNT or UNTIL say: at most
+// 2,000 days filled per event and 100,000 per agenda in a year. Safe to call
+// from several threads.
 std::shared_ptr<const std::vector<AgendaOccurrence>> OccurrencesOfYear(const Agenda& agenda, int year,
                                                                        std::string_view zone);
 

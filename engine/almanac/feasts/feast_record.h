@@ -51,7 +51,7 @@ struct DayGroup {
   std::string labels;
   // When an agenda's event is among them, each feast of the group in order,
   // so that a tile may show each event in its agenda's colour; else empty.
-  std::vector<GroupPart> parts = {};
+  std::vector<GroupPart> parts;
 };
 
 // A record on `day`, shown with its numbers.

@@ -241,7 +241,9 @@ std::vector<DayGroup> MergeSameDayEntries(const std::vector<FeastRecord>& entrie
     // A day holds up to four entries per group; a fifth starts a second group.
     std::size_t run = 1;
     while (run < 4 && i + run < n && entries[i + run].shown == entries[i].shown) ++run;
-    DayGroup group{entries[i].shown, entries[i].label};
+    DayGroup group;
+    group.shown = entries[i].shown;
+    group.labels = entries[i].label;
     for (std::size_t k = 1; k < run; ++k) group.labels += " + " + JoinedLabel(entries[i + k].label);
     bool agendas = false;
     for (std::size_t k = 0; k < run; ++k) agendas |= entries[i + k].family == FeastFamily::Agenda;

@@ -33,7 +33,7 @@ struct Tile {
   // In the normal display, the feasts of the caption one by one with their
   // agendas, when an agenda's event is among them (DayGroup::parts); else
   // empty.
-  std::vector<GroupPart> parts = {};
+  std::vector<GroupPart> parts;
 };
 
 // Tiles 1..37 are shown; tile 0 is the hidden template (it may still carry a
