@@ -21,8 +21,13 @@ Args::Args(std::vector<std::string> args, std::vector<std::string> valueOptions,
     if (a.size() > 2 && a.rfind("--", 0) == 0) {
       const std::string name = a.substr(2);
       // Given twice, an option would leave one of its values unheard.
+      // The options that name one more of a kind may come again.
+      const bool repeatable = name == "agenda" && has(valueOptions, name);
       if (has(flags_, name) || options_.count(name) != 0) throw UsageError("option répétée : " + Quoted(a));
-      if (has(flagOptions, name)) {
+      if (repeatable) {
+        if (i + 1 >= args.size()) throw UsageError("valeur manquante après " + Quoted(a));
+        repeated_.emplace_back(name, args[++i]);
+      } else if (has(flagOptions, name)) {
         flags_.push_back(name);
       } else if (has(valueOptions, name)) {
         if (i + 1 >= args.size()) throw UsageError("valeur manquante après " + Quoted(a));
@@ -59,6 +64,13 @@ std::optional<std::string> Args::Option(const std::string& name) const {
   const auto it = options_.find(name);
   if (it == options_.end()) return std::nullopt;
   return it->second;
+}
+
+std::vector<std::string> Args::Values(const std::string& name) const {
+  std::vector<std::string> values;
+  for (const auto& [n, v] : repeated_)
+    if (n == name) values.push_back(v);
+  return values;
 }
 
 bool Args::Flag(const std::string& name) const {

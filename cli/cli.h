@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "agendas/agenda.h"
 #include "core/civil_date.h"
 #include "core/text.h"
 #include "feasts/feast_families.h"
@@ -34,12 +35,15 @@ class Args {
   std::size_t PositionalCount() const { return positional_.size(); }
   const std::string& Positional(std::size_t i, const char* what) const;
   std::optional<std::string> Option(const std::string& name) const;
+  // Every value of an option that may be given again (--agenda), in order.
+  std::vector<std::string> Values(const std::string& name) const;
   bool Flag(const std::string& name) const;
   void ExpectAtMost(std::size_t n) const;
 
  private:
   std::vector<std::string> positional_;
   std::map<std::string, std::string> options_;
+  std::vector<std::pair<std::string, std::string>> repeated_;
   std::vector<std::string> flags_;
 };
 
@@ -108,6 +112,14 @@ using orv::Quoted;
 // replacement by something else than a file means no anniversaries. Read
 // only when given or when the anniversaries are listed.
 std::string AnniversaryPathOf(const Args& args, const FeastFamilies& families);
+
+// The agendas of --agenda, each read once (a file that is not a readable
+// regular iCalendar file: UsageError), in the order given, all checked; the
+// components each one skipped are counted on the run's messages.
+std::vector<ListedAgenda> AgendasOf(const Args& args);
+
+// Where the run's messages that are no error go (its standard error).
+std::ostream& Messages();
 
 // A text printed as one field: its line breaks become the two characters "\n".
 std::string Field(const std::string& text);

@@ -88,6 +88,9 @@ Commandes :
                                     les anniversaires, et les fêtes des familles de --rappel-familles
 
 Partout où ANNEE est attendue, un intervalle A..B donne chaque année précédée de « == A ».
+Partout où --ani FICHIER est accepté, --agenda FICHIER (répétable) ajoute les événements d'un
+fichier iCalendar, comme la famille « Agenda : <nom> » ; ses composants illisibles sont ignorés
+et comptés sur la sortie d'erreur.
 Les dates s'écrivent J/M/AAAA (années 100 à 9999).
 )";
 
@@ -104,13 +107,15 @@ constexpr std::array<std::string_view, 10> kYearByYear = {"paques",   "jj",     
 std::string CommandUsage(const std::string& name) {
   std::istringstream in(kUsage);
   std::string line, block, notes;
-  bool inBlock = false, pastCommands = false;
+  bool inBlock = false, pastCommands = false, agendaNote = false;
   while (std::getline(in, line)) {
     if (line.rfind("Partout", 0) == 0) pastCommands = true;
+    if (line.rfind("Les dates", 0) == 0) agendaNote = false;  // the lines of the --agenda note end
     if (pastCommands) {
       const bool applies =
           line.rfind("Partout où ANNEE", 0) == 0 ? std::find(kYearByYear.begin(), kYearByYear.end(), name) != kYearByYear.end()
           : line.rfind("Les dates", 0) == 0       ? block.find("J/M/AAAA") != std::string::npos
+          : line.rfind("Partout où --ani", 0) == 0 || agendaNote ? (agendaNote = true, block.find("--ani") != std::string::npos)
                                                   : !line.empty();
       if (applies) notes += line + '\n';
       continue;
@@ -126,8 +131,15 @@ std::string CommandUsage(const std::string& name) {
 
 }  // namespace
 
+namespace {
+std::ostream* runMessages = nullptr;
+}  // namespace
+
+std::ostream& orv::cli::Messages() { return runMessages ? *runMessages : std::cerr; }
+
 int orv::cli::RunCommandLine(int argc, char** argv, std::ostream& stdOut, std::ostream& stdErr) {
   using namespace orv::cli;
+  runMessages = &stdErr;
   // A write to a pipe whose reader has gone fails with EPIPE instead of
   // killing the program at once: the output stream then ends it by SIGPIPE
   // itself (see output.cpp), once it knows that this was the cause.

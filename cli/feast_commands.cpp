@@ -68,10 +68,36 @@ std::string AnniversaryPathOf(const Args& args, const FeastFamilies& families) {
   return path;
 }
 
+std::vector<ListedAgenda> AgendasOf(const Args& args) {
+  std::vector<ListedAgenda> agendas;
+  for (const std::string& path : args.Values("agenda")) {
+    const AgendaRead read = ReadAgendaFile(path);
+    if (!read.agenda) {
+      switch (read.status) {
+        case FileReadStatus::Missing:
+          throw UsageError("fichier d'agenda introuvable : " + Quoted(path));
+        case FileReadStatus::NotRegular:
+          throw UsageError("le fichier d'agenda n'est pas un fichier ordinaire : " + Quoted(path));
+        case FileReadStatus::TooLarge:
+          throw UsageError("fichier d'agenda trop gros (plus de 64 Mio) : " + Quoted(path));
+        case FileReadStatus::Unreadable:
+          throw UsageError("fichier d'agenda illisible : " + Quoted(path));
+        case FileReadStatus::Read:
+          throw UsageError("le fichier d'agenda n'est pas un fichier iCalendar : " + Quoted(path));
+      }
+    }
+    if (const int n = read.agenda->SkippedComponents())
+      Messages() << "orvalis-cli: " << Quoted(path) << " : " << n
+                 << (n == 1 ? " composant illisible ignoré" : " composants illisibles ignorés") << '\n';
+    agendas.push_back({read.agenda, static_cast<int>(agendas.size()), true});
+  }
+  return agendas;
+}
+
 namespace {
 
 void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"familles", "ani", "format", "lat", "lon", "fuseau"});
+  const Args args(argv, {"familles", "ani", "agenda", "format", "lat", "lon", "fuseau"});
   args.ExpectAtMost(1);
   const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   const FeastFamilies families = ParseFamilies(args.Option("familles"));
@@ -79,11 +105,12 @@ void Fetes(const std::vector<std::string>& argv, std::ostream& out) {
   if (format != "liste" && format != "entrees" && format != "groupes")
     throw UsageError("format inconnu : " + Quoted(format) + " (liste, entrees ou groupes)");
   const std::string ani = AnniversaryPathOf(args, families);
+  const std::vector<ListedAgenda> agendas = AgendasOf(args);
   // The sky's place is the sun display's: --lat and --lon, else its default.
   const SkyPlace sky = SkyPlaceOf(args, false);
   const std::string zone = ZoneOption(args);
   ForEachYear(years, out, [&](int y) {
-    const YearView v = ComputeYearView(y, 0, families, ani, sky, zone);
+    const YearView v = ComputeYearView(y, 0, families, ani, sky, zone, agendas);
     if (format == "liste")
       for (const std::string& line : v.lines) out << Field(line) << '\n';
     else if (format == "entrees")

@@ -7,7 +7,7 @@ namespace orv::cli {
 namespace {
 
 void Ical(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"familles", "ani", "lat", "lon", "fuseau"});
+  const Args args(argv, {"familles", "ani", "agenda", "lat", "lon", "fuseau"});
   args.ExpectAtMost(1);
   const YearRange years = ParseYears(args.Positional(0, "année"), 0, 4000);
   const FeastFamilies families = ParseFamilies(args.Option("familles"));
@@ -15,6 +15,7 @@ void Ical(const std::vector<std::string>& argv, std::ostream& out) {
   const std::string ani = AnniversaryPathOf(args, families);
   const auto anniversaries = families.ani && !ani.empty() ? LoadAnniversaries(ani).items
                                                           : std::make_shared<const std::vector<Anniversary>>();
+  const std::vector<ListedAgenda> agendas = AgendasOf(args);
   const SkyPlace sky = SkyPlaceOf(args, false);
   const std::string zone = ZoneOption(args);
   // A range is one calendar: no "== <year>" lines between the years.
@@ -23,7 +24,7 @@ void Ical(const std::vector<std::string>& argv, std::ostream& out) {
     for (int y = years.first; y <= years.last; ++y) {
       AllocationCheckpoint();
       writer.Add(ical::FeastsOfYearWithAnniversaries(y, families, *anniversaries,
-                                                     GeoSite{sky.latitude, sky.longitudeWest}, zone));
+                                                     GeoSite{sky.latitude, sky.longitudeWest}, zone, agendas));
     }
   } catch (const ical::UnwritableDay& e) {
     throw UsageError(std::string("calendrier impossible à écrire : ") + e.what());

@@ -25,7 +25,7 @@ const char* ColourName(TileColour c) {
 }
 
 void Mois(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"familles", "ani", "affichage", "lat", "lon", "decalage", "fuseau", "second", "aujourdhui"}, {"semaines"});
+  const Args args(argv, {"familles", "ani", "agenda", "affichage", "lat", "lon", "decalage", "fuseau", "second", "aujourdhui"}, {"semaines"});
   args.ExpectAtMost(2);
   const YearRange years = ParseYears(args.Positional(0, "année"), kFirstCalendarYear, kLastCalendarYear);
   const int month = ParseInt(args.Positional(1, "mois"), 1, 12, "mois");
@@ -46,10 +46,11 @@ void Mois(const std::vector<std::string>& argv, std::ostream& out) {
       throw UsageError("calendrier inconnu : " + Quoted(*name) +
                        " (un numéro de 1 à 22, ou un calendrier de « convertir --monde »)");
   }
+  const std::vector<ListedAgenda> agendas = AgendasOf(args);
   const SkyPlace sky{place.latitude, place.longitudeWest, {}};
 
   ForEachYear(years, out, [&](int y) {
-    const YearView year = ComputeYearView(y, month - 1, families, ani, sky, zone);
+    const YearView year = ComputeYearView(y, month - 1, families, ani, sky, zone, agendas);
     MonthGrid g = ShowMonth(y, month, year.dayGroups, today);
     if (display == "saints") g = ToggleSaints(g, year.dayGroups, today);
     if (display == "soleil") g = ToggleSunTimes(g, year.dayGroups, today, place);

@@ -12,7 +12,7 @@ namespace orv::cli {
 namespace {
 
 void Chercher(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"familles", "ani", "aujourdhui", "lat", "lon", "fuseau"});
+  const Args args(argv, {"familles", "ani", "agenda", "aujourdhui", "lat", "lon", "fuseau"});
   args.ExpectAtMost(2);
   const std::string& term = args.Positional(0, "texte");
   // Folded, a blank text (or "-", "--": a hyphen is a space) is held by
@@ -38,6 +38,7 @@ void Chercher(const std::vector<std::string>& argv, std::ostream& out) {
 
   const SkyPlace sky = SkyPlaceOf(args, false);
   const std::string zone = ZoneOption(args);
+  const std::vector<ListedAgenda> agendas = AgendasOf(args);
 
   std::size_t count = 0;
   const auto print = [&](const SearchFind& f) {
@@ -56,6 +57,7 @@ void Chercher(const std::vector<std::string>& argv, std::ostream& out) {
     scope.aniPath = ani;
     scope.place = sky;
     scope.zone = zone;
+    scope.agendas = agendas;
     for (const SearchFind& f : SearchIndex(scope).FindFeasts(term)) print(f);
   }
   for (const SearchFind& f : FindNames(term)) print(f);

@@ -129,7 +129,7 @@ std::string MoonLine(CivilDate today, DayNumber day) {
 }
 
 void Aujourdhui(const std::vector<std::string>& argv, std::ostream& out) {
-  const Args args(argv, {"jours", "familles", "rappel-familles", "ani", "lat", "lon", "decalage", "fuseau", "aujourdhui"});
+  const Args args(argv, {"jours", "familles", "rappel-familles", "ani", "agenda", "lat", "lon", "decalage", "fuseau", "aujourdhui"});
   args.ExpectAtMost(0);
   const CivilDate today = TodayOr(args);
   if (today.year < kFirstCalendarYear || today.year > kLastCalendarYear)
@@ -169,7 +169,7 @@ void Aujourdhui(const std::vector<std::string>& argv, std::ostream& out) {
     out << "Saint\t" << Field(std::string(*saint)) << '\n';
 
   const SkyPlace sky{place.latitude, place.longitudeWest, {}};
-  const YearView year = ComputeYearView(today.year, today.month - 1, families, ani, sky);
+  const YearView year = ComputeYearView(today.year, today.month - 1, families, ani, sky, ZoneOption(args), AgendasOf(args));
   // The list shows today by today's Gregorian numbers.
   const std::optional<ListDay> shownToday = ListDayOfNumbers({today.year, today.month, today.day});
   for (const FeastRecord& e : year.entries)

@@ -25,6 +25,7 @@ int main(int argc, char* argv[]) {
       QStringLiteral("Montre les rappels du jour dans une notification du bureau, sans fenêtre "
                      "(à l'ouverture de session)."));
   options.addOption(reminders);
+  orv::gui::AddAgendaArgument(options);
   orv::gui::AddPdfOptions(options);
   options.setApplicationDescription(options.applicationDescription() + QStringLiteral("\n\n") +
                                     orv::gui::PdfCommandHelp());
@@ -74,13 +75,22 @@ int main(int argc, char* argv[]) {
     return desktop.failed() ? 1 : status;
   }
 
-  // One window per user: a window already open comes forward instead.
+  // One window per user: a window already open comes forward instead, and
+  // takes the calendar files named, one request each.
+  const QStringList agendaFiles = orv::gui::AgendaArguments(options);
+  orv::gui::InstanceRequest first;
+  if (!agendaFiles.isEmpty()) first.agenda = agendaFiles.front().toStdString();
   orv::gui::SingleInstance instance(orv::gui::SingleInstance::DefaultName());
-  if (instance.Start(orv::gui::InstanceRequest{}) == orv::gui::SingleInstance::Outcome::HandedOver) return 0;
+  if (instance.Start(first) == orv::gui::SingleInstance::Outcome::HandedOver) {
+    for (qsizetype i = 1; i < agendaFiles.size(); ++i)
+      orv::gui::SingleInstance(instance.name()).Start(orv::gui::InstanceRequest{std::nullopt, agendaFiles[i].toStdString()});
+    return 0;
+  }
   orv::gui::FormPaques window;
   QObject::connect(&instance, &orv::gui::SingleInstance::requested, &window, &orv::gui::FormPaques::AnswerRequest);
   window.StartUp();
   window.WatchSessionEnd();
+  window.AddAgendaFiles(agendaFiles);
   if (orv::gui::StartupProbe::Requested()) new orv::gui::StartupProbe(&window);
   return QApplication::exec();
 }

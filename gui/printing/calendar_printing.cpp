@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QMenuBar>
 
+#include "agendas/agenda_month.h"
 #include "form_paques.h"
 #include "month_grid_view.h"
 #include "plain_text.h"
@@ -15,7 +16,7 @@ print::CalendarContent ShownCalendar(const FormPaques& window) {
   print::CalendarContent c;
   const YearView& view = window.yearView();
   c.year = window.Annee();
-  c.dayGroups = view.dayGroups;
+  c.dayGroups = view.agendas.empty() ? view.dayGroups : PrintedDayGroups(view.entries, view.agendas);
   c.easter = view.easter.paques;
   c.seasons = view.seasons;
   if (const MonthGridView* grid = window.monthGrid()) {

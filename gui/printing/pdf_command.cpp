@@ -9,6 +9,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "agenda_library.h"
+#include "agendas/agenda_month.h"
 #include "mainwindow/year_view.h"
 #include "plain_text.h"
 #include "clock.h"
@@ -150,10 +152,12 @@ int RunPdfCommand(const QCommandLineParser& parser, const QString& anniversaries
                 kWriteFailedStatus);
 
   // The "Ciel" family seen from the stored place, in the system's zone.
-  const YearView view = ComputeYearView(*y, m - 1, families, anniversaries.toStdString(), ReadSkyPlace(), CurrentZone());
+  // The agendas the window shows, as it shows them.
+  const YearView view = ComputeYearView(*y, m - 1, families, anniversaries.toStdString(), ReadSkyPlace(), CurrentZone(),
+                                        StoredAgendas(false));
   print::CalendarContent content;
   content.year = *y;
-  content.dayGroups = view.dayGroups;
+  content.dayGroups = view.agendas.empty() ? view.dayGroups : PrintedDayGroups(view.entries, view.agendas);
   content.easter = view.easter.paques;
   content.seasons = view.seasons;
   content.saints = parser.isSet(QStringLiteral("saints"));

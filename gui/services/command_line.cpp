@@ -5,6 +5,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QStringList>
@@ -56,6 +57,19 @@ void AddStandardOptions(QCommandLineParser& options) {
                                        QStringLiteral("Affiche cette aide et s'arrête.")));
   options.addOption(QCommandLineOption(QStringLiteral("version"),
                                        QStringLiteral("Affiche la version d'Orvalis et s'arrête.")));
+}
+
+void AddAgendaArgument(QCommandLineParser& options) {
+  options.addPositionalArgument(QStringLiteral("FICHIER.ics"),
+                                QStringLiteral("Un agenda iCalendar, ajouté aux agendas et montré à côté des fêtes."),
+                                QStringLiteral("[FICHIER.ics…]"));
+}
+
+QStringList AgendaArguments(const QCommandLineParser& options) {
+  QStringList paths;
+  for (const QString& argument : options.positionalArguments())
+    if (!argument.isEmpty()) paths << QFileInfo(argument).absoluteFilePath();
+  return paths;
 }
 
 std::optional<int> AnswerBeforeWindows(QCommandLineParser& options, int argc, char** argv) {

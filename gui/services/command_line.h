@@ -22,6 +22,12 @@ void AddStandardOptions(QCommandLineParser& options);
 // (-platform, -style ...) are not told apart yet, so nothing is refused here.
 std::optional<int> AnswerBeforeWindows(QCommandLineParser& options, int argc, char** argv);
 
+// The calendar files named on the command line ("orvalis Vacances.ics"),
+// added to the agendas and shown: declared for --help, and read back as
+// absolute paths.
+void AddAgendaArgument(QCommandLineParser& options);
+QStringList AgendaArguments(const QCommandLineParser& options);
+
 // Once the application exists and has taken out Qt's own options: an
 // unknown option, an option without its value or an option given twice
 // prints one French line "orvalis: ..." on standard error and gives status

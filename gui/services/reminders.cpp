@@ -5,6 +5,7 @@
 #include <QDate>
 #include <QSettings>
 
+#include "agenda_library.h"
 #include "core/day_format.h"
 #include "data_paths.h"
 #include "feasts/anniversaries.h"
@@ -58,7 +59,8 @@ void WriteLastReminderDay(CivilDate day) {
   s.sync();
 }
 
-std::vector<Reminder> DueReminders(CivilDate today, const FeastFamilies& families) {
+std::vector<Reminder> DueReminders(CivilDate today, const FeastFamilies& families,
+                                   std::optional<std::vector<ListedAgenda>> agendas) {
   const ReminderOptions o = ReadReminderOptions();
   if (!o.on || ReadLastReminderDay() == today) return {};
   ReminderRequest r;
@@ -72,6 +74,7 @@ std::vector<Reminder> DueReminders(CivilDate today, const FeastFamilies& familie
     const LoadedAnniversaries loaded = LoadAnniversaries(path.toStdString());
     if (loaded.status == FileReadStatus::Read) r.anniversaries = loaded.items;
   }
+  r.agendas = agendas ? std::move(*agendas) : StoredAgendas(true);
   return ChooseReminders(r);
 }
 

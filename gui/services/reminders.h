@@ -10,6 +10,7 @@
 
 #include <QString>
 
+#include "agendas/agenda.h"
 #include "core/civil_date.h"
 #include "feasts/feast_families.h"
 #include "feasts/reminders.h"
@@ -36,7 +37,11 @@ void WriteLastReminderDay(CivilDate day);
 // What to tell on `today`: the anniversaries of the user's file and, when
 // chosen, the feasts of `families` (the main window's boxes), from today to
 // today + days. Empty when the reminders are off or `today` was told already.
-std::vector<Reminder> DueReminders(CivilDate today, const FeastFamilies& families);
+// The events of the agendas whose reminders are on are told too: those of
+// `agendas` when given (the window's, read already), else those the
+// settings name, read for the occasion.
+std::vector<Reminder> DueReminders(CivilDate today, const FeastFamilies& families,
+                                   std::optional<std::vector<ListedAgenda>> agendas = std::nullopt);
 
 // "Jeudi 18 décembre, dans 3 jours : Marie (40)".
 QString ReminderLine(const Reminder& r);

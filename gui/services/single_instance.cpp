@@ -15,8 +15,9 @@
 namespace orv::gui {
 namespace {
 
-// A request is a few bytes: anything longer is no request of ours.
-constexpr qint64 kLongestLine = 64;
+// A request is a word and a date or a file's path (4096 bytes at most):
+// anything longer is no request of ours.
+constexpr qint64 kLongestLine = 4200;
 // A start that connects and says nothing is let go after this.
 constexpr int kSilentClientMs = 5000;
 

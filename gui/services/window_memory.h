@@ -47,6 +47,7 @@ inline constexpr RememberedWindow kRememberedWindows[] = {
     {"Rappels", nullptr, "Fenetres/Rappels"},
     {"CielDuJour", nullptr, "Fenetres/CielDuJour"},
     {"AnneeEnBref", nullptr, "Fenetres/Annee"},
+    {"Agendas", nullptr, "Fenetres/Agendas"},
     {nullptr, "QPrintPreviewDialog", "Fenetres/Apercu"},
 };
 

@@ -133,7 +133,8 @@ void HoverPanels::showDay(const MonthGridView& grid, int index, const QWidget* n
     hideMoon();
   else
     showMoon(tip, newMoonLine->geometry());
-  QString caption = grid.caption(index).simplified();
+  // The feasts and the agendas' events, one a line.
+  QString caption = grid.hasAgendaLines(index) ? grid.captionWithAgendas(index) : grid.caption(index).simplified();
   if (caption.isEmpty() || caption == QString::number(grid.model().tiles[static_cast<std::size_t>(index)].day))
     caption = QStringLiteral("Aucune fête.");
   const QPoint tile = grid.mapTo(tilePanel_->parentWidget(), grid.onScreen(grid.tileRect(index)).topLeft());
@@ -142,8 +143,10 @@ void HoverPanels::showDay(const MonthGridView& grid, int index, const QWidget* n
 }
 
 void HoverPanels::showTileDetail(const MonthGridView& grid, int index) {
-  const QString caption = grid.caption(index);
-  if (caption.toUcs4().size() <= MonthGridView::kLongCaption) {  // characters, not UTF-16 units
+  // A day with events shows them whole: the tile elides them.
+  const QString caption = grid.hasAgendaLines(index) ? grid.captionWithAgendas(index) : grid.caption(index);
+  if (!grid.hasAgendaLines(index) &&
+      caption.toUcs4().size() <= MonthGridView::kLongCaption) {  // characters, not UTF-16 units
     hideTile();
     return;
   }

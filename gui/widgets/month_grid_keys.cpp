@@ -59,6 +59,12 @@ QString MonthGridView::focusedDayText() const {
   const bool onlyNumber = caption.isEmpty() || caption == QString::number(t.day);
   text += onlyNumber ? (model_.mode == GridMode::Normal ? QStringLiteral(" : pas de fête") : QString())
                      : QStringLiteral(" : ") + caption;
+  // Then the agendas' events, as the tile lists them.
+  if (hasAgendaLines(i)) {
+    QStringList events;
+    for (const orv::AgendaTileLine& e : *AgendaLinesOf(i)) events << FromUtf8(e.text);
+    text += QStringLiteral(" ; ") + events.join(QStringLiteral(", "));
+  }
   const CivilDate today = CurrentDate();
   if (today.year == model_.year && today.month == model_.month && today.day == t.day)
     text += QStringLiteral(" (aujourd'hui)");

@@ -405,6 +405,7 @@ void MonthGridView::ShowModel(MonthGrid grid) {
 }
 
 void MonthGridView::LayOutCaptions() {
+  LayOutAgendaLines();  // first: the captions take the room they leave
   for (int i = 0; i < kTileCount; ++i) captions_[static_cast<std::size_t>(i)] = LayOutCaption(i);
   const QFontMetricsF fm(SecondFont());
   for (int i = 0; i < kTileCount; ++i) {
@@ -421,7 +422,9 @@ MonthGridView::CaptionText MonthGridView::LayOutCaption(int i) const {
   const QString text = FromUtf8(tile.caption);
   if (i < 1 || !tile.visible || text.trimmed().isEmpty()) return out;
 
-  const QRectF room = labelRect(i);
+  const QRectF room = CaptionRoom(i);
+  // A day of events and no feast keeps its number small, in the corner.
+  if (IsDayNumber(text.trimmed()) && hasAgendaLines(i)) return out;
   if (IsDayNumber(text.trimmed())) {
     out.font = NumberFont(tile.bold);
     out.lines = QStringList{text.trimmed()};
@@ -530,7 +533,8 @@ void MonthGridView::paintEvent(QPaintEvent*) {
     const CaptionText& text = captions_[static_cast<std::size_t>(i)];
     // A tile whose caption is a text keeps its day, small, in its
     // bottom-left corner beside the moon.
-    if (tile.day > 0 && model_.mode != GridMode::Saints && !IsDayNumber(FromUtf8(tile.caption).trimmed())) {
+    if (tile.day > 0 && model_.mode != GridMode::Saints &&
+        (!IsDayNumber(FromUtf8(tile.caption).trimmed()) || hasAgendaLines(i))) {
       p.setFont(DayNumberFont());
       p.setPen(kDayNumberColour);
       p.drawText(dayNumberRect(i), Qt::AlignLeft | Qt::AlignBottom, QString::number(tile.day));
@@ -542,10 +546,11 @@ void MonthGridView::paintEvent(QPaintEvent*) {
       p.setPen(kSecondColour);
       p.drawText(secondLineRect(i), Qt::AlignHCenter | Qt::AlignVCenter, second);
     }
+    PaintAgendaLines(p, i);
     if (text.lines.isEmpty()) continue;
     p.setFont(text.font);
     p.setPen(text.colour);
-    const QRectF room = labelRect(i);
+    const QRectF room = CaptionRoom(i);
     qreal y = room.top();
     for (const QString& line : text.lines) {
       p.drawText(QRectF(room.left() - 2, y, room.width() + 4, text.lineHeight), Qt::AlignHCenter | Qt::AlignTop,

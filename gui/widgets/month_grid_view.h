@@ -19,6 +19,7 @@
 #include <QStringList>
 #include <QWidget>
 
+#include "agendas/agenda_month.h"
 #include "mainwindow/month_grid.h"
 #include "mainwindow/second_calendar.h"
 
@@ -94,6 +95,21 @@ class MonthGridView : public QWidget {
   QStringList captionLines(int i) const;
   QColor captionColour(int i) const;
   QFont captionFont(int i) const;
+
+  // The agendas' events of month `month` of `year` (agenda_month.h), drawn
+  // under the feasts of their tiles in the normal display, each in its
+  // agenda's colour (`colours`, by the agenda's place in the list; made
+  // readable on the black tiles). Set before setMonth(), which draws them
+  // with the month they belong to; another month shows none.
+  // (month_grid_agendas.cpp)
+  void setAgendaLines(int year, int month, orv::MonthAgendaLines lines, std::vector<QColor> colours);
+  // Tile i's agenda lines as drawn (elided to the tile), and their colours.
+  QStringList agendaLines(int i) const;
+  QColor agendaColour(int i, int line) const;
+  // The tile's feasts and then its events whole, one a line, with their
+  // agendas' names: what the tile panel shows.
+  QString captionWithAgendas(int i) const;
+  bool hasAgendaLines(int i) const;
 
   // The grid drawn larger than its design size, tiles, captions, pictures
   // and week numbers alike (1 = the design size, at least 1).
@@ -202,6 +218,25 @@ class MonthGridView : public QWidget {
   void PaintTodayRing(QPainter& p, int i);
 
   bool SecondLineShown() const { return !second_.IsNone(); }
+  // The agendas' lines (month_grid_agendas.cpp).
+  struct AgendaText {
+    QStringList lines;
+    std::vector<QColor> colours;
+    QFont font;
+    qreal lineHeight = 0;
+  };
+  // Tile i's events of the month shown, none in another display.
+  const std::vector<orv::AgendaTileLine>* AgendaLinesOf(int i) const;
+  void LayOutAgendaLines();
+  // The caption's room: the label's, less what the events take at its foot.
+  QRectF CaptionRoom(int i) const;
+  void PaintAgendaLines(QPainter& p, int i);
+  struct {
+    int year = -1, month = 0;
+    orv::MonthAgendaLines lines;
+    std::vector<QColor> colours;
+  } agendas_;
+  std::array<AgendaText, kTileCount> agendaTexts_;
 
   MonthGrid model_;
   std::vector<orv::DayGroup> dayGroups_;

@@ -214,11 +214,12 @@ void SearchPanel::Search() {
   }
   const SearchScope asked = scope_();
   if (firstYear_ < 0) firstYear_ = asked.firstYear;
-  // The years from the first one searched; the families, the file and the
-  // sky's place as the window gives them.
+  // The years from the first one searched; the families, the file, the
+  // sky's place and the agendas as the window gives them.
   SearchScope scope = MainWindowScope(firstYear_, asked.families, asked.aniPath);
   scope.place = asked.place;
   scope.zone = asked.zone;
+  scope.agendas = asked.agendas;
   if (!indexBuilt_ || !(scope == index_.scope())) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     index_ = SearchIndex(scope);

@@ -16,6 +16,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "agenda_library.h"
 #include "anniversary_editor.h"
 #include "apropos.h"
 #include "cal_arab.h"
@@ -112,6 +113,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   new CalendarPrinting(this);  // "Imprimer le mois…" and "Imprimer l'année…"
   createSearch();
   createYearAtGlance();
+  createAgendas();
   GrowForSixRows();
 }
 
@@ -321,6 +323,7 @@ void FormPaques::StartUp() {
   // empty window waiting for the year.
   const CivilDate today = CurrentDate();
   const FeastFamilies families = ReadFamilyOptions();
+  LoadAgendas();  // shown with the first year
   selection_->reset(std::clamp(today.year, kFirstYear, kLastYear), std::clamp(today.month, 1, 12), families);
   storedOptions_ = WindowOptions{families, weekNumbers_->isChecked(), grid_->secondCalendar()};
   feastPanel_->showList();
@@ -390,8 +393,9 @@ void FormPaques::SelectionChanged(CalendarSelection::Parts parts) {
 
 void FormPaques::ComputeYear() {
   // The "Ciel" family seen from the stored place, in the system's zone.
+  // The agendas' times in the same zone.
   view_ = ComputeYearView(Annee(), Mois() - 1, Families(), AnniversariesPath().toStdString(), ReadSkyPlace(),
-                          CurrentZone());
+                          CurrentZone(), agendas_->Shown());
   ComputeEaster();
   FillFeastList();
   if (Families().ani) aniNotice_.check(this, AnniversariesPath());
@@ -410,11 +414,13 @@ void FormPaques::BuildYearFeasts() {
 
 void FormPaques::FillFeastList() {
   feastPanel_->setLines(view_.lines);
+  TileFeastGroups();
   listScrolledTo_ = -1;  // a list filled anew starts at its top: the next drawing moves it
 }
 
 void FormPaques::ShowMonth() {
-  grid_->setMonth(Annee(), Mois(), view_.dayGroups);
+  ShowAgendasOnTiles();
+  grid_->setMonth(Annee(), Mois(), tileGroups_);
   const MonthGrid& month = grid_->model();
   newMoonLine_->setText(FromUtf8(month.newMoonLine));
   // In 1582 the calendar changes with the month: Julian to October.

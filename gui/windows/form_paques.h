@@ -23,6 +23,7 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include "mainwindow/options.h"
 #include "month_grid_view.h"
@@ -45,6 +46,8 @@ class QToolButton;
 
 namespace orv::gui {
 
+class AgendaLibrary;
+class AgendasDialog;
 class AniCheckBox;
 class AnniversaryEditor;
 class Apropos;
@@ -192,6 +195,15 @@ class FormPaques : public QMainWindow {
   // tile ringed, the window brought up (the search and the reminders).
   void ShowDay(int year, int month, int day);
 
+  // Agendas (form_paques_agendas.cpp).
+  // "Agendas…": the list of the user's calendar files, beside the window.
+  void OpenAgendas();
+  // Calendar files opened with the program: added to the agendas (checked)
+  // and the list shown with them.
+  void AddAgendaFiles(const QStringList& paths);
+  AgendaLibrary* agendaLibrary() const { return agendas_; }
+  AgendasDialog* agendasDialog() const;
+
   // Another start of the program asked for the window (single_instance.h):
   // the window forward, on the day asked for when there is one.
   void AnswerRequest(const orv::gui::InstanceRequest& request);
@@ -215,6 +227,15 @@ class FormPaques : public QMainWindow {
   void createReminderMenu();
   void createSearch();
   void createYearAtGlance();
+  void createAgendas();
+  // The stored agendas read, before the first year is computed.
+  void LoadAgendas();
+  // The day groups the tiles show as captions: the year's, less the
+  // agendas' events, which the tiles draw apart (ShowAgendasOnTiles).
+  void TileFeastGroups();
+  void ShowAgendasOnTiles();
+  // The agendas or their files changed: the year's list and the month again.
+  void AgendasChanged();
   void GrowForSixRows();
   // The grid's zoom from the window's size against its design size.
   void FitGridToWindow();
@@ -320,6 +341,10 @@ class FormPaques : public QMainWindow {
   QAction* weekNumbers_ = nullptr;  // "Numéros de semaine"
   SecondCalendarMenu* secondMenu_ = nullptr;  // "Second calendrier"
   QAction* mrappels_ = nullptr;     // MRappels: "Rappels..."
+  QAction* magendas_ = nullptr;     // MAgendas: "Agendas…"
+  AgendaLibrary* agendas_ = nullptr;
+  QPointer<AgendasDialog> agendasDialog_;
+  std::vector<DayGroup> tileGroups_;
   QPointer<QDialog> reminderPanel_;  // the reminders told at start
   int listScrolledTo_ = -1;         // year * 12 + month - 1 the feast list was last moved to
   int todayPictureDay_ = 0;         // the day written on Image1's picture

@@ -8,6 +8,7 @@
 #include <QMenu>
 #include <QScreen>
 
+#include "agenda_library.h"
 #include "clock.h"
 #include "feast_panel.h"
 #include "form_paques.h"
@@ -31,12 +32,13 @@ QDialog* FormPaques::reminderPanel() const { return reminderPanel_; }
 
 void FormPaques::OpenReminderOptions() {
   ReminderDialog dialog(QCoreApplication::applicationFilePath(), this);
+  dialog.setAgendas(agendas_);
   dialog.exec();
 }
 
 void FormPaques::ShowStartupReminders() {
   const CivilDate today = CurrentDate();
-  const std::vector<Reminder> due = DueReminders(today, Families());
+  const std::vector<Reminder> due = DueReminders(today, Families(), agendas_->Reminded());
   if (due.empty()) return;
   auto* panel = new ReminderPanel(due, this);
   panel->setWindowFlag(Qt::Tool);

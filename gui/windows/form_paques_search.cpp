@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "agenda_library.h"
 #include "anniversary_editor.h"
 #include "data_paths.h"
 #include "day_marker.h"
@@ -27,6 +28,7 @@ void FormPaques::createSearch() {
         families.ani = true;
         SearchScope scope = MainWindowScope(Annee(), families, AnniversariesPath().toStdString());
         scope.place = ReadSkyPlace();  // the "Ciel" family's, in the system's zone
+        if (agendas_ != nullptr) scope.agendas = agendas_->Shown();
         return scope;
       },
       centralWidget());

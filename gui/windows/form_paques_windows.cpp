@@ -10,6 +10,7 @@
 #include <QSessionManager>
 #include <QToolButton>
 
+#include "agenda_library.h"
 #include "anniversary_editor.h"
 #include "apropos.h"
 #include "cal_pata.h"
@@ -110,7 +111,7 @@ void FormPaques::ShowEquinoxDrift() {
 }
 
 void FormPaques::ExportFeasts() {
-  ExportFeastsToICalendar(this, Annee(), Families(), AnniversariesPath());
+  ExportFeastsToICalendar(this, Annee(), Families(), AnniversariesPath(), agendas_->Shown());
 }
 
 void FormPaques::PlaceOverCalendar(QWidget* panel) {
@@ -208,7 +209,9 @@ void FormPaques::PrintYearFeasts() {
 }
 
 void FormPaques::AnswerRequest(const InstanceRequest& request) {
-  if (request.day)
+  if (request.agenda)
+    AddAgendaFiles({QString::fromStdString(*request.agenda)});
+  else if (request.day)
     ShowDay(request.day->year, request.day->month, request.day->day);
   else
     BringForward();

@@ -24,6 +24,8 @@
 #include <memory>
 #include <sstream>
 
+#include "agendas/agenda_list.h"
+#include "clock.h"
 #include "export/export_form.h"
 #include "export/ical_export.h"
 #include "feasts/anniversaries.h"
@@ -112,7 +114,7 @@ IcalExportDialog::IcalExportDialog(int year, const FeastFamilies& families, QWid
   years->addStretch(1);
 
   // The families in two columns, read line by line as Tab goes.
-  auto* familyGrid = new QGridLayout;
+  auto* familyGrid = familyGrid_ = new QGridLayout;
   familyGrid->setContentsMargins(0, 0, 0, 0);
   for (std::size_t i = 0; i < kFamilyBoxes.size(); ++i) {
     const FamilyBox& f = kFamilyBoxes[i];
@@ -159,6 +161,31 @@ IcalExportDialog::IcalExportDialog(int year, const FeastFamilies& families, QWid
 int IcalExportDialog::FirstYear() const { return firstYear_->value(); }
 int IcalExportDialog::LastYear() const { return lastYear_->value(); }
 
+void IcalExportDialog::setAgendas(const std::vector<ListedAgenda>& agendas) {
+  for (auto& [agenda, box] : agendaBoxes_) delete box;
+  agendaBoxes_.clear();
+  int place = static_cast<int>(kFamilyBoxes.size());
+  for (const ListedAgenda& a : agendas) {
+    if (!a.agenda) continue;
+    auto* box = new QCheckBox(FromUtf8(AgendaFamilyText(*a.agenda)).replace(QLatin1Char('&'), QStringLiteral("&&")),
+                              this);
+    box->setObjectName(QStringLiteral("FamilleAgenda(%1)").arg(a.index));
+    box->setChecked(a.checked);
+    connect(box, &QCheckBox::toggled, this, &IcalExportDialog::ShowSize);
+    familyGrid_->addWidget(box, place / 2, place % 2);
+    ++place;
+    agendaBoxes_.emplace_back(a, box);
+  }
+  ShowSize();
+}
+
+std::vector<ListedAgenda> IcalExportDialog::Agendas() const {
+  std::vector<ListedAgenda> out;
+  for (const auto& [agenda, box] : agendaBoxes_)
+    if (box->isChecked()) out.push_back({agenda.agenda, agenda.index, true});
+  return out;
+}
+
 FeastFamilies IcalExportDialog::Families() const {
   FeastFamilies f;
   for (std::size_t i = 0; i < kFamilyBoxes.size(); ++i) f.*kFamilyBoxes[i].member = familyBoxes_[i]->isChecked();
@@ -195,8 +222,9 @@ ical::ExportSummary IcalExportDialog::Summary() const {
 
 void IcalExportDialog::ShowSize() {
   const ical::ExportSummary summary = Summary();
-  size_->setText(FromUtf8(summary.text));
-  buttons_->button(QDialogButtonBox::Ok)->setEnabled(summary.canExport);
+  const std::size_t agendas = Agendas().size();
+  size_->setText(FromUtf8(ExportAgendaNote(summary.text, summary.canExport, agendas)));
+  buttons_->button(QDialogButtonBox::Ok)->setEnabled(summary.canExport || agendas > 0);
 }
 
 void IcalExportDialog::accept() {
@@ -234,7 +262,8 @@ QString IcalExportDialog::SuggestedFileName(int firstYear, int lastYear) {
 }
 
 QString WriteFeastCalendar(const QString& path, int firstYear, int lastYear,
-                           const FeastFamilies& families, const QString& aniPath, std::size_t* events) {
+                           const FeastFamilies& families, const QString& aniPath, std::size_t* events,
+                           const std::vector<ListedAgenda>& agendas) {
   const auto failure = [&](const QString& why) {
     return QStringLiteral("Le fichier « %1 » n'a pas pu être enregistré.\n\n%2")
         .arg(QDir::toNativeSeparators(path), why);
@@ -276,7 +305,9 @@ QString WriteFeastCalendar(const QString& path, int firstYear, int lastYear,
   const GeoSite site{place.latitude, place.longitudeWest};
   try {
     for (int y = firstYear; y <= lastYear; ++y) {
-      writer.Add(ical::FeastsOfYearWithAnniversaries(y, families, *anniversaries, site));
+      // The agendas' times in the windows' legal time.
+      writer.Add(ical::FeastsOfYearWithAnniversaries(y, families, *anniversaries, site, agendas.empty() ? "" : CurrentZone(),
+                                                     agendas));
       if (!flush()) return failure(file.errorString());  // the old file stays as it was
     }
   } catch (const ical::UnwritableDay&) {
@@ -289,8 +320,9 @@ QString WriteFeastCalendar(const QString& path, int firstYear, int lastYear,
 }
 
 void ExportFeastsToICalendar(QWidget* parent, int year, const FeastFamilies& families,
-                             const QString& aniPath) {
+                             const QString& aniPath, const std::vector<ListedAgenda>& agendas) {
   IcalExportDialog years(year, families, parent, aniPath);
+  years.setAgendas(agendas);
   if (years.exec() != QDialog::Accepted) return;
 
   QString dir = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -308,7 +340,7 @@ void ExportFeastsToICalendar(QWidget* parent, int year, const FeastFamilies& fam
   const QString path = save.selectedFiles().constFirst();
   std::size_t events = 0;
   const QString error =
-      WriteFeastCalendar(path, years.FirstYear(), years.LastYear(), years.Families(), aniPath, &events);
+      WriteFeastCalendar(path, years.FirstYear(), years.LastYear(), years.Families(), aniPath, &events, years.Agendas());
   QApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {
     QMessageBox::warning(parent, kTitle, error);

@@ -10,12 +10,14 @@
 #include <QDialog>
 #include <QString>
 
+#include "agendas/agenda.h"
 #include "export/export_form.h"
 #include "feasts/anniversaries.h"
 #include "mainwindow/options.h"
 
 class QCheckBox;
 class QDialogButtonBox;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QSpinBox;
@@ -36,6 +38,12 @@ class IcalExportDialog : public QDialog {
   int LastYear() const;
   // The families checked in the dialog.
   FeastFamilies Families() const;
+
+  // A box per agenda whose file reads, "Agenda : <name>", under the
+  // families, checked as the agenda is shown in the windows.
+  void setAgendas(const std::vector<ListedAgenda>& agendas);
+  // The agendas whose box is checked (each with its box's state as checked).
+  std::vector<ListedAgenda> Agendas() const;
 
   // Beyond this many years, "Exporter..." first asks whether to write so much.
   static constexpr int kLargeRange = 100;
@@ -65,6 +73,8 @@ class IcalExportDialog : public QDialog {
   QLineEdit* firstText_;  // the boxes' texts as they are typed
   QLineEdit* lastText_;
   std::array<QCheckBox*, 7> familyBoxes_{};  // in the order of the main window's boxes
+  QGridLayout* familyGrid_ = nullptr;
+  std::vector<std::pair<ListedAgenda, QCheckBox*>> agendaBoxes_;
   QLabel* size_;
   QDialogButtonBox* buttons_;
   orv::ical::YearEnd changed_ = orv::ical::YearEnd::kFirst;
@@ -76,13 +86,15 @@ class IcalExportDialog : public QDialog {
 // families to `path`, replacing it only once the whole calendar is written.
 // An empty result on success, else the French message to show.
 // `events`, when given, receives the number of feasts written.
+// `agendas`: those whose events go with the feasts (the checked ones).
 QString WriteFeastCalendar(const QString& path, int firstYear, int lastYear,
                            const FeastFamilies& families, const QString& aniPath,
-                           std::size_t* events = nullptr);
+                           std::size_t* events = nullptr, const std::vector<ListedAgenda>& agendas = {});
 
 // The whole command: the years and families, the file name, the file, then a
 // message: where the file is and how many feasts it holds, or why it failed.
+// `agendas`: the user's, offered beside the families.
 void ExportFeastsToICalendar(QWidget* parent, int year, const FeastFamilies& families,
-                             const QString& aniPath);
+                             const QString& aniPath, const std::vector<ListedAgenda>& agendas = {});
 
 }  // namespace orv::gui

@@ -4,12 +4,15 @@
 #include <QDialogButtonBox>
 #include <QPushButton>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QLabel>
 #include <QMessageBox>
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "agenda_library.h"
 #include "autostart.h"
+#include "plain_text.h"
 
 namespace orv::gui {
 
@@ -53,6 +56,11 @@ ReminderDialog::ReminderDialog(const QString& program, QWidget* parent) : QDialo
   column->addLayout(form);
   column->addWidget(feasts_);
   column->addWidget(atLogin_);
+  agendaGroup_ = new QGroupBox(QStringLiteral("Rappeler aussi les événements des agendas"), this);
+  agendaGroup_->setObjectName(QStringLiteral("RappelAgendas"));
+  new QVBoxLayout(agendaGroup_);
+  agendaGroup_->hide();  // until there are agendas (setAgendas)
+  column->addWidget(agendaGroup_);
   column->addSpacing(6);
   column->addWidget(note);
   column->addStretch(1);
@@ -65,6 +73,22 @@ ReminderDialog::ReminderDialog(const QString& program, QWidget* parent) : QDialo
   // removed by hand.
   stored.atLogin = AutostartEntryExists();
   setOptions(stored);
+}
+
+void ReminderDialog::setAgendas(AgendaLibrary* library) {
+  agendas_ = library;
+  for (const auto& [row, box] : agendaBoxes_) delete box;
+  agendaBoxes_.clear();
+  if (library == nullptr) return;
+  for (const auto& [row, name] : library->list().ReadableNames()) {
+    auto* box = new QCheckBox(FromUtf8(name).replace(QLatin1Char('&'), QStringLiteral("&&")), agendaGroup_);
+    box->setObjectName(QStringLiteral("RappelAgenda(%1)").arg(row));
+    box->setChecked(library->list().entry(row).reminded);
+    agendaGroup_->layout()->addWidget(box);
+    agendaBoxes_.emplace_back(row, box);
+  }
+  agendaGroup_->setVisible(!agendaBoxes_.empty());
+  UpdateEnabled();
 }
 
 ReminderOptions ReminderDialog::options() const {
@@ -89,6 +113,7 @@ void ReminderDialog::UpdateEnabled() {
   days_->setEnabled(on);
   feasts_->setEnabled(on);
   atLogin_->setEnabled(on);
+  agendaGroup_->setEnabled(on);
 }
 
 void ReminderDialog::accept() {
@@ -102,6 +127,8 @@ void ReminderDialog::accept() {
     return;
   }
   WriteReminderOptions(o);
+  if (agendas_ != nullptr)
+    for (const auto& [row, box] : agendaBoxes_) agendas_->SetReminded(row, box->isChecked());
   QDialog::accept();
 }
 

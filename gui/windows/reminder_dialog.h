@@ -8,10 +8,15 @@
 
 #include "reminders.h"
 
+#include <vector>
+
 class QCheckBox;
+class QGroupBox;
 class QSpinBox;
 
 namespace orv::gui {
+
+class AgendaLibrary;
 
 class ReminderDialog : public QDialog {
   Q_OBJECT
@@ -19,6 +24,10 @@ class ReminderDialog : public QDialog {
  public:
   // `program`: the path written into the autostart entry.
   ReminderDialog(const QString& program, QWidget* parent = nullptr);
+
+  // A box per agenda whose file reads: its events told among the reminders
+  // (off until the user ticks it); stored in the library on OK.
+  void setAgendas(AgendaLibrary* library);
 
   ReminderOptions options() const;
   void setOptions(const ReminderOptions& options);
@@ -35,6 +44,9 @@ class ReminderDialog : public QDialog {
   QSpinBox* days_ = nullptr;      // RappelJours
   QCheckBox* feasts_ = nullptr;   // RappelFetes
   QCheckBox* atLogin_ = nullptr;  // RappelSession
+  AgendaLibrary* agendas_ = nullptr;
+  QGroupBox* agendaGroup_ = nullptr;             // RappelAgendas
+  std::vector<std::pair<int, QCheckBox*>> agendaBoxes_;  // the agenda's row, its box
 };
 
 }  // namespace orv::gui

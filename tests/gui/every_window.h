@@ -13,6 +13,8 @@
 #include <QString>
 #include <QWidget>
 
+#include "agenda_library.h"
+#include "agendas_dialog.h"
 #include "anniversary_editor.h"
 #include "annee_en_bref.h"
 #include "apropos.h"
@@ -77,6 +79,16 @@ inline std::vector<WindowMaker> EveryWindow(const QString& anniversaries = QStri
       {"apropos", [] { return Make<Apropos>(); }},
       {"Aide", [] { return Make<HelpWindow>(); }},
       {"IcalExportDialog", [] { return Make<IcalExportDialog>(2024, orv::FeastFamilies{}); }},
+      {"Agendas",
+       [] {
+         // The list as stored (none in a test's fresh settings), the library
+         // the dialog's own.
+         auto* library = new AgendaLibrary;
+         library->Load();
+         auto dialog = std::make_unique<AgendasDialog>(library);
+         library->setParent(dialog.get());
+         return std::unique_ptr<QWidget>(std::move(dialog));
+       }},
       {"ReminderDialog", [] { return Make<ReminderDialog>(QStringLiteral("/usr/bin/orvalis")); }},
       {"ReminderPanel",
        [] {

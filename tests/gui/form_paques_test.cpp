@@ -678,7 +678,7 @@ void FormPaquesTest::menus() {
        {"&Fêtes mobiles orthodoxes russes", "-", "Correspondance des Calendriers...",
         "Calendrier &Musulman", "Calendrier &Juif (Hébreu)", "Calendrier 'Pataphysique", "-",
         "Rechercher…", "Date des Saints", "Le &ciel du jour…", "L'&année", "Imprimer le mois…", "Imprimer l'année…", "Imprimer",
-        "Exporter les fêtes (iCalendar)...", "-",
+        "Exporter les fêtes (iCalendar)...", "A&gendas…", "-",
         "Configurer le lieu géographique",
         "Configurer les dates anniversaires", "&Rappels...", "Numéros de semaine", "Second calendrier", "-",
         "&Quitter"}},

@@ -24,6 +24,8 @@
 
 #include "app_setup.h"
 #include "clock.h"
+#include "agenda_library.h"
+#include "agendas_dialog.h"
 #include "form_paques.h"
 #include "gui_test_helpers.h"
 #include "single_instance.h"
@@ -102,6 +104,8 @@ class SingleInstanceTest : public QObject {
         {InstanceRequest{CivilDate{2027, 1, 1}}, "jour 2027-01-01\n"},
         {InstanceRequest{CivilDate{0, 12, 31}}, "jour 0000-12-31\n"},
         {InstanceRequest{CivilDate{4000, 2, 29}}, "jour 4000-02-29\n"},
+        {InstanceRequest{std::nullopt, "/home/léa/Agendas/Club, saison 2027.ics"},
+         "agenda /home/léa/Agendas/Club, saison 2027.ics\n"},
     };
     for (const auto& row : rows) {
       QCOMPARE(QByteArray::fromStdString(orv::gui::InstanceRequestLine(row.request)), QByteArray(row.line));
@@ -112,7 +116,9 @@ class SingleInstanceTest : public QObject {
     // No request: each is refused whole.
     for (const char* line : {"", "montrer ", "MONTRER", "jour", "jour 2027-1-01", "jour 2027-02-30",
                              "jour 2027-13-01", "jour 4001-01-01", "jour -001-01-01", "jour 2027-01-01 ",
-                             "jour 2027-01-01-01", "jour 2O27-01-01", "montrer\nmontrer"})
+                             "jour 2027-01-01-01", "jour 2O27-01-01", "montrer\nmontrer", "agenda ",
+                             "agenda Club.ics", "agenda ~/Club.ics", "agenda /a\tb.ics", "agenda /a\rb.ics",
+                             "AGENDA /Club.ics"})
       QVERIFY2(!orv::gui::ParseInstanceRequest(line), line);
   }
 
@@ -172,6 +178,60 @@ class SingleInstanceTest : public QObject {
     QVERIFY(!asked.front().front().value<InstanceRequest>().day);
   }
 
+  // "orvalis FICHIER.ics" while a window runs: the file, named from the
+  // start's own folder, is handed over as an absolute path, one request a
+  // file; the window adds it to its agendas and shows their list.
+  void aCalendarFileOpenedGoesToTheRunningWindow() {
+    QTemporaryDir runtime, work;
+    QVERIFY(runtime.isValid() && work.isValid());
+    QFile::setPermissions(runtime.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    const QByteArray before = qgetenv("XDG_RUNTIME_DIR");
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(runtime.path()));
+    const QString name = SingleInstance::DefaultName();
+    before.isNull() ? qunsetenv("XDG_RUNTIME_DIR") : qputenv("XDG_RUNTIME_DIR", before);
+    for (const char* file : {"Club.ics", "Vacances scolaires.ics"}) {
+      QFile f(work.filePath(QString::fromUtf8(file)));
+      QVERIFY(f.open(QIODevice::WriteOnly));
+      f.write("BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//essai//FR\r\nEND:VCALENDAR\r\n");
+    }
+
+    SingleInstance first(name);
+    QCOMPARE(first.Start(InstanceRequest{}), Outcome::Listening);
+    auto w = std::make_unique<FormPaques>();
+    connect(&first, &SingleInstance::requested, w.get(), &FormPaques::AnswerRequest);
+    w->StartUp();
+    const int before_ = w->agendaLibrary()->list().size();
+    QProcess second;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime.path());
+    env.insert(QStringLiteral("HOME"), configDir_.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    second.setProcessEnvironment(env);
+    second.setWorkingDirectory(work.path());
+    second.start(QStringLiteral(ORVALIS_PROGRAM), {QStringLiteral("Club.ics"), QStringLiteral("Vacances scolaires.ics")});
+    QVERIFY(second.waitForStarted());
+    QTRY_COMPARE_WITH_TIMEOUT(second.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(second.exitCode(), 0);
+    QTRY_COMPARE(w->agendaLibrary()->list().size(), before_ + 2);
+    const orv::AgendaList& list = w->agendaLibrary()->list();
+    for (const char* file : {"Club.ics", "Vacances scolaires.ics"}) {
+      const int row = list.RowOf(work.filePath(QString::fromUtf8(file)).toStdString());
+      QVERIFY2(row >= 0, file);
+      QVERIFY(list.entry(row).checked);
+    }
+    QVERIFY(w->agendasDialog() != nullptr);
+    QTRY_VERIFY(w->agendasDialog()->isVisible());
+    QCOMPARE(w->agendasDialog()->currentRow(),
+             list.RowOf(work.filePath(QStringLiteral("Vacances scolaires.ics")).toStdString()));
+    QCOMPARE(VisibleMainWindows(), 1);
+    // The same file again adds no second row.
+    QCOMPARE(StartElsewhere(name, InstanceRequest{std::nullopt, work.filePath(QStringLiteral("Club.ics")).toStdString()}),
+             Outcome::HandedOver);
+    QTest::qWait(50);
+    QCOMPARE(w->agendaLibrary()->list().size(), before_ + 2);
+    while (w->agendaLibrary()->list().size() > before_) w->agendaLibrary()->Remove(before_);
+  }
+
   // One socket per display, its name made of safe characters only.
   void oneSocketPerDisplay() {
     const QByteArray wayland = qgetenv("WAYLAND_DISPLAY"), x11 = qgetenv("DISPLAY");
@@ -223,7 +283,8 @@ class SingleInstanceTest : public QObject {
     SingleInstance first(name_);
     QCOMPARE(first.Start(InstanceRequest{}), Outcome::Listening);
     QSignalSpy asked(&first, &SingleInstance::requested);
-    for (const QByteArray& bytes : {QByteArray("jour 2027-02-30\n"), QByteArray(500, 'x'), QByteArray("\n"),
+    for (const QByteArray& bytes : {QByteArray("jour 2027-02-30\n"), QByteArray(5000, 'x'), QByteArray("\n"),
+                                    QByteArray("agenda Vacances.ics\n"),
                                     QByteArray("montrer\0\n", 9)}) {
       QLocalSocket socket;
       socket.connectToServer(name_);

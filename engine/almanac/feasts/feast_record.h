@@ -12,7 +12,9 @@
 
 namespace orv {
 
-enum class FeastFamily { French, Seasons, Christian, Orthodox, Jewish, Muslim, European, Anniversary, Sky };
+// Agenda: an event of one of the user's iCalendar files (agendas/agenda.h),
+// its agenda named by FeastRecord::agenda.
+enum class FeastFamily { French, Seasons, Christian, Orthodox, Jewish, Muslim, European, Anniversary, Sky, Agenda };
 
 // The month and day numbers the list shows for a feast.
 struct MonthDay {
@@ -28,6 +30,18 @@ struct FeastRecord {
   MonthDay shown;
   std::string label;  // as listed after the date: "   =  Pâques (Chrétien) "
   FeastFamily family = FeastFamily::French;
+  // FeastFamily::Agenda: the agenda's place in the user's list (its colour),
+  // and the minute of the day a timed event starts at on this day (none for
+  // an all-day event, and on the later days of one that spans several).
+  int agenda = -1;
+  std::optional<int> startMinute = std::nullopt;
+};
+
+// One feast of a day group on its own, with the agenda it comes from.
+struct GroupPart {
+  std::string text;  // the label after its "=", blanks trimmed: "14:30 Piscine (Agenda : Club)"
+  int agenda = -1;   // FeastRecord::agenda: the agenda's place in the user's list; -1 for a feast
+  friend bool operator==(const GroupPart&, const GroupPart&) = default;
 };
 
 // The feasts of one day, up to four, their labels joined as the list joins
@@ -35,6 +49,9 @@ struct FeastRecord {
 struct DayGroup {
   MonthDay shown;
   std::string labels;
+  // When an agenda's event is among them, each feast of the group in order,
+  // so that a tile may show each event in its agenda's colour; else empty.
+  std::vector<GroupPart> parts;
 };
 
 // A record on `day`, shown with its numbers.

@@ -174,6 +174,40 @@ std::vector<FeastRecord> OrthodoxEntries(int year) {
   return entries;
 }
 
+// One line of the list, whatever the title holds: its line breaks and tabs
+// become spaces, and an empty title still names the event.
+std::string OneLineTitle(std::string_view title) {
+  std::string out;
+  out.reserve(title.size());
+  for (const char c : title) out += (c == '\n' || c == '\r' || c == '\t') ? ' ' : c;
+  const std::string_view trimmed = TrimBlanks(out);
+  return trimmed.empty() ? std::string("Sans titre") : std::string(trimmed);
+}
+
+// The events of the checked agendas on the days of `year` they cover.
+void AddAgendaEntries(std::vector<FeastRecord>& list, int year, const std::vector<ListedAgenda>& agendas,
+                      std::string_view zone) {
+  const DayNumber first = DayFromCivil(year, 1, 1), last = DayFromCivil(year, 12, 31);
+  for (const ListedAgenda& a : agendas) {
+    if (!a.checked || !a.agenda) continue;
+    const std::string family = " (" + AgendaFamilyText(*a.agenda) + ") ";
+    for (const AgendaOccurrence& o : *OccurrencesOfYear(*a.agenda, year, zone)) {
+      const std::string title = OneLineTitle(o.title);
+      for (DayNumber d = std::max(o.firstDay, first); d <= std::min(o.lastDay, last); ++d) {
+        const auto shown = ShownCivilDay(d);
+        if (!shown) continue;
+        const bool starts = d == o.firstDay && o.startMinute;
+        FeastRecord r = FeastOn(*shown, "   =  " + (starts ? MinuteOfDayText(*o.startMinute) + " " : std::string()) +
+                                            title + family,
+                                FeastFamily::Agenda);
+        r.agenda = a.index;
+        if (starts) r.startMinute = o.startMinute;
+        list.push_back(std::move(r));
+      }
+    }
+  }
+}
+
 const icu::Collator* FrenchCollator() {
   static const std::unique_ptr<icu::Collator> collator = [] {
     UErrorCode status = U_ZERO_ERROR;
@@ -208,8 +242,18 @@ std::vector<DayGroup> MergeSameDayEntries(const std::vector<FeastRecord>& entrie
     // A day holds up to four entries per group; a fifth starts a second group.
     std::size_t run = 1;
     while (run < 4 && i + run < n && entries[i + run].shown == entries[i].shown) ++run;
-    DayGroup group{entries[i].shown, entries[i].label};
+    DayGroup group;
+    group.shown = entries[i].shown;
+    group.labels = entries[i].label;
     for (std::size_t k = 1; k < run; ++k) group.labels += " + " + JoinedLabel(entries[i + k].label);
+    bool agendas = false;
+    for (std::size_t k = 0; k < run; ++k) agendas |= entries[i + k].family == FeastFamily::Agenda;
+    if (agendas)
+      for (std::size_t k = 0; k < run; ++k) {
+        std::string_view text = entries[i + k].label;
+        if (const auto eq = text.find('='); eq != std::string_view::npos) text.remove_prefix(eq + 1);
+        group.parts.push_back({std::string(TrimBlanks(text)), entries[i + k].agenda});
+      }
     groups.push_back(std::move(group));
     i += run;
   }
@@ -275,6 +319,7 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
     if (f.ciel)
       for (const auto& [day, text] : in.skyNotes)
         if (const auto shown = ShownCivilDay(day)) list.push_back(FeastOn(*shown, "   =  " + text + " ", FeastFamily::Sky));
+    AddAgendaEntries(list, y, in.agendas, in.agendaZone);
     SortEntries(list);
   }
   out.dayGroups = MergeSameDayEntries(out.entries);

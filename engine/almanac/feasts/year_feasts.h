@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "agendas/agenda.h"
 #include "core/civil_date.h"
 #include "feasts/feast_families.h"
 #include "feasts/feast_record.h"
@@ -29,6 +30,12 @@ struct YearFeastInput {
   std::vector<std::string> anniversaryLines;  // the lines of "Ani.txt", read when families.ani
   // The same, read and parsed once (LoadAnniversaries); listed after the lines.
   std::shared_ptr<const std::vector<Anniversary>> anniversaries;
+  // The user's agendas: each checked one lists its events of the year as the
+  // family "Agenda : <name>", on every day an event covers, a timed one with
+  // its start ("   =  14:30 Piscine (Agenda : Club) "), in the legal time
+  // of agendaZone ("" = the system's).
+  std::vector<ListedAgenda> agendas;
+  std::string agendaZone;
 };
 
 struct YearFeasts {

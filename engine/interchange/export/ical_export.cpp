@@ -33,7 +33,7 @@ struct FamilyInfo {
 };
 
 // In the order of the boxes' options.
-constexpr std::array<FamilyInfo, 8> kFamilies = {{
+constexpr std::array<FamilyInfo, 9> kFamilies = {{
     {Family::kJF, "JF", "Jours fériés et événements divers en France", &FeastFamilies::jf, {}},
     {Family::kFetNat, "FetNat", "Fêtes nationales Européennes", &FeastFamilies::fetNat, {}},
     {Family::kAni, "Ani", "Anniversaires", &FeastFamilies::ani, {}},
@@ -43,6 +43,7 @@ constexpr std::array<FamilyInfo, 8> kFamilies = {{
     {Family::kJuif, "Juif", "Fêtes juives", &FeastFamilies::juif, {"(Juif)"}},
     {Family::kIslam, "Islam", "Fêtes Musulmane", &FeastFamilies::islam, {"(Musul)"}},
     {Family::kCiel, "Ciel", "Ciel", &FeastFamilies::ciel, {}},
+    {Family::kAgenda, "Agenda", "Agenda", nullptr, {}},
 }};
 
 constexpr bool InEnumOrder() {
@@ -132,7 +133,7 @@ const char* FamilyName(Family f) { return InfoOf(f).name; }
 std::vector<Family> CheckedFamilies(const FeastFamilies& families) {
   std::vector<Family> checked;
   for (const FamilyInfo& f : kFamilies)
-    if (families.*f.member) checked.push_back(f.family);
+    if (f.member && families.*f.member) checked.push_back(f.family);
   return checked;
 }
 
@@ -151,6 +152,7 @@ Family ExportFamily(FeastFamily f) {
     case FeastFamily::European: return Family::kFetNat;
     case FeastFamily::Anniversary: return Family::kAni;
     case FeastFamily::Sky: return Family::kCiel;
+    case FeastFamily::Agenda: return Family::kAgenda;
   }
   return Family::kJF;
 }
@@ -168,6 +170,14 @@ std::optional<Feast> FeastOfRecord(int year, const FeastRecord& r, bool withAge)
     const auto open = label.rfind(" (");
     if (open != std::string_view::npos) {
       feast.age = static_cast<int>(LenientNumber(label.substr(open + 2)));
+      label = TrimBlanks(label.substr(0, open));
+    }
+  }
+  if (f.family == Family::kAgenda) {
+    // "14:30 Piscine (Agenda : Club)": the agenda's name comes apart.
+    const auto open = label.rfind(" (Agenda : ");
+    if (open != std::string_view::npos && EndsWith(label, ")")) {
+      feast.agenda = std::string(label.substr(open + 11, label.size() - open - 12));
       label = TrimBlanks(label.substr(0, open));
     }
   }
@@ -196,7 +206,8 @@ std::optional<DayNumber> DayOfListedDate(int year, int month, int day) {
 // the families keep the order of their boxes.
 std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& families,
                                                  const std::vector<Anniversary>& anniversaries,
-                                                 const GeoSite& site, std::string_view zone) {
+                                                 const GeoSite& site, std::string_view zone,
+                                                 const std::vector<ListedAgenda>& agendas) {
   std::vector<Feast> feasts;
   YearFeastInput in;
   in.year = year;
@@ -212,6 +223,8 @@ std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& 
   if (families.ciel)
     for (SkyNote& n : SkyNotesOfYear(year, site, zone)) in.skyNotes.emplace_back(n.day, std::move(n.text));
   in.families.ani = false;  // below, a line at a time, to know which carry an age
+  in.agendas = agendas;
+  in.agendaZone = std::string(zone);
   for (const FeastRecord& r : BuildYearFeasts(in).entries)
     if (auto feast = FeastOfRecord(year, r, false)) feasts.push_back(std::move(*feast));
   if (families.ani && year >= 32)  // the year list has no feast before 32
@@ -266,7 +279,10 @@ std::string FeastUid(const Feast& feast) {
   uid += '-';
   for (char c : key) uid += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
   uid += '-';
-  const std::uint64_t hash = Fnv1a(feast.label, Fnv1a("\n", Fnv1a(key)));
+  // An agenda's event: its agenda's name counts too, so that one title in
+  // two agendas makes two events.
+  const std::uint64_t salt = feast.agenda.empty() ? Fnv1a(key) : Fnv1a(feast.agenda, Fnv1a("\n", Fnv1a(key)));
+  const std::uint64_t hash = Fnv1a(feast.label, Fnv1a("\n", salt));
   for (int shift = 60; shift >= 0; shift -= 4) uid += "0123456789abcdef"[(hash >> shift) & 0xf];
   uid += "@orvalis.example.org";
   return uid;
@@ -313,14 +329,19 @@ CalendarWriter::~CalendarWriter() {
     if (p) icalproperty_free(p);
 }
 
-std::string CalendarWriter::FamilyLines(Family family, std::optional<int> age) {
-  // The categories and the description, written once per family (and age).
-  const std::pair<int, int> key(static_cast<int>(family), age ? *age : -1);
+std::string CalendarWriter::FamilyLines(const Feast& feast) {
+  // The categories and the description, written once per family (and age,
+  // and agenda).
+  const Family family = feast.family;
+  const std::optional<int> age = feast.age;
+  const std::tuple<int, int, std::string> key(static_cast<int>(family), age ? *age : -1, feast.agenda);
   const auto it = familyLines_.find(key);
   if (it != familyLines_.end()) return it->second;
   std::string description = FamilyName(family);
   if (age) description += " (" + std::to_string(*age) + ")";
-  icalproperty* categories = icalproperty_new_categories(FamilyKey(family));
+  std::string category = FamilyKey(family);
+  if (family == Family::kAgenda) category = description = CleanText("Agenda : " + feast.agenda);
+  icalproperty* categories = icalproperty_new_categories(category.c_str());
   icalproperty* text = icalproperty_new_description(description.c_str());
   std::string lines = PropertyText(categories) + PropertyText(text);
   icalproperty_free(categories);
@@ -354,7 +375,7 @@ void CalendarWriter::Add(const std::vector<Feast>& feasts) {
     icalproperty_set_uid(uid_, uid.c_str());
     icalproperty_set_summary(summary_, CleanText(feast.label).c_str());
     out_ << eventBegin_ << PropertyText(uid_) << stampLine_ << DateLine("DTSTART", feast.day)
-         << DateLine("DTEND", feast.day + 1) << PropertyText(summary_) << FamilyLines(feast.family, feast.age)
+         << DateLine("DTEND", feast.day + 1) << PropertyText(summary_) << FamilyLines(feast)
          << transpLine_ << eventEnd_;
     ++events_;
   }

@@ -12,8 +12,10 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <tuple>
 #include <vector>
 
+#include "agendas/agenda.h"
 #include "astro/rise_set.h"
 #include "core/day_number.h"
 #include "feasts/anniversaries.h"
@@ -24,15 +26,17 @@ struct icalproperty_impl;
 
 namespace orv::ical {
 
-// The feast families of the main window's boxes.
-enum class Family { kJF, kFetNat, kAni, kCatho, kOrtho, kJuif, kIslam, kCiel };
+// The feast families of the main window's boxes; kAgenda: the events of the
+// user's agendas, each event naming its agenda (Feast::agenda).
+enum class Family { kJF, kFetNat, kAni, kCatho, kOrtho, kJuif, kIslam, kCiel, kAgenda };
 
 // "Catho": the key of the family's box in the settings and on the command line.
 const char* FamilyKey(Family f);
 // "Fêtes Chrétiennes": the family's name as its box shows it.
 const char* FamilyName(Family f);
 
-// The checked families, in the order of their boxes' options.
+// The checked families, in the order of their boxes' options (kAgenda has no
+// box: the agendas are listed by their own).
 std::vector<Family> CheckedFamilies(const FeastFamilies& families);
 
 struct Feast {
@@ -40,6 +44,10 @@ struct Feast {
   std::string label;       // "Pâques": the French label, without its family tag
   Family family;
   std::optional<int> age;  // an anniversary with a year: its age that year
+  // Family::kAgenda: the agenda's name; its events are written as the list
+  // shows them, one all-day event per day with the start of a timed one in
+  // front of its title ("14:30 Piscine"), filed under "Agenda : <name>".
+  std::string agenda = {};
 };
 
 // civil year -> the feasts of the checked families that the year list shows,
@@ -51,7 +59,8 @@ std::vector<Feast> FeastsOfYear(int year, const FeastFamilies& families,
 // The place and zone ("" = the system's) date and word the "Ciel" family.
 std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& families,
                                                  const std::vector<Anniversary>& anniversaries,
-                                                 const GeoSite& site = {}, std::string_view zone = "");
+                                                 const GeoSite& site = {}, std::string_view zone = "",
+                                                 const std::vector<ListedAgenda>& agendas = {});
 
 // The real day that the year list's month and day numbers name in `year`:
 // up to 14 October 1582 the list counts in the Julian calendar (its
@@ -96,13 +105,13 @@ class CalendarWriter {
   std::size_t EventCount() const { return events_; }
 
  private:
-  std::string FamilyLines(Family family, std::optional<int> age);
+  std::string FamilyLines(const Feast& feast);
 
   std::ostream& out_;
   UtcTime stamp_;
   std::size_t events_ = 0;
   std::string eventBegin_, eventEnd_, stampLine_, transpLine_;
-  std::map<std::pair<int, int>, std::string> familyLines_;
+  std::map<std::tuple<int, int, std::string>, std::string> familyLines_;
   // libical's properties, reused from one event to the next.
   icalproperty_impl* uid_ = nullptr;
   icalproperty_impl* summary_ = nullptr;

@@ -72,6 +72,8 @@ std::vector<FeastRecord> YearEntries(int year, const ReminderRequest& r, DayNumb
     in.paques = ComputeEaster(year, 0).paques;
   }
   if (r.feasts.ciel) in.skyNotes = SkyListNotes(year, r.place, r.zone);
+  in.agendas = r.agendas;
+  in.agendaZone = r.zone;
   return BuildYearFeasts(in).entries;
 }
 

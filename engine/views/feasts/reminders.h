@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "agendas/agenda.h"
 #include "core/civil_date.h"
 #include "core/day_number.h"
 #include "feasts/feast_families.h"
@@ -38,6 +39,10 @@ struct ReminderRequest {
   // Where the "Ciel" family is seen from, and its zone ("" = the system's).
   SkyPlace place;
   std::string zone;
+  // The agendas whose events are told (each agenda's reminders are off
+  // unless the user turns them on: only those are passed, checked); their
+  // times in zone's legal time.
+  std::vector<ListedAgenda> agendas;
 };
 
 struct Reminder {

@@ -170,6 +170,7 @@ MonthGrid ShowMonth(int year, int month, const std::vector<DayGroup>& dayGroups,
     if (group.shown.month != month || group.shown.day < 1) continue;
     if (Tile* tile = TileAt(g, g.offset + group.shown.day)) {
       tile->caption = TileCaptionText(group);
+      tile->parts = group.parts;
       tile->colour = TileColour::Yellow;
     }
   }
@@ -186,6 +187,7 @@ MonthGrid ToggleSaints(const MonthGrid& grid, const std::vector<DayGroup>& dayGr
   for (int i = 1; i < kTileCount; ++i) {
     Tile& t = g.tiles[static_cast<std::size_t>(i)];
     t.bold = false;
+    t.parts.clear();  // the agendas' colours are the normal display's
     const int d = i - g.offset;
     if (d > 0)
       if (const auto saint = SaintOfDay(d, g.month)) t.caption = std::to_string(d) + " " + std::string(*saint);
@@ -204,6 +206,7 @@ MonthGrid ToggleSunTimes(const MonthGrid& grid, const std::vector<DayGroup>& day
   for (int i = 1; i < kTileCount; ++i) {
     Tile& t = g.tiles[static_cast<std::size_t>(i)];
     t.bold = false;
+    t.parts.clear();  // the agendas' colours are the normal display's
     const int d = i - g.offset;
     if (d >= 1) {
       const int offset = SunOffsetMinutes(place, DayOfTile(g, d));
@@ -234,6 +237,7 @@ MonthGrid ToggleMoonTimes(const MonthGrid& grid, const std::vector<DayGroup>& da
   for (int i = 1; i < kTileCount; ++i) {
     Tile& t = g.tiles[static_cast<std::size_t>(i)];
     t.bold = false;
+    t.parts.clear();  // the agendas' colours are the normal display's
     t.colour = TileColour::Silver;
     const int d = i - g.offset;
     if (d < 1 || !t.visible) continue;

@@ -34,6 +34,10 @@ struct Tile {
   // whole ("Hébreu : 24 téveth 5787 A. M."); empty with none (second_calendar.h).
   std::string second;
   std::string secondWhole;
+  // In the normal display, the feasts of the caption one by one with their
+  // agendas, when an agenda's event is among them (DayGroup::parts); else
+  // empty.
+  std::vector<GroupPart> parts;
 };
 
 // Tiles 1..37 are shown; tile 0 is the hidden template (it may still carry a

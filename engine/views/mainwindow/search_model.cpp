@@ -31,7 +31,7 @@ SearchIndex::SearchIndex(const SearchScope& scope) : scope_(scope) {
   const int first = std::max(scope.firstYear, kFirstCalendarYear);
   const int last = std::min(scope.lastYear, kLastCalendarYear);
   for (int year = first; year <= last; ++year) {
-    const YearView view = ComputeYearView(year, 0, scope.families, scope.aniPath, scope.place, scope.zone);
+    const YearView view = ComputeYearView(year, 0, scope.families, scope.aniPath, scope.place, scope.zone, scope.agendas);
     for (const FeastRecord& r : view.entries) {
       if (r.shown.month < 1 || r.shown.month > 12) continue;
       Entry e;

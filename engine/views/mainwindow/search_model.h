@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "agendas/agenda.h"
 #include "feasts/feast_families.h"
 #include "feasts/feast_record.h"
 #include "sky/sky_day.h"
@@ -40,7 +41,8 @@ struct SearchScope {
   FeastFamilies families;
   std::string aniPath;
   SkyPlace place;    // of the "Ciel" family
-  std::string zone;  // its clocks, "" = the system's
+  std::string zone;  // its clocks, "" = the system's; the agendas' times too
+  std::vector<ListedAgenda> agendas;  // the checked ones are searched
   friend bool operator==(const SearchScope&, const SearchScope&) = default;
 };
 

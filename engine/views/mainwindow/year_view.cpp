@@ -15,11 +15,13 @@ std::vector<std::pair<DayNumber, std::string>> SkyListNotes(int year, const SkyP
 }
 
 YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families,
-                         const std::string& aniPath, const SkyPlace& place, std::string_view zone) {
+                         const std::string& aniPath, const SkyPlace& place, std::string_view zone,
+                         std::vector<ListedAgenda> agendas) {
   YearView v;
   v.year = year;
   v.skyPlace = place;
   v.skyZone = std::string(zone);
+  v.agendas = std::move(agendas);
   // The order of a change of year: the seasons, Easter, then the feasts,
   // which read both.
   v.seasons = ComputeSeasons(year);
@@ -40,6 +42,8 @@ void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::st
   if (families.ciel) in.skyNotes = SkyListNotes(v.year, v.skyPlace, v.skyZone);
   // Read and parsed once; read again only when the file changes.
   if (families.ani && !aniPath.empty()) in.anniversaries = LoadAnniversaries(aniPath).items;
+  in.agendas = v.agendas;
+  in.agendaZone = v.skyZone;
   YearFeasts feasts = BuildYearFeasts(in);
   v.entries = std::move(feasts.entries);
   v.dayGroups = std::move(feasts.dayGroups);

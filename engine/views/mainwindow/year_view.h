@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "astro/sun.h"
+#include "agendas/agenda.h"
 #include "core/easter_computus.h"
 #include "feasts/feast_families.h"
 #include "feasts/feast_record.h"
@@ -33,6 +34,9 @@ struct YearView {
   // the system's); kept for the rebuilds after a box changes.
   SkyPlace skyPlace;
   std::string skyZone;
+  // The user's agendas, listed when checked, their times in skyZone's legal
+  // time; kept for the rebuilds as the place is.
+  std::vector<ListedAgenda> agendas;
 };
 
 // The notes of the "Ciel" family for the year list: the year's sky seen
@@ -43,10 +47,11 @@ std::vector<std::pair<DayNumber, std::string>> SkyListNotes(int year, const SkyP
 // families and the anniversaries file read when families.ani is set.
 // The place and zone are those of the "Ciel" family.
 YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families,
-                         const std::string& aniPath, const SkyPlace& place = {}, std::string_view zone = "");
+                         const std::string& aniPath, const SkyPlace& place = {}, std::string_view zone = "",
+                         std::vector<ListedAgenda> agendas = {});
 
-// The lists again after a family box changed: the year's seasons and Easter
-// stay as they were computed.
+// The lists again after a family box (or an agenda's, in view.agendas)
+// changed: the year's seasons and Easter stay as they were computed.
 void RebuildYearFeasts(YearView& view, const FeastFamilies& families, const std::string& aniPath);
 
 // The month (1..12) of line `line` of the visible feast list; 0 for no line.
