@@ -33,14 +33,25 @@ class SearchResults : public QAbstractTableModel {
 
   using QAbstractTableModel::QAbstractTableModel;
 
-  void setFinds(std::vector<SearchFind> finds, std::vector<int> years) {
+  // The finds as the index holds them, each made whole when a row is drawn;
+  // `yearOf` gives the year a find is shown in.
+  void setFinds(SearchFinds finds, std::function<int(const SearchFind&)> yearOf) {
     beginResetModel();
     finds_ = std::move(finds);
-    years_ = std::move(years);
+    yearOf_ = std::move(yearOf);
+    cachedRow_ = -1;
     endResetModel();
   }
-  const std::vector<SearchFind>& finds() const { return finds_; }
-  int yearOf(int row) const { return years_[static_cast<std::size_t>(row)]; }
+  const SearchFinds& finds() const { return finds_; }
+  const SearchFind& find(int row) const {
+    // The columns and roles of one row ask for it in turn: made once.
+    if (row != cachedRow_) {
+      cached_ = finds_[static_cast<std::size_t>(row)];
+      cachedRow_ = row;
+    }
+    return cached_;
+  }
+  int yearOf(int row) const { return yearOf_ ? yearOf_(find(row)) : find(row).year; }
 
   int rowCount(const QModelIndex& parent = {}) const override {
     return parent.isValid() ? 0 : static_cast<int>(finds_.size());
@@ -49,7 +60,7 @@ class SearchResults : public QAbstractTableModel {
 
   QVariant data(const QModelIndex& index, int role) const override {
     if (!index.isValid() || index.row() >= rowCount()) return {};
-    const SearchFind& f = finds_[static_cast<std::size_t>(index.row())];
+    const SearchFind& f = find(index.row());
     const int year = yearOf(index.row());
     if (role == Qt::DisplayRole) {
       switch (index.column()) {
@@ -107,8 +118,10 @@ class SearchResults : public QAbstractTableModel {
     return FromUtf8(kWeekdayNames[static_cast<std::size_t>(weekday - 1)]);
   }
 
-  std::vector<SearchFind> finds_;
-  std::vector<int> years_;
+  SearchFinds finds_;
+  std::function<int(const SearchFind&)> yearOf_;
+  mutable int cachedRow_ = -1;
+  mutable SearchFind cached_;
 };
 
 SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
@@ -176,7 +189,7 @@ SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
 
 SearchPanel::~SearchPanel() = default;
 
-const std::vector<SearchFind>& SearchPanel::finds() const { return model_->finds(); }
+std::vector<SearchFind> SearchPanel::finds() const { return model_->finds().All(); }
 
 int SearchPanel::YearOfFind(const SearchFind& f) const {
   if (f.kind == FindKind::Feast) return f.year;
@@ -220,17 +233,16 @@ void SearchPanel::Search() {
   scope.place = asked.place;
   scope.zone = asked.zone;
   if (!indexBuilt_ || !(scope == index_.scope())) {
+    // The years still searched and the anniversaries' index are kept: only
+    // a new year (or a file read anew) is laid out here.
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    index_ = SearchIndex(scope);
+    index_.SetScope(scope);
     indexBuilt_ = true;
     QApplication::restoreOverrideCursor();
   }
-  std::vector<SearchFind> finds = index_.Find(text.toStdString());
-  std::vector<int> years;
-  years.reserve(finds.size());
-  for (const SearchFind& f : finds) years.push_back(YearOfFind(f));
+  SearchFinds finds = index_.Search(text.toStdString());
   const std::size_t n = finds.size();
-  model_->setFinds(std::move(finds), std::move(years));
+  model_->setFinds(std::move(finds), [this](const SearchFind& f) { return YearOfFind(f); });
   count_->setText(FromUtf8(SearchCountText(n)) +
                   QStringLiteral(" (%1 à %2)").arg(scope.firstYear).arg(scope.lastYear));
   if (n > 0) view_->setCurrentIndex(model_->index(0, 0));
@@ -253,7 +265,7 @@ void SearchPanel::OpenCurrent() {
 
 void SearchPanel::Open(const QModelIndex& index) {
   if (!index.isValid()) return;
-  const SearchFind& f = model_->finds()[static_cast<std::size_t>(index.row())];
+  const SearchFind f = model_->find(index.row());
   opening_ = true;
   emit dayChosen(model_->yearOf(index.row()), f.month, f.day);
   opening_ = false;

@@ -36,7 +36,8 @@ class SearchPanel : public QFrame {
   QLineEdit* field() const { return field_; }
   QTreeView* resultView() const { return view_; }
   QLabel* countLabel() const { return count_; }
-  const std::vector<SearchFind>& finds() const;
+  // Every find made whole (the list makes only those it draws).
+  std::vector<SearchFind> finds() const;
   // The year a find is shown in: a feast's own, a name's in the first year
   // searched that has its day.
   int YearOfFind(const SearchFind& f) const;

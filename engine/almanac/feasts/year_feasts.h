@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -43,6 +44,10 @@ YearFeasts BuildYearFeasts(const YearFeastInput& input);
 // day by their labels in French collation, case ignored (the order the list
 // has always had, when it sorted its " mm dd   =  label" texts).
 void SortEntries(std::vector<FeastRecord>& entries);
+
+// The order SortEntries gives two labels of one day: negative, zero or
+// positive, French collation with the case ignored.
+int CompareLabels(std::string_view a, std::string_view b);
 
 // Sorted records -> day groups: up to four feasts of one day in a group.
 std::vector<DayGroup> MergeSameDayEntries(const std::vector<FeastRecord>& entries);

@@ -1,5 +1,7 @@
 #include "core/search_fold.h"
 
+#include <algorithm>
+
 #include <unicode/normalizer2.h>
 #include <unicode/uchar.h>
 #include <unicode/unistr.h>
@@ -25,9 +27,37 @@ void Append(std::string& out, UChar32 c) {
   if (!error) out.append(buf, static_cast<std::size_t>(n));
 }
 
+// The same for a text of ASCII alone, without ICU: the letters in lower
+// case, the blanks (tab to carriage return, space) and the hyphen as one
+// space between words.
+std::string FoldAscii(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  bool pendingSpace = false;
+  for (const char ch : text) {
+    const auto c = static_cast<unsigned char>(ch);
+    if ((c >= 0x09 && c <= 0x0d) || c == ' ' || c == '-') {
+      pendingSpace = true;
+      continue;
+    }
+    if (pendingSpace && !out.empty()) out += ' ';
+    pendingSpace = false;
+    out += static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+  }
+  return out;
+}
+
 }  // namespace
 
 std::string FoldForSearch(std::string_view text) {
+  // Most labels and anniversaries are plain ASCII, folded a hundred thousand
+  // at a time when a large file is read.
+  if (std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; }))
+    return FoldAscii(text);
+  return FoldForSearchByIcu(text);
+}
+
+std::string FoldForSearchByIcu(std::string_view text) {
   icu::UnicodeString u =
       icu::UnicodeString::fromUTF8(icu::StringPiece(text.data(), static_cast<int32_t>(text.size())));
   // Case first: folding may bring marks of its own ("İ" folds to "i" and a
