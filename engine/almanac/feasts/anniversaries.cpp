@@ -150,17 +150,16 @@ AnniversaryDay AnniversaryDayIn(int year, int month, int day) {
   return {*shown, {month, listed}};
 }
 
+std::string AnniversaryLabelEnd(std::optional<int> age) {
+  return age ? " (" + std::to_string(*age) + ") " : std::string(" ");
+}
+
 std::string AnniversaryLabel(std::string_view event, std::optional<int> age) {
   std::string e;
   e.reserve(event.size() + 16);
   e += "   =  ";
   e += event;
-  if (age) {
-    e += " (";
-    e += std::to_string(*age);
-    e += ')';
-  }
-  e += ' ';
+  e += AnniversaryLabelEnd(age);
   return e;
 }
 

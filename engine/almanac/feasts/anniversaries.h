@@ -80,8 +80,10 @@ struct AnniversaryDay {
   MonthDay shown;
 };
 AnniversaryDay AnniversaryDayIn(int year, int month, int day);
-// ... and its label, "   =  Mariage (34) ".
+// ... and its label, "   =  Mariage (34) ", which ends with the age's part,
+// " (34) " (" " without an age).
 std::string AnniversaryLabel(std::string_view event, std::optional<int> age);
+std::string AnniversaryLabelEnd(std::optional<int> age);
 
 // The anniversaries of a file, read and parsed once: the file is read again
 // only when it changes (another file, time or size) or after

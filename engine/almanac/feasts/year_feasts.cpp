@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -232,6 +233,32 @@ void SortEntries(std::vector<FeastRecord>& entries) {
   const auto lettersOf = [&](std::size_t i) {
     return std::string_view(letters).substr(start[i], start[i + 1] - start[i]);
   };
+  // The labels share their beginning ("   =  "): the eight bytes of each key
+  // after what all share decide most comparisons in one step.
+  std::size_t shared = std::string_view::npos;
+  const std::size_t first = static_cast<std::size_t>(std::find(known.begin(), known.end(), 1) - known.begin());
+  for (std::size_t i = first + 1; i < n && shared > 0; ++i) {
+    if (!known[i]) continue;
+    const std::string_view a = lettersOf(first), b = lettersOf(i);
+    const std::size_t common = static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    shared = std::min(shared, common);
+  }
+  if (shared == std::string_view::npos) shared = 0;
+  struct Item {
+    MonthDay shown;
+    std::uint64_t head;  // key bytes [shared, shared + 8), zeros past its end
+    std::uint32_t index;
+  };
+  std::vector<Item> items(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint64_t head = 0;
+    if (known[i]) {
+      const std::string_view key = lettersOf(i);
+      for (std::size_t k = 0; k < 8; ++k)
+        head = (head << 8) | (shared + k < key.size() ? static_cast<unsigned char>(key[shared + k]) : 0u);
+    }
+    items[i] = Item{entries[i].shown, head, static_cast<std::uint32_t>(i)};
+  }
   const icu::Collator* collator = nullptr;
   std::vector<std::string> collated(n);
   std::vector<char> collatedDone(n);
@@ -242,16 +269,16 @@ void SortEntries(std::vector<FeastRecord>& entries) {
     }
     return collated[i];
   };
-  std::vector<std::size_t> order(n);
-  for (std::size_t i = 0; i < n; ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-    const FeastRecord& ra = entries[a];
-    const FeastRecord& rb = entries[b];
-    if (ra.shown != rb.shown) return ra.shown < rb.shown;
+  std::stable_sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
+    if (x.shown != y.shown) return x.shown < y.shown;
+    const std::size_t a = x.index, b = y.index;
     if (known[a] && known[b]) {
+      if (x.head != y.head) return x.head < y.head;
       const int c = lettersOf(a).compare(lettersOf(b));
       if (c != 0) return c < 0;
     }
+    const FeastRecord& ra = entries[a];
+    const FeastRecord& rb = entries[b];
     if (ra.label == rb.label) return false;
     if (!collator) collator = FrenchCollator();
     if (!collator) return ra.label < rb.label;
@@ -259,7 +286,7 @@ void SortEntries(std::vector<FeastRecord>& entries) {
   });
   std::vector<FeastRecord> sorted;
   sorted.reserve(n);
-  for (const std::size_t i : order) sorted.push_back(std::move(entries[i]));
+  for (const Item& item : items) sorted.push_back(std::move(entries[item.index]));
   entries = std::move(sorted);
 }
 

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
+#include <cmath>
 #include <iterator>
 
 #include "core/day_number.h"
@@ -58,6 +60,26 @@ struct SearchIndex::AnniversaryPart {
   std::array<std::uint32_t, 12 * 32 + 1> dayStart{};  // in byDay, for [month-1][day]
   std::array<char, 12 * 32> dayHasUnknown{};
 
+  // The year of origin when it is a whole number of the calendar's range
+  // (the age is then the difference), kNoOrigin without one, kOddOrigin for
+  // another (read through AnniversaryListedIn).
+  static constexpr std::int32_t kNoOrigin = INT32_MIN, kOddOrigin = INT32_MIN + 1;
+  std::vector<std::int32_t> origin;
+
+  // AnniversaryListedIn for the i-th.
+  bool ListedIn(std::size_t i, int year, std::optional<int>& age) const {
+    const std::int32_t o = origin[i];
+    if (o == kNoOrigin) {
+      age.reset();
+      return true;
+    }
+    if (o == kOddOrigin) return AnniversaryListedIn(year, (*items)[i], age);
+    const int years = year - o;
+    if (years <= 0 || years > 32767) return false;
+    age = years;
+    return true;
+  }
+
   std::string_view Folded(std::size_t i) const {
     return std::string_view(folded).substr(foldedAt[i], foldedAt[i + 1] - foldedAt[i]);
   }
@@ -86,9 +108,14 @@ std::shared_ptr<const SearchIndex::AnniversaryPart> MakeAnniversaryPart(
   part->foldedAt.reserve(n + 1);
   part->lettersAt.reserve(n + 1);
   part->known.resize(n);
+  part->origin.resize(n);
   std::array<std::uint32_t, 12 * 32> count{};
   for (std::size_t i = 0; i < n; ++i) {
     const Anniversary& a = list[i];
+    const bool whole = a.hasOrigin && a.origin == std::floor(a.origin) && std::abs(a.origin) <= 1e6;
+    part->origin[i] = !a.hasOrigin ? SearchIndex::AnniversaryPart::kNoOrigin
+                      : whole      ? static_cast<std::int32_t>(a.origin)
+                                   : SearchIndex::AnniversaryPart::kOddOrigin;
     part->foldedAt.push_back(static_cast<std::uint32_t>(part->folded.size()));
     part->folded += FoldForSearch(a.event);
     part->lettersAt.push_back(static_cast<std::uint32_t>(part->letters.size()));
@@ -117,24 +144,41 @@ std::shared_ptr<const SearchIndex::AnniversaryPart> MakeAnniversaryPart(
 
 // The anniversaries of `days` (one listed day) in the list's order of
 // `year`, appended to `order`. `listed` holds them by day and key.
-void OrderListedDay(const SearchIndex::AnniversaryPart& p, int year, std::vector<std::uint32_t> listed,
+void OrderListedDay(const SearchIndex::AnniversaryPart& p, int year, std::vector<std::uint32_t>& listed,
                     bool whole, std::vector<std::uint32_t>& order) {
   const std::vector<Anniversary>& items = *p.items;
-  const auto label = [&](std::uint32_t i) {
+  const auto ageOf = [&](std::uint32_t i) {
     std::optional<int> age;
-    AnniversaryListedIn(year, items[i], age);
-    return AnniversaryLabel(items[i].event, age);
+    p.ListedIn(i, year, age);
+    return age;
   };
   // Sorts [first, last) by the labels of `year`, their places in the file
-  // breaking the ties, as the list's sort of the year would.
+  // breaking the ties, as the list's sort of the year would. The labels
+  // begin alike: their letters after that are the event's, then those of
+  // the age's part, and the labels are made only where those tie.
   const auto sortByLabels = [&](std::size_t first, std::size_t last) {
     std::sort(listed.begin() + static_cast<std::ptrdiff_t>(first), listed.begin() + static_cast<std::ptrdiff_t>(last));
-    std::vector<std::pair<std::uint32_t, std::string>> run;
+    struct Item {
+      std::uint32_t index;
+      std::optional<int> age;
+      std::string key;  // empty when the letters cannot order it
+    };
+    std::vector<Item> run;
     run.reserve(last - first);
-    for (std::size_t k = first; k < last; ++k) run.emplace_back(listed[k], label(listed[k]));
-    std::stable_sort(run.begin(), run.end(),
-                     [](const auto& a, const auto& b) { return CompareLabels(a.second, b.second) < 0; });
-    for (std::size_t k = first; k < last; ++k) listed[k] = run[k - first].first;
+    for (std::size_t k = first; k < last; ++k) {
+      const std::uint32_t i = listed[k];
+      Item item{i, ageOf(i), {}};
+      if (p.known[i]) {
+        item.key = p.Letters(i);
+        AppendBaseLetterKey(AnniversaryLabelEnd(item.age), item.key);  // blanks, brackets, digits: in the table
+      }
+      run.push_back(std::move(item));
+    }
+    std::stable_sort(run.begin(), run.end(), [&](const Item& a, const Item& b) {
+      if (!a.key.empty() && !b.key.empty() && a.key != b.key) return a.key < b.key;
+      return CompareLabels(AnniversaryLabel(items[a.index].event, a.age), AnniversaryLabel(items[b.index].event, b.age)) < 0;
+    });
+    for (std::size_t k = first; k < last; ++k) listed[k] = run[k - first].index;
   };
   if (whole) {
     sortByLabels(0, listed.size());
@@ -202,7 +246,7 @@ std::shared_ptr<const SearchIndex::YearPart> MakeYearPart(int year, const Search
         whole = whole || p.dayHasUnknown[slot];
         for (std::uint32_t k = p.dayStart[slot]; k < p.dayStart[slot + 1]; ++k) {
           std::optional<int> age;
-          if (AnniversaryListedIn(year, items[p.byDay[k]], age)) listed.push_back(p.byDay[k]);
+          if (p.ListedIn(p.byDay[k], year, age)) listed.push_back(p.byDay[k]);
         }
       }
       if (!listed.empty()) OrderListedDay(p, year, listed, whole || daysHeld > 1, part->anniversaries);
@@ -286,14 +330,26 @@ SearchFinds SearchIndex::Collect(std::string_view term, bool names) const {
   parts->anniversaries = anniversaries_;
   parts->years = years_;
   SearchFinds out;
-  // Which events hold the term, whatever the year.
-  std::vector<char> eventHolds;
+  // Which events hold the term, whatever the year: found once for the
+  // term (the command line asks year by year), by one scan of them all.
   const bool ageMatters = MayReachAnAge(q);
-  if (anniversaries_) {
-    const std::size_t n = anniversaries_->items->size();
-    eventHolds.resize(n);
-    for (std::size_t i = 0; i < n; ++i) eventHolds[i] = FoldedContains(anniversaries_->Folded(i), q) ? 1 : 0;
+  if (anniversaries_ && (held_.of != anniversaries_ || held_.term != q)) {
+    const AnniversaryPart& a = *anniversaries_;
+    const std::size_t n = a.items->size();
+    held_.holds.assign(n, q.empty() ? 1 : 0);
+    const std::string_view all = a.folded;
+    std::size_t i = 0;
+    for (std::size_t at = q.empty() ? all.npos : all.find(q); at != all.npos; at = all.find(q, at + 1)) {
+      while (a.foldedAt[i + 1] <= at) ++i;  // the event the find begins in
+      if (at + q.size() <= a.foldedAt[i + 1]) {
+        held_.holds[i] = 1;
+        at = a.foldedAt[i + 1] - 1;  // on to the next event
+      }
+    }
+    held_.of = anniversaries_;
+    held_.term = q;
   }
+  const std::vector<char>& eventHolds = held_.holds;
   using Ref = SearchFinds::Ref;
   using Source = SearchFinds::Source;
   for (std::size_t slot = 0; slot < years_.size(); ++slot) {
@@ -308,7 +364,7 @@ SearchFinds SearchIndex::Collect(std::string_view term, bool names) const {
       const Anniversary& a = (*anniversaries_->items)[i];
       if (!eventHolds[i]) {
         std::optional<int> age;
-        if (!ageMatters || !AnniversaryListedIn(y.year, a, age) || !age ||
+        if (!ageMatters || !anniversaries_->ListedIn(i, y.year, age) || !age ||
             !AgedLabelHolds(anniversaries_->Folded(i), *age, q))
           continue;
       }
@@ -321,7 +377,7 @@ SearchFinds SearchIndex::Collect(std::string_view term, bool names) const {
         if (other > shown) break;
         if (other == shown) {
           std::optional<int> age;
-          AnniversaryListedIn(y.year, a, age);
+          anniversaries_->ListedIn(i, y.year, age);
           if (CompareLabels(y.entries[e].label, AnniversaryLabel(a.event, age)) >= 0) break;
         }
         out.refs_.push_back(Ref{static_cast<std::uint32_t>(e), s, Source::Year});

@@ -114,6 +114,12 @@ class SearchIndex {
   bool built_ = false;
   std::shared_ptr<const AnniversaryPart> anniversaries_;  // null without the family or a file
   std::vector<std::shared_ptr<const YearPart>> years_;   // scope_.firstYear onwards
+  // The events that hold the last folded term searched.
+  mutable struct {
+    std::shared_ptr<const AnniversaryPart> of;
+    std::string term;
+    std::vector<char> holds;
+  } held_;
 };
 
 // Every first name of the names table that holds `term` (the name alone,
