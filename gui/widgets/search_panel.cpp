@@ -304,6 +304,23 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
     case Qt::Key_Escape:
       Close();
       return true;
+    case Qt::Key_Tab:
+      // From the field, Tab goes to the finds when there are some to walk,
+      // not to the next box of the window's chain.
+      if (watched == field_ && isVisible() && model_->rowCount() > 0 &&
+          !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (!view_->currentIndex().isValid()) view_->setCurrentIndex(model_->index(0, 0));
+        view_->setFocus(Qt::TabFocusReason);
+        return true;
+      }
+      break;
+    case Qt::Key_Backtab:
+      // And back from the finds to the field.
+      if (watched == view_) {
+        field_->setFocus(Qt::BacktabFocusReason);
+        return true;
+      }
+      break;
     case Qt::Key_Up:
     case Qt::Key_Down:
     case Qt::Key_PageUp:
