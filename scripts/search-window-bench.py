@@ -1,0 +1,154 @@
+#!/usr/bin/env python3
+"""What the main window's search costs with a large anniversaries file.
+
+    scripts/search-window-bench.py [--pairs N] [--display :NN] [--text martin]
+        FILE[,FILE...] PROGRAM [PROGRAM...]
+
+Each program (two builds of `orvalis` to compare) runs in turn on the same
+Xvfb server, pair after pair, with fresh settings and FILE as its
+anniversaries. Once it is idle the script clicks the search field, types TEXT key by
+key, then Ctrl+Page down twice (the next year, the search open), and times
+each key (the field is clicked rather than reached by Ctrl+F: without a
+window manager the window is never active, and its shortcuts wait for
+that; Ctrl+Page down is taken by the field's own handling): from the key sent to the end of the work it caused, and the CPU
+the program spent on it (the kernel's run time of all its threads, in
+nanoseconds). Last, the program's peak memory. Prints the medians per file
+and program. Needs Xvfb and xdotool.
+"""
+import argparse
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+QUIET_S = 0.25     # no CPU for this long: the work of a key is over
+STEP_S = 0.002     # poll period
+FIELD_FROM_RIGHT, FIELD_FROM_TOP = 224, 39  # pixels, at scale 1
+NOISE_NS = 300_000  # the text cursor's blink and the like, below a third of a millisecond
+
+
+def cpu_ns(pid):
+    total = 0
+    try:
+        for task in os.listdir(f"/proc/{pid}/task"):
+            with open(f"/proc/{pid}/task/{task}/schedstat") as f:
+                total += int(f.read().split()[0])
+    except (FileNotFoundError, ProcessLookupError):
+        pass
+    return total
+
+
+def peak_kib(pid):
+    with open(f"/proc/{pid}/status") as f:
+        for line in f:
+            if line.startswith("VmHWM:"):
+                return int(line.split()[1])
+    return 0
+
+
+def settle(pid, start_wall, start_cpu, timeout=120.0):
+    """Waits until the program is quiet; (wall to its last work, CPU spent)."""
+    last_cpu, last_busy = start_cpu, start_wall
+    while True:
+        time.sleep(STEP_S)
+        now = time.monotonic()
+        cpu = cpu_ns(pid)
+        if cpu - last_cpu > NOISE_NS:
+            last_busy = now
+        last_cpu = cpu
+        if now - last_busy > QUIET_S or now - start_wall > timeout:
+            return (last_busy - start_wall) * 1000.0, (cpu - start_cpu) / 1e6
+
+
+def xdotool(*args):
+    return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
+
+
+def run_once(program, ani, text, env_base):
+    home = tempfile.mkdtemp(prefix="orvalis-search-bench-")
+    try:
+        data = os.path.join(home, "data", "Orvalis", "Orvalis")
+        os.makedirs(data)
+        shutil.copyfile(ani, os.path.join(data, "Ani.txt"))
+        env = dict(env_base, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+                   XDG_DATA_HOME=os.path.join(home, "data"), XDG_CACHE_HOME=os.path.join(home, "cache"))
+        proc = subprocess.Popen([program], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        try:
+            xdotool("search", "--sync", "--onlyvisible", "--pid", str(proc.pid))
+            settle(proc.pid, time.monotonic(), cpu_ns(proc.pid))
+            # The main window: the largest of the program's.
+            best = None
+            for wid in xdotool("search", "--onlyvisible", "--pid", str(proc.pid)).split():
+                geo = dict(line.split("=") for line in xdotool("getwindowgeometry", "--shell", wid).split())
+                area = int(geo["WIDTH"]) * int(geo["HEIGHT"])
+                if best is None or area > best[0]:
+                    best = (area, wid, geo)
+            _, wid, geo = best
+            xdotool("windowfocus", "--sync", wid)
+            # The search field: at the right of the toolbar.
+            fx = int(geo["X"]) + int(geo["WIDTH"]) - FIELD_FROM_RIGHT
+            fy = int(geo["Y"]) + FIELD_FROM_TOP
+            times = []
+            keys = [(("mousemove", str(fx), str(fy), "click", "1"), None)]
+            keys += [(("key", c), "key") for c in text] + [(("key", "ctrl+Next"), "year")] * 2
+            for key, kind in keys:
+                t0, c0 = time.monotonic(), cpu_ns(proc.pid)
+                xdotool(*key)
+                wall, cpu = settle(proc.pid, t0, c0)
+                if kind:
+                    times.append((kind, wall, cpu))
+            peak = peak_kib(proc.pid) / 1024.0
+            return times, peak
+        finally:
+            proc.terminate()
+            try:
+                proc.wait(10)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+    finally:
+        shutil.rmtree(home, ignore_errors=True)
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--pairs", type=int, default=3)
+    ap.add_argument("--display", default=os.environ.get("DISPLAY", ":99"))
+    ap.add_argument("--text", default="martin")
+    ap.add_argument("files")
+    ap.add_argument("programs", nargs="+")
+    args = ap.parse_args()
+    os.environ["DISPLAY"] = args.display  # for xdotool too
+    env = dict(os.environ, QT_QPA_PLATFORM="xcb")
+    env.pop("DBUS_SESSION_BUS_ADDRESS", None)
+    with open("/proc/loadavg") as f:
+        print("load before:", f.read().strip())
+    for ani in args.files.split(","):
+        lines = sum(1 for _ in open(ani, "rb"))
+        results = {p: [] for p in args.programs}
+        for _ in range(args.pairs):
+            for p in args.programs:
+                results[p].append(run_once(p, ani, args.text, env))
+        for p in args.programs:
+            runs = results[p]
+            first = [t[0] for t in runs]
+            first_key = statistics.median(t[0][1] for t in first), statistics.median(t[0][2] for t in first)
+            later = [max(x[1] for x in t[1:len(args.text)]) for t, _ in runs]
+            later_cpu = [max(x[2] for x in t[1:len(args.text)]) for t, _ in runs]
+            year = [max(x[1] for x in t if x[0] == "year") for t, _ in runs]
+            year_cpu = [max(x[2] for x in t if x[0] == "year") for t, _ in runs]
+            peak = statistics.median(pk for _, pk in runs)
+            print(f"{lines:>7} lines  {p}\n"
+                  f"         first key {first_key[0]:8.1f} ms (cpu {first_key[1]:8.1f})"
+                  f"   slowest later key {statistics.median(later):8.1f} ms (cpu {statistics.median(later_cpu):8.1f})"
+                  f"   slowest change of year {statistics.median(year):8.1f} ms (cpu {statistics.median(year_cpu):8.1f})"
+                  f"   peak {peak:7.1f} MiB")
+            sys.stdout.flush()
+    with open("/proc/loadavg") as f:
+        print("load after:", f.read().strip())
+
+
+if __name__ == "__main__":
+    main()
