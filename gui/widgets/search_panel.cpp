@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QThread>
 #include <QTreeView>
 #include <QVBoxLayout>
 
@@ -124,6 +125,15 @@ class SearchResults : public QAbstractTableModel {
   mutable SearchFind cached_;
 };
 
+// The index being laid out in another thread: a copy of the window's (what
+// it holds is shared, never changed), moved on to `scope`.
+struct SearchPanel::Job {
+  SearchScope scope;
+  SearchIndex index;
+  int generation = 0;
+  QThread* thread = nullptr;
+};
+
 SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
     : QFrame(parent), covered_(covered), scope_(std::move(scope)) {
   setObjectName(QStringLiteral("PanneauRecherche"));
@@ -187,7 +197,12 @@ SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
   hide();
 }
 
-SearchPanel::~SearchPanel() = default;
+SearchPanel::~SearchPanel() {
+  if (job_) {
+    job_->thread->wait();
+    delete job_->thread;
+  }
+}
 
 std::vector<SearchFind> SearchPanel::finds() const { return model_->finds().All(); }
 
@@ -203,11 +218,13 @@ void SearchPanel::Focus() {
   field_->setFocus(Qt::ShortcutFocusReason);
   field_->selectAll();
   firstYear_ = -1;  // from the year shown now
+  Prepare();
   if (!field_->text().trimmed().isEmpty()) Search();
 }
 
 void SearchPanel::Invalidate() {
   indexBuilt_ = false;
+  ++generation_;
   Refresh();
 }
 
@@ -225,20 +242,24 @@ void SearchPanel::Search() {
     hide();
     return;
   }
-  const SearchScope asked = scope_();
-  if (firstYear_ < 0) firstYear_ = asked.firstYear;
-  // The years from the first one searched; the families, the file and the
-  // sky's place as the window gives them.
-  SearchScope scope = MainWindowScope(firstYear_, asked.families, asked.aniPath);
-  scope.place = asked.place;
-  scope.zone = asked.zone;
+  if (firstYear_ < 0) firstYear_ = scope_().firstYear;
+  const SearchScope scope = ScopeFrom(firstYear_);
   if (!indexBuilt_ || !(scope == index_.scope())) {
-    // The years still searched and the anniversaries' index are kept: only
-    // a new year (or a file read anew) is laid out here.
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    index_.SetScope(scope);
-    indexBuilt_ = true;
-    QApplication::restoreOverrideCursor();
+    // Laid out beforehand when the field took the keys (Prepare): what is
+    // left of that is waited for; else the years still searched and the
+    // anniversaries' index are kept, and only a new year (or a file read
+    // anew) is laid out here.
+    if (job_ && job_->scope == scope) {
+      const std::shared_ptr<Job> job = job_;
+      job->thread->wait();
+      Adopt(job);
+    }
+    if (!indexBuilt_ || !(scope == index_.scope())) {
+      QApplication::setOverrideCursor(Qt::WaitCursor);
+      index_.SetScope(scope);
+      indexBuilt_ = true;
+      QApplication::restoreOverrideCursor();
+    }
   }
   SearchFinds finds = index_.Search(text.toStdString());
   const std::size_t n = finds.size();
@@ -249,6 +270,41 @@ void SearchPanel::Search() {
   PlaceOverCovered();
   show();
   raise();
+}
+
+SearchScope SearchPanel::ScopeFrom(int firstYear) const {
+  const SearchScope asked = scope_();
+  // The years from the first one searched; the families, the file and the
+  // sky's place as the window gives them.
+  SearchScope scope = MainWindowScope(firstYear, asked.families, asked.aniPath);
+  scope.place = asked.place;
+  scope.zone = asked.zone;
+  return scope;
+}
+
+void SearchPanel::Prepare() {
+  const SearchScope scope = ScopeFrom(firstYear_ < 0 ? scope_().firstYear : firstYear_);
+  if ((indexBuilt_ && scope == index_.scope()) || job_) return;
+  auto job = std::make_shared<Job>();
+  job->scope = scope;
+  job->index = index_;
+  job->generation = generation_;
+  job->thread = QThread::create([job = job.get()] { job->index.SetScope(job->scope); });
+  connect(job->thread, &QThread::finished, this, [this, job] { Adopt(job); });
+  job_ = job;
+  job->thread->start(QThread::LowPriority);
+}
+
+void SearchPanel::Adopt(std::shared_ptr<Job> job) {
+  if (job != job_) return;  // taken already, when a key waited for it
+  job_.reset();
+  job->thread->deleteLater();
+  // A file written meanwhile (Invalidate) makes it stale.
+  if (job->generation != generation_) return;
+  if (!indexBuilt_ || !(index_.scope() == job->scope)) {
+    index_ = std::move(job->index);
+    indexBuilt_ = true;
+  }
 }
 
 void SearchPanel::Close() {
@@ -291,6 +347,9 @@ bool SearchPanel::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Resize || event->type() == QEvent::Move) PlaceOverCovered();
     return false;
   }
+  // The field takes the keys: the years it will search are laid out in
+  // another thread while the user starts typing.
+  if (watched == field_ && event->type() == QEvent::FocusIn) Prepare();
   if (event->type() != QEvent::KeyPress) return false;
   auto* key = static_cast<QKeyEvent*>(event);
   switch (key->key()) {

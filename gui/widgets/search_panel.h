@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QFrame>
@@ -72,6 +73,13 @@ class SearchPanel : public QFrame {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  struct Job;
+  // The scope searched from `firstYear`, with the window's families and file.
+  SearchScope ScopeFrom(int firstYear) const;
+  // The years the field would search, laid out in another thread.
+  void Prepare();
+  // That work done: the index it laid out becomes the panel's.
+  void Adopt(std::shared_ptr<Job> job);
   void PlaceOverCovered();
   void Open(const QModelIndex& index);
 
@@ -79,6 +87,8 @@ class SearchPanel : public QFrame {
   ScopeSource scope_;
   SearchIndex index_;
   bool indexBuilt_ = false;
+  std::shared_ptr<Job> job_;  // the index being laid out, if any
+  int generation_ = 0;        // counts the files written (Invalidate)
   int firstYear_ = -1;    // the first year searched, -1 until a search begins
   bool opening_ = false;  // a find is being shown: the grid's change is ours
 

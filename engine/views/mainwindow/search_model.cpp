@@ -45,6 +45,7 @@ struct SearchIndex::YearPart {
   int year = 0;
   std::vector<Entry> entries;
   std::vector<std::uint32_t> anniversaries;  // indexes in AnniversaryPart::items
+  std::vector<std::uint16_t> anniversaryDays;  // the same one by one: month * 32 + the day listed
   std::array<std::uint8_t, 12 * 32> listedDay{};  // [month-1][day] -> the day they are listed on
 };
 
@@ -142,6 +143,24 @@ std::shared_ptr<const SearchIndex::AnniversaryPart> MakeAnniversaryPart(
   return part;
 }
 
+// a1 + a2 against b1 + b2, as bytes, without joining them.
+int CompareJoined(std::string_view a1, std::string_view a2, std::string_view b1, std::string_view b2) {
+  if (a1 == b1) return a2.compare(b2);
+  const std::size_t na = a1.size() + a2.size(), nb = b1.size() + b2.size();
+  const auto at = [](std::string_view x1, std::string_view x2, std::size_t i) {
+    return static_cast<unsigned char>(i < x1.size() ? x1[i] : x2[i - x1.size()]);
+  };
+  // The first bytes of both firsts, then byte by byte.
+  std::size_t i = static_cast<std::size_t>(
+      std::mismatch(a1.begin(), a1.begin() + static_cast<std::ptrdiff_t>(std::min(a1.size(), b1.size())), b1.begin()).first -
+      a1.begin());
+  for (; i < na && i < nb; ++i) {
+    const unsigned char x = at(a1, a2, i), y = at(b1, b2, i);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return na == nb ? 0 : (na < nb ? -1 : 1);
+}
+
 // The anniversaries of `days` (one listed day) in the list's order of
 // `year`, appended to `order`. `listed` holds them by day and key.
 void OrderListedDay(const SearchIndex::AnniversaryPart& p, int year, std::vector<std::uint32_t>& listed,
@@ -161,21 +180,23 @@ void OrderListedDay(const SearchIndex::AnniversaryPart& p, int year, std::vector
     struct Item {
       std::uint32_t index;
       std::optional<int> age;
-      std::string key;  // empty when the letters cannot order it
+      bool known;                // whether the letters order it
+      std::string_view letters;  // the event's
+      std::string end;           // those of the age's part (a few bytes: no allocation)
     };
     std::vector<Item> run;
     run.reserve(last - first);
     for (std::size_t k = first; k < last; ++k) {
       const std::uint32_t i = listed[k];
-      Item item{i, ageOf(i), {}};
-      if (p.known[i]) {
-        item.key = p.Letters(i);
-        AppendBaseLetterKey(AnniversaryLabelEnd(item.age), item.key);  // blanks, brackets, digits: in the table
-      }
+      Item item{i, ageOf(i), p.known[i] != 0, p.Letters(i), {}};
+      if (item.known) AppendBaseLetterKey(AnniversaryLabelEnd(item.age), item.end);  // blanks, brackets, digits
       run.push_back(std::move(item));
     }
     std::stable_sort(run.begin(), run.end(), [&](const Item& a, const Item& b) {
-      if (!a.key.empty() && !b.key.empty() && a.key != b.key) return a.key < b.key;
+      if (a.known && b.known) {
+        const int c = CompareJoined(a.letters, a.end, b.letters, b.end);
+        if (c != 0) return c < 0;
+      }
       return CompareLabels(AnniversaryLabel(items[a.index].event, a.age), AnniversaryLabel(items[b.index].event, b.age)) < 0;
     });
     for (std::size_t k = first; k < last; ++k) listed[k] = run[k - first].index;
@@ -249,7 +270,10 @@ std::shared_ptr<const SearchIndex::YearPart> MakeYearPart(int year, const Search
           if (p.ListedIn(p.byDay[k], year, age)) listed.push_back(p.byDay[k]);
         }
       }
-      if (!listed.empty()) OrderListedDay(p, year, listed, whole || daysHeld > 1, part->anniversaries);
+      if (!listed.empty()) {
+        OrderListedDay(p, year, listed, whole || daysHeld > 1, part->anniversaries);
+        part->anniversaryDays.resize(part->anniversaries.size(), static_cast<std::uint16_t>(month * 32 + on));
+      }
       day = end;
     }
   }
@@ -360,8 +384,8 @@ SearchFinds SearchIndex::Collect(std::string_view term, bool names) const {
       while (e < y.entries.size() && !FoldedContains(y.entries[e].folded, q)) ++e;
     };
     nextEntry();
-    for (const std::uint32_t i : y.anniversaries) {
-      const Anniversary& a = (*anniversaries_->items)[i];
+    for (std::size_t k = 0; k < y.anniversaries.size(); ++k) {
+      const std::uint32_t i = y.anniversaries[k];
       if (!eventHolds[i]) {
         std::optional<int> age;
         if (!ageMatters || !anniversaries_->ListedIn(i, y.year, age) || !age ||
@@ -370,7 +394,7 @@ SearchFinds SearchIndex::Collect(std::string_view term, bool names) const {
       }
       // The year's other feasts that come before it, by day then by label;
       // on a tie the anniversary first, as the list's stable sort has it.
-      const MonthDay shown{a.month, y.listedDay[DaySlot(a.month, a.day)]};
+      const MonthDay shown{y.anniversaryDays[k] / 32, y.anniversaryDays[k] % 32};
       while (e < y.entries.size()) {
         const SearchFind& f = y.entries[e].find;
         const MonthDay other{f.month, f.day};
@@ -378,7 +402,7 @@ SearchFinds SearchIndex::Collect(std::string_view term, bool names) const {
         if (other == shown) {
           std::optional<int> age;
           anniversaries_->ListedIn(i, y.year, age);
-          if (CompareLabels(y.entries[e].label, AnniversaryLabel(a.event, age)) >= 0) break;
+          if (CompareLabels(y.entries[e].label, AnniversaryLabel((*anniversaries_->items)[i].event, age)) >= 0) break;
         }
         out.refs_.push_back(Ref{static_cast<std::uint32_t>(e), s, Source::Year});
         ++e;
