@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QStyle>
 #include <QThread>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -27,6 +28,31 @@ constexpr Margins kPanelMargins{90, 90, 90, 90};  // the finds' panel around its
 constexpr int kPanelSpacing = 60;
 }  // namespace place
 
+// The texts of a column at their widest: a date of two-digit day and month
+// in the widest digit, the weekdays.
+QStringList DateTexts() {
+  QStringList texts;
+  for (char d = '0'; d <= '9'; ++d) texts << QString(QStringLiteral("00/00/0000")).replace(QLatin1Char('0'), QLatin1Char(d));
+  return texts;
+}
+
+QStringList WeekdayTexts() {
+  QStringList texts;
+  for (const auto& name : kWeekdayNames) texts << FromUtf8(name);
+  return texts;
+}
+
+// The room a cell of the view gives the widest of `texts`: the text and the
+// margins the style puts around an item's text (its focus frame's, plus
+// one on each side). The height is left to the label column.
+QSize WidestText(const QAbstractItemView* view, const QStringList& texts) {
+  const QFontMetrics metrics(view->font());
+  int width = 0;
+  for (const QString& t : texts) width = std::max(width, metrics.horizontalAdvance(t));
+  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
+  return QSize(width + 2 * margin, 0);
+}
+
 // The finds as rows of three columns: the date, the weekday, the label.
 class SearchResults : public QAbstractTableModel {
  public:
@@ -44,6 +70,10 @@ class SearchResults : public QAbstractTableModel {
     endResetModel();
   }
   const SearchFinds& finds() const { return finds_; }
+  void setColumnSizes(QSize date, QSize weekday) {
+    dateSize_ = date;
+    weekdaySize_ = weekday;
+  }
   const SearchFind& find(int row) const {
     // The columns and roles of one row ask for it in turn: made once.
     if (row != cachedRow_) {
@@ -79,6 +109,10 @@ class SearchResults : public QAbstractTableModel {
                                .arg(FromUtf8(kMonthNamesLower[static_cast<std::size_t>(f.month - 1)]))
                                .arg(year);
       return PlainToolTip(date.trimmed() + QStringLiteral(" : ") + Label(f));
+    } else if (role == Qt::SizeHintRole && index.column() != TextColumn) {
+      // The widest date or weekday any find may show: the columns fit them
+      // all without the view measuring a thousand rows at each key.
+      return index.column() == DateColumn ? dateSize_ : weekdaySize_;
     } else if (role == Qt::TextAlignmentRole && index.column() == DateColumn) {
       return QVariant::fromValue(Qt::AlignRight | Qt::AlignVCenter);
     }
@@ -120,6 +154,7 @@ class SearchResults : public QAbstractTableModel {
   }
 
   SearchFinds finds_;
+  QSize dateSize_, weekdaySize_;
   std::function<int(const SearchFind&)> yearOf_;
   mutable int cachedRow_ = -1;
   mutable SearchFind cached_;
@@ -261,6 +296,7 @@ void SearchPanel::Search() {
       QApplication::restoreOverrideCursor();
     }
   }
+  model_->setColumnSizes(WidestText(view_, DateTexts()), WidestText(view_, WeekdayTexts()));
   SearchFinds finds = index_.Search(text.toStdString());
   const std::size_t n = finds.size();
   model_->setFinds(std::move(finds), [this](const SearchFind& f) { return YearOfFind(f); });
