@@ -178,15 +178,33 @@ TEST_F(SearchIndexTest, EmptyTextAndOneLetter) {
   EXPECT_EQ(z.size(), expected);
 }
 
-// ASCII takes its own way through the folding: the same texts as ICU's for
-// every character of it, alone, doubled and between letters.
-TEST(FoldForSearch, AsciiAsIcuFoldsIt) {
-  for (int c = 0; c < 0x80; ++c) {
-    const std::string ch(1, static_cast<char>(c));
+// Latin letters take their own way through the folding, character by
+// character: the same texts as ICU's for each of them, alone, doubled, among
+// letters and blanks, and in random words that mix them with other scripts.
+TEST(FoldForSearch, LatinLettersAsIcuFoldsThem) {
+  std::vector<std::string> chars;
+  for (char32_t c = 0; c < 0x300; ++c) {
+    std::string ch;
+    if (c < 0x80) {
+      ch = std::string(1, static_cast<char>(c));
+    } else {
+      ch = {static_cast<char>(0xc0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3f))};
+    }
+    chars.push_back(ch);
     for (const std::string& text : {ch, ch + ch, "a" + ch + "B", ch + "Z" + ch, "x " + ch + " -y"})
-      ASSERT_EQ(FoldForSearch(text), FoldForSearchByIcu(text)) << "character " << c;
+      ASSERT_EQ(FoldForSearch(text), FoldForSearchByIcu(text)) << "character " << static_cast<int>(c);
   }
-  for (const char* text : {"", " ", "--", "Jean - Baptiste", "\tMARIAGE\r\n de  Paul ", "a\x1f b", "Fete-Dieu"})
+  for (const char* extra : {"\u0301", "\u05d0", "\u2019", "\u2013", "\u00a0", "\u0130", "\xff", "\xc3"})
+    chars.push_back(extra);
+  unsigned seed = 7;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const int n = static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) % 8;
+    for (int k = 0; k < n; ++k) text += chars[((seed = seed * 1103515245u + 12345u) >> 8) % chars.size()];
+    ASSERT_EQ(FoldForSearch(text), FoldForSearchByIcu(text)) << text;
+  }
+  for (const char* text : {"", " ", "--", "Jean - Baptiste", "\tMARIAGE\r\n de  Paul ", "a\x1f b", "Fête-Dieu",
+                           "Œuvre", "Straße", "İstanbul", "l’été", "noe\u0308l"})
     EXPECT_EQ(FoldForSearch(text), FoldForSearchByIcu(text)) << text;
 }
 
@@ -216,6 +234,8 @@ class SearchOverAnniversaries : public ::testing::Test {
            "04;31;Trente et un avril;1960\r\n"
            "04;30;Trente avril;1960\r\n"
            "10;04;Quatre octobre;1500\r\n"
+           "10;04;Quatre octobre;1450\r\n"  // ages of five centuries, ordered as the others
+           "10;04;Quatre octobre;1009\r\n"
            "10;09;Neuf octobre;1500\r\n"    // a day that 1582 lacks
            "10;15;Quinze octobre;1500\r\n"
            "06;01;\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d;1990\r\n"  // Hebrew letters: outside the table

@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 #include <iterator>
+#include <unordered_map>
 
 #include "core/day_number.h"
 #include "core/letter_order.h"
@@ -58,6 +59,7 @@ struct SearchIndex::AnniversaryPart {
   std::vector<std::uint32_t> foldedAt, lettersAt;  // n + 1 offsets each
   std::vector<char> known;                         // whether the letters order the event
   std::vector<std::uint32_t> byDay;
+  std::vector<std::uint32_t> runOf;  // for each place in byDay, the first place of its run
   std::array<std::uint32_t, 12 * 32 + 1> dayStart{};  // in byDay, for [month-1][day]
   std::array<char, 12 * 32> dayHasUnknown{};
 
@@ -139,9 +141,45 @@ std::shared_ptr<const SearchIndex::AnniversaryPart> MakeAnniversaryPart(
     std::stable_sort(part->byDay.begin() + p.dayStart[s], part->byDay.begin() + p.dayStart[s + 1],
                      [&p](std::uint32_t a, std::uint32_t b) { return p.Letters(a) < p.Letters(b); });
   }
+  // The runs of each day whose events' letters begin with their first's:
+  // only there do the ages reorder them from year to year. Marked once here,
+  // so that a year walks the rest without reading their letters again.
+  part->runOf.resize(n);
+  for (std::size_t s = 0; s < count.size(); ++s) {
+    std::uint32_t head = p.dayStart[s];
+    for (std::uint32_t k = p.dayStart[s]; k < p.dayStart[s + 1]; ++k) {
+      if (!p.Letters(part->byDay[k]).starts_with(p.Letters(part->byDay[head]))) head = k;
+      part->runOf[k] = head;
+    }
+  }
   part->items = std::move(items);
   return part;
 }
+
+// The letters' key of the age's part of an anniversary's label (" (34) ",
+// or " " without an age), made once per age.
+class AgeKeys {
+ public:
+  std::string_view Of(std::optional<int> age) {
+    const std::size_t slot = age ? static_cast<std::size_t>(*age) + 1 : 0;
+    if (slot >= kKept) {
+      auto [it, added] = others_.try_emplace(slot);  // its place stays while others are added
+      if (added) AppendBaseLetterKey(AnniversaryLabelEnd(age), it->second);
+      return it->second;
+    }
+    if (!made_[slot]) {
+      AppendBaseLetterKey(AnniversaryLabelEnd(age), keys_[slot]);  // blanks, brackets, digits: in the table
+      made_[slot] = true;
+    }
+    return keys_[slot];
+  }
+
+ private:
+  static constexpr std::size_t kKept = 512;  // the ages of a lifetime, and more
+  std::array<std::string, kKept> keys_;
+  std::array<bool, kKept> made_{};
+  std::unordered_map<std::size_t, std::string> others_;
+};
 
 // a1 + a2 against b1 + b2, as bytes, without joining them.
 int CompareJoined(std::string_view a1, std::string_view a2, std::string_view b1, std::string_view b2) {
@@ -164,7 +202,8 @@ int CompareJoined(std::string_view a1, std::string_view a2, std::string_view b1,
 // The anniversaries of `days` (one listed day) in the list's order of
 // `year`, appended to `order`. `listed` holds them by day and key.
 void OrderListedDay(const SearchIndex::AnniversaryPart& p, int year, std::vector<std::uint32_t>& listed,
-                    bool whole, std::vector<std::uint32_t>& order) {
+                    const std::vector<std::uint32_t>& runs, bool whole, AgeKeys& ageKeys,
+                    std::vector<std::uint32_t>& order) {
   const std::vector<Anniversary>& items = *p.items;
   const auto ageOf = [&](std::uint32_t i) {
     std::optional<int> age;
@@ -182,14 +221,14 @@ void OrderListedDay(const SearchIndex::AnniversaryPart& p, int year, std::vector
       std::optional<int> age;
       bool known;                // whether the letters order it
       std::string_view letters;  // the event's
-      std::string end;           // those of the age's part (a few bytes: no allocation)
+      std::string_view end;      // those of the age's part
     };
     std::vector<Item> run;
     run.reserve(last - first);
     for (std::size_t k = first; k < last; ++k) {
       const std::uint32_t i = listed[k];
       Item item{i, ageOf(i), p.known[i] != 0, p.Letters(i), {}};
-      if (item.known) AppendBaseLetterKey(AnniversaryLabelEnd(item.age), item.end);  // blanks, brackets, digits
+      if (item.known) item.end = ageKeys.Of(item.age);
       run.push_back(std::move(item));
     }
     std::stable_sort(run.begin(), run.end(), [&](const Item& a, const Item& b) {
@@ -209,9 +248,8 @@ void OrderListedDay(const SearchIndex::AnniversaryPart& p, int year, std::vector
     // after "Paul (10)"), and those runs are sorted by their whole labels.
     std::size_t first = 0;
     while (first < listed.size()) {
-      const std::string_view head = p.Letters(listed[first]);
       std::size_t last = first + 1;
-      while (last < listed.size() && p.Letters(listed[last]).starts_with(head)) ++last;
+      while (last < listed.size() && runs[last] == runs[first]) ++last;
       if (last - first > 1) sortByLabels(first, last);
       first = last;
     }
@@ -249,7 +287,8 @@ std::shared_ptr<const SearchIndex::YearPart> MakeYearPart(int year, const Search
   const SearchIndex::AnniversaryPart& p = *anniversaries;
   const std::vector<Anniversary>& items = *p.items;
   part->anniversaries.reserve(items.size());
-  std::vector<std::uint32_t> listed;
+  std::vector<std::uint32_t> listed, runs;  // the anniversaries of a day, and their runs
+  auto ageKeys = std::make_unique<AgeKeys>();
   for (int month = 1; month <= 12; ++month) {
     int day = 1;
     while (day <= 31) {
@@ -258,6 +297,7 @@ std::shared_ptr<const SearchIndex::YearPart> MakeYearPart(int year, const Search
       int end = day + 1;
       while (end <= 31 && part->listedDay[DaySlot(month, end)] == on) ++end;
       listed.clear();
+      runs.clear();
       bool whole = false;
       int daysHeld = 0;
       for (int d = day; d < end; ++d) {
@@ -267,11 +307,14 @@ std::shared_ptr<const SearchIndex::YearPart> MakeYearPart(int year, const Search
         whole = whole || p.dayHasUnknown[slot];
         for (std::uint32_t k = p.dayStart[slot]; k < p.dayStart[slot + 1]; ++k) {
           std::optional<int> age;
-          if (p.ListedIn(p.byDay[k], year, age)) listed.push_back(p.byDay[k]);
+          if (p.ListedIn(p.byDay[k], year, age)) {
+            listed.push_back(p.byDay[k]);
+            runs.push_back(p.runOf[k]);
+          }
         }
       }
       if (!listed.empty()) {
-        OrderListedDay(p, year, listed, whole || daysHeld > 1, part->anniversaries);
+        OrderListedDay(p, year, listed, runs, whole || daysHeld > 1, *ageKeys, part->anniversaries);
         part->anniversaryDays.resize(part->anniversaries.size(), static_cast<std::uint16_t>(month * 32 + on));
       }
       day = end;
