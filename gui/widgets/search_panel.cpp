@@ -242,11 +242,14 @@ SearchPanel::~SearchPanel() {
 std::vector<SearchFind> SearchPanel::finds() const { return model_->finds().All(); }
 
 int SearchPanel::YearOfFind(const SearchFind& f) const {
+  return YearOfFind(f, index_.scope().firstYear, index_.scope().lastYear);
+}
+
+int SearchPanel::YearOfFind(const SearchFind& f, int firstYear, int lastYear) {
   if (f.kind == FindKind::Feast) return f.year;
-  const SearchScope& s = index_.scope();
-  for (int y = s.firstYear; y <= s.lastYear; ++y)
+  for (int y = firstYear; y <= lastYear; ++y)
     if (IsValidCivil(y, f.month, f.day)) return y;
-  return s.firstYear;
+  return firstYear;
 }
 
 void SearchPanel::Focus() {
@@ -299,7 +302,9 @@ void SearchPanel::Search() {
   model_->setColumnSizes(WidestText(view_, DateTexts()), WidestText(view_, WeekdayTexts()));
   SearchFinds finds = index_.Search(text.toStdString());
   const std::size_t n = finds.size();
-  model_->setFinds(std::move(finds), [this](const SearchFind& f) { return YearOfFind(f); });
+  model_->setFinds(std::move(finds), [first = scope.firstYear, last = scope.lastYear](const SearchFind& f) {
+    return YearOfFind(f, first, last);
+  });
   count_->setText(FromUtf8(SearchCountText(n)) +
                   QStringLiteral(" (%1 à %2)").arg(scope.firstYear).arg(scope.lastYear));
   if (n > 0) view_->setCurrentIndex(model_->index(0, 0));
@@ -324,6 +329,9 @@ void SearchPanel::Prepare() {
   auto job = std::make_shared<Job>();
   job->scope = scope;
   job->index = index_;
+  // The feasts of the years here (the sky's routines are this thread's);
+  // the anniversaries, the costly part with a large file, over there.
+  job->index.LayOutFeasts(scope);
   job->generation = generation_;
   job->thread = QThread::create([job = job.get()] { job->index.SetScope(job->scope); });
   connect(job->thread, &QThread::finished, this, [this, job] { Adopt(job); });

@@ -42,6 +42,7 @@ class SearchPanel : public QFrame {
   // The year a find is shown in: a feast's own, a name's in the first year
   // searched that has its day.
   int YearOfFind(const SearchFind& f) const;
+  static int YearOfFind(const SearchFind& f, int firstYear, int lastYear);
 
  public slots:
   // Ctrl+F and "Rechercher…": the field, its text selected.

@@ -309,6 +309,17 @@ TEST_F(SearchOverAnniversaries, KeepsWhatStillAppliesWhenTheYearsMove) {
   EXPECT_EQ(index.Find("paul"), ListFinds(scope, "paul"));
   EXPECT_EQ(index.Find("paul").size(), beforeAll.size() + 11);
   EXPECT_EQ(before.All(), beforeAll);
+  // The feasts laid out beforehand (as for another thread) give the same
+  // finds; laid out for other families, they are not taken.
+  for (const bool sameFamilies : {true, false}) {
+    SearchIndex prepared = index;
+    const SearchScope next = MainWindowScope(2025, families, path_);
+    FeastFamilies other = families;
+    other.jf = !other.jf;
+    prepared.LayOutFeasts(sameFamilies ? next : MainWindowScope(2025, other, path_));
+    prepared.SetScope(next);
+    EXPECT_EQ(prepared.Find("a"), ListFinds(next, "a")) << sameFamilies;
+  }
   families.ani = false;
   index.SetScope(MainWindowScope(2020, families, path_));
   EXPECT_TRUE(index.FindFeasts("paul martin").empty());

@@ -44,11 +44,18 @@ struct SearchIndex::YearPart {
     std::string folded;  // of find.text
   };
   int year = 0;
-  std::vector<Entry> entries;
+  std::shared_ptr<const FeastPart> feasts;
+  const std::vector<Entry>& entries() const;
   std::vector<std::uint32_t> anniversaries;  // indexes in AnniversaryPart::items
   std::vector<std::uint16_t> anniversaryDays;  // the same one by one: month * 32 + the day listed
   std::array<std::uint8_t, 12 * 32> listedDay{};  // [month-1][day] -> the day they are listed on
 };
+
+struct SearchIndex::FeastPart {
+  std::vector<YearPart::Entry> entries;
+};
+
+const std::vector<SearchIndex::YearPart::Entry>& SearchIndex::YearPart::entries() const { return feasts->entries; }
 
 // The anniversaries of the file read, year aside: their folded events,
 // their base-letter keys, and their indexes by month and day, each day's by
@@ -257,11 +264,12 @@ void OrderListedDay(const SearchIndex::AnniversaryPart& p, int year, std::vector
   order.insert(order.end(), listed.begin(), listed.end());
 }
 
-std::shared_ptr<const SearchIndex::YearPart> MakeYearPart(int year, const SearchScope& scope,
-                                                          const SearchIndex::AnniversaryPart* anniversaries) {
-  auto part = std::make_shared<SearchIndex::YearPart>();
-  part->year = year;
-  // The year list without the file's anniversaries: those are placed below.
+// The year list without the file's anniversaries (those are placed by
+// MakeYearPart): the sky's and the calendars' routines, which stay on the
+// thread that owns them.
+std::shared_ptr<const SearchIndex::FeastPart> MakeFeasts(int year, const SearchScope& scope) {
+  auto part = std::make_shared<SearchIndex::FeastPart>();
+  std::vector<SearchIndex::YearPart::Entry>* entries = &part->entries;
   const YearView view = ComputeYearView(year, 0, scope.families, "", scope.place, scope.zone);
   for (const FeastRecord& r : view.entries) {
     if (r.shown.month < 1 || r.shown.month > 12) continue;
@@ -277,8 +285,19 @@ std::shared_ptr<const SearchIndex::YearPart> MakeYearPart(int year, const Search
     e.find.family = r.family;
     e.label = r.label;
     e.folded = FoldForSearch(e.find.text);
-    part->entries.push_back(std::move(e));
+    entries->push_back(std::move(e));
   }
+  return part;
+}
+
+// A year of the index: its feasts, and the file's anniversaries in the
+// order its list gives them (plain text work, on any thread).
+std::shared_ptr<const SearchIndex::YearPart> MakeYearPart(
+    int year, std::shared_ptr<const SearchIndex::FeastPart> feasts,
+    const SearchIndex::AnniversaryPart* anniversaries) {
+  auto part = std::make_shared<SearchIndex::YearPart>();
+  part->year = year;
+  part->feasts = std::move(feasts);
   if (year < 32) return part;  // the list has no feast before
   for (int month = 1; month <= 12; ++month)
     for (int day = 1; day <= 31; ++day)
@@ -348,10 +367,6 @@ SearchIndex::SearchIndex() = default;
 
 SearchIndex::SearchIndex(const SearchScope& scope) { SetScope(scope); }
 
-bool SearchIndex::NeedsWork(const SearchScope& scope) const {
-  if (!built_ || !(scope == scope_)) return true;
-  return false;
-}
 
 void SearchIndex::SetScope(const SearchScope& asked) {
   SearchScope scope = asked;
@@ -371,23 +386,49 @@ void SearchIndex::SetScope(const SearchScope& asked) {
   } else {
     anniversaries_ = MakeAnniversaryPart(std::move(items));
   }
+  const bool preparedFits = preparedFor_.families == scope.families && preparedFor_.place == scope.place &&
+                            preparedFor_.zone == scope.zone;
   std::vector<std::shared_ptr<const YearPart>> years;
   for (int year = scope.firstYear; year <= scope.lastYear; ++year) {
     std::shared_ptr<const YearPart> part;
-    if (sameFeasts && sameAnniversaries)
+    std::shared_ptr<const FeastPart> feasts;
+    if (sameFeasts)
       for (const auto& kept : years_)
-        if (kept->year == year) part = kept;
-    if (!part) part = MakeYearPart(year, scope, anniversaries_.get());
+        if (kept->year == year) {
+          if (sameAnniversaries) part = kept;
+          feasts = kept->feasts;
+        }
+    if (!feasts && preparedFits)
+      for (const auto& [y, laidOut] : prepared_)
+        if (y == year) feasts = laidOut;
+    if (!part) part = MakeYearPart(year, feasts ? feasts : MakeFeasts(year, scope), anniversaries_.get());
     years.push_back(std::move(part));
   }
   years_ = std::move(years);
+  prepared_.clear();
   scope_ = asked;
   built_ = true;
 }
 
+void SearchIndex::LayOutFeasts(const SearchScope& asked) {
+  SearchScope scope = asked;
+  scope.firstYear = std::max(scope.firstYear, kFirstCalendarYear);
+  scope.lastYear = std::min(scope.lastYear, kLastCalendarYear);
+  const bool sameFeasts = built_ && scope.families == scope_.families && scope.place == scope_.place &&
+                          scope.zone == scope_.zone && scope.aniPath == scope_.aniPath;
+  prepared_.clear();
+  preparedFor_ = scope;
+  for (int year = scope.firstYear; year <= scope.lastYear; ++year) {
+    bool kept = false;
+    if (sameFeasts)
+      for (const auto& y : years_) kept = kept || y->year == year;
+    if (!kept) prepared_.emplace_back(year, MakeFeasts(year, scope));
+  }
+}
+
 std::size_t SearchIndex::feastCount() const {
   std::size_t n = 0;
-  for (const auto& y : years_) n += y->entries.size() + y->anniversaries.size();
+  for (const auto& y : years_) n += y->entries().size() + y->anniversaries.size();
   return n;
 }
 
@@ -424,7 +465,7 @@ SearchFinds SearchIndex::Collect(std::string_view term, bool names) const {
     const auto s = static_cast<std::uint16_t>(slot);
     std::size_t e = 0;
     const auto nextEntry = [&] {
-      while (e < y.entries.size() && !FoldedContains(y.entries[e].folded, q)) ++e;
+      while (e < y.entries().size() && !FoldedContains(y.entries()[e].folded, q)) ++e;
     };
     nextEntry();
     for (std::size_t k = 0; k < y.anniversaries.size(); ++k) {
@@ -438,14 +479,14 @@ SearchFinds SearchIndex::Collect(std::string_view term, bool names) const {
       // The year's other feasts that come before it, by day then by label;
       // on a tie the anniversary first, as the list's stable sort has it.
       const MonthDay shown{y.anniversaryDays[k] / 32, y.anniversaryDays[k] % 32};
-      while (e < y.entries.size()) {
-        const SearchFind& f = y.entries[e].find;
+      while (e < y.entries().size()) {
+        const SearchFind& f = y.entries()[e].find;
         const MonthDay other{f.month, f.day};
         if (other > shown) break;
         if (other == shown) {
           std::optional<int> age;
           anniversaries_->ListedIn(i, y.year, age);
-          if (CompareLabels(y.entries[e].label, AnniversaryLabel((*anniversaries_->items)[i].event, age)) >= 0) break;
+          if (CompareLabels(y.entries()[e].label, AnniversaryLabel((*anniversaries_->items)[i].event, age)) >= 0) break;
         }
         out.refs_.push_back(Ref{static_cast<std::uint32_t>(e), s, Source::Year});
         ++e;
@@ -453,7 +494,7 @@ SearchFinds SearchIndex::Collect(std::string_view term, bool names) const {
       }
       out.refs_.push_back(Ref{i, s, Source::Anniversary});
     }
-    for (; e < y.entries.size(); ++e, nextEntry())
+    for (; e < y.entries().size(); ++e, nextEntry())
       out.refs_.push_back(Ref{static_cast<std::uint32_t>(e), s, Source::Year});
   }
   if (names) {
@@ -472,7 +513,7 @@ SearchFind SearchFinds::operator[](std::size_t k) const {
   const Ref& r = refs_[k];
   switch (r.source) {
     case Source::Year:
-      return parts_->years[r.slot]->entries[r.index].find;
+      return parts_->years[r.slot]->entries()[r.index].find;
     case Source::Name:
       return parts_->names[r.index];
     case Source::Anniversary:

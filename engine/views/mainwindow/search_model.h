@@ -14,6 +14,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "feasts/feast_families.h"
@@ -89,8 +90,10 @@ class SearchIndex {
   // one read), the rest laid out now. A copy shares what it holds, so a copy
   // may be moved on in another thread and handed back.
   void SetScope(const SearchScope& scope);
-  // Whether SetScope(scope) has something to lay out.
-  bool NeedsWork(const SearchScope& scope) const;
+  // The part of SetScope(scope) that runs the sky's and the calendars'
+  // routines: the feasts of the years it lacks, kept for it. After this,
+  // SetScope(scope) does plain text work only, and may run in another thread.
+  void LayOutFeasts(const SearchScope& scope);
 
   const SearchScope& scope() const { return scope_; }
   std::size_t feastCount() const;
@@ -105,6 +108,7 @@ class SearchIndex {
   std::vector<SearchFind> FindFeasts(std::string_view term) const { return SearchFeasts(term).All(); }
 
   struct YearPart;
+  struct FeastPart;
   struct AnniversaryPart;
 
  private:
@@ -114,6 +118,9 @@ class SearchIndex {
   bool built_ = false;
   std::shared_ptr<const AnniversaryPart> anniversaries_;  // null without the family or a file
   std::vector<std::shared_ptr<const YearPart>> years_;   // scope_.firstYear onwards
+  // What LayOutFeasts laid out for SetScope: the feasts of years by year.
+  SearchScope preparedFor_;
+  std::vector<std::pair<int, std::shared_ptr<const FeastPart>>> prepared_;
   // The events that hold the last folded term searched.
   mutable struct {
     std::shared_ptr<const AnniversaryPart> of;
