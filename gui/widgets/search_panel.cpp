@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QStandardItemModel>
 #include <QStyle>
 #include <QThread>
 #include <QTreeView>
@@ -42,16 +43,26 @@ QStringList WeekdayTexts() {
   return texts;
 }
 
-// The room a cell of the view gives the widest of `texts`: the text and the
-// margins the style puts around an item's text (its focus frame's, plus
-// one on each side). The height is left to the label column.
-QSize WidestText(const QAbstractItemView* view, const QStringList& texts) {
-  const QFontMetrics metrics(view->font());
-  int width = 0;
-  for (const QString& t : texts) width = std::max(width, metrics.horizontalAdvance(t));
-  const int margin = view->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, view) + 1;
-  return QSize(width + 2 * margin, 0);
-}
+// The list of the finds, which can say the room its cells need for a text:
+// what its delegate asks for the widest of them, as it would measure a row.
+class FindsView : public QTreeView {
+ public:
+  using QTreeView::QTreeView;
+
+  QSize WidestCell(const QStringList& texts) {
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    QSize widest(0, 0);
+    for (const QString& t : texts) {
+      probe_.setItem(0, 0, new QStandardItem(t));
+      widest = widest.expandedTo(itemDelegate()->sizeHint(option, probe_.index(0, 0)));
+    }
+    return QSize(widest.width(), 0);  // the height is left to the label column
+  }
+
+ private:
+  QStandardItemModel probe_{1, 1};
+};
 
 // The finds as rows of three columns: the date, the weekday, the label.
 class SearchResults : public QAbstractTableModel {
@@ -202,7 +213,7 @@ SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
   count_->setFont(bold);
 
   model_ = new SearchResults(this);
-  view_ = new QTreeView(this);
+  view_ = new FindsView(this);
   view_->setObjectName(QStringLiteral("ResultatsRecherche"));
   view_->setAccessibleName(QStringLiteral("Réponses de la recherche"));
   view_->setFont(ArialFont(9));  // as the feast list it lies over
@@ -299,7 +310,8 @@ void SearchPanel::Search() {
       QApplication::restoreOverrideCursor();
     }
   }
-  model_->setColumnSizes(WidestText(view_, DateTexts()), WidestText(view_, WeekdayTexts()));
+  model_->setColumnSizes(static_cast<FindsView*>(view_)->WidestCell(DateTexts()),
+                         static_cast<FindsView*>(view_)->WidestCell(WeekdayTexts()));
   SearchFinds finds = index_.Search(text.toStdString());
   const std::size_t n = finds.size();
   model_->setFinds(std::move(finds), [first = scope.firstYear, last = scope.lastYear](const SearchFind& f) {
