@@ -12,7 +12,8 @@ each key (the field is clicked rather than reached by Ctrl+F: without a
 window manager the window is never active, and its shortcuts wait for
 that; Ctrl+Page down is taken by the field's own handling): from the key sent to the end of the work it caused, and the CPU
 the program spent on it (the kernel's run time of all its threads, in
-nanoseconds). Last, the program's peak memory. Prints the medians per file
+nanoseconds), the window's thread's alone, and its peak memory; then the
+click and the first key sent together. Prints the medians per file
 and program. Needs Xvfb and xdotool.
 """
 import argparse
@@ -41,6 +42,14 @@ def cpu_ns(pid):
     return total
 
 
+def main_thread_ns(pid):
+    try:
+        with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
+            return int(f.read().split()[0])
+    except (FileNotFoundError, ProcessLookupError):
+        return 0
+
+
 def peak_kib(pid):
     with open(f"/proc/{pid}/status") as f:
         for line in f:
@@ -67,7 +76,7 @@ def xdotool(*args):
     return subprocess.run(["xdotool", *args], check=True, capture_output=True, text=True).stdout
 
 
-def run_once(program, ani, text, env_base):
+def run_once(program, ani, text, env_base, at_once=False):
     home = tempfile.mkdtemp(prefix="orvalis-search-bench-")
     try:
         data = os.path.join(home, "data", "Orvalis", "Orvalis")
@@ -92,14 +101,21 @@ def run_once(program, ani, text, env_base):
             fx = int(geo["X"]) + int(geo["WIDTH"]) - FIELD_FROM_RIGHT
             fy = int(geo["Y"]) + FIELD_FROM_TOP
             times = []
-            keys = [(("mousemove", str(fx), str(fy), "click", "1"), None)]
+            if at_once:
+                # The click and the first key together, as a user quick to type:
+                # what the window's thread spends, and the time to the finds.
+                t0, c0, m0 = time.monotonic(), cpu_ns(proc.pid), main_thread_ns(proc.pid)
+                xdotool("mousemove", str(fx), str(fy), "click", "1", "key", text[0])
+                wall, cpu = settle(proc.pid, t0, c0)
+                times.append(("click+key", wall, cpu, (main_thread_ns(proc.pid) - m0) / 1e6))
+                return times, peak_kib(proc.pid) / 1024.0
+            keys = [(("mousemove", str(fx), str(fy), "click", "1"), "click")]
             keys += [(("key", c), "key") for c in text] + [(("key", "ctrl+Next"), "year")] * 2
             for key, kind in keys:
-                t0, c0 = time.monotonic(), cpu_ns(proc.pid)
+                t0, c0, m0 = time.monotonic(), cpu_ns(proc.pid), main_thread_ns(proc.pid)
                 xdotool(*key)
                 wall, cpu = settle(proc.pid, t0, c0)
-                if kind:
-                    times.append((kind, wall, cpu))
+                times.append((kind, wall, cpu, (main_thread_ns(proc.pid) - m0) / 1e6))
             peak = peak_kib(proc.pid) / 1024.0
             return times, peak
         finally:
@@ -132,19 +148,29 @@ def main():
             for p in args.programs:
                 results[p].append(run_once(p, ani, args.text, env))
         for p in args.programs:
-            runs = results[p]
-            first = [t[0] for t in runs]
-            first_key = statistics.median(t[0][1] for t in first), statistics.median(t[0][2] for t in first)
-            later = [max(x[1] for x in t[1:len(args.text)]) for t, _ in runs]
-            later_cpu = [max(x[2] for x in t[1:len(args.text)]) for t, _ in runs]
-            year = [max(x[1] for x in t if x[0] == "year") for t, _ in runs]
-            year_cpu = [max(x[2] for x in t if x[0] == "year") for t, _ in runs]
-            peak = statistics.median(pk for _, pk in runs)
+            runs = [t for t, _ in results[p]]
+            med = statistics.median
+
+            def worst(kind, field):
+                return med(max(x[field] for x in t if x[0] == kind) for t in runs)
+
+            def first(kind, field):
+                return med(next(x[field] for x in t if x[0] == kind) for t in runs)
+
+            peak = med(pk for _, pk in results[p])
             print(f"{lines:>7} lines  {p}\n"
-                  f"         first key {first_key[0]:8.1f} ms (cpu {first_key[1]:8.1f})"
-                  f"   slowest later key {statistics.median(later):8.1f} ms (cpu {statistics.median(later_cpu):8.1f})"
-                  f"   slowest change of year {statistics.median(year):8.1f} ms (cpu {statistics.median(year_cpu):8.1f})"
-                  f"   peak {peak:7.1f} MiB")
+                  f"         click in the field {first('click', 1):7.1f} ms (cpu {first('click', 2):7.1f},"
+                  f" window's thread {first('click', 3):7.1f})\n"
+                  f"         first key          {first('key', 1):7.1f} ms (cpu {first('key', 2):7.1f},"
+                  f" window's thread {first('key', 3):7.1f})\n"
+                  f"         slowest later key  {med(max(x[1] for x in t if x[0] == 'key' and x is not next(y for y in t if y[0] == 'key')) for t in runs):7.1f} ms"
+                  f" (cpu {med(max(x[2] for x in t if x[0] == 'key' and x is not next(y for y in t if y[0] == 'key')) for t in runs):7.1f})\n"
+                  f"         slowest change of year {worst('year', 1):7.1f} ms (cpu {worst('year', 2):7.1f},"
+                  f" window's thread {worst('year', 3):7.1f})\n"
+                  f"         peak memory        {peak:7.1f} MiB")
+            quick = [run_once(p, ani, args.text, env, at_once=True) for _ in range(args.pairs)]
+            print(f"         click and first key at once {med(t[0][1] for t, _ in quick):7.1f} ms"
+                  f" (cpu {med(t[0][2] for t, _ in quick):7.1f}, window's thread {med(t[0][3] for t, _ in quick):7.1f})")
             sys.stdout.flush()
     with open("/proc/loadavg") as f:
         print("load after:", f.read().strip())

@@ -250,7 +250,10 @@ SearchPanel::~SearchPanel() {
   }
 }
 
-std::vector<SearchFind> SearchPanel::finds() const { return model_->finds().All(); }
+std::vector<SearchFind> SearchPanel::finds() {
+  FinishPending();
+  return model_->finds().All();
+}
 
 int SearchPanel::YearOfFind(const SearchFind& f) const {
   return YearOfFind(f, index_.scope().firstYear, index_.scope().lastYear);
@@ -286,6 +289,7 @@ void SearchPanel::Refresh() {
 void SearchPanel::Search() {
   const QString text = field_->text();
   if (text.trimmed().isEmpty()) {
+    pending_ = false;
     model_->setFinds({}, {});
     firstYear_ = -1;
     hide();
@@ -299,11 +303,18 @@ void SearchPanel::Search() {
     // anniversaries' index are kept, and only a new year (or a file read
     // anew) is laid out here.
     if (job_ && job_->scope == scope) {
-      const std::shared_ptr<Job> job = job_;
-      job->thread->wait();
-      Adopt(job);
+      // Not waited for: the finds come when it hands the index back, and
+      // the keys typed meanwhile only change what is then searched.
+      pending_ = true;
+      model_->setFinds({}, {});
+      count_->setText(QStringLiteral("Recherche…"));
+      PlaceOverCovered();
+      show();
+      raise();
+      return;
     }
     if (!indexBuilt_ || !(scope == index_.scope())) {
+      pending_ = false;
       QApplication::setOverrideCursor(Qt::WaitCursor);
       index_.SetScope(scope);
       indexBuilt_ = true;
@@ -355,12 +366,23 @@ void SearchPanel::Adopt(std::shared_ptr<Job> job) {
   if (job != job_) return;  // taken already, when a key waited for it
   job_.reset();
   job->thread->deleteLater();
-  // A file written meanwhile (Invalidate) makes it stale.
-  if (job->generation != generation_) return;
-  if (!indexBuilt_ || !(index_.scope() == job->scope)) {
+  // Taken when the panel has none, or a search waits for it; not when a
+  // file was written meanwhile (Invalidate), or the panel laid out its own.
+  if (job->generation == generation_ && (!indexBuilt_ || pending_)) {
     index_ = std::move(job->index);
     indexBuilt_ = true;
   }
+  if (pending_) {
+    pending_ = false;
+    Search();
+  }
+}
+
+void SearchPanel::FinishPending() {
+  if (!job_) return;
+  const std::shared_ptr<Job> job = job_;
+  job->thread->wait();
+  Adopt(job);
 }
 
 void SearchPanel::Close() {
@@ -370,6 +392,7 @@ void SearchPanel::Close() {
 }
 
 void SearchPanel::OpenCurrent() {
+  FinishPending();  // Enter asks for a find: the one being searched
   QModelIndex current = view_->currentIndex();
   if (!current.isValid()) current = model_->index(0, 0);
   if (current.isValid()) Open(current);

@@ -37,8 +37,9 @@ class SearchPanel : public QFrame {
   QLineEdit* field() const { return field_; }
   QTreeView* resultView() const { return view_; }
   QLabel* countLabel() const { return count_; }
-  // Every find made whole (the list makes only those it draws).
-  std::vector<SearchFind> finds() const;
+  // Every find made whole (the list makes only those it draws), once the
+  // years being laid out are there.
+  std::vector<SearchFind> finds();
   // The year a find is shown in: a feast's own, a name's in the first year
   // searched that has its day.
   int YearOfFind(const SearchFind& f) const;
@@ -81,6 +82,8 @@ class SearchPanel : public QFrame {
   void Prepare();
   // That work done: the index it laid out becomes the panel's.
   void Adopt(std::shared_ptr<Job> job);
+  // The work of the other thread waited for, and its finds shown.
+  void FinishPending();
   void PlaceOverCovered();
   void Open(const QModelIndex& index);
 
@@ -90,6 +93,7 @@ class SearchPanel : public QFrame {
   bool indexBuilt_ = false;
   std::shared_ptr<Job> job_;  // the index being laid out, if any
   int generation_ = 0;        // counts the files written (Invalidate)
+  bool pending_ = false;      // a search waits for that index
   int firstYear_ = -1;    // the first year searched, -1 until a search begins
   bool opening_ = false;  // a find is being shown: the grid's change is ours
 

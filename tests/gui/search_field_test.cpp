@@ -303,6 +303,9 @@ void SearchFieldTest::tabReachesTheFinds() {
   field->setFocus();
   QTest::keyClicks(field, QStringLiteral("yom kippour"));
   QVERIFY(view->isVisible());
+  // The years were laid out in another thread when the field took the
+  // keys; the finds come when it is done.
+  QTRY_COMPARE(view->model()->rowCount(), 11);
   // Tab: the finds, the first one current; the arrows walk them there and
   // leave the month shown as it was.
   const int month = w->Mois();
@@ -319,6 +322,20 @@ void SearchFieldTest::tabReachesTheFinds() {
   QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
   QCOMPARE(QApplication::focusWidget(), field);
   QCOMPARE(field->text(), QStringLiteral("yom kippour"));
+  // Enter at once after typing, the years perhaps still being laid out:
+  // the first find all the same.
+  {
+    auto other = StartOn(2031);
+    other->show();
+    QVERIFY(QTest::qWaitForWindowExposed(other.get()));
+    auto* otherField = Child<QLineEdit>(*other, "Rechercher");
+    otherField->setFocus();
+    QTest::keyClicks(otherField, QStringLiteral("yom kippour"));
+    QTest::keyClick(otherField, Qt::Key_Return);
+    QCOMPARE(other->Annee(), 2031);
+    QCOMPARE(other->Mois(), 9);
+    QCOMPARE(Child<QLabel>(*other, "NombreResultats")->text(), QStringLiteral("11 résultats (2031 à 2041)"));
+  }
   // No finds shown (nothing found, or nothing typed): Tab leaves the field
   // as it always does, never to the hidden list.
   for (const QString& text : {QStringLiteral("xyzzy"), QString()}) {
