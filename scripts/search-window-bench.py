@@ -42,6 +42,13 @@ def cpu_ns(pid):
     return total
 
 
+def all_threads_ms(pid):
+    """utime + stime of the whole process, ended threads included (10 ms ticks)."""
+    with open(f"/proc/{pid}/stat") as f:
+        fields = f.read().rsplit(")", 1)[1].split()
+    return (int(fields[11]) + int(fields[12])) * 1000.0 / os.sysconf("SC_CLK_TCK")
+
+
 def main_thread_ns(pid):
     try:
         with open(f"/proc/{pid}/task/{pid}/schedstat") as f:
@@ -104,17 +111,19 @@ def run_once(program, ani, text, env_base, at_once=False):
             if at_once:
                 # The click and the first key together, as a user quick to type:
                 # what the window's thread spends, and the time to the finds.
-                t0, c0, m0 = time.monotonic(), cpu_ns(proc.pid), main_thread_ns(proc.pid)
+                t0, c0, m0, a0 = time.monotonic(), cpu_ns(proc.pid), main_thread_ns(proc.pid), all_threads_ms(proc.pid)
                 xdotool("mousemove", str(fx), str(fy), "click", "1", "key", text[0])
-                wall, cpu = settle(proc.pid, t0, c0)
-                times.append(("click+key", wall, cpu, (main_thread_ns(proc.pid) - m0) / 1e6))
+                wall, _ = settle(proc.pid, t0, c0)
+                times.append(("click+key", wall, all_threads_ms(proc.pid) - a0, (main_thread_ns(proc.pid) - m0) / 1e6))
                 return times, peak_kib(proc.pid) / 1024.0
             keys = [(("mousemove", str(fx), str(fy), "click", "1"), "click")]
             keys += [(("key", c), "key") for c in text] + [(("key", "ctrl+Next"), "year")] * 2
             for key, kind in keys:
-                t0, c0, m0 = time.monotonic(), cpu_ns(proc.pid), main_thread_ns(proc.pid)
+                t0, c0, m0, a0 = time.monotonic(), cpu_ns(proc.pid), main_thread_ns(proc.pid), all_threads_ms(proc.pid)
                 xdotool(*key)
                 wall, cpu = settle(proc.pid, t0, c0)
+                if kind == "click":  # its thread may have ended: the kernel's ticks of the whole process
+                    cpu = all_threads_ms(proc.pid) - a0
                 times.append((kind, wall, cpu, (main_thread_ns(proc.pid) - m0) / 1e6))
             peak = peak_kib(proc.pid) / 1024.0
             return times, peak
@@ -159,7 +168,7 @@ def main():
 
             peak = med(pk for _, pk in results[p])
             print(f"{lines:>7} lines  {p}\n"
-                  f"         click in the field {first('click', 1):7.1f} ms (cpu {first('click', 2):7.1f},"
+                  f"         click in the field {first('click', 1):7.1f} ms (cpu in ticks {first('click', 2):7.1f},"
                   f" window's thread {first('click', 3):7.1f})\n"
                   f"         first key          {first('key', 1):7.1f} ms (cpu {first('key', 2):7.1f},"
                   f" window's thread {first('key', 3):7.1f})\n"
@@ -170,7 +179,7 @@ def main():
                   f"         peak memory        {peak:7.1f} MiB")
             quick = [run_once(p, ani, args.text, env, at_once=True) for _ in range(args.pairs)]
             print(f"         click and first key at once {med(t[0][1] for t, _ in quick):7.1f} ms"
-                  f" (cpu {med(t[0][2] for t, _ in quick):7.1f}, window's thread {med(t[0][3] for t, _ in quick):7.1f})")
+                  f" (cpu in ticks {med(t[0][2] for t, _ in quick):7.1f}, window's thread {med(t[0][3] for t, _ in quick):7.1f})")
             sys.stdout.flush()
     with open("/proc/loadavg") as f:
         print("load after:", f.read().strip())
