@@ -326,7 +326,7 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
     if (in.paques && y <= kLastCivilYear) paques = ShownCivilDay(*in.paques);
     const YearDates dates(y, paques);
     if (f.ani) Append(list, AnniversaryEntries(y, in.anniversaryLines));
-    if (f.ani && in.anniversaries) Append(list, AnniversaryEntries(y, *in.anniversaries));
+    if (f.ani && in.anniversaries && in.listAnniversaries) Append(list, AnniversaryEntries(y, *in.anniversaries));
     if (paques && f.catho)
       for (const OffsetFeast& e : kEasterFeasts) Add(list, *paques + e.offset, e.label, FeastFamily::Christian);
     if (f.catho)

@@ -30,6 +30,9 @@ struct YearFeastInput {
   std::vector<std::string> anniversaryLines;  // the lines of "Ani.txt", read when families.ani
   // The same, read and parsed once (LoadAnniversaries); listed after the lines.
   std::shared_ptr<const std::vector<Anniversary>> anniversaries;
+  // False: those are not listed themselves (the search places them on its
+  // own, once for every year), while whatever the list draws from them is.
+  bool listAnniversaries = true;
 };
 
 struct YearFeasts {

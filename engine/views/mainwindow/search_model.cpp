@@ -264,14 +264,14 @@ void OrderListedDay(const SearchIndex::AnniversaryPart& p, int year, std::vector
   order.insert(order.end(), listed.begin(), listed.end());
 }
 
-// The year list without the file's anniversaries (those are placed by
-// MakeYearPart): the sky's and the calendars' routines, which stay on the
-// thread that owns them.
+// The year list but the file's anniversaries (those are placed by
+// MakeYearPart; what the list draws from them stays here): the sky's and the
+// calendars' routines, which stay on the thread that owns them.
 std::shared_ptr<const SearchIndex::FeastPart> MakeFeasts(int year, const SearchScope& scope) {
   auto part = std::make_shared<SearchIndex::FeastPart>();
   std::vector<SearchIndex::YearPart::Entry>* entries = &part->entries;
-  const YearView view = ComputeYearView(year, 0, scope.families, "", scope.place, scope.zone);
-  for (const FeastRecord& r : view.entries) {
+  for (const FeastRecord& r :
+       YearFeastsBesideAnniversaries(year, scope.families, scope.aniPath, scope.place, scope.zone)) {
     if (r.shown.month < 1 || r.shown.month > 12) continue;
     SearchIndex::YearPart::Entry e;
     e.find.kind = FindKind::Feast;

@@ -28,7 +28,10 @@ YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families
   return v;
 }
 
-void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::string& aniPath) {
+namespace {
+
+YearFeasts BuildFeastsOf(const YearView& v, const FeastFamilies& families, const std::string& aniPath,
+                         bool listAnniversaries) {
   YearFeastInput in;
   in.year = v.year;
   in.paques = v.easter.paques;
@@ -40,10 +43,29 @@ void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::st
   if (families.ciel) in.skyNotes = SkyListNotes(v.year, v.skyPlace, v.skyZone);
   // Read and parsed once; read again only when the file changes.
   if (families.ani && !aniPath.empty()) in.anniversaries = LoadAnniversaries(aniPath).items;
-  YearFeasts feasts = BuildYearFeasts(in);
+  in.listAnniversaries = listAnniversaries;
+  return BuildYearFeasts(in);
+}
+
+}  // namespace
+
+void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::string& aniPath) {
+  YearFeasts feasts = BuildFeastsOf(v, families, aniPath, true);
   v.entries = std::move(feasts.entries);
   v.dayGroups = std::move(feasts.dayGroups);
   v.lines = std::move(feasts.lines);
+}
+
+std::vector<FeastRecord> YearFeastsBesideAnniversaries(int year, const FeastFamilies& families,
+                                                       const std::string& aniPath, const SkyPlace& place,
+                                                       std::string_view zone) {
+  YearView v;
+  v.year = year;
+  v.skyPlace = place;
+  v.skyZone = std::string(zone);
+  v.seasons = ComputeSeasons(year);
+  v.easter = ComputeEaster(year, 0);
+  return BuildFeastsOf(v, families, aniPath, false).entries;
 }
 
 namespace {
