@@ -5,6 +5,7 @@
 #include "astro/sun.h"
 #include "core/day_number.h"
 #include "core/julian_day.h"
+#include "feasts/anniversaries.h"
 #include "feasts/year_feasts.h"
 #include "mainwindow/month_grid.h"
 #include "mainwindow/year_view.h"
@@ -98,5 +99,30 @@ void BM_JulianDayPair(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_JulianDayPair);
+
+// A year's records of 2,000 to 200,000 anniversaries put in the list's order:
+// each label weighed once, most comparisons decided by those keys.
+void BM_SortLargeYear(benchmark::State& state) {
+  std::vector<orv::Anniversary> items;
+  static const char* const names[] = {"Martin", "Hélène", "Jean", "Noël", "Zoé", "Émile", "Paul", "Léa"};
+  for (int i = 0; i < state.range(0); ++i) {
+    orv::Anniversary a;
+    a.month = i % 12 + 1;
+    a.day = (i * 7) % 28 + 1;
+    a.event = std::string("Anniversaire de ") + names[i % 8] + " " + std::to_string(i % 997);
+    a.hasOrigin = i % 20 != 0;
+    a.origin = 1900 + (i * 13) % 127;
+    items.push_back(std::move(a));
+  }
+  const std::vector<orv::FeastRecord> records = orv::AnniversaryEntries(2027, items);
+  for (auto _ : state) {
+    state.PauseTiming();
+    std::vector<orv::FeastRecord> copy = records;
+    state.ResumeTiming();
+    orv::SortEntries(copy);
+    benchmark::DoNotOptimize(copy.data());
+  }
+}
+BENCHMARK(BM_SortLargeYear)->Arg(2000)->Arg(20000)->Arg(200000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -49,7 +49,9 @@ void Chercher(const std::vector<std::string>& argv, std::ostream& out) {
       out << "prenom\t" << Field(f.text) << '\n';
     ++count;
   };
-  // Year by year, so that a long run holds one year at a time.
+  // Year by year, so that a long run holds one year at a time; the
+  // anniversaries are folded once for them all.
+  SearchIndex index;
   for (int year = years.first; year <= years.last; ++year) {
     SearchScope scope;
     scope.firstYear = scope.lastYear = year;
@@ -58,7 +60,9 @@ void Chercher(const std::vector<std::string>& argv, std::ostream& out) {
     scope.place = sky;
     scope.zone = zone;
     scope.agendas = agendas;
-    for (const SearchFind& f : SearchIndex(scope).FindFeasts(term)) print(f);
+    index.SetScope(scope);
+    const SearchFinds finds = index.SearchFeasts(term);
+    for (std::size_t i = 0; i < finds.size(); ++i) print(finds[i]);
   }
   for (const SearchFind& f : FindNames(term)) print(f);
   out << SearchCountText(count) << '\n';

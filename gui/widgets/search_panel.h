@@ -7,6 +7,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include <QFrame>
@@ -36,10 +37,13 @@ class SearchPanel : public QFrame {
   QLineEdit* field() const { return field_; }
   QTreeView* resultView() const { return view_; }
   QLabel* countLabel() const { return count_; }
-  const std::vector<SearchFind>& finds() const;
+  // Every find made whole (the list makes only those it draws), once the
+  // years being laid out are there.
+  std::vector<SearchFind> finds();
   // The year a find is shown in: a feast's own, a name's in the first year
   // searched that has its day.
   int YearOfFind(const SearchFind& f) const;
+  static int YearOfFind(const SearchFind& f, int firstYear, int lastYear);
 
  public slots:
   // Ctrl+F and "Rechercher…": the field, its text selected.
@@ -71,6 +75,15 @@ class SearchPanel : public QFrame {
   void hideEvent(QHideEvent* event) override;
 
  private:
+  struct Job;
+  // The scope searched from `firstYear`, with the window's families and file.
+  SearchScope ScopeFrom(int firstYear) const;
+  // The years the field would search, laid out in another thread.
+  void Prepare();
+  // That work done: the index it laid out becomes the panel's.
+  void Adopt(std::shared_ptr<Job> job);
+  // The work of the other thread waited for, and its finds shown.
+  void FinishPending();
   void PlaceOverCovered();
   void Open(const QModelIndex& index);
 
@@ -78,6 +91,9 @@ class SearchPanel : public QFrame {
   ScopeSource scope_;
   SearchIndex index_;
   bool indexBuilt_ = false;
+  std::shared_ptr<Job> job_;  // the index being laid out, if any
+  int generation_ = 0;        // counts the files written (Invalidate)
+  bool pending_ = false;      // a search waits for that index
   int firstYear_ = -1;    // the first year searched, -1 until a search begins
   bool opening_ = false;  // a find is being shown: the grid's change is ours
 

@@ -12,6 +12,7 @@
 
 #include "core/letter_order.h"
 #include "feasts/feast_families.h"
+#include "feasts/year_feasts.h"
 #include "mainwindow/year_view.h"
 #include "saints/saints.h"
 
@@ -124,6 +125,84 @@ TEST(LetterOrder, EveryLabelOfTheYearsAndTheSaints) {
   // The labels are in the table's letters: ties of accents or case aside,
   // the quick order decides them all.
   EXPECT_GT(answered, static_cast<int>(labels.size() * labels.size() * 99 / 100));
+}
+
+// Random words, mostly letters, so that long common beginnings and near-ties
+// are frequent.
+class Words {
+ public:
+  Words() : chars_(Characters()) {}
+  std::string operator()() {
+    static const std::vector<std::string> often = {"a", "e", "i", "n", "o", "r", "s", "t", "u", "A", "E", "N",
+                                                   " ", "é", "è", "É", "ç", "œ", "'", "-", "(", "1", "9"};
+    std::string w;
+    const std::size_t n = rng_() % 10;
+    for (std::size_t i = 0; i < n; ++i) w += rng_() % 5 == 0 ? chars_[rng_() % chars_.size()] : often[rng_() % often.size()];
+    return w;
+  }
+  std::mt19937& rng() { return rng_; }
+
+ private:
+  std::vector<std::string> chars_;
+  std::mt19937 rng_{20270103};
+};
+
+TEST(LetterOrder, KeysOrderAsTheComparisonAndTheCollator) {
+  const FrenchOrder french;
+  Words word;
+  int decided = 0;
+  for (int i = 0; i < 100000; ++i) {
+    const std::string a = word();
+    const std::string b = word.rng()() % 3 == 0 ? a + word() : word();
+    const std::optional<std::string> ka = BaseLetterKey(a), kb = BaseLetterKey(b);
+    const std::optional<int> quick = CompareByBaseLetters(a, b);
+    if (quick && *quick != 0 && ka && kb) {
+      // Whatever the comparison decides, the keys decide alike (a text with
+      // a stranger after the letters that decide has no key).
+      ASSERT_EQ(Sign(ka->compare(*kb)), Sign(*quick)) << '"' << a << "\" / \"" << b << '"';
+    }
+    if (ka && kb && *ka != *kb) {
+      ++decided;
+      ASSERT_EQ(Sign(ka->compare(*kb)), Sign(french(a, b))) << '"' << a << "\" / \"" << b << '"';
+    }
+  }
+  EXPECT_GT(decided, 50000);
+  // Appended to a key, the key of the whole text; a stranger leaves it as it was.
+  std::string key = "x";
+  EXPECT_TRUE(AppendBaseLetterKey("Noël", key));
+  EXPECT_EQ(key, "x" + *BaseLetterKey("Noël"));
+  EXPECT_FALSE(AppendBaseLetterKey("Yom שמחת", key));
+  EXPECT_EQ(key, "x" + *BaseLetterKey("Noël"));
+  EXPECT_EQ(BaseLetterKey("a\xc2\xad" "b"), BaseLetterKey("ab"));  // the soft hyphen weighs nothing
+  EXPECT_EQ(BaseLetterKey("\xc3"), std::nullopt);                  // cut UTF-8
+}
+
+// The feasts of a day in the collator's order, ties in their first order,
+// whatever the mixture of labels the letters order and labels they cannot.
+TEST(LetterOrder, SortedRecordsAsTheCollatorSortsThem) {
+  const FrenchOrder french;
+  Words word;
+  const ListDay day = *ListDayOfNumbers({2027, 3, 5});
+  const ListDay next = *ListDayOfNumbers({2027, 3, 6});
+  for (int round = 0; round < 50; ++round) {
+    std::vector<FeastRecord> records;
+    for (int i = 0; i < 300; ++i) {
+      std::string label = "   =  " + word() + (i % 7 == 0 ? " שלום" : "") + " ";
+      if (i % 11 == 0 && !records.empty()) label = records[static_cast<std::size_t>(i) % records.size()].label;
+      const ListDay on = i % 5 == 0 ? next : day;
+      records.push_back(FeastOn(on, label, static_cast<FeastFamily>(i % 9)));
+    }
+    std::vector<FeastRecord> expected = records;
+    std::stable_sort(expected.begin(), expected.end(), [&](const FeastRecord& a, const FeastRecord& b) {
+      if (a.shown != b.shown) return a.shown < b.shown;
+      return french(a.label, b.label) < 0;
+    });
+    SortEntries(records);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      ASSERT_EQ(records[i].label, expected[i].label) << round << " " << i;
+      ASSERT_EQ(records[i].family, expected[i].family) << round << " " << i;
+    }
+  }
 }
 
 TEST(LetterOrder, LeavesAccentsCaseAndStrangersToTheCollator) {

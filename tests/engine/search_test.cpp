@@ -2,13 +2,19 @@
 // ignored), the names search that uses it, and the search over every list.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "core/day_number.h"
 #include "core/search_fold.h"
+#include "feasts/anniversaries.h"
 #include "mainwindow/search_model.h"
+#include "mainwindow/year_view.h"
 #include "saints/name_search.h"
 
 namespace orv {
@@ -170,6 +176,153 @@ TEST_F(SearchIndexTest, EmptyTextAndOneLetter) {
     if (label.find_first_of("zZ") != std::string::npos) ++expected;
   }
   EXPECT_EQ(z.size(), expected);
+}
+
+// Latin letters take their own way through the folding, character by
+// character: the same texts as ICU's for each of them, alone, doubled, among
+// letters and blanks, and in random words that mix them with other scripts.
+TEST(FoldForSearch, LatinLettersAsIcuFoldsThem) {
+  std::vector<std::string> chars;
+  for (char32_t c = 0; c < 0x300; ++c) {
+    std::string ch;
+    if (c < 0x80) {
+      ch = std::string(1, static_cast<char>(c));
+    } else {
+      ch = {static_cast<char>(0xc0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3f))};
+    }
+    chars.push_back(ch);
+    for (const std::string& text : {ch, ch + ch, "a" + ch + "B", ch + "Z" + ch, "x " + ch + " -y"})
+      ASSERT_EQ(FoldForSearch(text), FoldForSearchByIcu(text)) << "character " << static_cast<int>(c);
+  }
+  for (const char* extra : {"\u0301", "\u05d0", "\u2019", "\u2013", "\u00a0", "\u0130", "\xff", "\xc3"})
+    chars.push_back(extra);
+  unsigned seed = 7;
+  for (int i = 0; i < 20000; ++i) {
+    std::string text;
+    const int n = static_cast<int>((seed = seed * 1103515245u + 12345u) >> 16) % 8;
+    for (int k = 0; k < n; ++k) text += chars[((seed = seed * 1103515245u + 12345u) >> 8) % chars.size()];
+    ASSERT_EQ(FoldForSearch(text), FoldForSearchByIcu(text)) << text;
+  }
+  for (const char* text : {"", " ", "--", "Jean - Baptiste", "\tMARIAGE\r\n de  Paul ", "a\x1f b", "Fête-Dieu",
+                           "Œuvre", "Straße", "İstanbul", "l’été", "noe\u0308l"})
+    EXPECT_EQ(FoldForSearch(text), FoldForSearchByIcu(text)) << text;
+}
+
+// The finds of the index over a file of anniversaries that the year list
+// orders by their ages, days a year lacks, texts outside the letters' table
+// and labels that tie with a feast's: exactly those of the year lists
+// themselves, label by label, in their order.
+class SearchOverAnniversaries : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    std::ofstream out(path_, std::ios::binary | std::ios::trunc);
+    out << "12;25;No\xc3\xabl;XXXX\r\n"                 // the label of the feast itself
+           "12;25;No\xc3\xabl;1990\r\n"
+           "12;25;noel;XXXX\r\n"
+           "01;01;Jour de l'an;2000\r\n"
+           "03;05;Paul;2019\r\n"            // (9) and (10) change places with the years
+           "03;05;Paul;2010\r\n"
+           "03;05;Paul Martin;1980\r\n"
+           "03;05;paul;2019\r\n"            // case alone
+           "03;05;P\xc3\xa2ul;2001\r\n"       // an accent alone
+           "03;05;Pau;1999\r\n"
+           "03;05;Paul (1;2015\r\n"         // parentheses and digits of its own
+           "03;05;Paul;XXXX\r\n"
+           "02;28;Vingt-huit;1950\r\n"
+           "02;29;Bissextile;1952\r\n"      // on the 28th in a common year
+           "02;29;Bissextile;XXXX\r\n"
+           "04;31;Trente et un avril;1960\r\n"
+           "04;30;Trente avril;1960\r\n"
+           "10;04;Quatre octobre;1500\r\n"
+           "10;04;Quatre octobre;1450\r\n"  // ages of five centuries, ordered as the others
+           "10;04;Quatre octobre;1009\r\n"
+           "10;09;Neuf octobre;1500\r\n"    // a day that 1582 lacks
+           "10;15;Quinze octobre;1500\r\n"
+           "06;01;\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d;1990\r\n"  // Hebrew letters: outside the table
+           "06;01;Shalom;1990\r\n"
+           "06;01;Shalom;2020\r\n"
+           "07;14;-;1900\r\n"               // folds to nothing: "(130)" alone
+           "07;14;Bal -;1900\r\n"
+           "07;14;F\xc3\xaate nationale;1789\r\n"
+           "08;15;Plus tard;2035\r\n"       // no age before its year
+           "08;15;\xc5\x92uvre;1000\r\n";
+  }
+  void TearDown() override { std::remove(path_.c_str()); }
+
+  // What the year lists show, found the plain way.
+  std::vector<SearchFind> ListFinds(const SearchScope& s, std::string_view term) const {
+    const std::string q = FoldForSearch(term);
+    std::vector<SearchFind> out;
+    for (int year = s.firstYear; year <= s.lastYear; ++year)
+      for (const FeastRecord& r : ComputeYearView(year, 0, s.families, s.aniPath).entries) {
+        if (r.shown.month < 1 || r.shown.month > 12) continue;
+        SearchFind f;
+        f.year = year;
+        f.month = r.shown.month;
+        f.day = r.shown.day;
+        f.weekday = WeekdayOfDay(DayFromCivil(year, f.month, f.day));
+        f.text = FeastLabelText(r.label);
+        f.family = r.family;
+        if (FoldedContains(FoldForSearch(f.text), q)) out.push_back(f);
+      }
+    const std::vector<SearchFind> names = FindNames(term);
+    out.insert(out.end(), names.begin(), names.end());
+    return out;
+  }
+
+  std::string path_ = ::testing::TempDir() + "orvalis-search-ani-" + std::to_string(::getpid()) + ".txt";
+};
+
+TEST_F(SearchOverAnniversaries, SameFindsAsTheYearLists) {
+  FeastFamilies families{true, true, true, true, true, true, true};
+  const char* const terms[] = {"",    "paul", "PAUL (1", "(1",  "0)",    " (",   "9",       "noel",
+                               "l (", "1",    "xyzzy",  "(13", "octobre", "shalom", "שלום", "oeuvre"};
+  for (const int first : {1490, 1576, 2019, 3990}) {
+    const SearchScope scope = MainWindowScope(first, families, path_);
+    const SearchIndex index(scope);
+    for (const char* term : terms) {
+      const std::vector<SearchFind> expected = ListFinds(scope, term);
+      const SearchFinds finds = index.Search(term);
+      ASSERT_EQ(finds.size(), expected.size()) << first << " " << term;
+      for (std::size_t i = 0; i < expected.size(); ++i)
+        ASSERT_EQ(finds[i], expected[i]) << first << " \"" << term << "\" find " << i << ": " << expected[i].text;
+    }
+  }
+}
+
+TEST_F(SearchOverAnniversaries, KeepsWhatStillAppliesWhenTheYearsMove) {
+  FeastFamilies families;
+  families.ani = true;
+  SearchIndex index(MainWindowScope(2020, families, path_));
+  // Along the years, and back; then the file rewritten, then the family unchecked.
+  for (const int first : {2021, 2030, 2019, 2020}) {
+    const SearchScope scope = MainWindowScope(first, families, path_);
+    index.SetScope(scope);
+    EXPECT_EQ(index.Find("paul"), ListFinds(scope, "paul")) << first;
+  }
+  const SearchFinds before = index.Search("paul");  // stays whole after the index moves on
+  const std::vector<SearchFind> beforeAll = before.All();
+  std::ofstream(path_, std::ios::binary | std::ios::app) << "03;05;Paul Dupont;1970\r\n";
+  ForgetLoadedAnniversaries();
+  const SearchScope scope = MainWindowScope(2020, families, path_);
+  index.SetScope(scope);
+  EXPECT_EQ(index.Find("paul"), ListFinds(scope, "paul"));
+  EXPECT_EQ(index.Find("paul").size(), beforeAll.size() + 11);
+  EXPECT_EQ(before.All(), beforeAll);
+  // The feasts laid out beforehand (as for another thread) give the same
+  // finds; laid out for other families, they are not taken.
+  for (const bool sameFamilies : {true, false}) {
+    SearchIndex prepared = index;
+    const SearchScope next = MainWindowScope(2025, families, path_);
+    FeastFamilies other = families;
+    other.jf = !other.jf;
+    prepared.LayOutFeasts(sameFamilies ? next : MainWindowScope(2025, other, path_));
+    prepared.SetScope(next);
+    EXPECT_EQ(prepared.Find("a"), ListFinds(next, "a")) << sameFamilies;
+  }
+  families.ani = false;
+  index.SetScope(MainWindowScope(2020, families, path_));
+  EXPECT_TRUE(index.FindFeasts("paul martin").empty());
 }
 
 TEST(SearchScope, ShownYearAndTheNextTen) {

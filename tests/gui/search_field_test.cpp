@@ -72,6 +72,7 @@ class SearchFieldTest : public QObject {
   void tableOfSearches();
   void familiesAndAnniversaries();
   void aFindShowsItsDayInTheGrid();
+  void tabReachesTheFinds();
 
  private:
   std::unique_ptr<FormPaques> StartOn(int year) {
@@ -293,6 +294,58 @@ void SearchFieldTest::aFindShowsItsDayInTheGrid() {
   QCOMPARE(w->Annee(), 2036);
   QCOMPARE(w->Mois(), 7);
   QCOMPARE(w->monthGrid()->model().tiles[static_cast<std::size_t>(marker->markedTile())].day, 31);
+}
+
+void SearchFieldTest::tabReachesTheFinds() {
+  auto w = StartOn(2031);
+  w->show();
+  QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+  auto* field = Child<QLineEdit>(*w, "Rechercher");
+  auto* view = Child<QTreeView>(*w, "ResultatsRecherche");
+  field->setFocus();
+  QTest::keyClicks(field, QStringLiteral("yom kippour"));
+  QVERIFY(view->isVisible());
+  // The years were laid out in another thread when the field took the
+  // keys; the finds come when it is done.
+  QTRY_COMPARE(view->model()->rowCount(), 11);
+  // Tab: the finds, the first one current; the arrows walk them there and
+  // leave the month shown as it was.
+  const int month = w->Mois();
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  QCOMPARE(QApplication::focusWidget(), view);
+  QCOMPARE(view->currentIndex().row(), 0);
+  QTest::keyClick(view, Qt::Key_Down);
+  QCOMPARE(view->currentIndex().row(), 1);
+  QCOMPARE(w->Mois(), month);
+  QTest::keyClick(view, Qt::Key_Return);
+  QCOMPARE(w->Annee(), 2032);
+  // Shift+Tab from the finds: the field again, its text kept.
+  view->setFocus();
+  QTest::keyClick(view, Qt::Key_Backtab, Qt::ShiftModifier);
+  QCOMPARE(QApplication::focusWidget(), field);
+  QCOMPARE(field->text(), QStringLiteral("yom kippour"));
+  // Enter at once after typing, the years perhaps still being laid out:
+  // the first find all the same.
+  {
+    auto other = StartOn(2031);
+    other->show();
+    QVERIFY(QTest::qWaitForWindowExposed(other.get()));
+    auto* otherField = Child<QLineEdit>(*other, "Rechercher");
+    otherField->setFocus();
+    QTest::keyClicks(otherField, QStringLiteral("yom kippour"));
+    QTest::keyClick(otherField, Qt::Key_Return);
+    QCOMPARE(other->Annee(), 2031);
+    QCOMPARE(other->Mois(), 9);
+    QCOMPARE(Child<QLabel>(*other, "NombreResultats")->text(), QStringLiteral("11 résultats (2031 à 2041)"));
+  }
+  // No finds shown (nothing found, or nothing typed): Tab leaves the field
+  // as it always does, never to the hidden list.
+  for (const QString& text : {QStringLiteral("xyzzy"), QString()}) {
+    Type(*w, text);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key_Tab);
+    QVERIFY2(QApplication::focusWidget() != field && QApplication::focusWidget() != view, qPrintable(text));
+  }
 }
 
 QTEST_MAIN(SearchFieldTest)

@@ -149,35 +149,49 @@ std::vector<Anniversary> ParseAnniversaries(const std::vector<std::string>& line
   return items;
 }
 
+bool AnniversaryListedIn(int year, const Anniversary& a, std::optional<int>& age) {
+  age.reset();
+  if (!a.hasOrigin) return true;
+  const std::optional<Year16> years = ToInt16(year - a.origin);
+  if (!years) return false;  // beyond a 16-bit age: the line is passed over
+  // An event of the selected year or later has no age yet.
+  if (*years <= 0) return false;
+  age = *years;
+  return true;
+}
+
+AnniversaryDay AnniversaryDayIn(int year, int month, int day) {
+  const int listed = DayListed(year, month, day);
+  // The list shows the numbers month/day. A 29 February that only the
+  // Julian calendar has (1500) has no list day of its own: the record
+  // carries the 28th's, and its numbers stay 29 February.
+  const DayNumber civil = DayFromCivil(year, month, listed);
+  std::optional<ListDay> shown = ShownCivilDay(civil);
+  if (!shown) shown = ShownCivilDay(civil - 1);  // a 28th: every calendar has it
+  return {*shown, {month, listed}};
+}
+
+std::string AnniversaryLabelEnd(std::optional<int> age) {
+  return age ? " (" + std::to_string(*age) + ") " : std::string(" ");
+}
+
+std::string AnniversaryLabel(std::string_view event, std::optional<int> age) {
+  std::string e;
+  e.reserve(event.size() + 16);
+  e += "   =  ";
+  e += event;
+  e += AnniversaryLabelEnd(age);
+  return e;
+}
+
 std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<Anniversary>& anniversaries) {
   std::vector<FeastRecord> entries;
   entries.reserve(anniversaries.size());
   for (const Anniversary& a : anniversaries) {
-    std::optional<Year16> age;
-    if (a.hasOrigin) {
-      age = ToInt16(year - a.origin);
-      if (!age) continue;  // beyond a 16-bit age: the line is passed over
-      // An event of the selected year or later has no age yet.
-      if (*age <= 0) continue;
-    }
-    const int day = DayListed(year, a.month, a.day);
-    std::string e;
-    e.reserve(a.event.size() + 16);
-    e += "   =  ";
-    e += a.event;
-    if (age) {
-      e += " (";
-      e += std::to_string(*age);
-      e += ')';
-    }
-    e += ' ';
-    // The list shows the numbers month/day. A 29 February that only the
-    // Julian calendar has (1500) has no list day of its own: the record
-    // carries the 28th's, and its numbers stay 29 February.
-    const DayNumber civil = DayFromCivil(year, a.month, day);
-    std::optional<ListDay> listed = ShownCivilDay(civil);
-    if (!listed) listed = ShownCivilDay(civil - 1);  // a 28th: every calendar has it
-    entries.push_back({*listed, {a.month, day}, std::move(e), FeastFamily::Anniversary});
+    std::optional<int> age;
+    if (!AnniversaryListedIn(year, a, age)) continue;
+    const AnniversaryDay at = AnniversaryDayIn(year, a.month, a.day);
+    entries.push_back({at.day, at.shown, AnniversaryLabel(a.event, age), FeastFamily::Anniversary});
   }
   return entries;
 }

@@ -86,6 +86,21 @@ std::string DecodeAnniversaryLine(std::string_view stored);
 std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<Anniversary>& anniversaries);
 std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<std::string>& lines);
 
+// The parts of those records, for whoever walks many anniversaries over
+// several years without making every label: whether `a` is listed in `year`
+// and the age it shows there (none without a year of origin) ...
+bool AnniversaryListedIn(int year, const Anniversary& a, std::optional<int>& age);
+// ... the day it is listed on, which depends on its month and day alone ...
+struct AnniversaryDay {
+  ListDay day;
+  MonthDay shown;
+};
+AnniversaryDay AnniversaryDayIn(int year, int month, int day);
+// ... and its label, "   =  Mariage (34) ", which ends with the age's part,
+// " (34) " (" " without an age).
+std::string AnniversaryLabel(std::string_view event, std::optional<int> age);
+std::string AnniversaryLabelEnd(std::optional<int> age);
+
 // The anniversaries of a file, read and parsed once: the file is read again
 // only when it changes (another file, time or size) or after
 // ForgetLoadedAnniversaries(), which whoever writes the file calls.

@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 
 #include <algorithm>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -221,17 +222,107 @@ const icu::Collator* FrenchCollator() {
 
 }  // namespace
 
+namespace {
+
+// The collator's key of a label: its bytes compare as the collator compares
+// the labels.
+std::string CollatorKey(const icu::Collator& collator, std::string_view label) {
+  const icu::UnicodeString text =
+      icu::UnicodeString::fromUTF8(icu::StringPiece(label.data(), static_cast<int32_t>(label.size())));
+  std::string key(static_cast<std::size_t>(std::max(text.length(), 8)) * 4, '\0');
+  auto* bytes = reinterpret_cast<uint8_t*>(key.data());
+  int32_t size = collator.getSortKey(text, bytes, static_cast<int32_t>(key.size()));
+  if (size > static_cast<int32_t>(key.size())) {
+    key.resize(static_cast<std::size_t>(size));
+    size = collator.getSortKey(text, reinterpret_cast<uint8_t*>(key.data()), size);
+  }
+  key.resize(static_cast<std::size_t>(std::max(size, 0)));
+  return key;
+}
+
+}  // namespace
+
+int CompareLabels(std::string_view a, std::string_view b) {
+  if (const std::optional<int> order = CompareByBaseLetters(a, b)) return *order;
+  const icu::Collator* collator = FrenchCollator();
+  if (!collator) return a.compare(b);
+  UErrorCode status = U_ZERO_ERROR;
+  return static_cast<int>(collator->compareUTF8(a, b, status));
+}
+
 void SortEntries(std::vector<FeastRecord>& entries) {
-  std::stable_sort(entries.begin(), entries.end(), [](const FeastRecord& a, const FeastRecord& b) {
-    if (a.shown != b.shown) return a.shown < b.shown;
-    // Most labels of a day differ in their letters: only a tie there needs
-    // the collator, whose tables weigh two megabytes once loaded.
-    if (const std::optional<int> order = CompareByBaseLetters(a.label, b.label)) return *order < 0;
-    const icu::Collator* collator = FrenchCollator();
-    if (!collator) return a.label < b.label;
-    UErrorCode status = U_ZERO_ERROR;
-    return collator->compareUTF8(a.label, b.label, status) == UCOL_LESS;
+  const std::size_t n = entries.size();
+  if (n < 2) return;
+  // Each label is weighed once: its base letters as one key in a shared
+  // buffer, and, only for the labels those keys cannot order (a tie of
+  // letters, or a character outside their table), the collator's key, whose
+  // tables weigh two megabytes once loaded.
+  std::string letters;
+  std::vector<std::size_t> start(n + 1);
+  std::vector<char> known(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    start[i] = letters.size();
+    known[i] = AppendBaseLetterKey(entries[i].label, letters) ? 1 : 0;
+  }
+  start[n] = letters.size();
+  const auto lettersOf = [&](std::size_t i) {
+    return std::string_view(letters).substr(start[i], start[i + 1] - start[i]);
+  };
+  // The labels share their beginning ("   =  "): the eight bytes of each key
+  // after what all share decide most comparisons in one step.
+  std::size_t shared = std::string_view::npos;
+  const std::size_t first = static_cast<std::size_t>(std::find(known.begin(), known.end(), 1) - known.begin());
+  for (std::size_t i = first + 1; i < n && shared > 0; ++i) {
+    if (!known[i]) continue;
+    const std::string_view a = lettersOf(first), b = lettersOf(i);
+    const std::size_t common = static_cast<std::size_t>(std::mismatch(a.begin(), a.end(), b.begin(), b.end()).first - a.begin());
+    shared = std::min(shared, common);
+  }
+  if (shared == std::string_view::npos) shared = 0;
+  struct Item {
+    MonthDay shown;
+    std::uint64_t head;  // key bytes [shared, shared + 8), zeros past its end
+    std::uint32_t index;
+  };
+  std::vector<Item> items(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    std::uint64_t head = 0;
+    if (known[i]) {
+      const std::string_view key = lettersOf(i);
+      for (std::size_t k = 0; k < 8; ++k)
+        head = (head << 8) | (shared + k < key.size() ? static_cast<unsigned char>(key[shared + k]) : 0u);
+    }
+    items[i] = Item{entries[i].shown, head, static_cast<std::uint32_t>(i)};
+  }
+  const icu::Collator* collator = nullptr;
+  std::vector<std::string> collated(n);
+  std::vector<char> collatedDone(n);
+  const auto collatedOf = [&](std::size_t i) -> const std::string& {
+    if (!collatedDone[i]) {
+      collated[i] = CollatorKey(*collator, entries[i].label);
+      collatedDone[i] = 1;
+    }
+    return collated[i];
+  };
+  std::stable_sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
+    if (x.shown != y.shown) return x.shown < y.shown;
+    const std::size_t a = x.index, b = y.index;
+    if (known[a] && known[b]) {
+      if (x.head != y.head) return x.head < y.head;
+      const int c = lettersOf(a).compare(lettersOf(b));
+      if (c != 0) return c < 0;
+    }
+    const FeastRecord& ra = entries[a];
+    const FeastRecord& rb = entries[b];
+    if (ra.label == rb.label) return false;
+    if (!collator) collator = FrenchCollator();
+    if (!collator) return ra.label < rb.label;
+    return collatedOf(a) < collatedOf(b);
   });
+  std::vector<FeastRecord> sorted;
+  sorted.reserve(n);
+  for (const Item& item : items) sorted.push_back(std::move(entries[item.index]));
+  entries = std::move(sorted);
 }
 
 std::vector<DayGroup> MergeSameDayEntries(const std::vector<FeastRecord>& entries) {
@@ -285,7 +376,8 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
       Append(list, AnniversaryEntries(y, fromLines));
       Append(list, AnniversaryEntries(y, NameDayAnniversaries(y, fromLines)));
       if (in.anniversaries) {
-        Append(list, AnniversaryEntries(y, *in.anniversaries));
+        // Unlisted, the search places them itself; their name days it takes from here.
+        if (in.listAnniversaries) Append(list, AnniversaryEntries(y, *in.anniversaries));
         Append(list, AnniversaryEntries(y, NameDayAnniversaries(y, *in.anniversaries)));
       }
     }

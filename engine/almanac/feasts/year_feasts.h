@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -36,6 +37,9 @@ struct YearFeastInput {
   // of agendaZone ("" = the system's).
   std::vector<ListedAgenda> agendas;
   std::string agendaZone;
+  // False: those are not listed themselves (the search places them on its
+  // own, once for every year), while whatever the list draws from them is.
+  bool listAnniversaries = true;
 };
 
 struct YearFeasts {
@@ -50,6 +54,10 @@ YearFeasts BuildYearFeasts(const YearFeastInput& input);
 // day by their labels in French collation, case ignored (the order the list
 // has always had, when it sorted its " mm dd   =  label" texts).
 void SortEntries(std::vector<FeastRecord>& entries);
+
+// The order SortEntries gives two labels of one day: negative, zero or
+// positive, French collation with the case ignored.
+int CompareLabels(std::string_view a, std::string_view b);
 
 // Sorted records -> day groups: up to four feasts of one day in a group.
 std::vector<DayGroup> MergeSameDayEntries(const std::vector<FeastRecord>& entries);

@@ -182,6 +182,36 @@ class WeightReader {
 
 }  // namespace
 
+bool AppendBaseLetterKey(std::string_view text, std::string& key) {
+  const std::size_t before = key.size();
+  for (std::size_t i = 0; i < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    Weights w;
+    if (byte < 0x80) {  // the usual case, without decoding
+      w = kDirect[byte];
+      ++i;
+    } else {
+      const std::optional<char32_t> code = NextCode(text, i);
+      if (code) w = Find(*code);
+    }
+    if (!w.known) {
+      key.resize(before);
+      return false;
+    }
+    if (w.first == 0) continue;  // skipped by the collation
+    key += static_cast<char>(w.first);
+    if (w.second != 0) key += static_cast<char>(w.second);
+  }
+  return true;
+}
+
+std::optional<std::string> BaseLetterKey(std::string_view text) {
+  std::string key;
+  key.reserve(text.size());
+  if (!AppendBaseLetterKey(text, key)) return std::nullopt;
+  return key;
+}
+
 std::optional<int> CompareByBaseLetters(std::string_view a, std::string_view b) {
   if (a == b) return 0;
   // The characters both texts begin with weigh the same in both: check that

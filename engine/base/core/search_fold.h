@@ -14,6 +14,9 @@ namespace orv {
 // and "ae", the curly apostrophes written "'", every hyphen or dash a space,
 // every run of blanks one space, none at either end.
 std::string FoldForSearch(std::string_view text);
+// The same through ICU whatever the text (FoldForSearch takes a shorter way
+// for ASCII, to the same result).
+std::string FoldForSearchByIcu(std::string_view text);
 
 // Whether the folded `label` holds the folded `term`; an empty term is held
 // by every label.

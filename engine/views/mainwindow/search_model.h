@@ -3,13 +3,18 @@
 // the first names of the names table, found as the user types with the
 // folded matching of FoldForSearch.
 //
-// Every label is folded once, when the years are laid out (SearchIndex);
-// each keystroke folds the typed text and scans the folded labels.
+// The anniversaries, whose texts do not change with the year, are folded and
+// weighed once for the file read; the other feasts of a year are laid out
+// and folded once for that year, and kept while the run of years moves on.
+// Each keystroke folds the typed text and scans the folded labels.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "agendas/agenda.h"
@@ -50,29 +55,80 @@ struct SearchScope {
 // last year of the calendar not passed.
 SearchScope MainWindowScope(int shownYear, const FeastFamilies& families, std::string aniPath);
 
+class SearchIndex;
+
+// The finds of one search as the index holds them: a few bytes a find, each
+// made whole (its text, its weekday) only when asked for, so that a letter
+// that every anniversary holds costs no copy of them all. It keeps what it
+// refers to alive: it stays valid when the index moves on.
+class SearchFinds {
+ public:
+  std::size_t size() const { return refs_.size(); }
+  bool empty() const { return refs_.empty(); }
+  SearchFind operator[](std::size_t i) const;
+  std::vector<SearchFind> All() const;
+
+ private:
+  friend class SearchIndex;
+  enum class Source : std::uint8_t { Year, Anniversary, Name };
+  struct Ref {
+    std::uint32_t index;   // in the year's records, the anniversaries or the names
+    std::uint16_t slot;    // the year, in years_
+    Source source;
+  };
+  struct Parts;
+  std::shared_ptr<const Parts> parts_;
+  std::vector<Ref> refs_;
+};
+
 class SearchIndex {
  public:
-  SearchIndex() = default;
+  SearchIndex();
   // Lays out the years' feasts and folds their labels.
   explicit SearchIndex(const SearchScope& scope);
 
-  const SearchScope& scope() const { return scope_; }
-  std::size_t feastCount() const { return feasts_.size(); }
+  // Another run of years, families or file: what still applies is kept (the
+  // years still searched, the anniversaries folded while their file is the
+  // one read), the rest laid out now. A copy shares what it holds, so a copy
+  // may be moved on in another thread and handed back.
+  void SetScope(const SearchScope& scope);
+  // The part of SetScope(scope) that runs the sky's and the calendars'
+  // routines: the feasts of the years it lacks, kept for it. After this,
+  // SetScope(scope) does plain text work only, and may run in another thread.
+  void LayOutFeasts(const SearchScope& scope);
 
-  // Every feast whose label holds `term`, in date order, then every first
-  // name that holds it, in the table's order (FindNames). An empty term
-  // finds all.
-  std::vector<SearchFind> Find(std::string_view term) const;
+  const SearchScope& scope() const { return scope_; }
+  std::size_t feastCount() const;
+
+  // Every feast whose label holds `term`, in date order (each year as its
+  // list orders it), then every first name that holds it, in the table's
+  // order (FindNames). An empty term finds all.
+  SearchFinds Search(std::string_view term) const;
+  std::vector<SearchFind> Find(std::string_view term) const { return Search(term).All(); }
   // The feasts alone.
-  std::vector<SearchFind> FindFeasts(std::string_view term) const;
+  SearchFinds SearchFeasts(std::string_view term) const;
+  std::vector<SearchFind> FindFeasts(std::string_view term) const { return SearchFeasts(term).All(); }
+
+  struct YearPart;
+  struct FeastPart;
+  struct AnniversaryPart;
 
  private:
-  struct Entry {
-    SearchFind find;
-    std::string folded;
-  };
+  SearchFinds Collect(std::string_view term, bool names) const;
+
   SearchScope scope_;
-  std::vector<Entry> feasts_;
+  bool built_ = false;
+  std::shared_ptr<const AnniversaryPart> anniversaries_;  // null without the family or a file
+  std::vector<std::shared_ptr<const YearPart>> years_;   // scope_.firstYear onwards
+  // What LayOutFeasts laid out for SetScope: the feasts of years by year.
+  SearchScope preparedFor_;
+  std::vector<std::pair<int, std::shared_ptr<const FeastPart>>> prepared_;
+  // The events that hold the last folded term searched.
+  mutable struct {
+    std::shared_ptr<const AnniversaryPart> of;
+    std::string term;
+    std::vector<char> holds;
+  } held_;
 };
 
 // Every first name of the names table that holds `term` (the name alone,

@@ -30,7 +30,10 @@ YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families
   return v;
 }
 
-void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::string& aniPath) {
+namespace {
+
+YearFeasts BuildFeastsOf(const YearView& v, const FeastFamilies& families, const std::string& aniPath,
+                         bool listAnniversaries) {
   YearFeastInput in;
   in.year = v.year;
   in.paques = v.easter.paques;
@@ -44,10 +47,30 @@ void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::st
   if (families.ani && !aniPath.empty()) in.anniversaries = LoadAnniversaries(aniPath).items;
   in.agendas = v.agendas;
   in.agendaZone = v.skyZone;
-  YearFeasts feasts = BuildYearFeasts(in);
+  in.listAnniversaries = listAnniversaries;
+  return BuildYearFeasts(in);
+}
+
+}  // namespace
+
+void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::string& aniPath) {
+  YearFeasts feasts = BuildFeastsOf(v, families, aniPath, true);
   v.entries = std::move(feasts.entries);
   v.dayGroups = std::move(feasts.dayGroups);
   v.lines = std::move(feasts.lines);
+}
+
+std::vector<FeastRecord> YearFeastsBesideAnniversaries(int year, const FeastFamilies& families,
+                                                       const std::string& aniPath, const SkyPlace& place,
+                                                       std::string_view zone, std::vector<ListedAgenda> agendas) {
+  YearView v;
+  v.year = year;
+  v.skyPlace = place;
+  v.skyZone = std::string(zone);
+  v.agendas = std::move(agendas);
+  v.seasons = ComputeSeasons(year);
+  v.easter = ComputeEaster(year, 0);
+  return BuildFeastsOf(v, families, aniPath, false).entries;
 }
 
 namespace {

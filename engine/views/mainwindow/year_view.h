@@ -54,6 +54,13 @@ YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families
 // changed: the year's seasons and Easter stay as they were computed.
 void RebuildYearFeasts(YearView& view, const FeastFamilies& families, const std::string& aniPath);
 
+// The records of that year's list but the file's anniversaries themselves
+// (what the list draws from them stays), in the list's order: what the
+// search lays out for a year, the anniversaries being placed apart.
+std::vector<FeastRecord> YearFeastsBesideAnniversaries(int year, const FeastFamilies& families,
+                                                       const std::string& aniPath, const SkyPlace& place,
+                                                       std::string_view zone, std::vector<ListedAgenda> agendas = {});
+
 // The month (1..12) of line `line` of the visible feast list; 0 for no line.
 int MonthOfFeastLine(const YearView& view, int line);
 // The first line of the visible list in `month` (1..12), else the first one
