@@ -33,6 +33,9 @@ constexpr std::int64_t kMaxAgendaDaysPerYear = 100000;
 // The steps all the rules with COUNT of one agenda may take, once, to find
 // where they end (a rule past them shows its start alone).
 constexpr std::int64_t kMaxCountSteps = 200000;
+// The steps all the rules of an agenda may take for one year (a rule that
+// cannot jump to the year is followed from its start).
+constexpr std::int64_t kMaxYearSteps = 200000;
 // The years an event may be dated in: those of an iCalendar date.
 constexpr int kFirstEventYear = 1, kLastEventYear = 9999;
 // The years kept expanded per agenda: a search over eleven years and the
@@ -634,7 +637,8 @@ bool SameStart(const When& a, const When& b) {
 
 // The starts of a recurring event (its own clock) whose occurrences may
 // touch [from, to], within the bounds.
-std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from, DayNumber to) {
+std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from, DayNumber to,
+                             std::int64_t& yearSteps) {
   std::vector<When> starts;
   icalrecurrencetype rule = icalrecurrencetype_from_string(e.rule.c_str());
   icalerror_clear_errno();
@@ -698,8 +702,11 @@ std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from,
     icalrecur_iterator_set_start(it, IcalTimeOf(jump));
     icalerror_clear_errno();
   }
-  for (int step = 0; step < kMaxRuleSteps && static_cast<int>(starts.size()) < kMaxOccurrencesPerYear; ++step) {
+  for (int step = 0; step < kMaxRuleSteps && static_cast<int>(starts.size()) < kMaxOccurrencesPerYear &&
+                     yearSteps < kMaxYearSteps;
+       ++step) {
     const icaltimetype t = icalrecur_iterator_next(it);
+    ++yearSteps;
     if (icaltime_is_null_time(t) || !InEventYears(t)) break;
     const When w = WhenOfIcal(t, e.start);
     if (w.day > to) break;
@@ -721,7 +728,7 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
   const DayNumber first = DayFromCivil(year, 1, 1), last = DayFromCivil(year, 12, 31);
   // The starts of one event worth looking at: a day of margin for the
   // zones' offsets (at most 26 hours apart).
-  std::int64_t agendaDays = 0;
+  std::int64_t agendaDays = 0, yearSteps = 0;
   const auto add = [&](const Event& e, const When& start, std::int64_t length, std::int64_t& eventDays) {
     if (e.cancelled) return;
     AgendaOccurrence o = Place(clock, e, start, length);
@@ -760,7 +767,7 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
     const DayNumber from = first - (length / 86400 + 2), to = last + 2;
     std::vector<When> starts;
     if (!e.rule.empty()) {
-      starts = RuleStarts(clock, e, from, to);
+      starts = RuleStarts(clock, e, from, to, yearSteps);
     } else if (e.start.day >= from && e.start.day <= to) {
       starts.push_back(e.start);  // DTSTART is the first of the set
     }
