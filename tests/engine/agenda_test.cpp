@@ -365,6 +365,29 @@ TEST(AgendaReading, ExceptionsInAnotherForm) {
                                       "6/3/2027 10:00-10:00 x", "10/3/2027 10:00-10:00 x"}));
 }
 
+// A rule with COUNT ends where its count does, year after year; the rules
+// that would take more steps than allowed to find their end show their
+// start alone.
+TEST(AgendaReading, CountedRulesAcrossYears) {
+  const auto a = FromText(Event("SUMMARY:x\r\nDTSTART;VALUE=DATE:20250107\r\nRRULE:FREQ=WEEKLY;COUNT=100\r\n"));
+  ASSERT_TRUE(a);
+  // 52 Tuesdays from 7 January 2025, then 48 to 1 December 2026; the later
+  // years first, so that the end is found before the first year is asked.
+  EXPECT_EQ(OccurrencesOfYear(*a, 2027, "Europe/Paris")->size(), 0u);
+  const auto y2026 = OccurrencesOfYear(*a, 2026, "Europe/Paris");
+  ASSERT_EQ(y2026->size(), 48u);
+  EXPECT_EQ(DayText(y2026->back().firstDay), "1/12/2026");
+  EXPECT_EQ(OccurrencesOfYear(*a, 2025, "Europe/Paris")->size(), 52u);
+
+  std::string many;
+  for (int i = 0; i < 11; ++i)
+    many += Event("SUMMARY:r" + std::to_string(i) + "\r\nDTSTART;VALUE=DATE:19900101\r\nRRULE:FREQ=DAILY;COUNT=20000\r\n");
+  const auto b = FromText(many);
+  ASSERT_TRUE(b);
+  EXPECT_EQ(OccurrencesOfYear(*b, 1990, "Europe/Paris")->size(), 10u * 365u + 1u);
+  EXPECT_EQ(OccurrencesOfYear(*b, 2040, "Europe/Paris")->size(), 10u * 366u);  // ends 4 October 2044
+}
+
 TEST(AgendaReading, EachYearIsExpandedOnce) {
   const auto a = Fixture("famille.ics");
   ASSERT_TRUE(a);

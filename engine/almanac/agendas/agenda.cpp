@@ -30,6 +30,12 @@ constexpr int kMaxOccurrencesPerYear = 2000;
 // thousands of times), and the days all the events of an agenda may.
 constexpr std::int64_t kMaxEventDaysPerYear = 2000;
 constexpr std::int64_t kMaxAgendaDaysPerYear = 100000;
+// The steps all the rules with COUNT of one agenda may take, once, to find
+// where they end (a rule past them shows its start alone).
+constexpr std::int64_t kMaxCountSteps = 200000;
+// The steps all the rules of an agenda may take for one year (a rule that
+// cannot jump to the year is followed from its start).
+constexpr std::int64_t kMaxYearSteps = 200000;
 // The years an event may be dated in: those of an iCalendar date.
 constexpr int kFirstEventYear = 1, kLastEventYear = 9999;
 // The years kept expanded per agenda: a search over eleven years and the
@@ -63,6 +69,12 @@ struct Event {
   std::vector<When> exdates, rdates;
   std::optional<When> recurrenceId;     // an override of one occurrence
   bool cancelled = false;
+  // A rule with COUNT, followed once from its start to find its last
+  // occurrence; from then on it is followed as if it ended there (UNTIL),
+  // which lets each year jump to its own days. Kept under the agenda's lock.
+  enum class Count { Unknown, Known, TooFar };
+  mutable Count count = Count::Unknown;
+  mutable When lastStart;
 };
 
 }  // namespace
@@ -72,6 +84,8 @@ struct Agenda::Events {
   std::vector<Event> overrides;  // RECURRENCE-ID events
   std::int64_t longestSpan = 0;  // days, the longest event that does not recur
   std::vector<Zone> zones;
+  // The steps taken so far to find the ends of the rules with COUNT.
+  mutable std::int64_t countSteps = 0;
 
   ~Events() {
     for (Zone& z : zones)
@@ -623,17 +637,46 @@ bool SameStart(const When& a, const When& b) {
 
 // The starts of a recurring event (its own clock) whose occurrences may
 // touch [from, to], within the bounds.
-std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from, DayNumber to) {
+std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from, DayNumber to,
+                             std::int64_t& yearSteps) {
   std::vector<When> starts;
   icalrecurrencetype rule = icalrecurrencetype_from_string(e.rule.c_str());
   icalerror_clear_errno();
   if (rule.freq == ICAL_NO_RECURRENCE) return starts;
   if (rule.count > kMaxRuleSteps) rule.count = 0;
+  const icaltimetype dtstart = IcalTimeOf(e.start);
+  if (rule.count > 0) {
+    if (e.count == Event::Count::Unknown) {
+      e.count = Event::Count::TooFar;
+      if (clock.data.countSteps + rule.count <= kMaxCountSteps) {
+        icalrecur_iterator* all = icalrecur_iterator_new(rule, dtstart);
+        icalerror_clear_errno();
+        if (all) {
+          for (int step = 0; step < rule.count; ++step) {
+            const icaltimetype t = icalrecur_iterator_next(all);
+            ++clock.data.countSteps;
+            if (icaltime_is_null_time(t) || !InEventYears(t)) break;
+            e.lastStart = WhenOfIcal(t, e.start);
+            e.count = Event::Count::Known;
+          }
+          icalrecur_iterator_free(all);
+          icalerror_clear_errno();
+        }
+      }
+    }
+    if (e.count == Event::Count::TooFar) {
+      if (e.start.day >= from && e.start.day <= to) starts.push_back(e.start);
+      return starts;
+    }
+    if (e.lastStart.day < from) return starts;
+    rule.count = 0;
+    rule.until = IcalTimeOf(e.lastStart);
+  }
   // UNTIL in UTC for an event on a zone's clock: read on that clock.
-  if (!icaltime_is_null_time(rule.until)) {
+  else if (!icaltime_is_null_time(rule.until)) {
+    if (rule.until.year < kFirstEventYear) return starts;  // over before any year
     if (!InEventYears(rule.until)) {
       rule.until = icaltime_null_time();
-      if (rule.until.year > kLastEventYear) rule.until = icaltime_null_time();
     } else if (e.start.kind != TimeKind::Date) {
       When u;
       u.kind = icaltime_is_utc(rule.until) ? TimeKind::Utc : e.start.kind;
@@ -648,20 +691,22 @@ std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from,
       rule.until.zone = nullptr;
     }
   }
-  const icaltimetype dtstart = IcalTimeOf(e.start);
   icalrecur_iterator* it = icalrecur_iterator_new(rule, dtstart);
   icalerror_clear_errno();
   if (!it) return starts;
-  // Jump near the window when the rule counts no occurrences.
-  if (rule.count == 0 && from > e.start.day + 1) {
+  // Jump near the window (the rule counts no occurrences now).
+  if (from > e.start.day + 1) {
     When jump = e.start;
     jump.day = from - 1;
     if (jump.kind != TimeKind::Date) jump.second = 0;
     icalrecur_iterator_set_start(it, IcalTimeOf(jump));
     icalerror_clear_errno();
   }
-  for (int step = 0; step < kMaxRuleSteps && static_cast<int>(starts.size()) < kMaxOccurrencesPerYear; ++step) {
+  for (int step = 0; step < kMaxRuleSteps && static_cast<int>(starts.size()) < kMaxOccurrencesPerYear &&
+                     yearSteps < kMaxYearSteps;
+       ++step) {
     const icaltimetype t = icalrecur_iterator_next(it);
+    ++yearSteps;
     if (icaltime_is_null_time(t) || !InEventYears(t)) break;
     const When w = WhenOfIcal(t, e.start);
     if (w.day > to) break;
@@ -683,7 +728,7 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
   const DayNumber first = DayFromCivil(year, 1, 1), last = DayFromCivil(year, 12, 31);
   // The starts of one event worth looking at: a day of margin for the
   // zones' offsets (at most 26 hours apart).
-  std::int64_t agendaDays = 0;
+  std::int64_t agendaDays = 0, yearSteps = 0;
   const auto add = [&](const Event& e, const When& start, std::int64_t length, std::int64_t& eventDays) {
     if (e.cancelled) return;
     AgendaOccurrence o = Place(clock, e, start, length);
@@ -722,7 +767,7 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
     const DayNumber from = first - (length / 86400 + 2), to = last + 2;
     std::vector<When> starts;
     if (!e.rule.empty()) {
-      starts = RuleStarts(clock, e, from, to);
+      starts = RuleStarts(clock, e, from, to, yearSteps);
     } else if (e.start.day >= from && e.start.day <= to) {
       starts.push_back(e.start);  // DTSTART is the first of the set
     }

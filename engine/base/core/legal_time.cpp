@@ -51,7 +51,18 @@ const Zone& ZoneNamed(std::string_view name) {
   }
   if (z.tz == nullptr) z.tz.reset(icu::TimeZone::getGMT()->clone());
   z.known = IdOf(*z.tz) != "Etc/Unknown";
-  if (!z.known) z.tz.reset(icu::TimeZone::getGMT()->clone());
+  if (!z.known) {
+    // Every name the rules do not know reads as universal time, and is not
+    // kept: the made-up names of a file read again and again would stay for
+    // the life of the program.
+    static const Zone unknown = [] {
+      Zone u;
+      u.tz.reset(icu::TimeZone::getGMT()->clone());
+      u.basic = dynamic_cast<const icu::BasicTimeZone*>(u.tz.get());
+      return u;
+    }();
+    return unknown;
+  }
   z.basic = dynamic_cast<const icu::BasicTimeZone*>(z.tz.get());
   return zones.emplace(std::string(name), std::move(z)).first->second;
 }
