@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <map>
-#include <set>
 #include <tuple>
 #include <unordered_map>
 #include <utility>
@@ -40,24 +39,20 @@ const std::unordered_map<std::string, std::vector<Day>>& FirstNameDays() {
   return index;
 }
 
-const std::vector<Day>* DaysOfName(std::string_view word) {
+// The days a word of an event is fêted on, from its folded form (a hyphen
+// folds to a blank), none when it is no first name.
+std::vector<Day> DaysOfFolded(std::string_view folded) {
   const auto& index = FirstNameDays();
-  const auto it = index.find(FoldForSearch(word));
-  return it == index.end() ? nullptr : &it->second;
-}
-
-// The days a word of an event is fêted on, none when it is no first name.
-std::vector<Day> DaysOfWord(std::string_view word) {
-  if (const std::vector<Day>* whole = DaysOfName(word)) return *whole;
+  if (const auto whole = index.find(std::string(folded)); whole != index.end()) return whole->second;
   std::vector<Day> days;
-  if (word.find('-') == std::string_view::npos) return days;
+  if (folded.find(' ') == std::string_view::npos) return days;
   std::size_t start = 0;
-  while (start <= word.size()) {
-    std::size_t end = word.find('-', start);
-    if (end == std::string_view::npos) end = word.size();
+  while (start <= folded.size()) {
+    std::size_t end = folded.find(' ', start);
+    if (end == std::string_view::npos) end = folded.size();
     if (end > start)
-      if (const std::vector<Day>* part = DaysOfName(word.substr(start, end - start)))
-        days.insert(days.end(), part->begin(), part->end());
+      if (const auto part = index.find(std::string(folded.substr(start, end - start))); part != index.end())
+        days.insert(days.end(), part->second.begin(), part->second.end());
     start = end + 1;
   }
   std::sort(days.begin(), days.end());
@@ -110,6 +105,22 @@ struct Person {
   std::vector<Day> days;
 };
 
+// The people of one event, each once, in the event's order: each word
+// folded once, its days looked up once.
+std::vector<Person> FindPeople(std::string_view event) {
+  std::vector<Person> people;
+  const std::vector<std::string_view> words = WordsOf(event);
+  for (std::size_t w = 0; w < words.size(); ++w) {
+    if (w > 0 && !BeginsWithCapital(words[w])) continue;
+    std::string folded = FoldForSearch(words[w]);
+    if (std::any_of(people.begin(), people.end(), [&](const Person& p) { return p.folded == folded; })) continue;
+    std::vector<Day> days = DaysOfFolded(folded);
+    if (days.empty()) continue;
+    people.push_back({std::string(words[w]), std::move(folded), std::move(days)});
+  }
+  return people;
+}
+
 // The people of one event, found once: the list of every year asks again
 // (the search over eleven years, the export of a century), and folding the
 // words is the costly part. Kept per thread, forgotten when it grows large.
@@ -117,28 +128,14 @@ const std::vector<Person>& PeopleOf(const std::string& event) {
   thread_local std::unordered_map<std::string, std::vector<Person>> known;
   if (const auto it = known.find(event); it != known.end()) return it->second;
   if (known.size() > 100000) known.clear();
-  std::vector<Person> people;
-  for (std::string& name : FirstNamesOf(event)) {
-    Person p;
-    p.folded = FoldForSearch(name);
-    p.days = DaysOfWord(name);
-    p.written = std::move(name);
-    people.push_back(std::move(p));
-  }
-  return known.emplace(event, std::move(people)).first->second;
+  return known.emplace(event, FindPeople(event)).first->second;
 }
 
 }  // namespace
 
 std::vector<std::string> FirstNamesOf(std::string_view event) {
   std::vector<std::string> names;
-  std::set<std::string> seen;
-  const std::vector<std::string_view> words = WordsOf(event);
-  for (std::size_t w = 0; w < words.size(); ++w) {
-    if (w > 0 && !BeginsWithCapital(words[w])) continue;
-    if (DaysOfWord(words[w]).empty()) continue;
-    if (seen.insert(FoldForSearch(words[w])).second) names.emplace_back(words[w]);
-  }
+  for (Person& p : FindPeople(event)) names.push_back(std::move(p.written));
   return names;
 }
 

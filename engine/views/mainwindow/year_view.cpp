@@ -14,23 +14,21 @@ std::vector<std::pair<DayNumber, std::string>> SkyListNotes(int year, const SkyP
   return notes;
 }
 
-YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families,
-                         const std::string& aniPath, const SkyPlace& place, std::string_view zone,
-                         std::vector<ListedAgenda> agendas) {
+namespace {
+
+// A year's view before its feasts: the place, the agendas, the seasons and
+// Easter, which the feasts read (the order of a change of year).
+YearView YearBeforeFeasts(int year, int monthIndex, const SkyPlace& place, std::string_view zone,
+                          std::vector<ListedAgenda> agendas) {
   YearView v;
   v.year = year;
   v.skyPlace = place;
   v.skyZone = std::string(zone);
   v.agendas = std::move(agendas);
-  // The order of a change of year: the seasons, Easter, then the feasts,
-  // which read both.
   v.seasons = ComputeSeasons(year);
   v.easter = ComputeEaster(year, monthIndex);
-  RebuildYearFeasts(v, families, aniPath);
   return v;
 }
-
-namespace {
 
 YearFeasts BuildFeastsOf(const YearView& v, const FeastFamilies& families, const std::string& aniPath,
                          bool listAnniversaries) {
@@ -53,6 +51,14 @@ YearFeasts BuildFeastsOf(const YearView& v, const FeastFamilies& families, const
 
 }  // namespace
 
+YearView ComputeYearView(int year, int monthIndex, const FeastFamilies& families,
+                         const std::string& aniPath, const SkyPlace& place, std::string_view zone,
+                         std::vector<ListedAgenda> agendas) {
+  YearView v = YearBeforeFeasts(year, monthIndex, place, zone, std::move(agendas));
+  RebuildYearFeasts(v, families, aniPath);
+  return v;
+}
+
 void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::string& aniPath) {
   YearFeasts feasts = BuildFeastsOf(v, families, aniPath, true);
   v.entries = std::move(feasts.entries);
@@ -63,13 +69,7 @@ void RebuildYearFeasts(YearView& v, const FeastFamilies& families, const std::st
 std::vector<FeastRecord> YearFeastsBesideAnniversaries(int year, const FeastFamilies& families,
                                                        const std::string& aniPath, const SkyPlace& place,
                                                        std::string_view zone, std::vector<ListedAgenda> agendas) {
-  YearView v;
-  v.year = year;
-  v.skyPlace = place;
-  v.skyZone = std::string(zone);
-  v.agendas = std::move(agendas);
-  v.seasons = ComputeSeasons(year);
-  v.easter = ComputeEaster(year, 0);
+  const YearView v = YearBeforeFeasts(year, 0, place, zone, std::move(agendas));
   return BuildFeastsOf(v, families, aniPath, false).entries;
 }
 
