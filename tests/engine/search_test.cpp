@@ -325,6 +325,26 @@ TEST_F(SearchOverAnniversaries, KeepsWhatStillAppliesWhenTheYearsMove) {
   EXPECT_TRUE(index.FindFeasts("paul martin").empty());
 }
 
+// A person the file names anew brings a name day to every year kept: the
+// feasts the file gives besides its own lines are the file's too.
+TEST_F(SearchOverAnniversaries, NameDaysFollowTheFileRewritten) {
+  FeastFamilies families;
+  families.ani = true;
+  const SearchScope scope = MainWindowScope(2020, families, path_);
+  SearchIndex index(scope);
+  ASSERT_TRUE(index.Find("bonne fete a genevieve").empty());
+  std::ofstream(path_, std::ios::binary | std::ios::app) << "02;01;Geneviève Martin;1980\r\n";
+  ForgetLoadedAnniversaries();
+  SearchIndex prepared = index;
+  prepared.LayOutFeasts(scope);  // as the window does before a search
+  prepared.SetScope(scope);
+  index.SetScope(scope);
+  for (const SearchIndex* i : {&index, &prepared}) {
+    EXPECT_EQ(i->Find("bonne fete a genevieve"), ListFinds(scope, "bonne fete a genevieve"));
+    EXPECT_EQ(i->Find("bonne fete a genevieve").size(), 11u);
+  }
+}
+
 TEST(SearchScope, ShownYearAndTheNextTen) {
   const SearchScope s = MainWindowScope(2031, FeastFamilies{}, "");
   EXPECT_EQ(s.firstYear, 2031);

@@ -342,6 +342,31 @@ std::shared_ptr<const SearchIndex::YearPart> MakeYearPart(
   return part;
 }
 
+// The scope's years kept within the calendar's.
+SearchScope WithinCalendar(SearchScope scope) {
+  scope.firstYear = std::max(scope.firstYear, kFirstCalendarYear);
+  scope.lastYear = std::min(scope.lastYear, kLastCalendarYear);
+  return scope;
+}
+
+// Whether two scopes give each year the same feasts besides the file's
+// anniversaries (which the index keeps apart, per file read).
+bool SameFeasts(const SearchScope& a, const SearchScope& b) {
+  return a.families == b.families && a.place == b.place && a.zone == b.zone && a.aniPath == b.aniPath &&
+         a.agendas == b.agendas;
+}
+
+// The anniversaries the scope reads, as the file holds them now (the same
+// list while it is unchanged); none without the family or a file.
+std::shared_ptr<const std::vector<Anniversary>> AnniversariesOf(const SearchScope& scope) {
+  if (!scope.families.ani || scope.aniPath.empty()) return nullptr;
+  return LoadAnniversaries(scope.aniPath).items;
+}
+
+std::shared_ptr<const std::vector<Anniversary>> ItemsOf(const std::shared_ptr<const SearchIndex::AnniversaryPart>& part) {
+  return part ? part->items : nullptr;
+}
+
 // Whether a folded term may hold part of an age's " (34)".
 bool MayReachAnAge(std::string_view term) {
   return term.find_first_of(" ()0123456789") != std::string_view::npos;
@@ -369,37 +394,25 @@ SearchIndex::SearchIndex(const SearchScope& scope) { SetScope(scope); }
 
 
 void SearchIndex::SetScope(const SearchScope& asked) {
-  SearchScope scope = asked;
-  scope.firstYear = std::max(scope.firstYear, kFirstCalendarYear);
-  scope.lastYear = std::min(scope.lastYear, kLastCalendarYear);
-  const bool sameFeasts = built_ && scope.families == scope_.families && scope.place == scope_.place &&
-                          scope.zone == scope_.zone && scope.aniPath == scope_.aniPath &&
-                          scope.agendas == scope_.agendas;
+  const SearchScope scope = WithinCalendar(asked);
   // The anniversaries as read now: the same list while the file is unchanged.
-  std::shared_ptr<const std::vector<Anniversary>> items;
-  if (scope.families.ani && !scope.aniPath.empty()) items = LoadAnniversaries(scope.aniPath).items;
-  bool sameAnniversaries = false;
-  if (!items) {
-    sameAnniversaries = !anniversaries_;
+  std::shared_ptr<const std::vector<Anniversary>> items = AnniversariesOf(scope);
+  // A year's feasts hold what the list draws from the anniversaries (the
+  // name days of the people they name): kept only while the list is the same.
+  const bool sameFeasts = built_ && SameFeasts(scope, scope_) && items == ItemsOf(anniversaries_);
+  const bool preparedFits = SameFeasts(scope, preparedFor_) && items == preparedWith_;
+  if (!items)
     anniversaries_.reset();
-  } else if (anniversaries_ && anniversaries_->items == items) {
-    sameAnniversaries = true;
-  } else {
+  else if (items != ItemsOf(anniversaries_))
     anniversaries_ = MakeAnniversaryPart(std::move(items));
-  }
-  const bool preparedFits = preparedFor_.families == scope.families && preparedFor_.place == scope.place &&
-                            preparedFor_.zone == scope.zone && preparedFor_.agendas == scope.agendas;
   std::vector<std::shared_ptr<const YearPart>> years;
   for (int year = scope.firstYear; year <= scope.lastYear; ++year) {
     std::shared_ptr<const YearPart> part;
-    std::shared_ptr<const FeastPart> feasts;
     if (sameFeasts)
       for (const auto& kept : years_)
-        if (kept->year == year) {
-          if (sameAnniversaries) part = kept;
-          feasts = kept->feasts;
-        }
-    if (!feasts && preparedFits)
+        if (kept->year == year) part = kept;
+    std::shared_ptr<const FeastPart> feasts;
+    if (!part && preparedFits)
       for (const auto& [y, laidOut] : prepared_)
         if (y == year) feasts = laidOut;
     if (!part) part = MakeYearPart(year, feasts ? feasts : MakeFeasts(year, scope), anniversaries_.get());
@@ -407,19 +420,18 @@ void SearchIndex::SetScope(const SearchScope& asked) {
   }
   years_ = std::move(years);
   prepared_.clear();
+  preparedWith_.reset();
   scope_ = asked;
   built_ = true;
 }
 
 void SearchIndex::LayOutFeasts(const SearchScope& asked) {
-  SearchScope scope = asked;
-  scope.firstYear = std::max(scope.firstYear, kFirstCalendarYear);
-  scope.lastYear = std::min(scope.lastYear, kLastCalendarYear);
-  const bool sameFeasts = built_ && scope.families == scope_.families && scope.place == scope_.place &&
-                          scope.zone == scope_.zone && scope.aniPath == scope_.aniPath &&
-                          scope.agendas == scope_.agendas;
+  const SearchScope scope = WithinCalendar(asked);
+  std::shared_ptr<const std::vector<Anniversary>> items = AnniversariesOf(scope);
+  const bool sameFeasts = built_ && SameFeasts(scope, scope_) && items == ItemsOf(anniversaries_);
   prepared_.clear();
   preparedFor_ = scope;
+  preparedWith_ = std::move(items);
   for (int year = scope.firstYear; year <= scope.lastYear; ++year) {
     bool kept = false;
     if (sameFeasts)

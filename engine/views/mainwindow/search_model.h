@@ -56,6 +56,7 @@ struct SearchScope {
 SearchScope MainWindowScope(int shownYear, const FeastFamilies& families, std::string aniPath);
 
 class SearchIndex;
+struct Anniversary;
 
 // The finds of one search as the index holds them: a few bytes a find, each
 // made whole (its text, its weekday) only when asked for, so that a letter
@@ -120,8 +121,10 @@ class SearchIndex {
   bool built_ = false;
   std::shared_ptr<const AnniversaryPart> anniversaries_;  // null without the family or a file
   std::vector<std::shared_ptr<const YearPart>> years_;   // scope_.firstYear onwards
-  // What LayOutFeasts laid out for SetScope: the feasts of years by year.
+  // What LayOutFeasts laid out for SetScope: the feasts of years by year,
+  // and the anniversaries they were drawn with (their name days).
   SearchScope preparedFor_;
+  std::shared_ptr<const std::vector<Anniversary>> preparedWith_;
   std::vector<std::pair<int, std::shared_ptr<const FeastPart>>> prepared_;
   // The events that hold the last folded term searched.
   mutable struct {
