@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/civil_date.h"
 #include "core/day_number.h"
 #include "core/regular_file.h"
 
@@ -31,6 +32,14 @@ struct AgendaOccurrence {
   std::optional<int> startMinute;    // minute of firstDay it starts at, 0..1439; none: all day
   std::optional<int> endMinute;      // minute of lastDay it ends at, 0..1440 (1440: at midnight); none: all day
   std::string title, location, note;  // SUMMARY, LOCATION, DESCRIPTION (UTF-8, line breaks kept as LF)
+  std::string uid;                    // UID of its event ("" when the file gives none)
+  // An occurrence of a repeated event: the day it falls on by the rule (the
+  // day of its RECURRENCE-ID when it was changed); none for an event that
+  // does not repeat. With uid, it names the occurrence to change or delete.
+  std::optional<CivilDate> ruleDay;
+  // Minutes before the start of its first display or audio alarm (VALARM
+  // with a TRIGGER relative to the start; 0: at the start); none: no alarm.
+  std::optional<int> reminderMinutesBefore;
   friend bool operator==(const AgendaOccurrence&, const AgendaOccurrence&) = default;
 };
 
