@@ -110,6 +110,16 @@ std::vector<MyEvent> WithEventChanged(const std::vector<MyEvent>& events, std::s
 std::vector<MyEvent> WithEventDeleted(const std::vector<MyEvent>& events, std::string_view uid,
                                       std::optional<CivilDate> occurrence, EditScope scope);
 
+// The event `uid` itself (not one of its changed occurrences); null when
+// there is none.
+const MyEvent* FindMyEvent(const std::vector<MyEvent>& events, std::string_view uid);
+
+// What the occurrence of `uid` that falls on `ruleDay` by its rule is, as
+// the form shows it to be changed alone: its changed occurrence when there is
+// one, else the event moved to that day (its length, times and reminder
+// kept), repeating no more, replacing that day. None for an unknown uid.
+std::optional<MyEvent> OccurrenceOf(const std::vector<MyEvent>& events, std::string_view uid, CivilDate ruleDay);
+
 // "Importer dans mes rendez-vous": the events of another iCalendar file
 // copied in, each keeping what it has; one whose uid is already in `events`
 // takes a new uid (with its changed occurrences).
