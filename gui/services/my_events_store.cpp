@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 
+#include "agendas/my_event_actions.h"
 #include "core/regular_file.h"
 #include "plain_text.h"
 #include "save_failure.h"
@@ -37,6 +38,13 @@ bool AskWithBox(QWidget* parent, const QString& name, const QString& text, const
   return box.clickedButton() == write;
 }
 
+void InformWithBox(QWidget* parent, const QString& text) {
+  QMessageBox box(QMessageBox::Information, kTitle, text, QMessageBox::Ok, parent);
+  box.setObjectName(QStringLiteral("MessageMesRendezVous"));
+  box.setTextFormat(Qt::PlainText);
+  box.exec();
+}
+
 void TellWithBox(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::Ok, parent);
   box.setObjectName(QStringLiteral("MessageMesRendezVous"));
@@ -48,7 +56,7 @@ void TellWithBox(QWidget* parent, const QString& text) {
 
 MyEventsStore::MyEventsStore(QString path, QObject* parent)
     : QObject(parent), path_(std::move(path)), watcher_(new QFileSystemWatcher(this)), ask_(AskWithBox),
-      tell_(TellWithBox) {
+      tell_(TellWithBox), inform_(InformWithBox) {
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMs);
   connect(&settle_, &QTimer::timeout, this, &MyEventsStore::RereadIfChanged);
@@ -216,6 +224,27 @@ bool MyEventsStore::Apply(std::vector<MyEvent> after, const QString& what) {
   steps_.push_back({what, std::move(before), events_});
   done_ = steps_.size();
   emit undoChanged();
+  return true;
+}
+
+bool MyEventsStore::ImportFile(const QString& path, const QString& name) {
+  QWidget* parent = dialogParent_.data();
+  const FileRead file = ReadRegularFile(QFile::encodeName(path).toStdString(), kMaxAgendaBytes);
+  if (file.status != FileReadStatus::Read) {
+    tell_(parent, QStringLiteral("Le fichier %1 ne peut être lu : rien n'a été copié.").arg(Quoted(path)));
+    return false;
+  }
+  const MyEventsImport imported = WithEventsImported(events_, file.bytes);
+  if (!imported.calendar) {
+    tell_(parent, QStringLiteral("Le fichier %1 n'est pas un fichier iCalendar : rien n'a été copié.").arg(Quoted(path)));
+    return false;
+  }
+  if (imported.added == 0) {
+    inform_(parent, FromUtf8(ImportedText(0, imported.skipped)));
+    return false;
+  }
+  if (!Apply(imported.events, FromUtf8(ImportStepText(name.toStdString())))) return false;
+  inform_(parent, FromUtf8(ImportedText(imported.added, imported.skipped)));
   return true;
 }
 

@@ -29,13 +29,14 @@
 #include <QPointer>
 #include <QString>
 #include <QTimer>
+#include <QWidget>
 
 #include "agendas/agenda.h"
 #include "agendas/my_events.h"
 #include "core/file_version.h"
 
 class QFileSystemWatcher;
-class QWidget;
+
 
 namespace orv::gui {
 
@@ -66,6 +67,11 @@ class MyEventsStore : public QObject {
   // the user kept a file changed meanwhile, or the write failed (each told).
   bool Apply(std::vector<MyEvent> after, const QString& what);
 
+  // "Importer dans mes rendez-vous": the events of the iCalendar file at
+  // `path` (the agenda `name`) copied in, as one step; how many is told
+  // (the informer). False when nothing was written.
+  bool ImportFile(const QString& path, const QString& name);
+
   bool canUndo() const { return done_ > 0; }
   bool canRedo() const { return done_ < steps_.size(); }
   // The step that Undo (Redo) takes back (makes again); empty for none.
@@ -88,6 +94,8 @@ class MyEventsStore : public QObject {
   using Teller = std::function<void(QWidget* parent, const QString& text)>;
   void setQuestion(Question question) { ask_ = std::move(question); }
   void setTeller(Teller teller) { tell_ = std::move(teller); }
+  // What went well (an import's count), by default a message box.
+  void setInformer(Teller informer) { inform_ = std::move(informer); }
 
   // How long the watch waits for a burst of writes to end (milliseconds).
   static constexpr int kSettleMs = 150;
@@ -122,6 +130,7 @@ class MyEventsStore : public QObject {
   QPointer<QWidget> dialogParent_;
   Question ask_;
   Teller tell_;
+  Teller inform_;
 };
 
 }  // namespace orv::gui

@@ -18,6 +18,8 @@ namespace orv {
 struct AgendaTileLine {
   std::string text;
   int agenda = 0;  // the agenda's place in the user's list
+  std::string uid;                   // the occurrence's event (AgendaOccurrence::uid)
+  std::optional<CivilDate> ruleDay;  // and its day by the rule (AgendaOccurrence::ruleDay)
   friend bool operator==(const AgendaTileLine&, const AgendaTileLine&) = default;
 };
 

@@ -15,10 +15,9 @@ std::string_view Trimmed(std::string_view text) {
 
 }  // namespace
 
-std::vector<EventLine> EventLinesOfDay(const MonthAgendaLines& lines, int day) {
+std::vector<EventLine> EventLinesOf(const std::vector<AgendaTileLine>& lines) {
   std::vector<EventLine> out;
-  if (day < 1 || day > 31) return out;
-  for (const AgendaTileLine& l : lines[static_cast<std::size_t>(day)])
+  for (const AgendaTileLine& l : lines)
     out.push_back({l.text, l.agenda, l.uid, l.ruleDay});
   return out;
 }

@@ -24,8 +24,8 @@ struct EventLine {
   friend bool operator==(const EventLine&, const EventLine&) = default;
 };
 
-// The events of day `day` (1..31) of a month's tiles, in their order.
-std::vector<EventLine> EventLinesOfDay(const MonthAgendaLines& lines, int day);
+// The events of one day's tile lines (AgendaLinesOfMonth), in their order.
+std::vector<EventLine> EventLinesOf(const std::vector<AgendaTileLine>& lines);
 
 // The events of line `line` of the year list (view.lines), in their order;
 // none for a line with no event, or no such line.
