@@ -183,7 +183,8 @@ bool MyEventsStore::Write(const std::vector<MyEvent>& events) {
                                                          "serait pas réécrit.")
                                         : QStringLiteral("%2 éléments du fichier %1 ne peuvent être lus : ils ne "
                                                          "seraient pas réécrits.");
-    if (!ask_(parent, QStringLiteral("QuestionElementsIllisibles"), parts.arg(Quoted(path_)).arg(skipped_),
+    const QString text = skipped_ == 1 ? parts.arg(Quoted(path_)) : parts.arg(Quoted(path_)).arg(skipped_);
+    if (!ask_(parent, QStringLiteral("QuestionElementsIllisibles"), text,
               QStringLiteral("L'enregistrer les retire du fichier. « Annuler » n'écrit rien.")))
       return false;
   }

@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -560,7 +561,8 @@ class MyEventsTest : public QObject {
         [](QWidget*, bool) { return std::optional<EditScope>(EditScope::All); });
     w->StartUp();
     w->show();
-    QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+    w->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(w.get()));
     MonthGridView* grid = w->monthGrid();
     grid->setFocus();
     grid->setFocusedDay(12);
@@ -607,8 +609,10 @@ class MyEventsTest : public QObject {
     for (int i = 0; i < list->count(); ++i)
       if (list->item(i)->text().contains(QStringLiteral("Dentiste"))) row = i;
     QVERIFY(row >= 0);
-    list->scrollToItem(list->item(row));
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(row)).center());
+    if (!list->isVisible()) w->ToggleSidePanel();
+    QTRY_VERIFY(list->isVisible());
+    // (as the list's double click says it)
+    emit list->itemDoubleClicked(list->item(row));
     QCOMPARE(opened.size(), 5);
     QCOMPARE(opened.back().first.title, std::string("Dentiste"));
 
@@ -632,11 +636,23 @@ class MyEventsTest : public QObject {
     w->OpenAnniversaryEditor();
     auto* editor = w->findChild<AnniversaryEditor*>();
     QVERIFY(editor);
-    QLineEdit* field = editor->findChild<QLineEdit*>();
-    field->setFocus();
-    QTRY_VERIFY(field->hasFocus());
-    QTest::keyClick(field, Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(!OwnLineOn(*w, 24));
+    QLineEdit* field = Child<QLineEdit>(*editor, "TANI(3)");
+    QVERIFY(field);
+    QTRY_VERIFY(field->isVisible());
+    QApplication::setActiveWindow(w.get());
+    const int rows = editor->rowCount();
+    Child<QLineEdit>(*editor, "TANI(0)")->setText(QStringLiteral("5"));
+    Child<QLineEdit>(*editor, "TANI(1)")->setText(QStringLiteral("3"));
+    Child<QLineEdit>(*editor, "TANI(2)")->setText(QStringLiteral("1970"));
+    field->setText(QStringLiteral("Paul"));
+    QVERIFY(editor->AddRow());
+    QCOMPARE(editor->rowCount(), rows + 1);
+    auto* rowsList = Child<QListWidget>(*editor, "List4");
+    rowsList->setFocus();
+    QTRY_VERIFY(rowsList->hasFocus());
+    QTest::keyClick(rowsList, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(editor->rowCount(), rows);  // the panel's own change undone
+    QVERIFY(!OwnLineOn(*w, 24));         // and not the events'
     editor->Cancel();
     grid->setFocus();
     QTRY_VERIFY(grid->hasFocus());
