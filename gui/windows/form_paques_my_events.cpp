@@ -52,7 +52,7 @@ void FormPaques::createMyEvents() {
 
   mdefaire_ = new QAction(QStringLiteral("&Défaire"), this);
   mdefaire_->setObjectName(QStringLiteral("MDefaire"));
-  mrefaire_ = new QAction(QStringLiteral("&Refaire"), this);
+  mrefaire_ = new QAction(QStringLiteral("R&efaire"), this);
   mrefaire_->setObjectName(QStringLiteral("MRefaire"));
   for (QAction* a : {mdefaire_, mrefaire_}) {
     a->setShortcutContext(Qt::WindowShortcut);
@@ -107,8 +107,8 @@ void FormPaques::UpdateUndoEntries() {
   mrefaire_->setEnabled(store->canRedo());
   mdefaire_->setText(store->canUndo() ? QStringLiteral("&Défaire : %1").arg(store->undoText())
                                       : QStringLiteral("&Défaire"));
-  mrefaire_->setText(store->canRedo() ? QStringLiteral("&Refaire : %1").arg(store->redoText())
-                                      : QStringLiteral("&Refaire"));
+  mrefaire_->setText(store->canRedo() ? QStringLiteral("R&efaire : %1").arg(store->redoText())
+                                      : QStringLiteral("R&efaire"));
 }
 
 void FormPaques::UndoEventChange() { agendas_->myEvents()->Undo(); }
