@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QListWidget>
 #include <QMenu>
+#include <QMessageBox>
 
 #include "agenda_library.h"
 #include "agendas_dialog.h"
@@ -117,9 +118,12 @@ void FormPaques::RedoEventChange() { agendas_->myEvents()->Redo(); }
 void FormPaques::NewEvent() { NewEventOn(grid_->focusedDay()); }
 
 void FormPaques::NewEventOn(int day) {
-  MyEvent event;
-  event.firstDay = event.lastDay = CivilDate{Annee(), Mois(), day};
-  const std::optional<MyEvent> written = editEvent_(this, event, true);
+  const std::optional<MyEvent> event = NewEventOnGridDay(Annee(), Mois(), day);
+  if (!event) {
+    QMessageBox::information(this, QStringLiteral("Mes rendez-vous"), FromUtf8(kNoEventThatYearText));
+    return;
+  }
+  const std::optional<MyEvent> written = editEvent_(this, *event, true);
   if (!written) return;
   MyEventsStore* store = agendas_->myEvents();
   store->Apply(WithEventAdded(store->events(), *written),

@@ -93,6 +93,32 @@ TEST(EventMenu, OwnEventsChangeOthersAreReadOnly) {
   EXPECT_EQ(EventToOpen({own}, -1), std::nullopt);
 }
 
+// The grid's day is the Julian one up to the reform; the event's days are
+// Gregorian, as the file writes them. Year 0 has no event.
+TEST(NewEventOnGridDay, TakesTheGridsCalendar) {
+  const struct {
+    int year, month, day;
+    std::optional<CivilDate> first;
+  } kCases[] = {
+      {2027, 3, 12, CivilDate{2027, 3, 12}},
+      {1582, 10, 15, CivilDate{1582, 10, 15}},
+      {1582, 10, 4, CivilDate{1582, 10, 14}},
+      {1500, 3, 1, CivilDate{1500, 3, 11}},  // after the Julian 29 February 1500
+      {1, 1, 3, CivilDate{1, 1, 1}},
+      {1, 1, 1, std::nullopt},  // 30 December of year 0 in the Gregorian count
+      {0, 6, 1, std::nullopt},
+      {4000, 12, 31, CivilDate{4000, 12, 31}},
+  };
+  for (const auto& c : kCases) {
+    const std::optional<MyEvent> e = NewEventOnGridDay(c.year, c.month, c.day);
+    ASSERT_EQ(e.has_value(), c.first.has_value()) << c.year << "-" << c.month << "-" << c.day;
+    if (!e) continue;
+    EXPECT_EQ(e->firstDay, *c.first) << c.year << "-" << c.month << "-" << c.day;
+    EXPECT_EQ(e->lastDay, *c.first);
+    EXPECT_FALSE(e->startMinute);
+  }
+}
+
 TEST(EventTexts, StepsAndImports) {
   EXPECT_EQ(EventStepText(EventAction::Change, true, "Piscine"), "Ajouter « Piscine »");
   EXPECT_EQ(EventStepText(EventAction::Change, false, "Piscine"), "Modifier « Piscine »");

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/day_number.h"
+
 namespace orv {
 namespace {
 
@@ -96,6 +98,16 @@ std::optional<MyEvent> EventToEdit(const std::vector<MyEvent>& events, const Eve
 bool LineRepeats(const std::vector<MyEvent>& events, const EventLine& line) {
   const MyEvent* event = FindMyEvent(events, line.uid);
   return event != nullptr && event->repeat.kind != RepeatKind::None && line.ruleDay.has_value();
+}
+
+std::optional<MyEvent> NewEventOnGridDay(int year, int month, int day) {
+  if (year < kFirstMyEventYear || year > kLastMyEventYear || month < 1 || month > 12 || day < 1 || day > 31)
+    return std::nullopt;
+  const YearMonthDay g = GregorianFromDay(DayFromCivil(year, month, day));
+  if (g.year < kFirstMyEventYear) return std::nullopt;
+  MyEvent e;
+  e.firstDay = e.lastDay = CivilDate{static_cast<int>(g.year), g.month, g.day};
+  return e;
 }
 
 std::string EventStepText(EventAction action, bool adding, std::string_view title) {

@@ -66,6 +66,14 @@ std::optional<MyEvent> EventToEdit(const std::vector<MyEvent>& events, const Eve
 // Whether the line's event repeats (the scope is asked then).
 bool LineRepeats(const std::vector<MyEvent>& events, const EventLine& line);
 
+// A new event on day `day` of month `month` of `year` as the grid shows it
+// (the Julian calendar's numbers up to 4 October 1582): the event's days
+// are those of the proleptic Gregorian calendar iCalendar writes. None for
+// a day out of the years an event may be dated in (year 0).
+std::optional<MyEvent> NewEventOnGridDay(int year, int month, int day);
+// Why there is none, as the window says it.
+inline constexpr char kNoEventThatYearText[] = "Un rendez-vous ne peut être écrit qu'à partir de l'an 1.";
+
 // The undo stack's names of the changes: "Ajouter « Piscine »",
 // "Modifier « Piscine »", "Supprimer « Piscine »", "Importer « Club »".
 std::string EventStepText(EventAction action, bool adding, std::string_view title);
