@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -672,6 +674,29 @@ TEST(MyEvents, DatesFromYearOneToYear9999) {
   // A day iCalendar cannot write is not written.
   EXPECT_TRUE(ParseMyEvents(MyEventsText({AllDay("zero@test", "An zéro", D(1, 1, 0), D(1, 1, 0))}, kStamp))
                   .events.empty());
+}
+
+// The fixture is the program's own writing: read and written again, the
+// same text (the zones' VTIMEZONE aside, which come from the machine's tz
+// data and may be newer than the fixture's).
+TEST(MyEvents, FixtureReadsBackToItself) {
+  std::ifstream in(std::string(ORVALIS_AGENDA_FIXTURES) + "/mes-rendez-vous.ics", std::ios::binary);
+  const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_FALSE(text.empty());
+  const MyEventsRead read = ParseMyEvents(text);
+  EXPECT_EQ(read.skipped, 0);
+  EXPECT_EQ(read.events.size(), 15u);
+  const auto withoutZones = [](std::string t) {
+    for (std::size_t b; (b = t.find("BEGIN:VTIMEZONE\r\n")) != std::string::npos;) {
+      const std::size_t e = t.find("END:VTIMEZONE\r\n", b);
+      if (e == std::string::npos) break;
+      t.erase(b, e + 15 - b);
+    }
+    return t;
+  };
+  const std::string again = MyEventsText(read.events, "20300101T000000Z");
+  EXPECT_EQ(withoutZones(again), withoutZones(text));
+  EXPECT_NE(again.find("BEGIN:VTIMEZONE\r\nTZID:America/Toronto\r\n"), std::string::npos);
 }
 
 }  // namespace
