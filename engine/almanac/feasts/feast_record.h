@@ -36,8 +36,9 @@ struct FeastRecord {
   // an all-day event, and on the later days of one that spans several).
   int agenda = -1;
   std::optional<int> startMinute = std::nullopt;
-  // FeastFamily::Agenda: the occurrence's event and its day by the rule
-  // (AgendaOccurrence::uid and ruleDay), which name it to be changed.
+  // FeastFamily::Agenda: the occurrence the record is a day of
+  // (AgendaOccurrence::uid and ruleDay), so that a window can tell which
+  // event a row is.
   std::string uid = {};
   std::optional<CivilDate> ruleDay = std::nullopt;
 };
