@@ -154,9 +154,6 @@ void RendezVousDialog::CreateFields() {
   problem_->setWordWrap(true);
   problem_->setTextFormat(Qt::PlainText);
   problem_->hide();
-  QFont bold = problem_->font();
-  bold.setBold(true);
-  problem_->setFont(bold);
   SetReadableColour(problem_, QPalette::WindowText, kDarkRed);
 
   buttons_ = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel | QDialogButtonBox::Help, this);
@@ -230,7 +227,8 @@ void RendezVousDialog::CreateLayout() {
 }
 
 void RendezVousDialog::ConnectFields() {
-  connect(title_, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(title_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (filling_) return;
     form_.title = text.toStdString();
     Changed();
   });
@@ -254,7 +252,8 @@ void RendezVousDialog::ConnectFields() {
     form_.endMinute = MinuteOf(t);
     Changed();
   });
-  connect(location_, &QLineEdit::textEdited, this, [this](const QString& text) {
+  connect(location_, &QLineEdit::textChanged, this, [this](const QString& text) {
+    if (filling_) return;
     form_.location = text.toStdString();
     Changed();
   });
@@ -292,7 +291,7 @@ void RendezVousDialog::ConnectFields() {
 void RendezVousDialog::ShowForm() {
   filling_ = true;
   const QString title = FromUtf8(form_.title);
-  if (title_->text() != title) SetQuietly(title_, [&](auto* f) { f->setText(title); });
+  if (title_->text() != title) title_->setText(title);
   SetQuietly(allDay_, [&](auto* f) { f->setChecked(form_.allDay); });
   // A day the fields cannot show (the year 0, a day that does not exist)
   // stays the form's until the user picks another; the field shows its
@@ -302,7 +301,7 @@ void RendezVousDialog::ShowForm() {
   if (startTime_->time() != QTimeOf(form_.startMinute)) SetQuietly(startTime_, [&](auto* f) { f->setTime(QTimeOf(form_.startMinute)); });
   if (endTime_->time() != QTimeOf(form_.endMinute)) SetQuietly(endTime_, [&](auto* f) { f->setTime(QTimeOf(form_.endMinute)); });
   const QString location = FromUtf8(form_.location);
-  if (location_->text() != location) SetQuietly(location_, [&](auto* f) { f->setText(location); });
+  if (location_->text() != location) location_->setText(location);
   const QString note = FromUtf8(form_.note);
   if (note_->toPlainText() != note) note_->setPlainText(note);
   FillList(repeat_, RepeatChoices(form_), form_.repeat);
