@@ -1,6 +1,7 @@
 #include "rendez_vous_dialog.h"
 
 #include <QCalendarWidget>
+#include <QCoreApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -12,7 +13,10 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QMouseEvent>
 #include <QSpinBox>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTimeEdit>
 #include <QVBoxLayout>
 
@@ -37,6 +41,33 @@ const QDate kLastFieldDay(kLastEventYear, 12, 31);
 QTime QTimeOf(int minute) { return QTime(minute / 60, minute % 60); }
 int MinuteOf(const QTime& t) { return t.hour() * 60 + t.minute(); }
 
+// Alt+Down or F4 in a date field opens its calendar, as in a list: the
+// field opens it only on a click on its arrow, so the key gives that click.
+class CalendarKeys : public QObject {
+ public:
+  using QObject::QObject;
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    auto* field = qobject_cast<QDateEdit*>(watched);
+    if (field == nullptr || event->type() != QEvent::KeyPress) return false;
+    const auto* key = static_cast<QKeyEvent*>(event);
+    const bool opens = key->key() == Qt::Key_F4 ||
+                       ((key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) && (key->modifiers() & Qt::AltModifier));
+    if (!opens || !field->isEnabled()) return false;
+    QStyleOptionComboBox option;
+    option.initFrom(field);
+    option.editable = true;
+    option.subControls = QStyle::SC_All;
+    const QPointF arrow =
+        QRectF(field->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxArrow, field)).center();
+    QMouseEvent press(QEvent::MouseButtonPress, arrow, field->mapToGlobal(arrow), Qt::LeftButton, Qt::LeftButton,
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(field, &press);
+    return true;
+  }
+};
+
 // A date field with its calendar in French, weeks from Monday.
 QDateEdit* NewDateField(const char* name, const QString& accessibleName, QWidget* parent) {
   auto* field = new QDateEdit(parent);
@@ -50,6 +81,7 @@ QDateEdit* NewDateField(const char* name, const QString& accessibleName, QWidget
   field->calendarWidget()->setLocale(french);
   field->calendarWidget()->setFirstDayOfWeek(Qt::Monday);
   field->calendarWidget()->setGridVisible(true);
+  field->installEventFilter(new CalendarKeys(field));
   return field;
 }
 
@@ -211,8 +243,10 @@ void RendezVousDialog::CreateLayout() {
 
   auto* column = new QVBoxLayout(this);
   column->addLayout(grid);
+  column->addSpacing(4);
   column->addWidget(problem_);
   column->addStretch(1);
+  column->addSpacing(6);
   column->addWidget(buttons_);
 
   // Tab as the form reads: row by row, left to right, then the buttons.
@@ -375,6 +409,8 @@ void RendezVousDialog::accept() {
   ShowProblem(std::nullopt, false);
   QDialog::accept();
 }
+
+HelpWindow* RendezVousDialog::helpWindow() const { return help_.data(); }
 
 void RendezVousDialog::OpenHelp() {
   // The dialog holds the input while it is open: its help is a window of

@@ -54,7 +54,7 @@ class RendezVousDialog : public QDialog {
   // The event the form makes now (none while it has a problem).
   std::optional<MyEvent> event() const { return EventOfForm(form_); }
   // The help window F1 opened, if any.
-  HelpWindow* helpWindow() const { return help_.data(); }
+  HelpWindow* helpWindow() const;
 
   // OK: closes with the event, or shows the problem and keeps the dialog
   // open with the focus on the field to mend.

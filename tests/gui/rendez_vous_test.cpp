@@ -376,6 +376,37 @@ class RendezVousTest : public QObject {
     QVERIFY(!Child<QComboBox>(occurrence, "Repetition")->isEnabled());
   }
 
+  // Alt+Down (or F4) opens a date field's calendar; the arrows and Enter
+  // pick the day there, Escape closes it.
+  void calendarOpensFromTheKeyboard() {
+    RendezVousDialog dialog(NewMyEventOn({2027, 7, 1}), true);
+    dialog.show();
+    dialog.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    Do(Alt(Qt::Key_F));
+    auto* end = Child<QDateEdit>(dialog, "DateFin");
+    QCOMPARE(QApplication::focusWidget(), end);
+    Do(Alt(Qt::Key_Down));
+    QCalendarWidget* calendar = end->calendarWidget();
+    QTRY_VERIFY_WITH_TIMEOUT(calendar->window()->isVisible(), 1000);
+    QCOMPARE(calendar->selectedDate(), QDate(2027, 7, 1));
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Right);
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Right);
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Return);
+    QTRY_VERIFY_WITH_TIMEOUT(!calendar->window()->isVisible(), 1000);
+    QCOMPARE(end->date(), QDate(2027, 7, 3));
+    QCOMPARE(dialog.form().endDay, (CivilDate{2027, 7, 3}));
+    QTest::keyClick(end, Qt::Key_F4);
+    QTRY_VERIFY_WITH_TIMEOUT(calendar->window()->isVisible(), 1000);
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Right);
+    QTest::keyClick(calendar->focusWidget() ? calendar->focusWidget() : calendar, Qt::Key_Escape);
+    QTRY_VERIFY_WITH_TIMEOUT(!calendar->window()->isVisible(), 1000);
+    // The field takes each day the arrows reach, and the form with it.
+    QCOMPARE(end->date(), QDate(2027, 7, 4));
+    QCOMPARE(dialog.form().endDay, (CivilDate{2027, 7, 4}));
+    QVERIFY(dialog.isVisible());  // Escape in the calendar closes the calendar only
+  }
+
   void f1OpensTheHelp() {
     RendezVousDialog dialog(NewMyEventOn({2027, 1, 14}), true);
     dialog.show();
@@ -457,15 +488,15 @@ class RendezVousTest : public QObject {
     Child<QCheckBox>(holiday, "JourneeEntiere")->setChecked(true);
     SaveShot(holiday, QStringLiteral("rendez-vous-nouveau-journee"));
     // The calendar of a date field, open.
+    holiday.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&holiday));
     auto* day = Child<QDateEdit>(holiday, "DateDebut");
     day->setFocus();
-    QTest::keyClick(day, Qt::Key_Down, Qt::AltModifier);
-    QTest::qWait(100);
-    QWidget* popup = QApplication::activePopupWidget();
-    if (popup != nullptr) {
-      SaveShot(*popup, QStringLiteral("rendez-vous-calendrier"));
-      popup->close();
-    }
+    QTest::keyClick(day, Qt::Key_F4);
+    QWidget* popup = day->calendarWidget()->window();
+    QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 1000);
+    SaveShot(*popup, QStringLiteral("rendez-vous-calendrier"));
+    popup->close();
   }
 
  private:
