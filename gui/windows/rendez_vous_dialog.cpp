@@ -32,10 +32,10 @@ namespace {
 QString FromUtf8(const std::string& s) { return QString::fromStdString(s); }
 
 // The dates of the form and of the date fields: both proleptic Gregorian.
-// The fields run from the year 1 (QDate has no year 0) to 4000.
+// The fields run over the years an event may fall in.
 QDate QDateOf(CivilDate d) { return QDate(d.year, d.month, d.day); }
 CivilDate CivilOf(const QDate& d) { return {d.year(), d.month(), d.day()}; }
-const QDate kFirstFieldDay(1, 1, 1);
+const QDate kFirstFieldDay(kFirstEventYear, 1, 1);
 const QDate kLastFieldDay(kLastEventYear, 12, 31);
 
 QTime QTimeOf(int minute) { return QTime(minute / 60, minute % 60); }
@@ -327,9 +327,8 @@ void RendezVousDialog::ShowForm() {
   const QString title = FromUtf8(form_.title);
   if (title_->text() != title) title_->setText(title);
   SetQuietly(allDay_, [&](auto* f) { f->setChecked(form_.allDay); });
-  // A day the fields cannot show (the year 0, a day that does not exist)
-  // stays the form's until the user picks another; the field shows its
-  // nearest.
+  // A day the fields cannot show (past the years, a day that does not
+  // exist) stays the form's until the user picks another, and OK says why.
   if (startDay_->date() != QDateOf(form_.startDay)) SetQuietly(startDay_, [&](auto* f) { f->setDate(QDateOf(form_.startDay)); });
   if (endDay_->date() != QDateOf(form_.endDay)) SetQuietly(endDay_, [&](auto* f) { f->setDate(QDateOf(form_.endDay)); });
   if (startTime_->time() != QTimeOf(form_.startMinute)) SetQuietly(startTime_, [&](auto* f) { f->setTime(QTimeOf(form_.startMinute)); });

@@ -2,8 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 #include <vector>
+
+#include "agendas/agenda.h"
+#include "core/day_number.h"
 
 namespace orv {
 namespace {
@@ -50,7 +54,7 @@ TEST(EventFormTest, RepeatTextsNameTheDayItRepeatsOn) {
       {{2027, 3, 31}, "Toutes les semaines le mercredi", "Tous les mois le 31 (les mois de 31 jours seulement)",
        "Tous les mois le dernier mercredi", "Tous les ans le 31 mars"},
       // The ends of the years the form takes.
-      {{0, 1, 1}, "Toutes les semaines le samedi", "Tous les mois le 1er", "Tous les mois le premier samedi",
+      {{1, 1, 1}, "Toutes les semaines le lundi", "Tous les mois le 1er", "Tous les mois le premier lundi",
        "Tous les ans le 1er janvier"},
       {{4000, 12, 31}, "Toutes les semaines le dimanche", "Tous les mois le 31 (les mois de 31 jours seulement)",
        "Tous les mois le dernier dimanche", "Tous les ans le 31 décembre"},
@@ -179,7 +183,7 @@ TEST(EventFormTest, AnEventComesBackFromItsFormUnchanged) {
     e.reminderMinutesBefore = minutes;
     cases.push_back({"reminder", e});
   }
-  cases.push_back({"first year", AllDay({0, 1, 1}, {0, 1, 1})});
+  cases.push_back({"first year", AllDay({1, 1, 1}, {1, 1, 1})});
   cases.push_back({"last year", Timed({4000, 12, 31}, 23 * 60, {4000, 12, 31}, 1440)});
 
   for (const auto& [name, event] : cases) {
@@ -367,13 +371,14 @@ TEST(EventFormTest, ProblemsNameTheFieldToMend) {
   const Case cases[] = {
       {"no title", [](EventForm& f) { f.title = " \t "; }, FormField::Title, "Donnez un titre au rendez-vous."},
       {"first day past 4000", [](EventForm& f) { f.startDay = {4001, 1, 1}; }, FormField::StartDay,
-       "Le premier jour doit être entre l'an 0 et l'an 4000."},
-      {"first day before year 0", [](EventForm& f) { f.startDay = {-1, 12, 31}; }, FormField::StartDay,
-       "Le premier jour doit être entre l'an 0 et l'an 4000."},
+       "Le premier jour doit être entre l'an 1 et l'an 4000."},
+      // iCalendar has no year 0: the year before the first is refused.
+      {"first day in the year 0", [](EventForm& f) { f.startDay = {0, 12, 31}; }, FormField::StartDay,
+       "Le premier jour doit être entre l'an 1 et l'an 4000."},
       {"first day that does not exist", [](EventForm& f) { f.startDay = {2027, 2, 29}; }, FormField::StartDay,
-       "Le premier jour doit être entre l'an 0 et l'an 4000."},
+       "Le premier jour doit être entre l'an 1 et l'an 4000."},
       {"last day past 4000", [](EventForm& f) { f.endDay = {4001, 1, 1}; }, FormField::EndDay,
-       "Le dernier jour doit être entre l'an 0 et l'an 4000."},
+       "Le dernier jour doit être entre l'an 1 et l'an 4000."},
       {"end on the day before", [](EventForm& f) { f.endDay = {2027, 1, 13}; }, FormField::EndDay,
        "La fin doit venir après le début."},
       {"end before start", [](EventForm& f) { f.endMinute = 8 * 60; }, FormField::EndTime,
@@ -399,7 +404,7 @@ TEST(EventFormTest, ProblemsNameTheFieldToMend) {
          f.repeatEnd = RepeatEnd::Until;
          f.until = {4001, 1, 1};
        },
-       FormField::Until, "La fin de la répétition doit être entre l'an 0 et l'an 4000."},
+       FormField::Until, "La fin de la répétition doit être entre l'an 1 et l'an 4000."},
       {"no times", [](EventForm& f) {
          f.repeat = RepeatChoice::Daily;
          f.repeatEnd = RepeatEnd::Count;
@@ -453,6 +458,98 @@ TEST(EventFormTest, ProblemsNameTheFieldToMend) {
   form.allDay = true;
   form.endMinute = 0;
   EXPECT_FALSE(ProblemOfForm(form));
+}
+
+// The days of `year` an event falls on once the form's event is written to
+// the file and read back as an agenda.
+std::vector<CivilDate> DaysInFile(const MyEvent& event, int year) {
+  const AgendaRead read = ReadAgendaText(MyEventsText({event}, "20270103T101500Z"), kMyEventsFileName);
+  std::vector<CivilDate> days;
+  if (!read.agenda) return days;
+  for (const AgendaOccurrence& o : *OccurrencesOfYear(*read.agenda, year, "Europe/Paris")) {
+    const YearMonthDay d = GregorianFromDay(o.firstDay);
+    days.push_back({static_cast<int>(d.year), d.month, d.day});
+  }
+  return days;
+}
+
+// What each choice says is what the written file does, against the
+// standard library's own calendar: the 31st only in the months that have
+// one, the last Thursday, the 29 February of leap years.
+TEST(EventFormTest, EachRepetitionDoesWhatItsTextSays) {
+  using namespace std::chrono;
+  auto date = [](year_month_day d) {
+    return CivilDate{static_cast<int>(d.year()), static_cast<int>(static_cast<unsigned>(d.month())),
+                     static_cast<int>(static_cast<unsigned>(d.day()))};
+  };
+  struct Case {
+    CivilDate day;
+    RepeatChoice choice;
+    const char* text;
+    int year;
+    std::vector<CivilDate> expected;
+  };
+  std::vector<Case> cases;
+  {
+    std::vector<CivilDate> days;
+    for (unsigned m = 1; m <= 12; ++m)
+      if (const year_month_day d{year{2027} / month{m} / day{31}}; d.ok()) days.push_back(date(d));
+    EXPECT_EQ(days.size(), 7u);
+    cases.push_back({{2027, 1, 31}, RepeatChoice::MonthlyOnDay, "Tous les mois le 31 (les mois de 31 jours seulement)",
+                     2027, days});
+  }
+  {
+    std::vector<CivilDate> days;
+    for (unsigned m = 1; m <= 12; ++m) days.push_back(date(year_month_day{year{2027} / month{m} / Thursday[last]}));
+    cases.push_back({{2027, 1, 28}, RepeatChoice::MonthlyOnWeekday, "Tous les mois le dernier jeudi", 2027, days});
+  }
+  {
+    std::vector<CivilDate> days;
+    for (unsigned m = 1; m <= 12; ++m) days.push_back(date(year_month_day{year{2027} / month{m} / Thursday[2]}));
+    cases.push_back({{2027, 1, 14}, RepeatChoice::MonthlyOnWeekday, "Tous les mois le deuxième jeudi", 2027, days});
+  }
+  {
+    std::vector<CivilDate> days;
+    for (unsigned m = 1; m <= 12; ++m)
+      if (const year_month_day d{year{2028} / month{m} / day{30}}; d.ok()) days.push_back(date(d));
+    cases.push_back({{2027, 11, 30}, RepeatChoice::MonthlyOnDay, "Tous les mois le 30 (sauf en février)", 2028, days});
+  }
+  cases.push_back({{2028, 2, 29}, RepeatChoice::Yearly, "Tous les ans le 29 février (les années bissextiles)", 2031, {}});
+  cases.push_back({{2028, 2, 29}, RepeatChoice::Yearly, "Tous les ans le 29 février (les années bissextiles)", 2032,
+                   {{2032, 2, 29}}});
+  {
+    std::vector<CivilDate> thursdays;
+    for (year_month_day d{2027y / January / 7d}; d.year() == 2027y; d = sys_days{d} + std::chrono::days{7})
+      thursdays.push_back(date(d));
+    cases.push_back({{2026, 12, 31}, RepeatChoice::Weekly, "Toutes les semaines le jeudi", 2027, thursdays});
+  }
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    SCOPED_TRACE(c.year);
+    EventForm form = FormOfEvent(AllDay(c.day, c.day), "");
+    SetRepeat(form, c.choice);
+    EXPECT_EQ(ChoiceText(form, c.choice), c.text);
+    const std::optional<MyEvent> event = EventOfForm(form);
+    ASSERT_TRUE(event);
+    EXPECT_EQ(DaysInFile(*event, c.year), c.expected);
+    // And the file gives back the very event the form made.
+    MyEventsRead read = ParseMyEvents(MyEventsText({*event}, "20270103T101500Z"));
+    ASSERT_EQ(read.events.size(), 1u);
+    EXPECT_EQ(read.events[0].stamp, "20270103T101500Z");
+    read.events[0].stamp.clear();
+    EXPECT_EQ(read.events[0], *event);
+  }
+  // The ends of a repetition, once written: its last day included, its count.
+  EventForm form = FormOfEvent(AllDay({2027, 1, 14}, {2027, 1, 14}), "");
+  SetRepeat(form, RepeatChoice::Weekly);
+  SetRepeatEnd(form, RepeatEnd::Until);
+  form.until = {2027, 2, 4};
+  EXPECT_EQ(DaysInFile(*EventOfForm(form), 2027),
+            (std::vector<CivilDate>{{2027, 1, 14}, {2027, 1, 21}, {2027, 1, 28}, {2027, 2, 4}}));
+  SetRepeatEnd(form, RepeatEnd::Count);
+  form.count = 3;
+  EXPECT_EQ(DaysInFile(*EventOfForm(form), 2027),
+            (std::vector<CivilDate>{{2027, 1, 14}, {2027, 1, 21}, {2027, 1, 28}}));
 }
 
 }  // namespace

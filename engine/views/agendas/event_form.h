@@ -21,8 +21,9 @@
 
 namespace orv {
 
-// The years an event may fall in.
-inline constexpr int kFirstEventYear = 0;
+// The years an event may fall in: those of the calendar, from the first
+// that an iCalendar file writes (it has no year 0).
+inline constexpr int kFirstEventYear = kFirstMyEventYear;
 inline constexpr int kLastEventYear = 4000;
 // How many times a repetition may run, and the largest reminder amount.
 inline constexpr int kMaxRepeatCount = 999;
