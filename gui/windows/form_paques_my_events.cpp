@@ -123,7 +123,8 @@ void FormPaques::NewEventOn(int day) {
     QMessageBox::information(this, QStringLiteral("Mes rendez-vous"), FromUtf8(kNoEventThatYearText));
     return;
   }
-  const std::optional<MyEvent> written = editEvent_(this, *event, true);
+  // The dialog's own start: 9:00 to 10:00 in the windows' zone.
+  const std::optional<MyEvent> written = editEvent_(this, NewMyEventOn(event->firstDay), true);
   if (!written) return;
   MyEventsStore* store = agendas_->myEvents();
   store->Apply(WithEventAdded(store->events(), *written),
