@@ -559,6 +559,24 @@ class MyEventsTest : public QObject {
     QCOMPARE(box->text(), QStringLiteral("Mes rendez-vous"));
     QVERIFY(box->isChecked());
     QVERIFY(Child<QCheckBox>(reminders, "RappelAgenda(1)"));
+
+    // Without a window (the printing command, the session's reminders):
+    // the own file in the data folder, first, by the settings' boxes.
+    {
+      MyEventsStore store(MyEventsPath());
+      store.Load();
+      QVERIFY(store.Apply(orv::WithEventAdded({}, Holiday()), QStringLiteral("Ajouter")));
+    }
+    for (const bool reminded : {false, true}) {
+      const std::vector<orv::ListedAgenda> stored = StoredAgendas(reminded);
+      QVERIFY(!stored.empty());
+      QCOMPARE(stored[0].index, 0);
+      QVERIFY(stored[0].agenda);
+      QCOMPARE(stored[0].agenda->Name(), std::string("Mes rendez-vous"));
+    }
+    s.setValue(QStringLiteral("Agendas/MesRendezVous/Rappels"), QStringLiteral("0"));
+    s.sync();
+    for (const orv::ListedAgenda& a : StoredAgendas(true)) QVERIFY(a.index != 0);
   }
 
   // The keys and clicks of a day: Enter and a double click write a new
