@@ -616,7 +616,13 @@ std::string RuleText(const MyEvent& e, const Clockwork& w) {
     case RepeatKind::MonthlyOnWeekday:
       r = "FREQ=MONTHLY;BYDAY=" + std::to_string(WeekdayPlace(written)) + DayCode(DayOf(written));
       break;
-    case RepeatKind::Yearly: r = "FREQ=YEARLY"; break;
+    case RepeatKind::Yearly:
+      r = "FREQ=YEARLY";
+      // Said in full on 29 February: a reader that would move it to
+      // 1 March (or 28 February) in common years reads it as leap years only,
+      // as RFC 5545 has it.
+      if (written.month == 2 && written.day == 29) r += ";BYMONTH=2;BYMONTHDAY=29";
+      break;
     default: return {};
   }
   if (e.repeat.count && *e.repeat.count >= 1) {
