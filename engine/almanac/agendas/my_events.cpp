@@ -358,6 +358,14 @@ std::optional<std::int64_t> DurationSeconds(icalcomponent* c) {
          static_cast<std::int64_t>(dur.seconds);
 }
 
+// A text value as the records keep it: as the windows show it, without the
+// blanks it starts with (which libical drops when it reads the value).
+std::string TextOf(const char* value) {
+  std::string s = CleanText(value);
+  s.erase(0, s.find_first_not_of(' '));
+  return s;
+}
+
 // One VEVENT's text (unfolded, UTF-8) as an event; none when it has no
 // start the program can date.
 std::optional<MyEvent> ReadEvent(const std::string& text, const ZoneNames& zones) {
@@ -442,9 +450,9 @@ std::optional<MyEvent> ReadEvent(const std::string& text, const ZoneNames& zones
   e.zone = start.date ? std::string() : start.clock;
   e.uid = CleanText(icalcomponent_get_uid(c.get()));
   if (e.uid.empty()) e.uid = FallbackUid(text);
-  e.title = CleanText(icalcomponent_get_summary(c.get()));
-  e.location = CleanText(icalcomponent_get_location(c.get()));
-  e.note = CleanText(icalcomponent_get_description(c.get()));
+  e.title = TextOf(icalcomponent_get_summary(c.get()));
+  e.location = TextOf(icalcomponent_get_location(c.get()));
+  e.note = TextOf(icalcomponent_get_description(c.get()));
   e.stamp = StampOf(c.get());
   icalerror_clear_errno();
 
@@ -646,6 +654,7 @@ std::string RuleText(const MyEvent& e, const Clockwork& w) {
 // control character.
 std::string SafeText(std::string_view s) {
   std::string out = RepairedUtf8(s);
+  out.erase(0, out.find_first_not_of(" \t"));
   std::string clean;
   clean.reserve(out.size());
   for (std::size_t i = 0; i < out.size(); ++i) {
@@ -801,22 +810,18 @@ void AppendEvent(std::vector<std::string>& out, const MyEvent& e, const MyEvent*
 
 // --------------------------------------------------------------- edits ---
 
-// Does the rule of `e` fall on `day` (its start included)? Unknown (a rule
-// followed too far): taken to.
+// Does the rule of `e` fall on `day` (its start included)? Unknown: taken
+// to. A rule the form does not offer is not followed (libical may look for
+// the days of an impossible one for ever): its days are taken to stay.
 bool FallsOn(const MyEvent& e, CivilDate day) {
   const DayNumber first = DayOf(e.firstDay), target = DayOf(day);
   if (target == first) return true;
   if (e.repeat.kind == RepeatKind::None || target < first) return false;
-  std::string rule;
-  if (e.repeat.kind == RepeatKind::Other) {
-    rule = e.repeat.otherRule;
-  } else {
-    Repeat dayRule = e.repeat;
-    MyEvent onDays = e;
-    onDays.startMinute.reset();  // the days alone
-    onDays.repeat = dayRule;
-    rule = RuleText(onDays, Clockwork{TimeMode::Date, {}});
-  }
+  if (e.repeat.kind == RepeatKind::Other) return true;
+  if (!e.repeat.count && e.repeat.until && target > DayOf(*e.repeat.until)) return false;
+  MyEvent onDays = e;
+  onDays.startMinute.reset();  // the days alone
+  const std::string rule = RuleText(onDays, Clockwork{TimeMode::Date, {}});
   icalrecurrencetype r = icalrecurrencetype_from_string(rule.c_str());
   icalerror_clear_errno();
   if (r.freq == ICAL_NO_RECURRENCE) return false;
@@ -837,7 +842,8 @@ bool FallsOn(const MyEvent& e, CivilDate day) {
   for (int step = 0; step < kMaxFallsOnSteps; ++step) {
     const icaltimetype t = icalrecur_iterator_next(it);
     if (icaltime_is_null_time(t) || !InEventYears(t)) {
-      falls = false;
+      // The rule's end; none at all is libical's limit (no year after 3000).
+      falls = step == 0;
       break;
     }
     const DayNumber d = DayFromGregorian(t.year, t.month, t.day);
