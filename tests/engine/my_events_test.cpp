@@ -701,5 +701,70 @@ TEST(MyEvents, FixtureReadsBackToItself) {
   EXPECT_NE(again.find("BEGIN:VTIMEZONE\r\nTZID:America/Toronto\r\n"), std::string::npos);
 }
 
+// The agendas' reader and these records agree on what names an event and
+// on its reminder, whoever wrote the file.
+TEST(MyEvents, ReaderAndRecordsAgreeOnUidsAndReminders) {
+  const auto alarm = [](const std::string& lines) { return "BEGIN:VALARM\r\n" + lines + "END:VALARM\r\n"; };
+  struct Case {
+    const char* what;
+    std::string alarms;
+    std::optional<int> reminder;
+  };
+  const Case cases[] = {
+      {"none", "", std::nullopt},
+      {"display, a quarter before", alarm("ACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n"), 15},
+      {"audio, a day before", alarm("ACTION:AUDIO\r\nTRIGGER:-P1D\r\n"), 1440},
+      {"at the start", alarm("ACTION:DISPLAY\r\nTRIGGER;RELATED=START:PT0S\r\n"), 0},
+      {"seconds: the minute before", alarm("ACTION:DISPLAY\r\nTRIGGER:-PT90S\r\n"), 2},
+      {"after the start: none", alarm("ACTION:DISPLAY\r\nTRIGGER:PT10M\r\n"), std::nullopt},
+      {"before the end: none", alarm("ACTION:DISPLAY\r\nTRIGGER;RELATED=END:-PT10M\r\n"), std::nullopt},
+      {"at a date: none", alarm("ACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20270301T080000Z\r\n"), std::nullopt},
+      {"an e-mail: none", alarm("ACTION:EMAIL\r\nTRIGGER:-PT10M\r\n"), std::nullopt},
+      {"more than a year before: none", alarm("ACTION:DISPLAY\r\nTRIGGER:-P400D\r\n"), std::nullopt},
+      {"the first that is one",
+       alarm("ACTION:EMAIL\r\nTRIGGER:-PT5M\r\n") + alarm("ACTION:DISPLAY\r\nTRIGGER:-PT30M\r\n") +
+           alarm("ACTION:DISPLAY\r\nTRIGGER:-PT10M\r\n"),
+       30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;TZID=Europe/Paris:20270301T090000\r\n"
+                             "SUMMARY:Rendez-vous\r\n" + c.alarms + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    const MyEventsRead read = ParseMyEvents(text);
+    ASSERT_EQ(read.events.size(), 1u);
+    EXPECT_EQ(read.events[0].reminderMinutesBefore, c.reminder);
+    const auto agenda = AgendaOf(text);
+    ASSERT_TRUE(agenda);
+    const auto year = OccurrencesOfYear(*agenda, 2027, "Europe/Paris");
+    ASSERT_EQ(year->size(), 1u);
+    EXPECT_EQ(year->front().reminderMinutesBefore, c.reminder);
+    // Written, it is the same reminder.
+    EXPECT_EQ(ParseMyEvents(MyEventsText(read.events, kStamp)).events[0].reminderMinutesBefore, c.reminder);
+  }
+
+  // An event without UID, and events of one UID: the same names both ways.
+  const std::string text =
+      "BEGIN:VCALENDAR\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270301\r\nSUMMARY:Sans uid\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20270302\r\nSUMMARY:Premier\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20270303\r\nSUMMARY:Second\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20270304\r\nSUMMARY:Troisième\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n";
+  std::vector<std::string> records, occurrences;
+  for (const MyEvent& e : ParseMyEvents(text).events) records.push_back(e.uid + " " + e.title);
+  const auto agenda = AgendaOf(text);
+  ASSERT_TRUE(agenda);
+  for (const AgendaOccurrence& o : *OccurrencesOfYear(*agenda, 2027, "Europe/Paris"))
+    occurrences.push_back(o.uid + " " + o.title);
+  EXPECT_EQ(records, occurrences);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0].rfind("sans-uid-", 0), 0u);
+  EXPECT_EQ(records[1], "x Premier");
+  EXPECT_EQ(records[2], "x-2 Second");
+  EXPECT_EQ(records[3], "x-3 Troisième");
+  // Read again, the same uid for the event that had none.
+  EXPECT_EQ(ParseMyEvents(text).events[0].uid, records[0].substr(0, records[0].find(' ')));
+}
+
 }  // namespace
 }  // namespace orv
