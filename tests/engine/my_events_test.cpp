@@ -629,6 +629,10 @@ TEST(MyEvents, HostileTextsReadWithinBounds) {
        head + event("UID:\xff\xfe\r\nDTSTART;VALUE=DATE:20270101\r\nSUMMARY:caf\xe9\r\x00z\r\n" + std::string(1, '\0') +
                     "\r\n") + tail,
        true, 1, 0},
+      {"lines that start with a CR, of the event and of its alarm",
+       head + "BEGIN:VEVENT\n\rUID:t3\r\nUID:a\r\nDTSTART;VALUE=DATE:20270101\r\nBEGIN:VALARM\r\n\rX:1\r\nEND:VALARM\r\n"
+              "END:VEVENT\r\n" + tail,
+       true, 1, 0},
       {"lines that end or begin the calendar inside an event",
        head + event("UID:a\r\nDTSTART;VALUE=DATE:20270101\r\nBEGIN:VCALENDAR\r\n") + tail, true, 0, 1},
   };

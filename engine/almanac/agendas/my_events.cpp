@@ -203,7 +203,7 @@ KeptParts SortedKept(const std::vector<std::string>& kept) {
     std::string line = RepairedUtf8(raw);
     for (char& c : line)
       if (c == '\r' || c == '\n' || c == '\0') c = ' ';
-    if (TrimBlanks(line).empty()) continue;
+    if (TrimBlanks(line).empty() || line.front() == ' ' || line.front() == '\t') continue;
     const Structure st = StructureOf(line);
     if ((st.begin || st.end) && st.name.empty()) continue;
     if (st.begin) {
@@ -413,11 +413,13 @@ std::optional<MyEvent> ReadEvent(const std::string& text, const ZoneNames& zones
       if (stack.empty()) finishBlock();
       continue;
     }
+    // A line that starts with a blank (a CR or a NUL made one) would read
+    // as the end of the line before it: it is no property of its own.
+    if (TrimBlanks(line).empty() || line.front() == ' ' || line.front() == '\t') continue;
     if (!stack.empty()) {
       block.emplace_back(line);
       continue;
     }
-    if (TrimBlanks(line).empty()) continue;
     const std::string name = NameOf(line);
     if (!IsEditedProperty(name)) {
       e.kept.emplace_back(line);
