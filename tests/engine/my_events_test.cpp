@@ -770,5 +770,27 @@ TEST(MyEvents, ReaderAndRecordsAgreeOnUidsAndReminders) {
   EXPECT_EQ(ParseMyEvents(text).events[0].uid, records[0].substr(0, records[0].find(' ')));
 }
 
+// A zone the tz rules name but libical has no VTIMEZONE for ("IST", the
+// old name of India's time): its times written in universal time, the same
+// instants read back.
+TEST(MyEvents, ZoneLibicalLacksIsWrittenInUniversalTime) {
+  ASSERT_TRUE(IsKnownZone("IST"));
+  MyEvent yoga = Timed("yoga@test", "Yoga", D(4, 3, 2027), 10 * 60, 11 * 60, "IST");
+  yoga.repeat = Rule(RepeatKind::Weekly, D(25, 3, 2027));
+  yoga.exceptions = {D(11, 3, 2027)};
+  const std::string text = MyEventsText({yoga}, kStamp);
+  EXPECT_NE(text.find("\r\nDTSTART:20270304T043000Z\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nEXDATE:20270311T043000Z\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("BEGIN:VTIMEZONE"), std::string::npos);
+  EXPECT_EQ(ShownOccurrences({yoga}, 2027, "Asia/Kolkata"),
+            (std::vector<std::string>{"4/3 10:00-11:00 Yoga", "18/3 10:00-11:00 Yoga", "25/3 10:00-11:00 Yoga"}));
+  const MyEventsRead read = ParseMyEvents(text);
+  ASSERT_EQ(read.events.size(), 1u);
+  EXPECT_EQ(read.events[0].zone, "UTC");
+  EXPECT_EQ(read.events[0].startMinute, std::optional<int>(4 * 60 + 30));
+  EXPECT_EQ(read.events[0].repeat, Rule(RepeatKind::Weekly, D(25, 3, 2027)));
+  EXPECT_EQ(read.events[0].exceptions, std::vector<CivilDate>{D(11, 3, 2027)});
+}
+
 }  // namespace
 }  // namespace orv
