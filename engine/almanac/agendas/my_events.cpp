@@ -359,12 +359,8 @@ std::optional<std::int64_t> DurationSeconds(icalcomponent* c) {
 }
 
 // A text value as the records keep it: as the windows show it, without the
-// blanks it starts with (which libical drops when it reads the value).
-std::string TextOf(const char* value) {
-  std::string s = CleanText(value);
-  s.erase(0, s.find_first_not_of(' '));
-  return s;
-}
+// blanks it starts or ends with (which libical drops when it reads it).
+std::string TextOf(const char* value) { return std::string(TrimBlanks(CleanText(value))); }
 
 // One VEVENT's text (unfolded, UTF-8) as an event; none when it has no
 // start the program can date.
@@ -450,7 +446,7 @@ std::optional<MyEvent> ReadEvent(const std::string& text, const ZoneNames& zones
   const FileTime start = TimeOf(st, dtstart, zones);
   e.firstDay = DateOf(start.day);
   e.zone = start.date ? std::string() : start.clock;
-  e.uid = CleanText(icalcomponent_get_uid(c.get()));
+  e.uid = UidOf(c.get());
   if (e.uid.empty()) e.uid = FallbackUid(text);
   e.title = TextOf(icalcomponent_get_summary(c.get()));
   e.location = TextOf(icalcomponent_get_location(c.get()));
@@ -655,8 +651,7 @@ std::string RuleText(const MyEvent& e, const Clockwork& w) {
 // A text value as the file may hold it: UTF-8, line breaks as LF, no other
 // control character.
 std::string SafeText(std::string_view s) {
-  std::string out = RepairedUtf8(s);
-  out.erase(0, out.find_first_not_of(" \t"));
+  std::string out(TrimBlanks(RepairedUtf8(s)));
   std::string clean;
   clean.reserve(out.size());
   for (std::size_t i = 0; i < out.size(); ++i) {
