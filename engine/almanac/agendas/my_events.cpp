@@ -232,6 +232,26 @@ KeptParts SortedKept(const std::vector<std::string>& kept) {
   return out;
 }
 
+// A text value as the file may hold it: UTF-8, line breaks as LF, no other
+// control character, no blank at either end (libical drops them on reading).
+std::string SafeText(std::string_view s) {
+  const std::string out = RepairedUtf8(s);
+  std::string clean;
+  clean.reserve(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(out[i]);
+    if (c == '\r') {
+      clean += '\n';
+      if (i + 1 < out.size() && out[i + 1] == '\n') ++i;
+    } else if ((c < 0x20 && c != '\n') || c == 0x7f) {
+      clean += ' ';
+    } else {
+      clean += static_cast<char>(c);
+    }
+  }
+  return std::string(TrimBlanks(clean));
+}
+
 // ---------------------------------------------------------- the rules ---
 
 struct RuleParts {
@@ -269,7 +289,7 @@ bool AllDigits(std::string_view s) {
 Repeat RepeatOf(std::string_view value, const MyEvent& e, const FileTime& start) {
   Repeat other;
   other.kind = RepeatKind::Other;
-  other.otherRule = std::string(value);
+  other.otherRule = SafeText(value);  // as it is written back
   const icalrecurrencetype parsed = icalrecurrencetype_from_string(other.otherRule.c_str());
   icalerror_clear_errno();
   if (parsed.freq == ICAL_NO_RECURRENCE) return other;
@@ -648,26 +668,6 @@ std::string RuleText(const MyEvent& e, const Clockwork& w) {
   return r;
 }
 
-// A text value as the file may hold it: UTF-8, line breaks as LF, no other
-// control character.
-std::string SafeText(std::string_view s) {
-  std::string out(TrimBlanks(RepairedUtf8(s)));
-  std::string clean;
-  clean.reserve(out.size());
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(out[i]);
-    if (c == '\r') {
-      clean += '\n';
-      if (i + 1 < out.size() && out[i + 1] == '\n') ++i;
-    } else if ((c < 0x20 && c != '\n') || c == 0x7f) {
-      clean += ' ';
-    } else {
-      clean += static_cast<char>(c);
-    }
-  }
-  return clean;
-}
-
 // libical's text of a component, its lines unfolded, without line ends.
 std::vector<std::string> UnfoldedLines(icalcomponent* c) {
   std::vector<std::string> lines;
@@ -768,9 +768,10 @@ void AppendEvent(std::vector<std::string>& out, const MyEvent& e, const MyEvent*
   if (repeats && e.repeat.kind != RepeatKind::Other) {
     lines.push_back("RRULE:" + RuleText(e, w));
   } else if (repeats) {
-    std::string rule = SafeText(e.repeat.otherRule);
-    std::replace(rule.begin(), rule.end(), '\n', ' ');
-    lines.push_back("RRULE:" + rule);
+    std::string rule = e.repeat.otherRule;
+    for (char& c : rule)
+      if (c == '\n' || c == '\r') c = ' ';
+    lines.push_back("RRULE:" + SafeText(rule));
   }
   const std::optional<int> startSecond =
       e.startMinute ? std::optional<int>(std::clamp(*e.startMinute, 0, 1439) * 60) : std::nullopt;
