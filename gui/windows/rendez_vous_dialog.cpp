@@ -140,7 +140,8 @@ RendezVousDialog::RendezVousDialog(const MyEvent& event, bool isNew, QWidget* pa
   setObjectName(QStringLiteral("RendezVous"));
   setWindowTitle(isNew ? QStringLiteral("Nouveau rendez-vous") : QStringLiteral("Modifier le rendez-vous"));
   const std::string zone = CurrentZone();
-  form_ = FormOfEvent(event, zone.empty() ? SystemZoneName() : zone);
+  const std::string userZone = zone.empty() ? SystemZoneName() : zone;
+  form_ = FormOfEvent(isNew ? NewEventFrom(event, userZone) : event, userZone);
   CreateFields();
   CreateLayout();
   ShowForm();

@@ -28,9 +28,10 @@ namespace orv::gui {
 
 class HelpWindow;
 
-// The dialog on `event` (a new one: its day, times and defaults as the form
-// makes them for that day; `isNew` chooses the title "Nouveau rendez-vous"
-// or "Modifier le rendez-vous"). The event as written on OK, keeping its
+// The dialog on `event`. `isNew` chooses the title "Nouveau rendez-vous"
+// or "Modifier le rendez-vous"; a new event that is only a day (firstDay
+// set, no title, no times) opens as that day's new event, from 9:00 to
+// 10:00 (NewEventFrom), as NewMyEventOn(day) gives it. The event as written on OK, keeping its
 // uid, exceptions, changed-occurrence day and whatever the form does not
 // show; none on "Annuler" or Escape.
 std::optional<MyEvent> EditMyEvent(QWidget* parent, const MyEvent& event, bool isNew);

@@ -106,6 +106,19 @@ TEST(EventFormTest, NewEventOnADay) {
   EXPECT_EQ(form.until, (CivilDate{2027, 4, 14}));
   // Nothing to write until it has a title.
   EXPECT_EQ(ProblemOfForm(form)->field, FormField::Title);
+
+  // A bare day given for a new event becomes that day's new event; an event
+  // with more to it is taken as it is.
+  MyEvent bare;
+  bare.firstDay = {2027, 1, 14};
+  bare.kept = {"CATEGORIES:Famille"};
+  MyEvent expected = event;
+  expected.kept = bare.kept;
+  EXPECT_EQ(NewEventFrom(bare, "Europe/Paris"), expected);
+  MyEvent allDay = bare;
+  allDay.lastDay = {2027, 1, 16};
+  allDay.title = "Vacances";
+  EXPECT_EQ(NewEventFrom(allDay, "Europe/Paris"), allDay);
 }
 
 MyEvent Timed(CivilDate first, int start, CivilDate last, int end) {

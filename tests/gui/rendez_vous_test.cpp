@@ -174,7 +174,13 @@ class RendezVousTest : public QObject {
                        e});
     }
     for (const Case& c : cases) {
-      const std::optional<MyEvent> got = EditByKeys(NewMyEventOn(c.day), true, c.acts);
+      // The last is given as the main window may give it, as a bare day.
+      MyEvent start = NewMyEventOn(c.day);
+      if (&c == &cases.back()) {
+        start = MyEvent{};
+        start.firstDay = start.lastDay = c.day;
+      }
+      const std::optional<MyEvent> got = EditByKeys(start, true, c.acts);
       QVERIFY2(got.has_value(), c.name);
       QVERIFY2(*got == c.expected,
                qPrintable(QStringLiteral("%1: %2 %3/%4 %5..%6 %7")

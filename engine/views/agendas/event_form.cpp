@@ -161,6 +161,18 @@ MyEvent NewEventOnDay(CivilDate day, std::string_view zone) {
   return event;
 }
 
+MyEvent NewEventFrom(const MyEvent& given, std::string_view zone) {
+  if (!given.title.empty() || given.startMinute || given.endMinute || given.repeat.kind != RepeatKind::None)
+    return given;
+  MyEvent event = given;
+  const MyEvent day = NewEventOnDay(given.firstDay, zone);
+  event.lastDay = day.lastDay;
+  event.startMinute = day.startMinute;
+  event.endMinute = day.endMinute;
+  event.zone = day.zone;
+  return event;
+}
+
 EventForm FormOfEvent(const MyEvent& event, std::string_view zone) {
   EventForm form;
   form.base = event;

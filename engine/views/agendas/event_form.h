@@ -77,6 +77,10 @@ struct FormChoice {
 // A new event on `day`, as a double click on the day starts it: from 9:00
 // to 10:00 in `zone`, without repetition or reminder, no title yet.
 MyEvent NewEventOnDay(CivilDate day, std::string_view zone);
+// What a new event given to the form starts as: a bare day (no title, no
+// times, no repetition) is NewEventOnDay of that day, keeping whatever else
+// it carries; anything more is taken as it is.
+MyEvent NewEventFrom(const MyEvent& given, std::string_view zone);
 
 // The form on `event`. `zone`: the zone its times take if it has none and
 // becomes timed (the user's; "" leaves them floating).
