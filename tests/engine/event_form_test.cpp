@@ -367,6 +367,17 @@ TEST(EventFormTest, TheEndFollowsTheStart) {
   // A November 30th three months on is the end of February.
   form = FormOnDay({2026, 11, 30});
   EXPECT_EQ(form.until, (CivilDate{2027, 2, 28}));
+  // An evening until midnight made all day is that one day; a night that
+  // ends in the morning covers both days.
+  EventForm night = FormOfEvent(Timed({2027, 1, 14}, 22 * 60, {2027, 1, 14}, 1440), "");
+  EXPECT_EQ(night.endDay, (CivilDate{2027, 1, 15}));
+  SetAllDay(night, true);
+  EXPECT_EQ(night.endDay, (CivilDate{2027, 1, 14}));
+  night = FormOfEvent(Timed({2027, 1, 14}, 22 * 60, {2027, 1, 15}, 6 * 60), "");
+  SetAllDay(night, true);
+  EXPECT_EQ(night.endDay, (CivilDate{2027, 1, 15}));
+  SetAllDay(night, true);  // ticked again: nothing moves
+  EXPECT_EQ(night.endDay, (CivilDate{2027, 1, 15}));
   // Ticking "all day" off on a day whose times were both at 9:00 gives an hour.
   form.startMinute = form.endMinute = 540;
   form.allDay = true;

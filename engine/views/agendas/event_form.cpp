@@ -285,6 +285,10 @@ void SetStartMinute(EventForm& form, int minute) {
 }
 
 void SetAllDay(EventForm& form, bool allDay) {
+  // An event that ends at the midnight closing a day covers that day only.
+  if (allDay && !form.allDay && form.endMinute == 0 && InEventYears(form.startDay) && InEventYears(form.endDay) &&
+      DayOf(form.endDay) > DayOf(form.startDay))
+    form.endDay = DateOf(DayOf(form.endDay) - 1);
   form.allDay = allDay;
   // A timed event of one day whose times were never set runs an hour.
   if (!allDay && form.startDay == form.endDay && form.endMinute <= form.startMinute)
