@@ -179,6 +179,7 @@ void RendezVousDialog::CreateFields() {
   count_->setSuffix(QStringLiteral(" fois"));
   reminder_ = new QComboBox(this);
   reminder_->setObjectName(QStringLiteral("Rappel"));
+  reminder_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   reminderAmount_ = new QSpinBox(this);
   reminderAmount_->setObjectName(QStringLiteral("RappelQuantite"));
   reminderAmount_->setRange(1, kMaxReminderAmount);
@@ -238,9 +239,9 @@ void RendezVousDialog::CreateLayout() {
   grid->addWidget(count_, row++, 3);
   grid->setRowMinimumHeight(row++, 6);
   grid->addWidget(NewLabel(QStringLiteral("Ra&ppel :"), reminder_, this), row, 0);
-  grid->addWidget(reminder_, row, 1);
-  grid->addWidget(NewLabel(QStringLiteral("&Combien :"), reminderAmount_, this), row, 2, Qt::AlignRight);
-  grid->addWidget(reminderAmount_, row++, 3);
+  grid->addWidget(reminder_, row++, 1, 1, 3, Qt::AlignLeft);
+  grid->addWidget(NewLabel(QStringLiteral("&Combien :"), reminderAmount_, this), row, 0);
+  grid->addWidget(reminderAmount_, row++, 1);
 
   auto* column = new QVBoxLayout(this);
   column->addLayout(grid);
@@ -258,7 +259,7 @@ void RendezVousDialog::CreateLayout() {
   setTabOrder(reminderAmount_, buttons_->button(QDialogButtonBox::Ok));
   setTabOrder(buttons_->button(QDialogButtonBox::Ok), buttons_->button(QDialogButtonBox::Cancel));
   setTabOrder(buttons_->button(QDialogButtonBox::Cancel), buttons_->button(QDialogButtonBox::Help));
-  setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+  title_->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
 }
 
 void RendezVousDialog::ConnectFields() {
@@ -339,6 +340,7 @@ void RendezVousDialog::ShowForm() {
   const QString note = FromUtf8(form_.note);
   if (note_->toPlainText() != note) note_->setPlainText(note);
   FillList(repeat_, RepeatChoices(form_), form_.repeat);
+  repeat_->setToolTip(FromUtf8(RepeatDetail(form_)));
   FillList(repeatEnd_, RepeatEndChoices(), form_.repeatEnd);
   if (until_->date() != QDateOf(form_.until)) SetQuietly(until_, [&](auto* f) { f->setDate(QDateOf(form_.until)); });
   if (count_->value() != form_.count) SetQuietly(count_, [&](auto* f) { f->setValue(form_.count); });
@@ -358,6 +360,9 @@ void RendezVousDialog::ShowForm() {
   for (QLabel* label : findChildren<QLabel*>())
     if (label->buddy() != nullptr && label->buddy() != title_) label->setEnabled(label->buddy()->isEnabled());
   filling_ = false;
+  // A longer text in a list (a day some months lack) widens the window
+  // rather than being cut, whatever size it was left at.
+  for (QComboBox* list : {repeat_, reminder_}) list->setMinimumWidth(list->sizeHint().width());
 }
 
 void RendezVousDialog::Changed() {

@@ -47,16 +47,16 @@ TEST(EventFormTest, RepeatTextsNameTheDayItRepeatsOn) {
       {{2027, 2, 22}, "Toutes les semaines le lundi", "Tous les mois le 22", "Tous les mois le dernier lundi",
        "Tous les ans le 22 février"},
       // Days some months lack: the repetition skips those months, and says so.
-      {{2028, 2, 29}, "Toutes les semaines le mardi", "Tous les mois le 29 (en février, les années bissextiles seulement)",
-       "Tous les mois le dernier mardi", "Tous les ans le 29 février (les années bissextiles)"},
+      {{2028, 2, 29}, "Toutes les semaines le mardi", "Tous les mois le 29 (février : années bissextiles)",
+       "Tous les mois le dernier mardi", "Tous les ans le 29 février (années bissextiles)"},
       {{2027, 4, 30}, "Toutes les semaines le vendredi", "Tous les mois le 30 (sauf en février)",
        "Tous les mois le dernier vendredi", "Tous les ans le 30 avril"},
-      {{2027, 3, 31}, "Toutes les semaines le mercredi", "Tous les mois le 31 (les mois de 31 jours seulement)",
+      {{2027, 3, 31}, "Toutes les semaines le mercredi", "Tous les mois le 31 (mois de 31 jours)",
        "Tous les mois le dernier mercredi", "Tous les ans le 31 mars"},
       // The ends of the years the form takes.
       {{1, 1, 1}, "Toutes les semaines le lundi", "Tous les mois le 1er", "Tous les mois le premier lundi",
        "Tous les ans le 1er janvier"},
-      {{4000, 12, 31}, "Toutes les semaines le dimanche", "Tous les mois le 31 (les mois de 31 jours seulement)",
+      {{4000, 12, 31}, "Toutes les semaines le dimanche", "Tous les mois le 31 (mois de 31 jours)",
        "Tous les mois le dernier dimanche", "Tous les ans le 31 décembre"},
   };
   for (const Case& c : cases) {
@@ -233,9 +233,9 @@ TEST(EventFormTest, ReminderShownInTheLargestWholeUnit) {
   }
   MyEvent e = Timed({2027, 1, 14}, 600, {2027, 1, 14}, 660);
   e.reminderMinutesBefore = -5;
-  EXPECT_EQ(ReminderChoices(FormOfEvent(e, "")).back().text, "Rappel d'origine gardé tel quel (5 minutes après)");
+  EXPECT_EQ(ReminderChoices(FormOfEvent(e, "")).back().text, "Rappel d'origine (5 minutes après)");
   e.reminderMinutesBefore = 1000;
-  EXPECT_EQ(ReminderChoices(FormOfEvent(e, "")).back().text, "Rappel d'origine gardé tel quel (1000 minutes avant)");
+  EXPECT_EQ(ReminderChoices(FormOfEvent(e, "")).back().text, "Rappel d'origine (1000 minutes avant)");
   EXPECT_EQ(ReminderChoices(FormOfEvent(AllDay({2027, 1, 1}, {2027, 1, 1}), ""))[1].text, "Au début du jour (minuit)");
 }
 
@@ -308,16 +308,15 @@ TEST(EventFormTest, WhatTheFormWrites) {
   other.repeat = {RepeatKind::Other, std::nullopt, std::nullopt, "FREQ=MONTHLY;BYDAY=1MO,3MO"};
   form = FormOfEvent(other, "");
   EXPECT_EQ(form.repeat, RepeatChoice::Kept);
-  EXPECT_EQ(RepeatChoices(form).back().text, "Règle d'origine gardée telle quelle (FREQ=MONTHLY;BYDAY=1MO,3MO)");
+  EXPECT_EQ(RepeatChoices(form).back().text, "Règle d'origine, gardée telle quelle");
+  EXPECT_EQ(RepeatDetail(form), "Règle iCalendar d'origine : FREQ=MONTHLY;BYDAY=1MO,3MO");
   EXPECT_FALSE(RepeatEndApplies(form));
   SetRepeat(form, RepeatChoice::Daily);
   EXPECT_TRUE(RepeatEndApplies(form));
   EXPECT_EQ(EventOfForm(form)->repeat.kind, RepeatKind::Daily);
   SetRepeat(form, RepeatChoice::Kept);
   EXPECT_EQ(EventOfForm(form)->repeat, other.repeat);
-  other.repeat.otherRule = std::string(60, 'X');
-  EXPECT_EQ(RepeatChoices(FormOfEvent(other, "")).back().text,
-            "Règle d'origine gardée telle quelle (" + std::string(40, 'X') + "…)");
+  EXPECT_EQ(RepeatDetail(FormOfEvent(Timed({2027, 3, 1}, 480, {2027, 3, 1}, 540), "")), "");
 
   // A changed occurrence repeats with its event: no repetition of its own.
   MyEvent changed = Timed({2027, 3, 10}, 540, {2027, 3, 10}, 600);
@@ -519,7 +518,7 @@ TEST(EventFormTest, EachRepetitionDoesWhatItsTextSays) {
     for (unsigned m = 1; m <= 12; ++m)
       if (const year_month_day d{year{2027} / month{m} / day{31}}; d.ok()) days.push_back(date(d));
     EXPECT_EQ(days.size(), 7u);
-    cases.push_back({{2027, 1, 31}, RepeatChoice::MonthlyOnDay, "Tous les mois le 31 (les mois de 31 jours seulement)",
+    cases.push_back({{2027, 1, 31}, RepeatChoice::MonthlyOnDay, "Tous les mois le 31 (mois de 31 jours)",
                      2027, days});
   }
   {
@@ -538,8 +537,8 @@ TEST(EventFormTest, EachRepetitionDoesWhatItsTextSays) {
       if (const year_month_day d{year{2028} / month{m} / day{30}}; d.ok()) days.push_back(date(d));
     cases.push_back({{2027, 11, 30}, RepeatChoice::MonthlyOnDay, "Tous les mois le 30 (sauf en février)", 2028, days});
   }
-  cases.push_back({{2028, 2, 29}, RepeatChoice::Yearly, "Tous les ans le 29 février (les années bissextiles)", 2031, {}});
-  cases.push_back({{2028, 2, 29}, RepeatChoice::Yearly, "Tous les ans le 29 février (les années bissextiles)", 2032,
+  cases.push_back({{2028, 2, 29}, RepeatChoice::Yearly, "Tous les ans le 29 février (années bissextiles)", 2031, {}});
+  cases.push_back({{2028, 2, 29}, RepeatChoice::Yearly, "Tous les ans le 29 février (années bissextiles)", 2032,
                    {{2032, 2, 29}}});
   {
     std::vector<CivilDate> thursdays;

@@ -292,10 +292,11 @@ class RendezVousTest : public QObject {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Modifier le rendez-vous"));
     auto* repeat = Child<QComboBox>(dialog, "Repetition");
     QCOMPARE(repeat->currentText(),
-             QStringLiteral("Règle d'origine gardée telle quelle (FREQ=WEEKLY;BYDAY=MO,WE;COUNT=20)"));
+             QStringLiteral("Règle d'origine, gardée telle quelle"));
+    QCOMPARE(repeat->toolTip(), QStringLiteral("Règle iCalendar d'origine : FREQ=WEEKLY;BYDAY=MO,WE;COUNT=20"));
     QVERIFY(!Child<QComboBox>(dialog, "FinRepetition")->isEnabled());
     QCOMPARE(Child<QComboBox>(dialog, "Rappel")->currentText(),
-             QStringLiteral("Rappel d'origine gardé tel quel (10 minutes après)"));
+             QStringLiteral("Rappel d'origine (10 minutes après)"));
     QVERIFY(!Child<QSpinBox>(dialog, "RappelQuantite")->isEnabled());
     QCOMPARE(Child<QPlainTextEdit>(dialog, "NoteRdv")->toPlainText(), QStringLiteral("Ordre du jour\nen pièce jointe"));
   }
@@ -488,6 +489,21 @@ class RendezVousTest : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     SaveShot(dialog, QStringLiteral("rendez-vous-modifier"));
+    // The longest texts of the lists: a day some months lack, a kept rule.
+    MyEvent leap = NewMyEventOn({2028, 2, 29});
+    leap.title = "Anniversaire de Léa";
+    leap.repeat.kind = RepeatKind::MonthlyOnDay;
+    leap.reminderMinutesBefore = 1000;
+    RendezVousDialog leapDialog(leap, false);
+    leapDialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&leapDialog));
+    SaveShot(leapDialog, QStringLiteral("rendez-vous-29-fevrier"));
+    MyEvent copied = leap;
+    copied.repeat = {RepeatKind::Other, std::nullopt, std::nullopt, "FREQ=MONTHLY;INTERVAL=2;BYDAY=1MO,3MO;BYHOUR=9,18"};
+    RendezVousDialog copiedDialog(copied, false);
+    copiedDialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&copiedDialog));
+    SaveShot(copiedDialog, QStringLiteral("rendez-vous-regle-gardee"));
     RendezVousDialog holiday(NewMyEventOn({2027, 7, 1}), true);
     holiday.show();
     QVERIFY(QTest::qWaitForWindowExposed(&holiday));
