@@ -166,6 +166,7 @@ void RendezVousDialog::CreateFields() {
   note_ = new QPlainTextEdit(this);
   note_->setObjectName(QStringLiteral("NoteRdv"));
   note_->setTabChangesFocus(true);
+  note_->installEventFilter(this);
   note_->setFixedHeight(note_->fontMetrics().lineSpacing() * 3 + 2 * note_->frameWidth() + 8);
   repeat_ = new QComboBox(this);
   repeat_->setObjectName(QStringLiteral("Repetition"));
@@ -434,6 +435,17 @@ void RendezVousDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+bool RendezVousDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == note_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
+      accept();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 std::optional<MyEvent> EditMyEvent(QWidget* parent, const MyEvent& event, bool isNew) {

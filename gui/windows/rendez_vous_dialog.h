@@ -66,6 +66,8 @@ class RendezVousDialog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Ctrl+Enter in the note, where Enter starts a new line, is OK.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateFields();

@@ -164,13 +164,14 @@ class RendezVousTest : public QObject {
     {
       MyEvent e = Expected({2027, 1, 14}, {2027, 1, 14}, 14 * 60 + 30, 15 * 60 + 15, "Dentiste");
       e.location = "Dr Martin";
-      e.note = "Apporter la radio";
+      e.note = "Apporter la radio\net la carte";  // Enter in the note starts a line, Ctrl+Enter is OK
       e.reminderMinutesBefore = 15;
       cases.push_back({"a timed appointment with a reminder",
                        {2027, 1, 14},
                        {Type("Dentiste"), Alt(Qt::Key_H), Type("1430"), Alt(Qt::Key_E), Type("1515"), Alt(Qt::Key_L),
-                        Type("Dr Martin"), Alt(Qt::Key_N), Type("Apporter la radio"), Alt(Qt::Key_P),
-                        Press(Qt::Key_Down), Press(Qt::Key_Down), Alt(Qt::Key_C), Type("15"), Press(Qt::Key_Return)},
+                        Type("Dr Martin"), Alt(Qt::Key_P), Press(Qt::Key_Down), Press(Qt::Key_Down),
+                        Alt(Qt::Key_C), Type("15"), Alt(Qt::Key_N), Type("Apporter la radio"), Press(Qt::Key_Return),
+                        Type("et la carte"), {Qt::Key_Return, Qt::ControlModifier, {}}},
                        e});
     }
     for (const Case& c : cases) {
