@@ -562,6 +562,16 @@ TEST(EventFormTest, EachRepetitionDoesWhatItsTextSays) {
     read.events[0].stamp.clear();
     EXPECT_EQ(read.events[0], *event);
   }
+  // The ends of the years the form takes are written and read back whole.
+  for (const MyEvent& edge : {AllDay({1, 1, 1}, {1, 1, 3}), Timed({4000, 12, 31}, 23 * 60, {4000, 12, 31}, 1440)}) {
+    SCOPED_TRACE(edge.firstDay.year);
+    const std::optional<MyEvent> event = EventOfForm(FormOfEvent(edge, ""));
+    ASSERT_TRUE(event);
+    MyEventsRead read = ParseMyEvents(MyEventsText({*event}, "20270103T101500Z"));
+    ASSERT_EQ(read.events.size(), 1u);
+    read.events[0].stamp.clear();
+    EXPECT_EQ(read.events[0], *event);
+  }
   // The ends of a repetition, once written: its last day included, its count.
   EventForm form = FormOfEvent(AllDay({2027, 1, 14}, {2027, 1, 14}), "");
   SetRepeat(form, RepeatChoice::Weekly);
