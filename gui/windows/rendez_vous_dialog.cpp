@@ -392,6 +392,9 @@ QWidget* RendezVousDialog::FieldControl(FormField field) const {
 }
 
 void RendezVousDialog::ShowProblem(const std::optional<FormProblem>& problem, bool focus) {
+  // The field at fault also says why to whoever hears it read.
+  if (problemField_ != nullptr) problemField_->setAccessibleDescription(QString());
+  problemField_ = nullptr;
   if (!problem) {
     problem_->hide();
     problem_->clear();
@@ -399,8 +402,10 @@ void RendezVousDialog::ShowProblem(const std::optional<FormProblem>& problem, bo
   }
   problem_->setText(FromUtf8(problem->message));
   problem_->show();
-  if (!focus) return;
   QWidget* field = FieldControl(problem->field);
+  field->setAccessibleDescription(problem_->text());
+  problemField_ = field;
+  if (!focus) return;
   field->setFocus(Qt::OtherFocusReason);
   if (auto* line = qobject_cast<QLineEdit*>(field)) line->selectAll();
   if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) spin->selectAll();

@@ -100,6 +100,7 @@ class RendezVousDialog : public QDialog {
   QComboBox* reminder_ = nullptr;         // Rappel
   QSpinBox* reminderAmount_ = nullptr;    // RappelQuantite
   QLabel* problem_ = nullptr;             // ProblemeRdv
+  QWidget* problemField_ = nullptr;       // the field the problem shown is in
   QDialogButtonBox* buttons_ = nullptr;
   QPointer<HelpWindow> help_;
 };

@@ -242,6 +242,7 @@ class RendezVousTest : public QObject {
       QVERIFY(focus != nullptr);
       QWidget* field = dialog.findChild<QWidget*>(QLatin1String(c.field));
       QVERIFY2(focus == field || field->isAncestorOf(focus), qPrintable(focus->objectName()));
+      QCOMPARE(field->accessibleDescription(), QString::fromUtf8(c.message));
     }
     // Mended, the problem goes as soon as it is, and OK writes.
     RendezVousDialog dialog(NewMyEventOn({2027, 1, 14}), true);
@@ -254,6 +255,7 @@ class RendezVousTest : public QObject {
     SaveShot(dialog, QStringLiteral("rendez-vous-probleme"));
     Do(Type("Piscine"));
     QVERIFY(!problem->isVisible());
+    QVERIFY(Child<QLineEdit>(dialog, "TitreRdv")->accessibleDescription().isEmpty());
     Do(Press(Qt::Key_Return));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
