@@ -403,6 +403,16 @@ class MyEventsTest : public QObject {
              qPrintable(answers.told[0]));
     QCOMPARE(Bytes(path), garbage);
 
+    // A blank file holds nothing to lose: read as no events, and written.
+    for (const QByteArray& blank : {QByteArray(), QByteArray("\r\n  \n")}) {
+      orv::guitest::WriteFile(path, blank);
+      store.RereadIfChanged();
+      QVERIFY2(store.problem().isEmpty(), qPrintable(store.problem()));
+      QVERIFY(store.events().empty());
+    }
+    QVERIFY(store.Apply(orv::WithEventAdded(store.events(), Holiday()), QStringLiteral("Ajouter")));
+    QCOMPARE(MarchOf(path).size(), std::size_t{1});
+
     // Parts that do not read are dropped only when the user says so.
     const QByteArray partly = QByteArray::fromStdString(orv::MyEventsText(orv::WithEventAdded({}, Holiday())))
                                   .replace("END:VCALENDAR", "BEGIN:VEVENT\r\nSUMMARY:sans date\r\nEND:VEVENT\r\nEND:VCALENDAR");
