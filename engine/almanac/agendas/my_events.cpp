@@ -309,7 +309,7 @@ Repeat RepeatOf(std::string_view value, const MyEvent& e, const FileTime& start)
   const icalrecurrencetype parsed = icalrecurrencetype_from_string(other.otherRule.c_str());
   icalerror_clear_errno();
   if (parsed.freq == ICAL_NO_RECURRENCE) return other;
-  const RuleParts r = PartsOf(value);
+  const RuleParts r = PartsOf(other.otherRule);
   if (r.repeated) return other;
   const auto get = [&](const char* key) -> const std::string* {
     const auto it = r.parts.find(key);
