@@ -2,6 +2,7 @@
 // unless a test has fixed them so that "today" is the same on every run.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -19,6 +20,14 @@ std::optional<int> FixedClockOffset();
 // The zone whose legal time the windows show: the system's (""), unless a
 // test has named one.
 std::string CurrentZone();
+
+// Now, in seconds since 1970-01-01 00:00 UTC: the system clock, unless a test
+// has fixed it (the alarms ring by it).
+std::int64_t CurrentSeconds();
+
+// Fixes now (std::nullopt: the system clock again). Today stays as
+// SetClockForTesting fixes it.
+void SetNowForTesting(std::optional<std::int64_t> secondsSince1970);
 
 // Fixes today and the clock offset (std::nullopt: the system clock again).
 void SetClockForTesting(std::optional<CivilDate> today, std::optional<int> clockOffset = std::nullopt);

@@ -1,0 +1,185 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <limits>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "agendas/agenda.h"
+#include "core/day_number.h"
+#include "feasts/timed_reminders.h"
+
+namespace orv {
+namespace {
+
+constexpr const char* kParis = "Europe/Paris";
+
+// A moment in UTC, counted by the standard library's calendar.
+std::int64_t Utc(int y, unsigned m, unsigned d, int h = 0, int mi = 0) {
+  using namespace std::chrono;
+  const sys_days day = year_month_day{year{y}, month{m}, std::chrono::day{d}};
+  return duration_cast<seconds>(day.time_since_epoch()).count() + h * 3600 + mi * 60;
+}
+
+AgendaOccurrence Event(CivilDate d, std::optional<int> start, std::optional<int> lead, std::string title = "Dentiste",
+                       std::string place = {}) {
+  AgendaOccurrence o;
+  o.firstDay = o.lastDay = DayFromGregorian(d.year, d.month, d.day);
+  o.startMinute = start;
+  if (start) o.endMinute = std::min(*start + 60, 1440);
+  o.title = std::move(title);
+  o.location = std::move(place);
+  o.uid = "rdv-1@orvalis";
+  o.reminderMinutesBefore = lead;
+  return o;
+}
+
+// One occurrence each: where its alarm rings, on the clocks of the zone.
+TEST(TimedReminders, MomentOfTheAlarmAsATable) {
+  struct Row {
+    const char* what;
+    const char* zone;
+    CivilDate day;
+    std::optional<int> start, lead;
+    std::optional<std::int64_t> expected;  // none: no alarm
+  } rows[] = {
+      {"a quarter before, in winter", kParis, {2027, 3, 15}, 14 * 60 + 30, 15, Utc(2027, 3, 15, 13, 15)},
+      {"at the start, in summer", kParis, {2027, 7, 1}, 14 * 60 + 30, 0, Utc(2027, 7, 1, 12, 30)},
+      // The clock goes from 02:00 to 03:00: 02:30 is read before the step
+      // (01:30 UTC, 03:30 on the new clock), the alarm exactly before it.
+      {"a start the clock skips", kParis, {2027, 3, 28}, 2 * 60 + 30, 0, Utc(2027, 3, 28, 1, 30)},
+      {"half an hour before it", kParis, {2027, 3, 28}, 2 * 60 + 30, 30, Utc(2027, 3, 28, 1, 0)},
+      {"across the step", kParis, {2027, 3, 28}, 3 * 60 + 15, 30, Utc(2027, 3, 28, 0, 45)},
+      // A day before, across the step back: 14:30 the day before, on its clock.
+      {"a day before, across the step back", kParis, {2027, 10, 31}, 14 * 60 + 30, 1440, Utc(2027, 10, 30, 12, 30)},
+      {"a day and an hour before", kParis, {2027, 10, 31}, 14 * 60 + 30, 1500, Utc(2027, 10, 30, 11, 30)},
+      // All day: from the midnight that opens it.
+      {"all day, at its start", kParis, {2027, 6, 1}, std::nullopt, 0, Utc(2027, 5, 31, 22, 0)},
+      {"all day, the evening before", kParis, {2027, 6, 1}, std::nullopt, 360, Utc(2027, 5, 31, 16, 0)},
+      {"another zone", "America/New_York", {2027, 3, 15}, 14 * 60 + 30, 10, Utc(2027, 3, 15, 18, 20)},
+      {"UTC", "UTC", {2027, 1, 1}, 0, 5, Utc(2026, 12, 31, 23, 55)},
+      // A trigger after the start.
+      {"a quarter after", kParis, {2027, 3, 15}, 14 * 60 + 30, -15, Utc(2027, 3, 15, 13, 45)},
+      {"no alarm", kParis, {2027, 3, 15}, 14 * 60 + 30, std::nullopt, std::nullopt},
+      {"a lead of years", kParis, {2027, 3, 15}, 14 * 60 + 30, 5 * 366 * 1440, std::nullopt},
+      {"long after", kParis, {2027, 3, 15}, 14 * 60 + 30, -3 * 1440, std::nullopt},
+  };
+  for (const Row& r : rows) {
+    const std::vector<AgendaOccurrence> one{Event(r.day, r.start, r.lead)};
+    const auto found = AlarmsOfOccurrences(one, r.zone, Utc(2020, 1, 1), Utc(2030, 1, 1));
+    if (!r.expected) {
+      EXPECT_TRUE(found.empty()) << r.what;
+      continue;
+    }
+    ASSERT_EQ(found.size(), 1u) << r.what;
+    EXPECT_EQ(found[0].instant, *r.expected) << r.what << ": " << (found[0].instant - *r.expected) / 60 << " min off";
+    EXPECT_EQ(found[0].day, DayFromGregorian(r.day.year, r.day.month, r.day.day)) << r.what;
+    EXPECT_EQ(found[0].date, r.day) << r.what;
+  }
+}
+
+TEST(TimedReminders, SpanIsHalfOpenAndTheAlarmsComeInOrder) {
+  const std::vector<AgendaOccurrence> day{
+      Event({2027, 3, 15}, 18 * 60, 60, "Piscine"),
+      Event({2027, 3, 15}, 14 * 60 + 30, 15, "Dentiste"),
+      Event({2027, 3, 16}, 9 * 60, 24 * 60, "Train"),  // the day before at 09:00
+  };
+  const std::int64_t dentist = Utc(2027, 3, 15, 13, 15);
+  auto texts = [&](std::int64_t from, std::int64_t to) {
+    std::string s;
+    for (const TimedReminder& r : AlarmsOfOccurrences(day, kParis, from, to)) s += r.text + "|";
+    return s;
+  };
+  EXPECT_EQ(texts(Utc(2027, 3, 15), Utc(2027, 3, 16)), "09:00 Train|14:30 Dentiste|18:00 Piscine|");
+  EXPECT_EQ(texts(dentist, dentist + 1), "14:30 Dentiste|");
+  EXPECT_EQ(texts(dentist - 60, dentist), "");
+  EXPECT_EQ(texts(dentist + 1, Utc(2027, 3, 15, 15, 59)), "");
+  EXPECT_EQ(texts(dentist, dentist), "");
+  EXPECT_EQ(texts(dentist + 1, dentist), "");
+  // The train's alarm rings the day before its event.
+  const auto train = AlarmsOfOccurrences(day, kParis, Utc(2027, 3, 15, 8, 0), Utc(2027, 3, 15, 8, 1));
+  ASSERT_EQ(train.size(), 1u);
+  EXPECT_EQ(train[0].alarmDay, DayFromGregorian(2027, 3, 15));
+  EXPECT_EQ(train[0].day, DayFromGregorian(2027, 3, 16));
+}
+
+TEST(TimedReminders, TextOfTheNotificationLine) {
+  struct Row {
+    AgendaOccurrence o;
+    const char* agenda;
+    const char* expected;
+  } rows[] = {
+      {Event({2027, 3, 15}, 14 * 60 + 30, 15, "Dentiste", "3 rue des Lilas"), "Mes rendez-vous",
+       "14:30 Dentiste \u2014 3 rue des Lilas"},
+      {Event({2027, 3, 15}, 9 * 60 + 5, 15, "Cours"), "Conservatoire", "09:05 Cours (Agenda : Conservatoire)"},
+      {Event({2027, 3, 15}, std::nullopt, 0, "Vacances"), "Mes rendez-vous", "Vacances"},
+      {Event({2027, 3, 15}, 0, 0, "Minuit"), "", "00:00 Minuit"},
+      // The file's line breaks and controls do not break the line.
+      {Event({2027, 3, 15}, 8 * 60, 0, "Deux\nlignes\t!", "Ici\r\nou l\u00e0"), "Mes rendez-vous",
+       "08:00 Deux lignes ! \u2014 Ici  ou l\u00e0"},
+  };
+  for (const Row& r : rows) {
+    const auto found = AlarmsOfOccurrences({r.o}, kParis, Utc(2027, 1, 1), Utc(2028, 1, 1), 3, r.agenda);
+    ASSERT_EQ(found.size(), 1u) << r.expected;
+    EXPECT_EQ(found[0].text, r.expected);
+    EXPECT_EQ(found[0].agenda, r.agenda);
+    EXPECT_EQ(found[0].agendaIndex, 3);
+  }
+}
+
+// One alarm, one key: the occurrences of a repeated event and two moments
+// of one occurrence are told apart; the same alarm found again is the same.
+TEST(TimedReminders, KeysTellAlarmsApart) {
+  AgendaOccurrence monday = Event({2027, 3, 15}, 18 * 60, 30, "Cours");
+  monday.ruleDay = CivilDate{2027, 3, 15};
+  AgendaOccurrence next = Event({2027, 3, 22}, 18 * 60, 30, "Cours");
+  next.ruleDay = CivilDate{2027, 3, 22};
+  AgendaOccurrence moved = Event({2027, 3, 23}, 18 * 60, 30, "Cours");  // the 22nd's, moved
+  moved.ruleDay = CivilDate{2027, 3, 22};
+  AgendaOccurrence earlier = moved;
+  earlier.reminderMinutesBefore = 60;
+  AgendaOccurrence noUid = Event({2027, 3, 15}, 18 * 60, 30, "Sans identifiant");
+  noUid.uid.clear();
+  const auto alarms = AlarmsOfOccurrences({monday, next, moved, earlier, noUid}, kParis, Utc(2027, 1, 1), Utc(2028, 1, 1));
+  ASSERT_EQ(alarms.size(), 5u);
+  std::vector<std::string> keys;
+  for (const TimedReminder& r : alarms) keys.push_back(TimedReminderKey(r));
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    for (std::size_t j = i + 1; j < keys.size(); ++j) EXPECT_NE(keys[i], keys[j]) << i << " " << j;
+  const std::string again = TimedReminderKey(AlarmsOfOccurrences({next}, kParis, Utc(2027, 1, 1), Utc(2028, 1, 1)).at(0));
+  EXPECT_EQ(std::count(keys.begin(), keys.end(), again), 1);
+}
+
+// The ends of the instants: nothing read past the years 1..9999, nothing
+// broken by a span of every instant there is.
+TEST(TimedReminders, EndsOfTheRange) {
+  const std::int64_t lo = std::numeric_limits<std::int64_t>::min(), hi = std::numeric_limits<std::int64_t>::max();
+  AgendaOccurrence first;
+  first.firstDay = first.lastDay = DayFromCivil(1, 1, 1);
+  first.title = "An 1";
+  first.reminderMinutesBefore = 2 * 1440;  // before the year 1: none
+  AgendaOccurrence year1 = first;
+  year1.firstDay = year1.lastDay = DayFromCivil(1, 1, 3);
+  year1.reminderMinutesBefore = 0;
+  AgendaOccurrence last;
+  last.firstDay = last.lastDay = DayFromGregorian(9999, 12, 31);
+  last.startMinute = 23 * 60 + 59;
+  last.title = "Fin";
+  last.reminderMinutesBefore = 0;
+  const auto found = AlarmsOfOccurrences({first, year1, last}, "UTC", lo, hi);
+  ASSERT_EQ(found.size(), 2u);
+  EXPECT_EQ(found[0].text, "An 1");
+  EXPECT_GE(found[0].instant, kFirstAlarmSecond);
+  EXPECT_EQ(found[1].instant, Utc(9999, 12, 31, 23, 59));
+  EXPECT_TRUE(TimedRemindersBetween({lo, hi, "UTC", {}}).empty());
+  EXPECT_TRUE(TimedRemindersBetween({hi, lo, kParis, {}}).empty());
+  // Round trips of the seconds at both ends.
+  for (const std::int64_t s : {kFirstAlarmSecond, std::int64_t{0}, Utc(2027, 3, 28, 1, 30), kLastAlarmSecond})
+    EXPECT_EQ(SecondsOfJulian(JulianOfSeconds(s)), s);
+}
+
+}  // namespace
+}  // namespace orv
