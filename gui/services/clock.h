@@ -10,7 +10,7 @@
 
 namespace orv::gui {
 
-// Today's local date.
+// Today's local date (of the moment a test set, if it set one).
 CivilDate CurrentDate();
 
 // A clock offset from universal time in whole hours 0..23 that a test has
@@ -25,9 +25,14 @@ std::string CurrentZone();
 // has fixed it (the alarms ring by it).
 std::int64_t CurrentSeconds();
 
-// Fixes now (std::nullopt: the system clock again). Today stays as
-// SetClockForTesting fixes it.
+// Fixes now (std::nullopt: the system clock again). Today is then the day
+// of that moment on the clock of CurrentZone(), unless SetClockForTesting
+// fixes it.
 void SetNowForTesting(std::optional<std::int64_t> secondsSince1970);
+
+// Sets the clock to a moment, from which it runs on with the system's
+// (a program started by a test: its alarms come at their time).
+void StartClockAtForTesting(std::int64_t secondsSince1970);
 
 // Fixes today and the clock offset (std::nullopt: the system clock again).
 void SetClockForTesting(std::optional<CivilDate> today, std::optional<int> clockOffset = std::nullopt);
