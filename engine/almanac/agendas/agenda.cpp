@@ -10,6 +10,7 @@
 #include <tuple>
 #include <unordered_map>
 
+#include "agendas/ical_reading.h"
 #include "core/julian_day.h"
 #include "core/legal_time.h"
 #include "core/text.h"
@@ -17,6 +18,8 @@
 namespace orv {
 
 namespace {
+
+using namespace ical_reading;
 
 // Bounds that keep a hostile or mistaken rule from running away: the steps
 // an iterator may take to reach one year, and the occurrences one event may
@@ -36,8 +39,6 @@ constexpr std::int64_t kMaxCountSteps = 200000;
 // The steps all the rules of an agenda may take for one year (a rule that
 // cannot jump to the year is followed from its start).
 constexpr std::int64_t kMaxYearSteps = 200000;
-// The years an event may be dated in: those of an iCalendar date.
-constexpr int kFirstEventYear = 1, kLastEventYear = 9999;
 // The years kept expanded per agenda: a search over eleven years and the
 // years around the shown one stay.
 constexpr std::size_t kCachedYears = 16;
@@ -69,6 +70,7 @@ struct Event {
   std::vector<When> exdates, rdates;
   std::optional<When> recurrenceId;     // an override of one occurrence
   bool cancelled = false;
+  std::optional<int> reminder;          // minutes before the start (FirstReminderOf)
   // A rule with COUNT, followed once from its start to find its last
   // occurrence; from then on it is followed as if it ended there (UNTIL),
   // which lets each year jump to its own days. Kept under the agenda's lock.
@@ -95,263 +97,6 @@ struct Agenda::Events {
 
 namespace {
 
-// ---------------------------------------------------------------- text ---
-
-// Bytes as UTF-8: valid sequences kept, every other byte read as
-// Windows-1252 (the usual 8-bit writer), so that no byte is dropped unseen
-// and nothing invalid reaches libical or the windows.
-std::string RepairedUtf8(std::string_view bytes) {
-  if (IsValidUtf8(bytes)) return std::string(bytes);
-  std::string out;
-  out.reserve(bytes.size() + bytes.size() / 8);
-  std::size_t i = 0;
-  while (i < bytes.size()) {
-    const unsigned char c = static_cast<unsigned char>(bytes[i]);
-    std::size_t len = c < 0x80 ? 1 : (c >> 5) == 0x6 ? 2 : (c >> 4) == 0xe ? 3 : (c >> 3) == 0x1e ? 4 : 0;
-    if (len > 1 && i + len <= bytes.size() && IsValidUtf8(bytes.substr(i, len))) {
-      out.append(bytes.substr(i, len));
-      i += len;
-    } else if (len == 1) {
-      out += static_cast<char>(c);
-      ++i;
-    } else {
-      out += Windows1252ToUtf8(bytes.substr(i, 1));
-      ++i;
-    }
-  }
-  return out;
-}
-
-bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
-  if (s.size() < prefix.size()) return false;
-  for (std::size_t i = 0; i < prefix.size(); ++i) {
-    char a = s[i];
-    if (a >= 'a' && a <= 'z') a = static_cast<char>(a - 'a' + 'A');
-    if (a != prefix[i]) return false;
-  }
-  return true;
-}
-
-// A BEGIN or END line, whatever its case, blanks or parameters
-// ("end;x=1:vevent "): the component it names, in upper case without
-// blanks. Any other line is none.
-struct Structure {
-  bool begin = false, end = false;
-  std::string name;
-};
-Structure StructureOf(std::string_view line) {
-  const auto stop = line.find_first_of(":;");
-  if (stop == std::string_view::npos) return {};
-  const std::string_view key = TrimBlanks(line.substr(0, stop));
-  Structure s;
-  s.begin = key.size() == 5 && StartsWithNoCase(key, "BEGIN");
-  s.end = key.size() == 3 && StartsWithNoCase(key, "END");
-  if (!s.begin && !s.end) return {};
-  const auto colon = line.find(':');
-  if (colon != std::string_view::npos)
-    for (char c : line.substr(colon + 1)) {
-      if (c == ' ' || c == '\t') continue;
-      s.name += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
-    }
-  return s;
-}
-
-// An iCalendar TEXT value, its escapes read: "\n" a line break, "\," ","...
-std::string UnescapedText(std::string_view v) {
-  std::string out;
-  for (std::size_t i = 0; i < v.size(); ++i) {
-    if (v[i] == '\\' && i + 1 < v.size()) {
-      const char n = v[++i];
-      out += (n == 'n' || n == 'N') ? '\n' : n;
-    } else {
-      out += v[i];
-    }
-  }
-  return out;
-}
-
-// A text for the windows: control characters (a line break kept) as spaces.
-std::string CleanText(const char* text) {
-  if (!text) return {};
-  std::string s = RepairedUtf8(text);
-  for (char& c : s)
-    if ((static_cast<unsigned char>(c) < 0x20 && c != '\n') || c == 0x7f) c = ' ';
-  return s;
-}
-
-// ------------------------------------------------------- the file's lines ---
-
-// A line as libical must see it to read it as this reader does: a CR or a
-// NUL inside it (which libical would take for a line's end or the text's)
-// as a space.
-std::string& Flattened(std::string& line) {
-  for (char& c : line)
-    if (c == '\r' || c == '\0') c = ' ';
-  return line;
-}
-
-// One component of the calendar, its lines unfolded.
-struct Chunk {
-  std::string name;   // VEVENT, VTIMEZONE
-  std::string text;   // BEGIN..END, lines ended by LF
-  bool broken = false;  // its END never came
-};
-
-struct Split {
-  bool isCalendar = false;
-  std::string calendarName;  // X-WR-CALNAME
-  std::vector<Chunk> chunks;
-  int brokenOthers = 0;  // components of other kinds that never ended
-};
-
-// The calendar's lines, unfolded (CRLF or LF, a space or tab continuing the
-// line before), cut into its top components. A component whose END does not
-// come before the next BEGIN of the same level is broken, and so is one that
-// the file ends inside; the components after it are read all the same.
-Split SplitCalendar(std::string_view text) {
-  Split out;
-  if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-  // The open components; a calendar may hold another (some programs nest
-  // them), and the events of any of them are read.
-  std::vector<std::string> stack;
-  std::size_t chunkDepth = 0;  // the place of the current chunk's component in the stack
-  Chunk current;
-  bool inChunk = false;
-  std::string line;
-  const auto atCalendarLevel = [&] {
-    return out.isCalendar && std::all_of(stack.begin(), stack.end(), [](const std::string& n) { return n == "VCALENDAR"; });
-  };
-  const auto finish = [&](bool broken) {
-    current.broken = broken;
-    out.chunks.push_back(std::move(current));
-    current = Chunk{};
-    inChunk = false;
-  };
-  // The chunk's BEGIN and END lines are written in the one form libical
-  // reads as this reader does.
-  const auto begin = [&](const std::string& name) {
-    inChunk = true;
-    current.name = name;
-    current.text.assign("BEGIN:").append(name).append("\n");
-    chunkDepth = stack.size();
-    stack.push_back(name);
-  };
-  const auto handle = [&](std::string_view l) {
-    const Structure st = StructureOf(l);
-    if ((st.begin || st.end) && st.name.empty()) return;  // names nothing: dropped
-    if (st.begin) {
-      const std::string& name = st.name;
-      if (name == "VCALENDAR") {
-        out.isCalendar = true;
-        if (inChunk) {  // a calendar inside an event: the event never ended
-          finish(true);
-          stack.resize(chunkDepth);
-        }
-        // A component of another kind left open: it never ended.
-        while (!stack.empty() && stack.back() != "VCALENDAR") stack.pop_back();
-        stack.push_back(name);
-        return;
-      }
-      if (name == "VEVENT" || name == "VTIMEZONE") {
-        if (inChunk && current.name == "VEVENT" && name == "VEVENT") {
-          // A new event inside an event: the first one never ended.
-          finish(true);
-          stack.resize(chunkDepth);
-        }
-        if (!inChunk && !atCalendarLevel() && out.isCalendar) {
-          // An event inside a component of another kind that never ended.
-          ++out.brokenOthers;
-          while (!stack.empty() && stack.back() != "VCALENDAR") stack.pop_back();
-        }
-        if (!inChunk && atCalendarLevel()) {
-          begin(name);
-          return;
-        }
-      }
-      stack.push_back(name);
-      if (inChunk) current.text.append("BEGIN:").append(name).append("\n");
-      return;
-    }
-    if (st.end) {
-      const std::string& name = st.name;
-      // Close up to the component named; an END that names none open is
-      // ignored.
-      const auto it = std::find(stack.rbegin(), stack.rend(), name);
-      if (it == stack.rend()) return;
-      const std::size_t depth = static_cast<std::size_t>(stack.rend() - it) - 1;
-      const bool skipped = stack.size() - 1 > depth;  // ends that never came
-      if (inChunk && depth >= chunkDepth) current.text.append("END:").append(name).append("\n");
-      stack.resize(depth);
-      if (inChunk && depth == chunkDepth) finish(skipped);
-      else if (inChunk && depth < chunkDepth) finish(true);  // the calendar ended inside it
-      return;
-    }
-    if (inChunk) {
-      current.text.append(l).append("\n");
-    } else if (atCalendarLevel() && !stack.empty() && StartsWithNoCase(l, "X-WR-CALNAME")) {
-      const auto colon = l.find(':');
-      if (colon != std::string_view::npos && out.calendarName.empty())
-        out.calendarName = UnescapedText(l.substr(colon + 1));
-    }
-  };
-  std::size_t pos = 0;
-  bool haveLine = false;
-  while (pos <= text.size()) {
-    const std::size_t nl = text.find('\n', pos);
-    std::string_view raw = text.substr(pos, nl == std::string_view::npos ? std::string_view::npos : nl - pos);
-    if (!raw.empty() && raw.back() == '\r') raw.remove_suffix(1);
-    if (!raw.empty() && (raw.front() == ' ' || raw.front() == '\t')) {
-      if (haveLine) line.append(raw.substr(1));
-    } else {
-      if (haveLine) handle(Flattened(line));
-      line.assign(raw);
-      haveLine = true;
-    }
-    if (nl == std::string_view::npos) break;
-    pos = nl + 1;
-  }
-  if (haveLine) handle(Flattened(line));
-  if (inChunk) finish(true);
-  return out;
-}
-
-// ------------------------------------------------------- libical's side ---
-
-struct ComponentDeleter {
-  void operator()(icalcomponent* c) const { icalcomponent_free(c); }
-};
-using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
-
-void QuietLibical() {
-  static std::once_flag once;
-  std::call_once(once, [] { icalerror_set_errors_are_fatal(0); });
-}
-
-Component ParseChunk(const std::string& text) {
-  Component c(icalparser_parse_string(text.c_str()));
-  icalerror_clear_errno();
-  return c;
-}
-
-// The tz rules' name for a TZID, as calendar programs write them:
-// "Europe/Paris", "/mozilla.org/20050126_1/Europe/Paris", "(UTC+01:00) ...".
-std::string KnownZoneOf(std::string_view tzid) {
-  tzid = TrimBlanks(tzid);
-  if (tzid.empty()) return {};
-  if (tzid.find('/') != std::string_view::npos || tzid == "UTC" || tzid == "GMT") {
-    // The name itself, else each tail after a slash: "Europe/Paris".
-    for (std::size_t from = 0; from < tzid.size();) {
-      const std::string_view tail = tzid.substr(from);
-      if (tail.find('/') != std::string_view::npos || tail == "UTC" || tail == "GMT")
-        if (IsKnownZone(tail) && !tail.empty()) return std::string(tail);
-      const std::size_t slash = tzid.find('/', from);
-      if (slash == std::string_view::npos) break;
-      from = slash + 1;
-    }
-  }
-  return {};
-}
-
 When WhenOf(const icaltimetype& t, const icalproperty* p, std::map<std::string, int>& zoneIndex,
             std::vector<Zone>& zones) {
   When w;
@@ -377,10 +122,6 @@ When WhenOf(const icaltimetype& t, const icalproperty* p, std::map<std::string, 
   return w;
 }
 
-bool InEventYears(const icaltimetype& t) {
-  return !icaltime_is_null_time(t) && t.year >= kFirstEventYear && t.year <= kLastEventYear && t.month >= 1 &&
-         t.month <= 12 && t.day >= 1 && t.day <= icaltime_days_in_month(t.month, t.year);
-}
 
 // Can a rule's month days fall in its months at all? "31 February" cannot,
 // and the iterator would look for it for centuries.
@@ -423,6 +164,7 @@ std::optional<Event> ReadEvent(icalcomponent* c, bool writesRule, std::map<std::
                    dur.hours * 3600 + dur.minutes * 60 + dur.seconds;
   }
   e.uid = CleanText(icalcomponent_get_uid(c));
+  e.reminder = FirstReminderOf(c);
   e.title = CleanText(icalcomponent_get_summary(c));
   e.location = CleanText(icalcomponent_get_location(c));
   e.note = CleanText(icalcomponent_get_description(c));
@@ -548,11 +290,18 @@ std::int64_t LengthOf(const Event& e) {
 
 // An occurrence that starts at `start` (the event's own clock), placed on
 // the user's.
-AgendaOccurrence Place(const Clock& clock, const Event& e, const When& start, std::int64_t length) {
+AgendaOccurrence Place(const Clock& clock, const Event& e, const When& start, std::int64_t length,
+                       std::optional<DayNumber> ruleDay) {
   AgendaOccurrence o;
   o.title = e.title;
   o.location = e.location;
   o.note = e.note;
+  o.uid = e.uid;
+  o.reminderMinutesBefore = e.reminder;
+  if (ruleDay) {
+    const YearMonthDay d = GregorianFromDay(*ruleDay);
+    o.ruleDay = CivilDate{static_cast<int>(d.year), d.month, d.day};
+  }
   if (start.kind == TimeKind::Date) {
     // DTEND is the day after the last: an event of one day ends the next.
     const std::int64_t days = std::max<std::int64_t>(1, length / 86400);
@@ -729,9 +478,12 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
   // The starts of one event worth looking at: a day of margin for the
   // zones' offsets (at most 26 hours apart).
   std::int64_t agendaDays = 0, yearSteps = 0;
-  const auto add = [&](const Event& e, const When& start, std::int64_t length, std::int64_t& eventDays) {
+  // ruleDay: the day of the event's own clock a repeated event's
+  // occurrence falls on by its rule; none for a single event.
+  const auto add = [&](const Event& e, const When& start, std::int64_t length, std::int64_t& eventDays,
+                       std::optional<DayNumber> ruleDay) {
     if (e.cancelled) return;
-    AgendaOccurrence o = Place(clock, e, start, length);
+    AgendaOccurrence o = Place(clock, e, start, length, ruleDay);
     if (!Touches(o, first, last)) return;
     const std::int64_t days = std::min(o.lastDay, last) - std::max(o.firstDay, first) + 1;
     if (eventDays + days > kMaxEventDaysPerYear || agendaDays + days > kMaxAgendaDaysPerYear) return;
@@ -747,7 +499,7 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
     const std::int64_t length = LengthOf(o);
     const DayNumber lo = first - (length / 86400 + 2), hi = last + 2;
     std::int64_t days = 0;
-    if (o.start.day >= lo && o.start.day <= hi) add(o, o.start, length, days);
+    if (o.start.day >= lo && o.start.day <= hi) add(o, o.start, length, days, OnEventClock(clock, o, *o.recurrenceId).day);
   }
   // The events that do not recur: those that start near the year, found
   // by their start day.
@@ -757,7 +509,7 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
   for (auto it = begin; it != data.events.end() && it->start.day <= hi; ++it)
     if (it->rule.empty() && it->rdates.empty()) {
       std::int64_t days = 0;
-      add(*it, it->start, LengthOf(*it), days);
+      add(*it, it->start, LengthOf(*it), days, std::nullopt);
     }
   // The recurring ones (a rule or extra dates), each followed over the year.
   for (const Event& e : data.events) {
@@ -792,7 +544,7 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
       if (!skip && replaced != overrides.end())
         for (const Event* o : replaced->second)
           if (SameStart(OnEventClock(clock, e, *o->recurrenceId), s)) skip = true;
-      if (!skip) add(e, s, length, days);
+      if (!skip) add(e, s, length, days, s.day);
     }
   }
   std::sort(out.begin(), out.end(), [](const AgendaOccurrence& a, const AgendaOccurrence& b) {
@@ -822,6 +574,7 @@ AgendaRead ReadAgendaText(std::string_view bytes, std::string_view fileName) {
   int skipped = split.brokenOthers;
   std::map<std::string, int> zoneIndex;
   std::map<std::string, Component> timezones;  // by TZID
+  UidBook uids;  // of the events, not of their changed occurrences
   for (Chunk& chunk : split.chunks) {
     if (chunk.broken) {
       ++skipped;
@@ -852,6 +605,8 @@ AgendaRead ReadAgendaText(std::string_view bytes, std::string_view fileName) {
       ++skipped;
       continue;
     }
+    if (e->uid.empty()) e->uid = FallbackUid(text);
+    if (!e->recurrenceId) e->uid = uids.Claim(std::move(e->uid));
     (e->recurrenceId ? data->overrides : data->events).push_back(std::move(*e));
   }
   // Each zone named: by the tz rules when they know it (or the location

@@ -68,6 +68,11 @@ struct MyEvent {
   // The lines of the properties and components the program does not edit,
   // as read, written back unchanged (unfolded, without their line ends).
   std::vector<std::string> kept;
+  // DTSTAMP as read ("20270103T101500Z"), written back as it was; "" for a
+  // new or changed event, which MyEventsText stamps with the time it is
+  // given. The edits below clear it on each event they change, so that a
+  // file written again without a change is the same, byte for byte.
+  std::string stamp;
   friend bool operator==(const MyEvent&, const MyEvent&) = default;
 };
 
@@ -77,12 +82,29 @@ struct MyEventsRead {
   bool calendar = true;         // false: the text is not an iCalendar file (nothing read)
 };
 
+// The years an event may be dated in (those iCalendar can write).
+inline constexpr int kFirstMyEventYear = 1, kLastMyEventYear = 9999;
+
 // The text of the file (an empty text: no events, a calendar all the same).
+// Times on a zone's clock are read on that zone ("UTC" for times in
+// universal time; a TZID the tz rules do not know is read by its
+// VTIMEZONE's X-LIC-LOCATION, else as floating times). An event without a
+// UID takes one made from its text (the same each time: the agendas' reader
+// gives it the same), and one whose UID an earlier event has takes the UID
+// with "-2", "-3"..., as the reader does. A changed occurrence whose event
+// is not in the file is read as an event of its own. A rule that is not one
+// of the form's kinds, or that says more than the kind (an INTERVAL, a
+// BYDAY the start does not give...), is Other, with neither until nor count.
 MyEventsRead ParseMyEvents(std::string_view text);
 
 // The whole file, as RFC 5545 writes it (CRLF, lines folded at 75 octets,
-// a VTIMEZONE for each zone the events use), written with libical.
-std::string MyEventsText(const std::vector<MyEvent>& events);
+// a VTIMEZONE for each zone the events use), written with libical. Each
+// event keeps its DTSTAMP; one without (MyEvent::stamp "") is stamped with
+// `stamp` ("20270103T101500Z"; empty or malformed: the current time). The
+// zones come from libical's (the system's tz data); the times of a zone it
+// does not have are written in universal time. An event dated outside
+// kFirstMyEventYear..kLastMyEventYear is not written.
+std::string MyEventsText(const std::vector<MyEvent>& events, std::string_view stamp = {});
 
 // A new UID, unique in practice ("<random hex>@orvalis").
 std::string NewEventUid();
