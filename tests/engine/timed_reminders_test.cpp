@@ -183,3 +183,90 @@ TEST(TimedReminders, EndsOfTheRange) {
 
 }  // namespace
 }  // namespace orv
+
+namespace orv {
+namespace {
+
+std::shared_ptr<const Agenda> Read(const std::string& body, const std::string& name = "Club") {
+  const std::string text = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//FR\r\nX-WR-CALNAME:" + name + "\r\n" + body +
+                           "END:VCALENDAR\r\n";
+  const AgendaRead read = ReadAgendaText(text, name + ".ics");
+  return read.agenda;
+}
+
+std::string Alarm(const char* trigger) {
+  return std::string("BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Rappel\r\nTRIGGER:") + trigger + "\r\nEND:VALARM\r\n";
+}
+
+// From the file: a weekly class, a start the clock skips, an event over the
+// new year, an alarm that only writes an email (none), one a week ahead.
+TEST(TimedReminders, AlarmsOfAnAgendaFile) {
+  const auto agenda = Read(
+      "BEGIN:VEVENT\r\nUID:cours@club\r\nSUMMARY:Cours\r\nLOCATION:Salle 2\r\n"
+      "DTSTART;TZID=Europe/Paris:20270301T180000\r\nDTEND;TZID=Europe/Paris:20270301T190000\r\n"
+      "RRULE:FREQ=WEEKLY;COUNT=6\r\nEXDATE;TZID=Europe/Paris:20270315T180000\r\n" + Alarm("-PT30M") + "END:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:nuit@club\r\nSUMMARY:Nuit\r\nDTSTART;TZID=Europe/Paris:20270328T023000\r\n"
+      "DTEND;TZID=Europe/Paris:20270328T040000\r\n" + Alarm("PT0S") + "END:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:an@club\r\nSUMMARY:R\u00e9veillon\r\nDTSTART;VALUE=DATE:20271231\r\nDTEND;VALUE=DATE:20280102\r\n" +
+      Alarm("-PT6H") + "END:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:courriel@club\r\nSUMMARY:Courriel\r\nDTSTART:20270310T100000Z\r\n"
+      "BEGIN:VALARM\r\nACTION:EMAIL\r\nTRIGGER:-PT5M\r\nSUMMARY:x\r\nDESCRIPTION:x\r\nATTENDEE:mailto:a@b.c\r\nEND:VALARM\r\n"
+      "END:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:voyage@club\r\nSUMMARY:Voyage\r\nDTSTART:20270601T080000Z\r\n" + Alarm("-P7D") +
+      "END:VEVENT\r\n");
+  ASSERT_TRUE(agenda);
+  const std::vector<ListedAgenda> listed{{agenda, 2, true}};
+  const auto alarms = TimedRemindersBetween({Utc(2027, 1, 1), Utc(2029, 1, 1), kParis, listed});
+  std::vector<std::string> got;
+  for (const TimedReminder& r : alarms) {
+    got.push_back(r.text + " @" + std::to_string((r.instant - Utc(2027, 1, 1)) / 60));
+    EXPECT_EQ(r.agenda, "Club");
+    EXPECT_EQ(r.agendaIndex, 2);
+  }
+  auto at = [](std::int64_t s) { return " @" + std::to_string((s - Utc(2027, 1, 1)) / 60); };
+  const std::vector<std::string> expected{
+      "18:00 Cours \u2014 Salle 2 (Agenda : Club)" + at(Utc(2027, 3, 1, 16, 30)),
+      "18:00 Cours \u2014 Salle 2 (Agenda : Club)" + at(Utc(2027, 3, 8, 16, 30)),
+      "18:00 Cours \u2014 Salle 2 (Agenda : Club)" + at(Utc(2027, 3, 22, 16, 30)),
+      // 02:30 does not happen that night: read as 01:30 UTC, shown as the
+      // clock reads it then.
+      "03:30 Nuit (Agenda : Club)" + at(Utc(2027, 3, 28, 1, 30)),
+      "18:00 Cours \u2014 Salle 2 (Agenda : Club)" + at(Utc(2027, 3, 29, 15, 30)),
+      "18:00 Cours \u2014 Salle 2 (Agenda : Club)" + at(Utc(2027, 4, 5, 15, 30)),
+      "10:00 Voyage (Agenda : Club)" + at(Utc(2027, 5, 25, 8, 0)),
+      "R\u00e9veillon (Agenda : Club)" + at(Utc(2027, 12, 30, 17, 0)),
+  };
+  EXPECT_EQ(got, expected);
+  // Each occurrence of the class by its own day; once each, though the
+  // new year's eve spans two years.
+  ASSERT_EQ(alarms.size(), expected.size());
+  EXPECT_EQ(alarms[1].uid, "cours@club");
+  EXPECT_EQ(alarms[1].ruleDay, (CivilDate{2027, 3, 8}));
+  // Asked from within the year it ends in, the event that started in the
+  // one before still rings.
+  const auto late = TimedRemindersBetween({Utc(2027, 12, 30), Utc(2027, 12, 31), kParis, listed});
+  ASSERT_EQ(late.size(), 1u);
+  EXPECT_EQ(late[0].date, (CivilDate{2027, 12, 31}));
+  // An unchecked agenda, or none read, gives nothing.
+  EXPECT_TRUE(TimedRemindersBetween({Utc(2027, 1, 1), Utc(2029, 1, 1), kParis, {{agenda, 2, false}}}).empty());
+  EXPECT_TRUE(TimedRemindersBetween({Utc(2027, 1, 1), Utc(2029, 1, 1), kParis, {{nullptr, 0, true}}}).empty());
+}
+
+// A rule of every minute for ever, with its alarm: the alarms of a day
+// come, bounded by what the reader expands, and a span of centuries ends.
+TEST(TimedReminders, AHostileRuleDoesNotHang) {
+  const auto agenda = Read("BEGIN:VEVENT\r\nUID:spam@x\r\nSUMMARY:Spam\r\nDTSTART:20270101T000000Z\r\n"
+                           "RRULE:FREQ=MINUTELY\r\n" + Alarm("-PT1M") + "END:VEVENT\r\n"
+                           "BEGIN:VEVENT\r\nUID:loin@x\r\nSUMMARY:Loin\r\nDTSTART:20270101T000000Z\r\n"
+                           "RRULE:FREQ=YEARLY\r\n" + Alarm("-P5000W") + "END:VEVENT\r\n");
+  ASSERT_TRUE(agenda);
+  const std::vector<ListedAgenda> listed{{agenda, 0, true}};
+  const auto day = TimedRemindersBetween({Utc(2027, 6, 1), Utc(2027, 6, 2), "UTC", listed});
+  EXPECT_LE(day.size(), 1440u);
+  for (const TimedReminder& r : day) EXPECT_EQ(r.uid, "spam@x");
+  const auto centuries = TimedRemindersBetween({Utc(2000, 1, 1), Utc(2400, 1, 1), "UTC", listed});
+  EXPECT_LE(centuries.size(), 400u * 2000u);
+}
+
+}  // namespace
+}  // namespace orv
