@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption reminders(
       QStringLiteral("rappels"),
       QStringLiteral("Montre les rappels du jour dans une notification du bureau, sans fenêtre "
-                     "(à l'ouverture de session)."));
+                     "(à l'ouverture de session), puis les rendez-vous du jour à leur heure."));
   options.addOption(reminders);
   orv::gui::AddAgendaArgument(options);
   orv::gui::AddPdfOptions(options);
