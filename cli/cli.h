@@ -91,6 +91,10 @@ CivilDate TodayOr(const Args& args);
 // defaults; "aucune": none.
 FeastFamilies ParseFamilies(const std::optional<std::string>& list);
 
+// A file of the desktop program's per-user data folder ($XDG_DATA_HOME, else
+// ~/.local/share, then "Orvalis/Orvalis/"); "" when neither is set.
+std::string DataFilePath(std::string_view name);
+
 // The user's own "Ani.txt", where the desktop program keeps it.
 std::string DefaultAnniversaryPath();
 
@@ -117,6 +121,11 @@ std::string AnniversaryPathOf(const Args& args, const FeastFamilies& families);
 // regular iCalendar file: UsageError), in the order given, all checked; the
 // components each one skipped are counted on the run's messages.
 std::vector<ListedAgenda> AgendasOf(const Args& args);
+
+// The agenda of a file read, or UsageError saying why there is none (a file
+// missing, not a regular file, too large, unreadable, not iCalendar); the
+// components it skipped are counted on the run's messages.
+std::shared_ptr<const Agenda> CheckedAgenda(const AgendaRead& read, const std::string& path);
 
 // Where the run's messages that are no error go (its standard error).
 std::ostream& Messages();

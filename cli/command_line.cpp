@@ -79,6 +79,11 @@ Commandes :
                                     répartition des dates de Pâques sur un cycle complet
   derive ZOOM APPUIS                dérive des équinoxes de printemps sur ZOOM années, après
                                     APPUIS appuis sur la flèche avant (négatif : arrière)
+  rdv [ANNEE] [--agenda FICHIER] [--fuseau ZONE] [--aujourdhui J/M/AAAA]
+                                    mes rendez-vous de l'année (de cette année par défaut), ou
+                                    ceux de FICHIER : une ligne par occurrence, J/M/AAAA, heure
+                                    (hh:mm, ou « journée ») et titre ; heures légales du fuseau
+                                    du système, ou de ZONE
   aujourdhui [--jours N] [--familles LISTE] [--rappel-familles LISTE] [--ani FICHIER]
              [--lat DEG --lon DEG --decalage H] [--fuseau ZONE] [--aujourdhui J/M/AAAA]
                                     aujourd'hui en bref, une ligne par élément : date et semaine,
@@ -97,9 +102,9 @@ Les dates s'écrivent J/M/AAAA (années 100 à 9999).
 // The commands that print a range A..B of years year by year, each year
 // headed "== A" (ical makes one calendar of a range, and convertir takes no
 // range).
-constexpr std::array<std::string_view, 10> kYearByYear = {"paques",   "jj",         "fetes",     "saisons",
+constexpr std::array<std::string_view, 11> kYearByYear = {"paques",   "jj",         "fetes",     "saisons",
                                                           "mois",     "hebreu",     "musulman",  "pata-annee",
-                                                          "orthodoxe", "eclipses"};
+                                                          "orthodoxe", "eclipses",  "rdv"};
 
 // The usage of one command: its lines of the general usage (the line that
 // names it and the indented lines under it), then those of the notes at the

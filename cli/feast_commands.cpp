@@ -33,7 +33,7 @@ FeastFamilies ParseFamilies(const std::optional<std::string>& list) {
   return f;
 }
 
-std::string DefaultAnniversaryPath() {
+std::string DataFilePath(std::string_view name) {
   const char* xdg = std::getenv("XDG_DATA_HOME");
   std::string base = xdg && *xdg ? xdg : "";
   if (base.empty()) {
@@ -41,8 +41,10 @@ std::string DefaultAnniversaryPath() {
     if (!home || !*home) return {};
     base = std::string(home) + "/.local/share";
   }
-  return base + "/Orvalis/Orvalis/" + kAnniversaryFileName;
+  return base + "/Orvalis/Orvalis/" + std::string(name);
 }
+
+std::string DefaultAnniversaryPath() { return DataFilePath(kAnniversaryFileName); }
 
 std::string AnniversaryPathOf(const Args& args, const FeastFamilies& families) {
   const std::optional<std::string> given = args.Option("ani");
@@ -70,28 +72,30 @@ std::string AnniversaryPathOf(const Args& args, const FeastFamilies& families) {
 
 std::vector<ListedAgenda> AgendasOf(const Args& args) {
   std::vector<ListedAgenda> agendas;
-  for (const std::string& path : args.Values("agenda")) {
-    const AgendaRead read = ReadAgendaFile(path);
-    if (!read.agenda) {
-      switch (read.status) {
-        case FileReadStatus::Missing:
-          throw UsageError("fichier d'agenda introuvable : " + Quoted(path));
-        case FileReadStatus::NotRegular:
-          throw UsageError("le fichier d'agenda n'est pas un fichier ordinaire : " + Quoted(path));
-        case FileReadStatus::TooLarge:
-          throw UsageError("fichier d'agenda trop gros (plus de 64 Mio) : " + Quoted(path));
-        case FileReadStatus::Unreadable:
-          throw UsageError("fichier d'agenda illisible : " + Quoted(path));
-        case FileReadStatus::Read:
-          throw UsageError("le fichier d'agenda n'est pas un fichier iCalendar : " + Quoted(path));
-      }
-    }
-    if (const int n = read.agenda->SkippedComponents())
-      Messages() << "orvalis-cli: " << Quoted(path) << " : " << n
-                 << (n == 1 ? " composant illisible ignoré" : " composants illisibles ignorés") << '\n';
-    agendas.push_back({read.agenda, static_cast<int>(agendas.size()), true});
-  }
+  for (const std::string& path : args.Values("agenda"))
+    agendas.push_back({CheckedAgenda(ReadAgendaFile(path), path), static_cast<int>(agendas.size()), true});
   return agendas;
+}
+
+std::shared_ptr<const Agenda> CheckedAgenda(const AgendaRead& read, const std::string& path) {
+  if (!read.agenda) {
+    switch (read.status) {
+      case FileReadStatus::Missing:
+        throw UsageError("fichier d'agenda introuvable : " + Quoted(path));
+      case FileReadStatus::NotRegular:
+        throw UsageError("le fichier d'agenda n'est pas un fichier ordinaire : " + Quoted(path));
+      case FileReadStatus::TooLarge:
+        throw UsageError("fichier d'agenda trop gros (plus de 64 Mio) : " + Quoted(path));
+      case FileReadStatus::Unreadable:
+        throw UsageError("fichier d'agenda illisible : " + Quoted(path));
+      case FileReadStatus::Read:
+        throw UsageError("le fichier d'agenda n'est pas un fichier iCalendar : " + Quoted(path));
+    }
+  }
+  if (const int n = read.agenda->SkippedComponents())
+    Messages() << "orvalis-cli: " << Quoted(path) << " : " << n
+               << (n == 1 ? " composant illisible ignoré" : " composants illisibles ignorés") << '\n';
+  return read.agenda;
 }
 
 namespace {

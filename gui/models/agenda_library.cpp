@@ -5,8 +5,11 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QSet>
+#include <QSignalBlocker>
 
 #include "agenda_store.h"
+#include "data_paths.h"
+#include "my_events_store.h"
 
 namespace orv::gui {
 
@@ -15,7 +18,7 @@ AgendaRead ReadAgendaAt(const std::string& path) {
 }
 
 std::vector<ListedAgenda> StoredAgendas(bool reminded) {
-  AgendaList stored(ReadAgendaEntries(), {});
+  AgendaList stored(ReadAllAgendaEntries(MyEventsPath()), {});
   for (int row = 0; row < stored.size(); ++row) {
     const AgendaEntry& e = stored.entry(row);
     if (reminded ? e.reminded : e.checked) stored.Replace(row, ReadAgendaAt(e.path));
@@ -23,7 +26,11 @@ std::vector<ListedAgenda> StoredAgendas(bool reminded) {
   return reminded ? stored.Reminded() : stored.Shown();
 }
 
-AgendaLibrary::AgendaLibrary(QObject* parent) : QObject(parent), watcher_(new QFileSystemWatcher(this)) {
+AgendaLibrary::AgendaLibrary(QObject* parent) : AgendaLibrary(MyEventsPath(), parent) {}
+
+AgendaLibrary::AgendaLibrary(const QString& ownPath, QObject* parent)
+    : QObject(parent), watcher_(new QFileSystemWatcher(this)), own_(new MyEventsStore(ownPath, this)) {
+  connect(own_, &MyEventsStore::changed, this, &AgendaLibrary::OwnChanged);
   settle_.setSingleShot(true);
   settle_.setInterval(kSettleMs);
   connect(&settle_, &QTimer::timeout, this, &AgendaLibrary::RereadChanged);
@@ -34,12 +41,26 @@ AgendaLibrary::AgendaLibrary(QObject* parent) : QObject(parent), watcher_(new QF
 AgendaLibrary::~AgendaLibrary() = default;
 
 void AgendaLibrary::Load() {
-  std::vector<AgendaEntry> entries = ReadAgendaEntries();
+  // The store's own signal would show a list not made yet.
+  {
+    const QSignalBlocker quiet(own_);
+    own_->Load();
+  }
+  std::vector<AgendaEntry> entries = ReadAllAgendaEntries(own_->path());
+  if (entries.empty() || !entries.front().own) entries.insert(entries.begin(), OwnAgendaEntry(own_->path().toStdString()));
   std::vector<AgendaRead> reads;
   reads.reserve(entries.size());
-  for (const AgendaEntry& e : entries) reads.push_back(ReadAgendaAt(e.path));
+  for (const AgendaEntry& e : entries) reads.push_back(e.own ? own_->agendaRead() : ReadAgendaAt(e.path));
   list_ = AgendaList(std::move(entries), std::move(reads));
   Watch();
+  emit own_->undoChanged();
+  emit changed();
+}
+
+void AgendaLibrary::OwnChanged() {
+  const int row = list_.OwnRow();
+  if (row < 0) return;
+  list_.Replace(row, own_->agendaRead());
   emit changed();
 }
 
@@ -51,6 +72,12 @@ QColor AgendaLibrary::ColourOf(int row) const {
 
 int AgendaLibrary::Add(const QString& path) {
   const std::string p = QFileInfo(path).absoluteFilePath().toStdString();
+  // The own file is listed already, and read by its store.
+  if (const int own = list_.OwnRow(); own >= 0 && list_.entry(own).path == p) {
+    own_->RereadIfChanged();
+    SetChecked(own, true);
+    return own;
+  }
   const int row = list_.Add(p, ReadAgendaAt(p));
   if (row < 0) return row;
   Store();
@@ -60,7 +87,7 @@ int AgendaLibrary::Add(const QString& path) {
 }
 
 void AgendaLibrary::Remove(int row) {
-  if (row < 0 || row >= list_.size()) return;
+  if (row < 0 || row >= list_.size() || list_.entry(row).own) return;
   list_.Remove(row);
   Store();
   Watch();
@@ -94,6 +121,7 @@ void AgendaLibrary::RereadChanged() {
   settle_.stop();
   bool any = false;
   for (int row = 0; row < list_.size(); ++row) {
+    if (list_.entry(row).own) continue;  // its store watches it
     const std::string& path = list_.entry(row).path;
     const AgendaRead& before = list_.read(row);
     const std::optional<FileStamp> now = StampOf(QFile::encodeName(QString::fromStdString(path)).toStdString());
@@ -117,6 +145,7 @@ void AgendaLibrary::Store() {
 void AgendaLibrary::Watch() {
   QSet<QString> files, folders;
   for (const AgendaEntry& e : list_.entries()) {
+    if (e.own) continue;
     const QString path = QString::fromStdString(e.path);
     if (QFileInfo::exists(path)) files.insert(path);
     const QString folder = QFileInfo(path).absolutePath();

@@ -6,6 +6,10 @@
 // tells), or by writing a new file and renaming it over the old one (the
 // old file's watch is lost; the folder's tells). Both are watched; the
 // changes of a burst of writes are read once, when the writes pause.
+//
+// The first row is always the user's own agenda, "Mes rendez-vous", whose
+// file the program writes (MyEventsStore reads, watches and writes it; the
+// library shows what it read).
 #pragma once
 
 #include <optional>
@@ -22,16 +26,25 @@ class QFileSystemWatcher;
 
 namespace orv::gui {
 
+class MyEventsStore;
+
 class AgendaLibrary : public QObject {
   Q_OBJECT
 
  public:
-  // Empty until Load().
+  // Empty until Load(). `ownPath`: the file of the user's own events;
+  // MyEventsPath() unless given.
   explicit AgendaLibrary(QObject* parent = nullptr);
+  AgendaLibrary(const QString& ownPath, QObject* parent);
   ~AgendaLibrary() override;
 
-  // The stored list, each file read.
+  // The stored list, each file read, the own agenda first.
   void Load();
+
+  // The user's own events: their file, its changes and their undo.
+  MyEventsStore* myEvents() const { return own_; }
+  // The own agenda's row (0 once loaded), -1 before.
+  int ownRow() const { return list_.OwnRow(); }
 
   const AgendaList& list() const { return list_; }
   // The agendas for the views and for the reminders (AgendaList).
@@ -42,6 +55,7 @@ class AgendaLibrary : public QObject {
   // The file added (or, already listed, checked and read again); its row,
   // -1 when the path cannot be listed.
   int Add(const QString& path);
+  // The own agenda's row is not removed.
   void Remove(int row);
   void SetChecked(int row, bool checked);
   void SetColour(int row, const QColor& colour);
@@ -64,9 +78,12 @@ class AgendaLibrary : public QObject {
  private:
   void Store();
   void Watch();
+  // The own agenda's file as the store last read or wrote it.
+  void OwnChanged();
 
   AgendaList list_;
   QFileSystemWatcher* watcher_ = nullptr;
+  MyEventsStore* own_ = nullptr;
   QTimer settle_;
   QString storeProblem_;
 };
@@ -76,7 +93,7 @@ AgendaRead ReadAgendaAt(const std::string& path);
 
 // Without a window (the printing command, the session's reminders): the
 // stored agendas that are shown (or, `reminded`, those whose reminders are
-// on), each file read once for the occasion.
+// on), each file read once for the occasion, the own agenda first.
 std::vector<ListedAgenda> StoredAgendas(bool reminded);
 
 }  // namespace orv::gui

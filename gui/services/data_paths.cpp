@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+#include "agendas/my_events.h"
 #include "mainwindow/year_view.h"
 
 namespace orv::gui {
@@ -26,6 +27,11 @@ QString FindDataFile(const QString& relative) {
 QString AnniversariesPath() {
   const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
   return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + QLatin1String(kAnniversaryFileName);
+}
+
+QString MyEventsPath() {
+  const QString dir = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+  return dir.isEmpty() ? QString() : dir + QLatin1Char('/') + QString::fromUtf8(kMyEventsFileName);
 }
 
 }  // namespace orv::gui

@@ -16,4 +16,8 @@ QString FindDataFile(const QString& relative);
 // program's own folder is not writable once installed).
 QString AnniversariesPath();
 
+// The user's own events, "Mes rendez-vous.ics", beside "Ani.txt"; empty
+// when there is no per-user data folder.
+QString MyEventsPath();
+
 }  // namespace orv::gui

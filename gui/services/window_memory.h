@@ -48,6 +48,7 @@ inline constexpr RememberedWindow kRememberedWindows[] = {
     {"CielDuJour", nullptr, "Fenetres/CielDuJour"},
     {"AnneeEnBref", nullptr, "Fenetres/Annee"},
     {"Agendas", nullptr, "Fenetres/Agendas"},
+    {"RendezVous", nullptr, "Fenetres/RendezVous"},
     {nullptr, "QPrintPreviewDialog", "Fenetres/Apercu"},
 };
 

@@ -65,6 +65,7 @@ void MonthGridView::LayOutAgendaLines() {
                                 : QColor(0xc4, 0xc8, 0xd0);
       out.colours.push_back(SmallTextOn(design, Qt::black));
     }
+    out.events = shown;
     if (shown < count) {
       // The rest in the tile panel.
       out.lines << (count - shown == 1 ? QStringLiteral("+1 autre") : QStringLiteral("+%1 autres").arg(count - shown));
@@ -94,6 +95,22 @@ void MonthGridView::PaintAgendaLines(QPainter& p, int i) {
                a.lines[k]);
     y += a.lineHeight;
   }
+}
+
+std::vector<orv::AgendaTileLine> MonthGridView::agendaEvents(int i) const {
+  const auto* events = AgendaLinesOf(i);
+  return events == nullptr ? std::vector<orv::AgendaTileLine>() : *events;
+}
+
+int MonthGridView::agendaLineAt(int i, QPoint gridPos) const {
+  if (i < 0 || i >= kTileCount) return -1;
+  const AgendaText& a = agendaTexts_[static_cast<std::size_t>(i)];
+  if (a.lines.isEmpty() || a.lineHeight <= 0) return -1;
+  const QRectF room = labelRect(i);
+  const qreal top = room.bottom() - a.lines.size() * a.lineHeight;
+  if (gridPos.x() < room.left() - 2 || gridPos.x() > room.right() + 2 || gridPos.y() < top) return -1;
+  const int k = static_cast<int>((gridPos.y() - top) / a.lineHeight);
+  return k < a.events ? k : -1;
 }
 
 QStringList MonthGridView::agendaLines(int i) const {

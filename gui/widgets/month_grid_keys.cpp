@@ -1,8 +1,8 @@
 // MonthGridView: the day under the keyboard's focus. The arrows move it, a
 // day left and right, a week up and down, on into the next or previous month
-// as the page keys go there; Enter opens it (its date and feasts, as the tile
-// panel shows them), Shift+Enter asks for its sky; its date and feasts are
-// said to screen readers.
+// as the page keys go there; Space opens it (its date and feasts, as the tile
+// panel shows them), Enter asks for a new event on it, Shift+Enter for its
+// sky; its date and feasts are said to screen readers.
 #include <algorithm>
 
 #include <QAccessible>
@@ -101,7 +101,8 @@ void MonthGridView::FocusedDayShown(bool monthChanged) {
   focusDay_ = last > 0 ? std::clamp(day, 1, last) : 1;
   setAccessibleName(focusedDayText());
   setAccessibleDescription(
-      QStringLiteral("Grille du mois : les flèches changent de jour, Entrée montre ses fêtes, Maj+Entrée son ciel"));
+      QStringLiteral("Grille du mois : les flèches changent de jour, Espace montre ses fêtes, Entrée y écrit un "
+                     "rendez-vous, Maj+Entrée montre son ciel"));
 }
 
 void MonthGridView::MoveFocusBy(int days) {
@@ -130,8 +131,8 @@ void MonthGridView::MoveFocusBy(int days) {
 }
 
 void MonthGridView::keyPressEvent(QKeyEvent* e) {
-  // Enter stays the tile panel's, as it always was; with Shift it opens the
-  // day's sky, the other thing a day opens.
+  // Enter writes a new event on the day, Space shows its feasts (the tile
+  // panel), Shift+Enter its sky.
   if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
       (e->modifiers() & ~Qt::KeypadModifier) == Qt::ShiftModifier) {
     if (focusedTile() > 0) emit daySkyRequested(focusDay_);
@@ -149,6 +150,9 @@ void MonthGridView::keyPressEvent(QKeyEvent* e) {
     case Qt::Key_Down: MoveFocusBy(7); break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
+      // A new event on the day; Space keeps showing its feasts.
+      if (focusedTile() > 0) emit dayActivated(focusDay_, -1);
+      break;
     case Qt::Key_Space:
       if (focusedTile() > 0) emit dayOpened(focusedTile());
       break;
@@ -169,6 +173,19 @@ void MonthGridView::mousePressEvent(QMouseEvent* e) {
   if (i > 0 && model_.tiles[static_cast<std::size_t>(i)].day > 0)
     setFocusedDay(model_.tiles[static_cast<std::size_t>(i)].day);
   QWidget::mousePressEvent(e);
+}
+
+void MonthGridView::mouseDoubleClickEvent(QMouseEvent* e) {
+  const QPoint at = toGrid(e->position());
+  const auto [i, part] = hitTest(at);
+  if (e->button() != Qt::LeftButton || i <= 0 || model_.tiles[static_cast<std::size_t>(i)].day <= 0) {
+    QWidget::mouseDoubleClickEvent(e);
+    return;
+  }
+  const int day = model_.tiles[static_cast<std::size_t>(i)].day;
+  setFocusedDay(day);
+  emit dayActivated(day, agendaLineAt(i, at));
+  e->accept();
 }
 
 void MonthGridView::focusInEvent(QFocusEvent* e) {

@@ -296,8 +296,20 @@ void MonthGridView::setSecondCalendar(const SecondCalendar& calendar) {
 void MonthGridView::contextMenuEvent(QContextMenuEvent* e) {
   // From the keyboard, over the focused day.
   QPoint at = e->globalPos();
-  if (e->reason() == QContextMenuEvent::Keyboard && focusedTile() > 0)
-    at = mapToGlobal(onScreen(tileRect(focusedTile())).center());
+  contextTarget_ = {0, -1};
+  if (e->reason() == QContextMenuEvent::Keyboard) {
+    if (focusedTile() > 0) {
+      at = mapToGlobal(onScreen(tileRect(focusedTile())).center());
+      contextTarget_ = {focusDay_, -1};
+    }
+  } else {
+    const QPoint pos = toGrid(e->pos());
+    const int i = hitTest(pos).first;
+    if (i > 0 && model_.tiles[static_cast<std::size_t>(i)].day > 0) {
+      contextTarget_ = {model_.tiles[static_cast<std::size_t>(i)].day, agendaLineAt(i, pos)};
+      setFocusedDay(contextTarget_.first);
+    }
+  }
   emit contextMenuAsked(at);
   e->accept();
 }

@@ -110,6 +110,14 @@ class MonthGridView : public QWidget {
   // agendas' names: what the tile panel shows.
   QString captionWithAgendas(int i) const;
   bool hasAgendaLines(int i) const;
+  // The events of tile i's day (as setAgendaLines gave them), and the one
+  // whose line is drawn under `gridPos` (grid coordinates): its index
+  // among them, -1 off the event lines ("+2 autres" included).
+  std::vector<orv::AgendaTileLine> agendaEvents(int i) const;
+  int agendaLineAt(int i, QPoint gridPos) const;
+  // Where the last context menu was asked: the day (0: none) and the event
+  // line under the mouse (-1: none; the keyboard's menu is the focused day's).
+  std::pair<int, int> contextTarget() const { return contextTarget_; }
 
   // The grid drawn larger than its design size, tiles, captions, pictures
   // and week numbers alike (1 = the design size, at least 1).
@@ -178,6 +186,10 @@ class MonthGridView : public QWidget {
   void dayOpened(int index);
   // Shift with Enter or Return on the focused day: its sky asked for.
   void daySkyRequested(int day);
+  // Enter or Return on the focused day, or a double click on a tile: a new
+  // event asked for on that day (line -1), or the event of line `line` of
+  // the tile (agendaEvents) opened.
+  void dayActivated(int day, int line);
   // The focus left the grid, or Escape closed what Enter opened.
   void dayClosed();
   // The context menu asked for, by the mouse or the keyboard, to open at
@@ -196,6 +208,7 @@ class MonthGridView : public QWidget {
   void hideEvent(QHideEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
@@ -224,6 +237,7 @@ class MonthGridView : public QWidget {
     std::vector<QColor> colours;
     QFont font;
     qreal lineHeight = 0;
+    int events = 0;  // the first lines that are events (the rest: "+2 autres")
   };
   // Tile i's events of the month shown, none in another display.
   const std::vector<orv::AgendaTileLine>* AgendaLinesOf(int i) const;
@@ -264,6 +278,7 @@ class MonthGridView : public QWidget {
   void PaintFocusedDay(QPainter& p);
   int LastDay() const;
   int focusDay_ = 1;
+  std::pair<int, int> contextTarget_{0, -1};
   int pendingDay_ = 0;    // the day to focus once the month asked for is drawn
   bool pending_ = false;  // (counted back from its end when not positive)
 };

@@ -14,6 +14,7 @@
 
 #include "agenda_library.h"
 #include "contrast.h"
+#include "my_events_store.h"
 #include "plain_text.h"
 
 namespace orv::gui {
@@ -51,7 +52,8 @@ AgendasDialog::AgendasDialog(AgendaLibrary* library, QWidget* parent) : QDialog(
   auto* note = new QLabel(
       QStringLiteral("Vos agendas (fichiers iCalendar .ics) sont montrés à côté des fêtes : dans le calendrier, "
                      "la liste de l'année, la recherche et les impressions. Orvalis les lit là où ils sont, sans "
-                     "jamais les modifier, et les relit quand ils changent."),
+                     "jamais les modifier, et les relit quand ils changent. Le premier, « Mes rendez-vous », "
+                     "est le vôtre : Orvalis y écrit les rendez-vous que vous ajoutez."),
       this);
   note->setWordWrap(true);
 
@@ -70,12 +72,18 @@ AgendasDialog::AgendasDialog(AgendaLibrary* library, QWidget* parent) : QDialog(
   colour_->setObjectName(QStringLiteral("CouleurAgenda"));
   remove_ = new QPushButton(QStringLiteral("&Retirer"), this);
   remove_->setObjectName(QStringLiteral("RetirerAgenda"));
-  for (QPushButton* b : {add_, colour_, remove_}) b->setAutoDefault(false);
+  import_ = new QPushButton(QStringLiteral("&Importer dans mes rendez-vous"), this);
+  import_->setObjectName(QStringLiteral("ImporterAgenda"));
+  import_->setToolTip(QStringLiteral("Copie les événements de l'agenda choisi dans « Mes rendez-vous », où "
+                                     "ils peuvent être modifiés"));
+  for (QPushButton* b : {add_, colour_, remove_, import_}) b->setAutoDefault(false);
 
   auto* side = new QVBoxLayout;
   side->addWidget(add_);
   side->addWidget(colour_);
   side->addWidget(remove_);
+  side->addSpacing(8);
+  side->addWidget(import_);
   side->addStretch(1);
   auto* row = new QHBoxLayout;
   row->addWidget(list_, 1);
@@ -109,6 +117,7 @@ AgendasDialog::AgendasDialog(AgendaLibrary* library, QWidget* parent) : QDialog(
   connect(add_, &QPushButton::clicked, this, &AgendasDialog::AddFiles);
   connect(colour_, &QPushButton::clicked, this, &AgendasDialog::ChangeColour);
   connect(remove_, &QPushButton::clicked, this, &AgendasDialog::RemoveCurrent);
+  connect(import_, &QPushButton::clicked, this, &AgendasDialog::ImportCurrent);
   connect(list_, &QListWidget::itemChanged, this, &AgendasDialog::ItemChanged);
   connect(list_, &QListWidget::currentRowChanged, this, &AgendasDialog::UpdateButtons);
   connect(list_, &QListWidget::itemActivated, this, &AgendasDialog::ChangeColour);
@@ -158,9 +167,22 @@ void AgendasDialog::ItemChanged(QListWidgetItem* item) {
 }
 
 void AgendasDialog::UpdateButtons() {
-  const bool chosen = list_->currentRow() >= 0;
+  const int row = list_->currentRow();
+  const std::vector<AgendaRow> rows = library_->list().Rows();
+  const bool chosen = row >= 0 && row < static_cast<int>(rows.size());
   colour_->setEnabled(chosen);
-  remove_->setEnabled(chosen);
+  remove_->setEnabled(chosen && rows[static_cast<std::size_t>(row)].removable);
+  // Another agenda that reads: the own one is where events are copied to.
+  import_->setEnabled(chosen && rows[static_cast<std::size_t>(row)].removable &&
+                      rows[static_cast<std::size_t>(row)].readable);
+}
+
+bool AgendasDialog::ImportCurrent() {
+  const int row = list_->currentRow();
+  if (row < 0 || row >= library_->list().size() || row == library_->ownRow()) return false;
+  const AgendaRow r = library_->list().Rows()[static_cast<std::size_t>(row)];
+  return library_->myEvents()->ImportFile(QString::fromStdString(library_->list().entry(row).path),
+                                          FromUtf8(r.name));
 }
 
 void AgendasDialog::AddFiles() {
@@ -181,7 +203,7 @@ void AgendasDialog::ChangeColour() {
 
 void AgendasDialog::RemoveCurrent() {
   const int row = list_->currentRow();
-  if (row < 0) return;
+  if (row < 0 || !remove_->isEnabled()) return;
   library_->Remove(row);
   if (list_->count() > 0) list_->setCurrentRow(std::min(row, list_->count() - 1));
 }

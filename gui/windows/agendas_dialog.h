@@ -1,7 +1,9 @@
 // "Agendas…" of the File menu: the user's calendar files shown beside the
 // feasts, each with its name, its colour and its box; "Ajouter…" takes an
 // .ics file, "Couleur…" changes the colour of the chosen one, "Retirer"
-// takes it off the list (the file stays as it is). A file that cannot be
+// takes it off the list (the file stays as it is); "Importer dans mes
+// rendez-vous" copies the chosen agenda's events into the user's own, which
+// is always the first row and cannot be taken off. A file that cannot be
 // read is listed with the reason. Every change is made at once (the
 // library stores it and the main window draws again); "Fermer" closes.
 #pragma once
@@ -50,6 +52,9 @@ class AgendasDialog : public QDialog {
   void AddFiles();
   void ChangeColour();
   void RemoveCurrent();
+  // "Importer dans mes rendez-vous": the chosen agenda's events copied into
+  // the user's own; says how many. False when nothing was written.
+  bool ImportCurrent();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
@@ -65,6 +70,7 @@ class AgendasDialog : public QDialog {
   QPushButton* add_ = nullptr;     // AjouterAgenda
   QPushButton* colour_ = nullptr;  // CouleurAgenda
   QPushButton* remove_ = nullptr;  // RetirerAgenda
+  QPushButton* import_ = nullptr;  // ImporterAgenda
   FileChooser chooseFiles_;
   ColourChooser chooseColour_;
   bool filling_ = false;

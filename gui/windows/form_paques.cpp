@@ -114,6 +114,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   createSearch();
   createYearAtGlance();
   createAgendas();
+  createMyEvents();
   GrowForSixRows();
 }
 
@@ -138,6 +139,7 @@ void FormPaques::createActions() {
       {&FormPaques::mimprimFetes_, "MimprimFetes", "Fêtes de l'année", true},
       {&FormPaques::mpatap_, "Mpatap", "Calendrier 'Pataphysique", true},
       {&FormPaques::mexportIcal_, "MExportIcal", "Exporter les fêtes (iCalendar)...", true},
+      {&FormPaques::mnouveauRdv_, "MNouveauRdv", "&Nouveau rendez-vous…", true},
       {&FormPaques::mconfig_, "MConfig", "Configurer le lieu géographique", true},
       {&FormPaques::mani_, "MANI", "Configurer les dates anniversaires", true},
       {&FormPaques::mEnd_, "mEnd", "&Quitter", true},

@@ -17,14 +17,18 @@
 // too long for the tile, the whole text with the date in Frame4.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <QMainWindow>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 
+#include "agendas/my_event_actions.h"
+#include "agendas/my_events.h"
 #include "mainwindow/options.h"
 #include "month_grid_view.h"
 #include "mainwindow/year_view.h"
@@ -131,6 +135,12 @@ class FormPaques : public QMainWindow {
   // (the year windows, the Orthodox window).
   static QSize ScreenFitSize();
 
+  // The event dialog and the question of the scope (rendez_vous_dialog.h),
+  // unless replaced (the tests answer for the user).
+  using EventEditor = std::function<std::optional<orv::MyEvent>(QWidget*, const orv::MyEvent&, bool isNew)>;
+  using ScopeAsker = std::function<std::optional<orv::EditScope>(QWidget*, bool deleting)>;
+  void setEventDialogs(EventEditor editor, ScopeAsker asker);
+
  public slots:
   void OpenHelp();
   void ShowAbout();
@@ -209,6 +219,21 @@ class FormPaques : public QMainWindow {
   AgendaLibrary* agendaLibrary() const { return agendas_; }
   AgendasDialog* agendasDialog() const;
 
+  // The user's own events (form_paques_my_events.cpp).
+  // "Nouveau rendez-vous…" (Ctrl+N): a new event on the grid's day.
+  void NewEvent();
+  // A new event on day `day` of the month shown.
+  void NewEventOn(int day);
+  // An event of the own agenda changed or deleted (for a repeated one, the
+  // scope asked first); a line of another agenda is left alone.
+  void ChangeEvent(const orv::EventLine& line);
+  void DeleteEvent(const orv::EventLine& line);
+  // "Défaire" (Ctrl+Z) and "Refaire" (Ctrl+Maj+Z) of the own events.
+  void UndoEventChange();
+  void RedoEventChange();
+  // The menu's entries for the events of `lines` added to `menu`.
+  void AddEventEntries(QMenu* menu, const std::vector<orv::EventLine>& lines);
+
   // Another start of the program asked for the window (single_instance.h):
   // the window forward, on the day asked for when there is one.
   void AnswerRequest(const orv::gui::InstanceRequest& request);
@@ -233,6 +258,17 @@ class FormPaques : public QMainWindow {
   void createSearch();
   void createYearAtGlance();
   void createAgendas();
+  void createMyEvents();
+  // A double click on a tile, or Enter on the focused day (MonthGridView).
+  void DayActivated(int day, int line);
+  // The year list's menu, on line `line`.
+  void FeastLineMenu(int line, QPoint globalPos);
+  // A double click on line `line` of the year list: its own event opened
+  // (false when it has none).
+  bool OpenFeastLineEvent(int line);
+  // The grid's menu: "Nouveau rendez-vous…" on its day, and its events.
+  void AddDayEntries(QMenu* menu);
+  void UpdateUndoEntries();
   // The stored agendas read, before the first year is computed.
   void LoadAgendas();
   // The day groups the tiles show as captions: the year's, less the
@@ -347,6 +383,11 @@ class FormPaques : public QMainWindow {
   SecondCalendarMenu* secondMenu_ = nullptr;  // "Second calendrier"
   QAction* mrappels_ = nullptr;     // MRappels: "Rappels..."
   QAction* magendas_ = nullptr;     // MAgendas: "Agendas…"
+  QAction* mnouveauRdv_ = nullptr;  // MNouveauRdv: "Nouveau rendez-vous…"
+  QAction* mdefaire_ = nullptr;     // MDefaire: "Défaire" the own events' last change
+  QAction* mrefaire_ = nullptr;     // MRefaire
+  EventEditor editEvent_;
+  ScopeAsker askScope_;
   AgendaLibrary* agendas_ = nullptr;
   QPointer<AgendasDialog> agendasDialog_;
   std::vector<DayGroup> tileGroups_;

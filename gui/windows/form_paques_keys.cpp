@@ -110,6 +110,7 @@ void FormPaques::createShortcuts() {
   connect(grid_, &MonthGridView::contextMenuAsked, this, [this](QPoint at) {
     QMenu menu(this);
     menu.setObjectName(QStringLiteral("MenuGrille"));
+    AddDayEntries(&menu);
     menu.addMenu(secondMenu_);
     menu.exec(at);
   });
@@ -175,6 +176,8 @@ void FormPaques::MonthDrawn() {
 }
 
 void FormPaques::FeastLineOpened(int line) {
+  // A line of the user's own events opens one to be changed.
+  if (OpenFeastLineEvent(line)) return;
   const int month = MonthOfFeastLine(view_, line);
   selection_->setMonth(month);
 }

@@ -128,17 +128,19 @@ class AgendasTest : public QObject {
     dialog.show();
     Child<QAbstractButton>(dialog, "AjouterAgenda")->click();
     auto* list = Child<QListWidget>(dialog, "ListeAgendas");
-    QCOMPARE(list->count(), 4);
+    // The user's own agenda first, always there (its file not written yet).
+    QCOMPARE(list->count(), 5);
     const struct {
       const char* name;
       const char* detail;  // the start of the second line
     } rows[] = {
+        {"Mes rendez-vous", "Mes rendez-vous.ics — aucun événement"},
         {"Club", "club.ics — 2 événements"},
         {"Anniversaires de Léa", "Anniversaires de Léa.ics — 2 événements"},
         {"notes.ics", "Illisible : ce n'est pas un fichier iCalendar"},
         {"parti.ics", "Illisible : fichier introuvable"},
     };
-    for (int i = 0; i < 4; ++i) {
+    for (int i = 0; i < 5; ++i) {
       const QStringList lines = list->item(i)->text().split(QLatin1Char('\n'));
       QCOMPARE(lines.value(0), QString::fromUtf8(rows[i].name));
       QVERIFY2(lines.value(1).startsWith(QString::fromUtf8(rows[i].detail)), qPrintable(lines.value(1)));
@@ -146,13 +148,13 @@ class AgendasTest : public QObject {
     }
     // Each its own colour; the unreadable ones shown nowhere.
     QCOMPARE(QSet<QRgb>({library.ColourOf(0).rgb(), library.ColourOf(1).rgb(), library.ColourOf(2).rgb(),
-                         library.ColourOf(3).rgb()})
+                         library.ColourOf(3).rgb(), library.ColourOf(4).rgb()})
                  .size(),
-             4);
+             5);
     const std::vector<orv::ListedAgenda> shown = library.Shown();
-    QCOMPARE(shown.size(), std::size_t{4});
-    QVERIFY(shown[0].checked && shown[1].checked && !shown[2].checked && !shown[3].checked);
-    QCOMPARE(dialog.currentRow(), 3);
+    QCOMPARE(shown.size(), std::size_t{5});
+    QVERIFY(shown[0].checked && shown[1].checked && shown[2].checked && !shown[3].checked && !shown[4].checked);
+    QCOMPARE(dialog.currentRow(), 4);
     SaveShot(dialog, QStringLiteral("agendas"));
 
     // F1 and "Aide" ask for the help page.
@@ -163,36 +165,41 @@ class AgendasTest : public QObject {
     // The same file again: no second row.
     dialog.setFileChooser([&](QWidget*) { return QStringList{club}; });
     Child<QAbstractButton>(dialog, "AjouterAgenda")->click();
-    QCOMPARE(list->count(), 4);
-    QCOMPARE(dialog.currentRow(), 0);
+    QCOMPARE(list->count(), 5);
+    QCOMPARE(dialog.currentRow(), 1);
 
     // A colour of the user's, stored.
     dialog.setColourChooser([](QWidget*, const QColor&) { return std::optional<QColor>(QColor(0x12, 0x34, 0x56)); });
     Child<QAbstractButton>(dialog, "CouleurAgenda")->click();
-    QCOMPARE(library.ColourOf(0), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(library.ColourOf(1), QColor(0x12, 0x34, 0x56));
     QCOMPARE(QSettings().value(QStringLiteral("Agendas/1/Couleur")).toString(), QStringLiteral("#123456"));
     // The colour dialog closed without a choice changes nothing.
     dialog.setColourChooser([](QWidget*, const QColor&) { return std::optional<QColor>(); });
     Child<QAbstractButton>(dialog, "CouleurAgenda")->click();
-    QCOMPARE(library.ColourOf(0), QColor(0x12, 0x34, 0x56));
+    QCOMPARE(library.ColourOf(1), QColor(0x12, 0x34, 0x56));
 
     // Unticked: kept, shown nowhere.
-    list->item(1)->setCheckState(Qt::Unchecked);
-    QVERIFY(!library.list().entry(1).checked);
-    QVERIFY(!library.Shown()[1].checked);
+    list->item(2)->setCheckState(Qt::Unchecked);
+    QVERIFY(!library.list().entry(2).checked);
+    QVERIFY(!library.Shown()[2].checked);
     QCOMPARE(QSettings().value(QStringLiteral("Agendas/2/Visible")).toString(), QStringLiteral("0"));
 
     // Removed: the row goes, the file stays as it was.
-    list->setCurrentRow(0);
+    list->setCurrentRow(1);
     Child<QAbstractButton>(dialog, "RetirerAgenda")->click();
-    QCOMPARE(list->count(), 3);
-    QCOMPARE(list->item(0)->text().split(QLatin1Char('\n')).value(0), QStringLiteral("Anniversaires de Léa"));
+    QCOMPARE(list->count(), 4);
+    QCOMPARE(list->item(1)->text().split(QLatin1Char('\n')).value(0), QStringLiteral("Anniversaires de Léa"));
     QCOMPARE(QSettings().value(QStringLiteral("Agendas/Nombre")).toString(), QStringLiteral("3"));
     QCOMPARE(orv::guitest::FileBytes(club), clubBytes);
-    // Nothing to remove or colour once the list is empty.
-    while (list->count() > 0) Child<QAbstractButton>(dialog, "RetirerAgenda")->click();
+    // The own agenda stays when all the others are gone: it can be
+    // coloured, never removed.
+    list->setCurrentRow(list->count() - 1);
+    while (list->count() > 1) Child<QAbstractButton>(dialog, "RetirerAgenda")->click();
+    QCOMPARE(dialog.currentRow(), 0);
     QVERIFY(!Child<QAbstractButton>(dialog, "RetirerAgenda")->isEnabled());
-    QVERIFY(!Child<QAbstractButton>(dialog, "CouleurAgenda")->isEnabled());
+    QVERIFY(Child<QAbstractButton>(dialog, "CouleurAgenda")->isEnabled());
+    Child<QAbstractButton>(dialog, "RetirerAgenda")->click();
+    QCOMPARE(list->count(), 1);
   }
 
   // The swatch reads on the tiles' black whatever colour was picked.
@@ -257,8 +264,10 @@ class AgendasTest : public QObject {
     // And the window starts on such a section.
     auto w = std::make_unique<FormPaques>();
     w->StartUp();
-    QCOMPARE(w->agendaLibrary()->list().size(), 1);
-    QVERIFY(!w->agendaLibrary()->Shown()[0].checked);  // "/a, b.ics" does not exist
+    // The user's own agenda, then the stored one.
+    QCOMPARE(w->agendaLibrary()->list().size(), 2);
+    QVERIFY(w->agendaLibrary()->list().entry(0).own);
+    QVERIFY(!w->agendaLibrary()->Shown()[1].checked);  // "/a, b.ics" does not exist
   }
 
   // The file changed on disk, in place or replaced by rename as editors
@@ -285,7 +294,7 @@ class AgendasTest : public QObject {
 
     QVERIFY(QFile::remove(path));
     QTRY_VERIFY(grid.agendaLines(TileOf(grid, 12)).isEmpty());
-    QCOMPARE(w->agendaLibrary()->list().Rows()[0].detail, std::string("Illisible : fichier introuvable"));
+    QCOMPARE(w->agendaLibrary()->list().Rows()[1].detail, std::string("Illisible : fichier introuvable"));
     orv::guitest::WriteFile(path, Calendar("Club", "Piscine"));
     QTRY_COMPARE(grid.agendaLines(TileOf(grid, 12)), QStringList{QStringLiteral("14:30 Piscine")});
   }
@@ -353,11 +362,13 @@ class AgendasTest : public QObject {
     {
       IcalExportDialog dialog(2027, w->Families());
       dialog.setAgendas(w->agendaLibrary()->Shown());
-      auto* box = Child<QCheckBox>(dialog, "FamilleAgenda(0)");
+      // The user's own agenda first, then the files in their places.
+      QCOMPARE(Child<QCheckBox>(dialog, "FamilleAgenda(0)")->text(), QStringLiteral("Agenda : Mes rendez-vous"));
+      auto* box = Child<QCheckBox>(dialog, "FamilleAgenda(1)");
       QVERIFY(box);
       QCOMPARE(box->text(), QStringLiteral("Agenda : Club"));
       QVERIFY(box->isChecked());
-      QCOMPARE(dialog.Agendas().size(), std::size_t{3});
+      QCOMPARE(dialog.Agendas().size(), std::size_t{4});
       // The agendas alone may be exported.
       for (QCheckBox* b : dialog.findChildren<QCheckBox*>())
         if (!b->objectName().startsWith(QStringLiteral("FamilleAgenda"))) b->setChecked(false);
@@ -370,7 +381,7 @@ class AgendasTest : public QObject {
     }
 
     // Unticked: nowhere.
-    w->agendaLibrary()->SetChecked(0, false);
+    w->agendaLibrary()->SetChecked(1, false);
     QVERIFY(!AnyLineHas(*w, QStringLiteral("Agenda : Club")));
     QVERIFY(grid.agendaLines(TileOf(grid, 12)).isEmpty());
     QVERIFY(AnyLineHas(*w, QStringLiteral("(Agenda : Vacances scolaires - Zone C)")));
@@ -393,13 +404,13 @@ class AgendasTest : public QObject {
 
     ReminderDialog dialog(QStringLiteral("/usr/bin/orvalis"));
     dialog.setAgendas(&library);
-    auto* box = Child<QCheckBox>(dialog, "RappelAgenda(0)");
+    auto* box = Child<QCheckBox>(dialog, "RappelAgenda(1)");
     QVERIFY(box);
     QCOMPARE(box->text(), QStringLiteral("Club"));
     QVERIFY(!box->isChecked());
     box->setChecked(true);
     dialog.accept();
-    QVERIFY(library.list().entry(0).reminded);
+    QVERIFY(library.list().entry(1).reminded);
     QVERIFY(told(library.Reminded()).contains(QStringLiteral("14:30 Piscine (Agenda : Club)")));
     // Without a window (the session's reminder): read from the settings.
     QVERIFY(told(std::nullopt).contains(QStringLiteral("14:30 Piscine (Agenda : Club)")));

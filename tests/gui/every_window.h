@@ -33,6 +33,7 @@
 #include "printing/year_feast_printout.h"
 #include "reminder_dialog.h"
 #include "reminder_panel.h"
+#include "rendez_vous_dialog.h"
 #include "repartition.h"
 #include "russe.h"
 #include "saints_search.h"
@@ -100,6 +101,7 @@ inline std::vector<WindowMaker> EveryWindow(const QString& anniversaries = QStri
          reminders[1].text = "Paul";
          return Make<ReminderPanel>(reminders);
        }},
+      {"RendezVous", [] { return Make<RendezVousDialog>(orv::NewEventOnDay({2024, 12, 10}, "Europe/Paris"), true); }},
       {"SaintsSearch", [] { return Make<SaintsSearch>(); }},
       // A day with an eclipse seen from Paris: every section shows.
       {"CielDuJour",

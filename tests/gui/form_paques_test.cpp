@@ -675,7 +675,8 @@ void FormPaquesTest::menus() {
   };
   const Row rows[] = {
       {"mFichiers",
-       {"&Fêtes mobiles orthodoxes russes", "-", "Correspondance des Calendriers...",
+       {"&Nouveau rendez-vous…", "&Défaire", "R&efaire", "-", "&Fêtes mobiles orthodoxes russes", "-",
+        "Correspondance des Calendriers...",
         "Calendrier &Musulman", "Calendrier &Juif (Hébreu)", "Calendrier 'Pataphysique", "-",
         "Rechercher…", "Date des Saints", "Le &ciel du jour…", "L'&année", "Imprimer le mois…", "Imprimer l'année…", "Imprimer",
         "Exporter les fêtes (iCalendar)...", "A&gendas…", "-",
@@ -700,9 +701,11 @@ void FormPaquesTest::menus() {
   QCOMPARE(titles, (QStringList{"&Fichier", "&Bizarreries", "&Aide"}));
 
   // Every entry of the menus opens its window.
+  // (but the undo of the own events, with nothing to undo yet).
   for (QAction* a : w->findChildren<QAction*>()) {
     if (a->objectName().isEmpty() || a->menu() != nullptr) continue;
-    QVERIFY2(a->isEnabled(), qPrintable(a->objectName()));
+    const bool undo = a->objectName() == QStringLiteral("MDefaire") || a->objectName() == QStringLiteral("MRefaire");
+    QVERIFY2(a->isEnabled() != undo, qPrintable(a->objectName()));
   }
 
   auto* file = Child<QMenu>(*w, "mFichiers");

@@ -359,13 +359,13 @@ class KeyboardTest : public QObject {
     auto* panel = w.findChild<QFrame*>(QStringLiteral("Frame4"));
     QVERIFY(panel && !panel->isVisible());
     QTest::keyClick(grid, Qt::Key_Left);
-    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Space);  // Enter writes an event on the day
     QVERIFY(panel->isVisible());
     QCOMPARE(Child<QLabel>(*panel, "Label8")->text(), QStringLiteral("14 Juillet 2024"));
     QVERIFY(Child<QLabel>(*panel, "Label2")->text().contains(QStringLiteral("Fête nationale")));
     QTest::keyClick(grid, Qt::Key_Right);  // moving on closes it
     QVERIFY(!panel->isVisible());
-    QTest::keyClick(grid, Qt::Key_Enter);
+    QTest::keyClick(grid, Qt::Key_Space);
     QVERIFY(panel->isVisible());
     QTest::keyClick(grid, Qt::Key_Escape);
     QVERIFY(!panel->isVisible());

@@ -413,7 +413,7 @@ class ReadabilityTest : public QObject {
       // The help, the print preview and the dialogs keep the desktop's font throughout.
       static const QStringList kDesktopFont = {QStringLiteral("Aide"), QStringLiteral("Apercu"), QStringLiteral("IcalExportDialog"),
                                                QStringLiteral("ReminderDialog"), QStringLiteral("ReminderPanel"),
-                                               QStringLiteral("Agendas")};
+                                               QStringLiteral("Agendas"), QStringLiteral("RendezVous")};
       QVERIFY2(asked > 0 || kDesktopFont.contains(QLatin1String(maker.name)), maker.name);
     }
     FormPaques main;

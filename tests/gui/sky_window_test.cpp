@@ -203,12 +203,12 @@ class SkyWindowTest : public QObject {
     QCOMPARE(sky->day(), DayFromCivil(2024, 12, 11));
     sky->close();
 
-    // Enter alone: the tile panel, not the sky.
+    // Space alone: the tile panel, not the sky (Enter writes an event).
     w.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&w));
     grid->setFocus(Qt::TabFocusReason);
     QTest::keyClick(grid, Qt::Key_Right);
-    QTest::keyClick(grid, Qt::Key_Return);
+    QTest::keyClick(grid, Qt::Key_Space);
     QVERIFY(!sky->isVisible());
     QVERIFY(Child<QWidget>(w, "Frame4")->isVisible());
     QTest::keyClick(grid, Qt::Key_Escape);

@@ -462,9 +462,11 @@ std::optional<MyEvent> ReadEvent(const std::string& text, const ZoneNames& zones
   } else if (const auto d = DurationSeconds(c.get())) {
     endSeconds = startSeconds + *d;
   }
-  // Within the years of a date, and never before the start.
-  const std::int64_t lastSecond = DayFromGregorian(kLastEventYear, 12, 31).value * 86400 + 86399;
-  endSeconds = std::clamp(endSeconds, startSeconds, lastSecond);
+  // Within the years of a date (an end the file can write: by the last
+  // day's start for a date, its last minute for a time), never before the
+  // start.
+  const std::int64_t lastSecond = DayFromGregorian(kLastEventYear, 12, 31).value * 86400 + (start.date ? 0 : 86340);
+  endSeconds = std::max(startSeconds, std::min(endSeconds, lastSecond));
   if (start.date) {
     const std::int64_t days = (endSeconds - startSeconds + 86399) / 86400;
     e.lastDay = DateOf(start.day + std::max<std::int64_t>(days, 1) - 1);
@@ -583,23 +585,18 @@ std::string WrittenTime(const Clockwork& w, DayNumber day, std::optional<int> se
   return IcalDigits(day, *second, w.mode == TimeMode::Utc);
 }
 
-icalproperty* TimeProperty(icalproperty_kind kind, const Clockwork& w, DayNumber day, std::optional<int> second) {
+// A date or time property's line ("DTSTART;TZID=Europe/Paris:20270304T180000").
+// Written here rather than by libical, which writes no year after 3000.
+std::string TimeLine(std::string_view name, const Clockwork& w, DayNumber day, std::optional<int> second) {
   // Past midnight of the day's end: the next day at 0:00.
   if (second && *second >= 86400) {
     day = day + 1;
     second = *second - 86400;
   }
-  const std::string digits = WrittenTime(w, day, second);
-  const icaltimetype t = icaltime_from_string(digits.c_str());
-  icalproperty* p = nullptr;
-  switch (kind) {
-    case ICAL_DTSTART_PROPERTY: p = icalproperty_new_dtstart(t); break;
-    case ICAL_DTEND_PROPERTY: p = icalproperty_new_dtend(t); break;
-    case ICAL_EXDATE_PROPERTY: p = icalproperty_new_exdate(t); break;
-    default: p = icalproperty_new_recurrenceid(t); break;
-  }
-  if (w.mode == TimeMode::Zoned && second) icalproperty_add_parameter(p, icalparameter_new_tzid(w.zone.c_str()));
-  return p;
+  std::string line(name);
+  if (w.mode == TimeMode::Date || !second) line += ";VALUE=DATE";
+  else if (w.mode == TimeMode::Zoned) line += ";TZID=" + w.zone;
+  return line + ":" + WrittenTime(w, day, second);
 }
 
 // The RRULE of a kind the form shows, starting on the day the file writes.
@@ -723,57 +720,58 @@ void AppendEvent(std::vector<std::string>& out, const MyEvent& e, const MyEvent*
                  std::set<std::string>& zonesUsed) {
   const Clockwork w = ClockworkOf(e);
   if (w.mode == TimeMode::Zoned) zonesUsed.insert(w.zone);
+  // The texts by libical (its escapes); the times and the rule by the lines
+  // above.
   const Component c(icalcomponent_new_vevent());
   const std::string uid = SafeText(e.uid);
   icalcomponent_add_property(
       c.get(), icalproperty_new_uid((uid.empty() ? FallbackUid(e.title + IcalDigits(DayOf(e.firstDay), {}, false)) : uid).c_str()));
-  icalcomponent_add_property(c.get(), icalproperty_new_dtstamp(icaltime_from_string(
-                                          (IsStamp(e.stamp) ? e.stamp : stamp).c_str())));
+  AddText(c.get(), icalproperty_new_summary, e.title);
+  AddText(c.get(), icalproperty_new_location, e.location);
+  AddText(c.get(), icalproperty_new_description, e.note);
+  std::vector<std::string> texts = UnfoldedLines(c.get());
+  // BEGIN:VEVENT, UID, the texts, END:VEVENT.
+  if (texts.size() < 3) return;
+  std::vector<std::string> lines(texts.begin(), texts.begin() + 2);
+  lines.push_back("DTSTAMP:" + (IsStamp(e.stamp) ? e.stamp : stamp));
   const DayNumber first = DayOf(e.firstDay);
   DayNumber last = std::max(first, DayOf(e.lastDay));
+  // The last day a file can write.
+  const DayNumber lastWritten = DayFromGregorian(kLastEventYear, 12, 31);
   if (!e.startMinute) {
-    icalcomponent_add_property(c.get(), TimeProperty(ICAL_DTSTART_PROPERTY, w, first, std::nullopt));
-    icalcomponent_add_property(c.get(), TimeProperty(ICAL_DTEND_PROPERTY, w, last + 1, std::nullopt));
+    lines.push_back(TimeLine("DTSTART", w, first, std::nullopt));
+    lines.push_back(TimeLine("DTEND", w, std::min(last + 1, lastWritten), std::nullopt));
   } else {
     const int startMinute = std::clamp(*e.startMinute, 0, 1439);
     int endMinute = std::clamp(e.endMinute.value_or(startMinute), 0, 1440);
     if (last == first && endMinute < startMinute) endMinute = startMinute;
-    icalcomponent_add_property(c.get(), TimeProperty(ICAL_DTSTART_PROPERTY, w, first, startMinute * 60));
-    icalcomponent_add_property(c.get(), TimeProperty(ICAL_DTEND_PROPERTY, w, last, endMinute * 60));
+    if (last == lastWritten && endMinute == 1440) endMinute = std::max(startMinute, 1439);
+    lines.push_back(TimeLine("DTSTART", w, first, startMinute * 60));
+    lines.push_back(TimeLine("DTEND", w, last, endMinute * 60));
   }
-  AddText(c.get(), icalproperty_new_summary, e.title);
-  AddText(c.get(), icalproperty_new_location, e.location);
-  AddText(c.get(), icalproperty_new_description, e.note);
+  lines.insert(lines.end(), texts.begin() + 2, texts.end() - 1);
   const bool changedOccurrence = e.replaces.has_value();
   const bool repeats = !changedOccurrence && e.repeat.kind != RepeatKind::None &&
                        (e.repeat.kind != RepeatKind::Other || !e.repeat.otherRule.empty());
   if (repeats && e.repeat.kind != RepeatKind::Other) {
-    const std::string rule = RuleText(e, w);
-    icalcomponent_add_property(c.get(), icalproperty_new_rrule(icalrecurrencetype_from_string(rule.c_str())));
-    icalerror_clear_errno();
+    lines.push_back("RRULE:" + RuleText(e, w));
+  } else if (repeats) {
+    std::string rule = SafeText(e.repeat.otherRule);
+    std::replace(rule.begin(), rule.end(), '\n', ' ');
+    lines.push_back("RRULE:" + rule);
   }
+  const std::optional<int> startSecond =
+      e.startMinute ? std::optional<int>(std::clamp(*e.startMinute, 0, 1439) * 60) : std::nullopt;
   if (repeats)
     for (const CivilDate& x : e.exceptions)
-      if (Writable(x))
-        icalcomponent_add_property(
-            c.get(), TimeProperty(ICAL_EXDATE_PROPERTY, w, DayOf(x),
-                                  e.startMinute ? std::optional<int>(std::clamp(*e.startMinute, 0, 1439) * 60)
-                                                : std::nullopt));
+      if (Writable(x)) lines.push_back(TimeLine("EXDATE", w, DayOf(x), startSecond));
   if (changedOccurrence && Writable(*e.replaces)) {
     const MyEvent& on = master ? *master : e;
     const Clockwork mw = ClockworkOf(on);
     if (mw.mode == TimeMode::Zoned) zonesUsed.insert(mw.zone);
-    icalcomponent_add_property(
-        c.get(), TimeProperty(ICAL_RECURRENCEID_PROPERTY, mw, DayOf(*e.replaces),
-                              on.startMinute ? std::optional<int>(std::clamp(*on.startMinute, 0, 1439) * 60)
-                                             : std::nullopt));
-  }
-  std::vector<std::string> lines = UnfoldedLines(c.get());
-  if (!lines.empty() && lines.back() == "END:VEVENT") lines.pop_back();
-  if (repeats && e.repeat.kind == RepeatKind::Other) {
-    std::string rule = SafeText(e.repeat.otherRule);
-    std::replace(rule.begin(), rule.end(), '\n', ' ');
-    lines.push_back("RRULE:" + rule);
+    lines.push_back(TimeLine("RECURRENCE-ID", mw, DayOf(*e.replaces),
+                             on.startMinute ? std::optional<int>(std::clamp(*on.startMinute, 0, 1439) * 60)
+                                            : std::nullopt));
   }
   const KeptParts kept = SortedKept(e.kept);
   lines.insert(lines.end(), kept.properties.begin(), kept.properties.end());
@@ -873,7 +871,8 @@ bool Taken(const std::vector<MyEvent>& events, std::string_view uid) {
 MyEventsRead ParseMyEvents(std::string_view text) {
   QuietLibical();
   MyEventsRead out;
-  if (TrimBlanks(text).empty()) return out;
+  if (std::all_of(text.begin(), text.end(), [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }))
+    return out;
   const Split split = SplitCalendar(text);
   if (!split.isCalendar) {
     out.calendar = false;
@@ -903,14 +902,14 @@ MyEventsRead ParseMyEvents(std::string_view text) {
       e.replaces.reset();
       e.uid = uids.Claim(std::move(e.uid));
     }
-  std::map<std::string_view, std::vector<std::size_t>> changed;
+  std::map<std::string, std::vector<std::size_t>> changed;
   for (std::size_t i = 0; i < read.size(); ++i)
     if (read[i].replaces) changed[read[i].uid].push_back(i);
   out.events.reserve(read.size());
   for (std::size_t i = 0; i < read.size(); ++i) {
     if (read[i].replaces) continue;
     const auto found = changed.find(read[i].uid);
-    const std::vector<std::size_t> its = found == changed.end() ? std::vector<std::size_t>() : found->second;
+    const std::vector<std::size_t> its = found == changed.end() ? std::vector<std::size_t>() : std::move(found->second);
     out.events.push_back(std::move(read[i]));
     for (const std::size_t j : its) out.events.push_back(std::move(read[j]));
   }

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "core/civil_date.h"
 #include "core/day_number.h"
 #include "core/list_day.h"
 
@@ -35,6 +36,11 @@ struct FeastRecord {
   // an all-day event, and on the later days of one that spans several).
   int agenda = -1;
   std::optional<int> startMinute = std::nullopt;
+  // FeastFamily::Agenda: the occurrence the record is a day of
+  // (AgendaOccurrence::uid and ruleDay), so that a window can tell which
+  // event a row is.
+  std::string uid = {};
+  std::optional<CivilDate> ruleDay = std::nullopt;
 };
 
 // One feast of a day group on its own, with the agenda it comes from.

@@ -203,6 +203,8 @@ void AddAgendaEntries(std::vector<FeastRecord>& list, int year, const std::vecto
                                 FeastFamily::Agenda);
         r.agenda = a.index;
         if (starts) r.startMinute = o.startMinute;
+        r.uid = o.uid;
+        r.ruleDay = o.ruleDay;
         list.push_back(std::move(r));
       }
     }

@@ -83,6 +83,16 @@ std::vector<AgendaEntry> AgendaEntriesFromStore(const std::vector<StoredAgenda>&
   return out;
 }
 
+AgendaEntry OwnAgendaEntry(std::string path) {
+  AgendaEntry e;
+  e.path = std::move(path);
+  e.colour = kOwnAgendaColour;
+  e.checked = true;
+  e.reminded = true;
+  e.own = true;
+  return e;
+}
+
 StoredAgenda StoreOf(const AgendaEntry& entry) {
   return {entry.path, ColourText(entry.colour), entry.checked ? "1" : "0", entry.reminded ? "1" : "0"};
 }
@@ -117,7 +127,7 @@ int AgendaList::Add(const std::string& path, AgendaRead read) {
 }
 
 void AgendaList::Remove(int row) {
-  if (row < 0 || row >= size()) return;
+  if (row < 0 || row >= size() || entries_[static_cast<std::size_t>(row)].own) return;
   entries_.erase(entries_.begin() + row);
   reads_.erase(reads_.begin() + row);
 }
@@ -136,6 +146,12 @@ void AgendaList::SetReminded(int row, bool reminded) {
 
 void AgendaList::Replace(int row, AgendaRead read) {
   if (row >= 0 && row < size()) reads_[static_cast<std::size_t>(row)] = std::move(read);
+}
+
+int AgendaList::OwnRow() const {
+  for (std::size_t i = 0; i < entries_.size(); ++i)
+    if (entries_[i].own) return static_cast<int>(i);
+  return -1;
 }
 
 std::string ExportAgendaNote(const std::string& feasts, bool familiesChosen, std::size_t agendas) {
@@ -165,6 +181,7 @@ std::vector<AgendaRow> AgendaList::Rows() const {
     row.path = e.path;
     row.checked = e.checked;
     row.reminded = e.reminded;
+    row.removable = !e.own;
     row.colour = e.colour;
     row.readable = r.agenda != nullptr;
     if (r.agenda) {

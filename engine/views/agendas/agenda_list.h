@@ -48,8 +48,16 @@ struct AgendaEntry {
   AgendaColour colour;
   bool checked = true;        // shown in the views
   bool reminded = false;      // its events told among the reminders
+  // "Mes rendez-vous", the user's own events (my_events.h): always listed,
+  // first, never removed; its box and colour are kept apart from the rest.
+  bool own = false;
   friend bool operator==(const AgendaEntry&, const AgendaEntry&) = default;
 };
+
+// The own agenda's entry before the user changed anything: its colour, a
+// blue of its own beside the palette's, shown and reminded.
+inline constexpr AgendaColour kOwnAgendaColour = {0x8F, 0xA8, 0xFF};
+AgendaEntry OwnAgendaEntry(std::string path);
 
 // One agenda as the settings hold it, each value as its text (none: missing).
 struct StoredAgenda {
@@ -80,6 +88,7 @@ struct AgendaRow {
   bool readable = false;
   bool checked = true;
   bool reminded = false;
+  bool removable = true;  // "Retirer": every agenda but the user's own
   AgendaColour colour;
   friend bool operator==(const AgendaRow&, const AgendaRow&) = default;
 };
@@ -103,13 +112,15 @@ class AgendaList {
   // and read again instead. Returns its row. A path that is empty, not
   // absolute or holds a control character is not listed: -1.
   int Add(const std::string& path, AgendaRead read);
-  // "Retirer": the row goes; the file stays as it is.
+  // "Retirer": the row goes; the file stays as it is. The own agenda stays.
   void Remove(int row);
   void SetChecked(int row, bool checked);
   void SetColour(int row, AgendaColour colour);
   void SetReminded(int row, bool reminded);
   // The file read again (it changed on disk).
   void Replace(int row, AgendaRead read);
+  // The row of the own agenda, -1 when the list has none.
+  int OwnRow() const;
 
   std::vector<AgendaRow> Rows() const;
   // The agendas for the views: every row, by its place, checked when its

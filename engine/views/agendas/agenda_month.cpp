@@ -45,7 +45,8 @@ MonthAgendaLines AgendaLinesOfMonth(int year, int month, const std::vector<Liste
         const int key = starts ? *o.startMinute : -1;
         auto& day = keyed[static_cast<std::size_t>(d - first + 1)];
         day.emplace_back(key, a.index,
-                         AgendaTileLine{starts ? MinuteOfDayText(*o.startMinute) + " " + title : title, a.index});
+                         AgendaTileLine{starts ? MinuteOfDayText(*o.startMinute) + " " + title : title, a.index,
+                                        o.uid, o.ruleDay});
       }
     }
   }

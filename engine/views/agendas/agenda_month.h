@@ -18,6 +18,10 @@ namespace orv {
 struct AgendaTileLine {
   std::string text;
   int agenda = 0;  // the agenda's place in the user's list
+  // The occurrence the line shows (AgendaOccurrence::uid and ruleDay): with
+  // the agenda, which event a click on the line is about.
+  std::string uid;
+  std::optional<CivilDate> ruleDay;
   friend bool operator==(const AgendaTileLine&, const AgendaTileLine&) = default;
 };
 
