@@ -29,6 +29,8 @@
 
 #include "agenda_library.h"
 #include "agenda_store.h"
+#include "agendas/my_events.h"
+#include "my_events_store.h"
 #include "agendas/agenda_list.h"
 #include "alarm_teller.h"
 #include "app_setup.h"
@@ -119,6 +121,7 @@ class RemindersTest : public QObject {
   void theWindowAndTheCompanionGiveEachAlarmOnce();
   void theCompanionWithoutAlarmsOrRemindersSaysNothing();
   void theCompanionProgramStaysForItsAlarm();
+  void anEventWrittenInTheWindowRingsAtItsTime();
 
  private:
   // An agenda of the day 2026-12-15 (Paris): at 14:30 with an alarm a
@@ -968,6 +971,38 @@ void RemindersTest::theCompanionProgramStaysForItsAlarm() {
   QCOMPARE(p.exitCode(), 0);
   QTest::qWait(300);
   QCOMPARE(server_->calls.size(), 1);
+}
+
+// The user writes an appointment with a reminder while the window runs:
+// its alarm comes at its time, the own agenda unnamed in the line.
+void RemindersTest::anEventWrittenInTheWindowRingsAtItsTime() {
+  if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus: run under dbus-run-session");
+  QVERIFY(OwnService());
+  QFile::remove(orv::gui::MyEventsPath());
+  orv::gui::SetZoneForTesting(std::string("Europe/Paris"));
+  AlarmTeller::SetLookIntervalForTesting(40);
+  orv::gui::SetNowForTesting(kDentist - 600);
+  FormPaques w;
+  w.StartUp();
+  QVERIFY(w.alarmTeller());
+  QVERIFY(!w.alarmTeller()->alarmLeftToday());
+  orv::MyEvent dentist;
+  dentist.title = "Dentiste";
+  dentist.location = "3 rue des Lilas";
+  dentist.firstDay = dentist.lastDay = {2026, 12, 15};
+  dentist.startMinute = 14 * 60 + 30;
+  dentist.endMinute = 15 * 60;
+  dentist.zone = "Europe/Paris";
+  dentist.reminderMinutesBefore = 15;
+  orv::gui::MyEventsStore* store = w.agendaLibrary()->myEvents();
+  QVERIFY(store->Apply(orv::WithEventAdded(store->events(), dentist), QStringLiteral("Nouveau rendez-vous")));
+  QTRY_VERIFY(w.alarmTeller()->alarmLeftToday());
+  QTest::qWait(150);
+  QCOMPARE(server_->calls.size(), 0);
+  orv::gui::SetNowForTesting(kDentist);
+  QTRY_COMPARE(server_->calls.size(), 1);
+  QCOMPARE(server_->calls[0].body, QStringLiteral("Mardi 15 décembre, aujourd'hui : 14:30 Dentiste \u2014 3 rue des Lilas"));
+  QFile::remove(orv::gui::MyEventsPath());
 }
 
 QTEST_MAIN(RemindersTest)
