@@ -1,5 +1,7 @@
 #include "clock.h"
 
+#include <cmath>
+
 #include <QDateTime>
 #include <QElapsedTimer>
 
@@ -30,6 +32,11 @@ CivilDate CurrentDate() {
 std::int64_t CurrentSeconds() {
   if (fixedNow) return *fixedNow;
   if (startedAt) return *startedAt + sinceStart.elapsed() / 1000;
+  if (fixedToday) {
+    const JulianDate noon =
+        InstantOfLegalTime(CurrentZone(), DayFromGregorian(fixedToday->year, fixedToday->month, fixedToday->day), 12 * 60);
+    return static_cast<std::int64_t>(std::llround((noon - 2440587.5) * 86400.0));
+  }
   return QDateTime::currentSecsSinceEpoch();
 }
 

@@ -22,7 +22,8 @@ std::optional<int> FixedClockOffset();
 std::string CurrentZone();
 
 // Now, in seconds since 1970-01-01 00:00 UTC: the system clock, unless a test
-// has fixed it (the alarms ring by it).
+// has fixed it (the alarms ring by it). A test that fixed only today stands
+// at noon of that day, on the clock of CurrentZone().
 std::int64_t CurrentSeconds();
 
 // Fixes now (std::nullopt: the system clock again). Today is then the day
