@@ -3,6 +3,7 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
@@ -483,6 +484,47 @@ TEST(IcalExport, TheUsersOwnEventsGoOutAtTheirTimesWithTheirAlarms) {
   ASSERT_EQ(from2028.size(), 1u);
   EXPECT_EQ(from2028[0].label, "Réveillon");
   EXPECT_TRUE(FeastsOfYearWithAnniversaries(2028, none, {}, {}, "Europe/Paris", agendas, false).empty());
+}
+
+// An agenda's timed event at either end of the years a file can hold, and
+// alarms of any size a hand-written file may give.
+TEST(IcalExport, TimesAtTheEndsAndAlarmsOfAnySize) {
+  const auto timed = [](std::int64_t start, std::optional<int> alarm) {
+    Feast f{DayNumber{2440588 + start / 86400}, "Rendez-vous", Family::kAgenda, std::nullopt};
+    f.agenda = "Club";
+    f.start = start;
+    f.end = start + 3600;
+    f.reminderMinutesBefore = alarm;
+    return f;
+  };
+  constexpr std::int64_t kLastHour = 253402297200;   // 9999-12-31 23:00 UTC
+  constexpr std::int64_t kFirstHour = -62135596800;  // 0001-01-01 00:00 UTC
+  struct Row {
+    std::int64_t start;
+    std::optional<int> alarm;
+    const char* dates;      // as written; null: refused
+    std::optional<int> trigger;  // as libical reads it back, in seconds
+  } rows[] = {
+      {kFirstHour, 0, "DTSTART:00010101T000000Z\r\nDTEND:00010101T010000Z\r\n", 0},
+      {kLastHour - 1, -30, "DTSTART:99991231T225959Z\r\nDTEND:99991231T235959Z\r\n", 1800},
+      {kLastHour, std::nullopt, nullptr, std::nullopt},  // ends in the year 10000
+      {kFirstHour - 1, 15, nullptr, std::nullopt},
+      {0, std::numeric_limits<int>::max(), "DTSTART:19700101T000000Z\r\n", -10 * 366 * 86400},
+      {0, std::numeric_limits<int>::min(), "DTSTART:19700101T000000Z\r\n", 10 * 366 * 86400},
+  };
+  for (const Row& r : rows) {
+    const std::vector<Feast> one{timed(r.start, r.alarm)};
+    if (!r.dates) {
+      EXPECT_THROW(CalendarText(one, kStamp, "x"), UnwritableDay) << r.start;
+      continue;
+    }
+    const std::string text = CalendarText(one, kStamp, "x");
+    EXPECT_NE(text.find(r.dates), std::string::npos) << text;
+    const std::vector<ReadEvent> events = ParseEvents(text);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].trigger, r.trigger) << r.start;
+    EXPECT_NE(text.find("TRANSP:OPAQUE\r\n"), std::string::npos);
+  }
 }
 
 TEST(ExportForm, TypedYears) {
