@@ -815,6 +815,9 @@ void RemindersTest::theTimerWaitsForTheNextAlarm() {
       {kPool - 1, 1000, true},
       {kChoir + 1, 60000, false},      // the day's last given
       {December15Utc(22, 59, 59), 60000, false},
+      // The ends of the years the calendar shows.
+      {-62167219200, 60000, false},  // 1 January of the year 0, 00:00 UTC
+      {QDateTime(QDate(4000, 12, 31), QTime(23, 59, 59), Qt::UTC).toSecsSinceEpoch(), 60000, false},
   };
   for (const auto& r : rows) {
     orv::gui::SetNowForTesting(r.now);
