@@ -10,6 +10,7 @@
 
 #include "agendas/agenda.h"
 #include "core/day_number.h"
+#include "core/legal_time.h"
 #include "feasts/timed_reminders.h"
 
 namespace orv {
@@ -266,6 +267,54 @@ TEST(TimedReminders, AHostileRuleDoesNotHang) {
   for (const TimedReminder& r : day) EXPECT_EQ(r.uid, "spam@x");
   const auto centuries = TimedRemindersBetween({Utc(2000, 1, 1), Utc(2400, 1, 1), "UTC", listed});
   EXPECT_LE(centuries.size(), 400u * 2000u);
+}
+
+}  // namespace
+}  // namespace orv
+
+namespace orv {
+namespace {
+
+// Every half hour of every day of a year in two zones: an alarm less than a
+// day ahead is exactly that many minutes before its start; one a day ahead
+// reads the start's time on the clock of the day before (or the hour after,
+// when that day's clock skips it).
+TEST(TimedReminders, EveryHalfHourOfAYear) {
+  for (const char* zone : {kParis, "America/Santiago"}) {
+    std::vector<AgendaOccurrence> all;
+    for (DayNumber d = DayFromGregorian(2027, 1, 1); d <= DayFromGregorian(2027, 12, 31); ++d)
+      for (int minute = 0; minute < 1440; minute += 30)
+        for (const int lead : {0, 45, 1440}) {
+          AgendaOccurrence o;
+          o.firstDay = o.lastDay = d;
+          o.startMinute = minute;
+          o.reminderMinutesBefore = lead;
+          all.push_back(o);
+        }
+    const auto alarms = AlarmsOfOccurrences(all, zone, Utc(2026, 12, 1), Utc(2028, 2, 1));
+    ASSERT_EQ(alarms.size(), all.size()) << zone;
+    int checked = 0, skipped = 0;
+    for (const AgendaOccurrence& o : all) {
+      const std::int64_t start = SecondsOfJulian(InstantOfClockReading(zone, o.firstDay, *o.startMinute));
+      const auto found = AlarmsOfOccurrences({o}, zone, Utc(2026, 12, 1), Utc(2028, 2, 1));
+      ASSERT_EQ(found.size(), 1u);
+      const int lead = *o.reminderMinutesBefore;
+      if (lead < 1440) {
+        ASSERT_EQ(found[0].instant, start - lead * 60) << zone << " " << o.firstDay.value << " " << *o.startMinute;
+      } else {
+        // Read half a second on: an alarm on the very instant of a step reads the new clock.
+        const LegalTime read = ToLegalTime(zone, JulianOfSeconds(found[0].instant) + 0.5 / 86400);
+        ASSERT_EQ(read.day, o.firstDay - 1) << zone << " " << o.firstDay.value << " " << *o.startMinute;
+        ASSERT_TRUE(read.minuteOfDay == *o.startMinute || read.minuteOfDay == *o.startMinute + 60)
+            << zone << " " << o.firstDay.value << " " << *o.startMinute << " read " << read.minuteOfDay;
+        if (read.minuteOfDay != *o.startMinute) ++skipped;
+      }
+      ++checked;
+    }
+    EXPECT_EQ(checked, 365 * 48 * 3);
+    // Paris skips 02:00 and 02:30 once a year; Santiago its midnight hour.
+    EXPECT_EQ(skipped, zone == std::string(kParis) ? 2 : 2) << zone;
+  }
 }
 
 }  // namespace

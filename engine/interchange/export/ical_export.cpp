@@ -255,8 +255,8 @@ void AddAgendaEvents(std::vector<Feast>& feasts, int year, const std::vector<Lis
       f.agenda = a.agenda->Name();
       if (o.startMinute) {
         // The times on the zone's clock, as the reader placed them, back to UTC.
-        f.start = SecondsOf(InstantOfLegalTime(zone, o.firstDay, *o.startMinute));
-        const std::int64_t end = SecondsOf(InstantOfLegalTime(zone, o.lastDay, o.endMinute.value_or(*o.startMinute)));
+        f.start = SecondsOf(InstantOfClockReading(zone, o.firstDay, *o.startMinute));
+        const std::int64_t end = SecondsOf(InstantOfClockReading(zone, o.lastDay, o.endMinute.value_or(*o.startMinute)));
         f.end = std::max(*f.start, end);
       } else {
         f.lastDay = std::max(o.lastDay, o.firstDay);

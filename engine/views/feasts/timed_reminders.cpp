@@ -64,7 +64,7 @@ void AddAlarm(std::vector<TimedReminder>& out, const AgendaOccurrence& o, std::s
   // a day more either way.
   if (clockDay + 1 < firstDay || clockDay - 2 > lastDay) return;
   const int start = std::clamp(o.startMinute.value_or(0), 0, 1439);
-  const JulianDate moment = InstantOfLegalTime(zone, clockDay, start) - minutes / 1440.0;
+  const JulianDate moment = InstantOfClockReading(zone, clockDay, start) - minutes / 1440.0;
   if (!std::isfinite(moment)) return;
   const std::int64_t instant = SecondsOfJulian(moment);
   if (instant < from || instant >= to) return;
