@@ -118,7 +118,7 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   GrowForSixRows();
 }
 
-FormPaques::~FormPaques() = default;
+FormPaques::~FormPaques() { disconnect(qApp, nullptr, this, nullptr); }
 
 void FormPaques::createActions() {
   struct Item {
