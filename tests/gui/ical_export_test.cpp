@@ -508,6 +508,8 @@ void IcalExportTest::theUsersOwnEventsGoOutAtTheirTimes() {
   QVERIFY(box);
   QCOMPARE(box->text(), QStringLiteral("Agenda : Mes rendez-vous"));
   QVERIFY(box->isChecked());
+  d.show();
+  SaveShot(d, QStringLiteral("export-mes-rendez-vous"));
   orv::FeastFamilies none;
   for (const orv::FamilyOption& o : orv::kFamilyOptions) none.*o.member = false;
   QTemporaryDir dir;
