@@ -95,6 +95,13 @@ void MyEventsStore::Read() {
       agendaRead_ = ReadAgendaText(MyEventsText({}), native);
       return;
     case FileReadStatus::Read: {
+      // A blank file (emptied by hand, or by a disk that filled) holds
+      // nothing to lose: no events, as a missing one.
+      if (file.bytes.find_first_not_of(" \t\r\n") == std::string::npos) {
+        agendaRead_ = ReadAgendaText(MyEventsText({}), native);
+        agendaRead_.stamp = file.stamp;
+        return;
+      }
       const MyEventsRead read = ParseMyEvents(file.bytes);
       agendaRead_ = ReadAgendaText(file.bytes, native);
       agendaRead_.stamp = file.stamp;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -118,7 +119,10 @@ FormPaques::FormPaques(QWidget* parent) : QMainWindow(parent) {
   GrowForSixRows();
 }
 
-FormPaques::~FormPaques() { disconnect(qApp, nullptr, this, nullptr); }
+FormPaques::~FormPaques() {
+  // The focus moves as the window's parts go: this window no longer follows it.
+  disconnect(qApp, &QApplication::focusChanged, this, nullptr);
+}
 
 void FormPaques::createActions() {
   struct Item {

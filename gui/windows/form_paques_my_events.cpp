@@ -106,9 +106,11 @@ void FormPaques::UpdateUndoEntries() {
   const MyEventsStore* store = agendas_->myEvents();
   mdefaire_->setEnabled(store->canUndo());
   mrefaire_->setEnabled(store->canRedo());
-  mdefaire_->setText(store->canUndo() ? QStringLiteral("&Défaire : %1").arg(store->undoText())
+  // A title's own "&" is no mnemonic.
+  const auto plain = [](QString text) { return text.replace(QLatin1Char('&'), QStringLiteral("&&")); };
+  mdefaire_->setText(store->canUndo() ? QStringLiteral("&Défaire : %1").arg(plain(store->undoText()))
                                       : QStringLiteral("&Défaire"));
-  mrefaire_->setText(store->canRedo() ? QStringLiteral("R&efaire : %1").arg(store->redoText())
+  mrefaire_->setText(store->canRedo() ? QStringLiteral("R&efaire : %1").arg(plain(store->redoText()))
                                       : QStringLiteral("R&efaire"));
 }
 
@@ -123,7 +125,8 @@ void FormPaques::NewEventOn(int day) {
     QMessageBox::information(this, QStringLiteral("Mes rendez-vous"), FromUtf8(kNoEventThatYearText));
     return;
   }
-  const std::optional<MyEvent> written = editEvent_(this, *event, true);
+  // The dialog's own start: 9:00 to 10:00 in the windows' zone.
+  const std::optional<MyEvent> written = editEvent_(this, NewMyEventOn(event->firstDay), true);
   if (!written) return;
   MyEventsStore* store = agendas_->myEvents();
   store->Apply(WithEventAdded(store->events(), *written),

@@ -140,7 +140,8 @@ RendezVousDialog::RendezVousDialog(const MyEvent& event, bool isNew, QWidget* pa
   setObjectName(QStringLiteral("RendezVous"));
   setWindowTitle(isNew ? QStringLiteral("Nouveau rendez-vous") : QStringLiteral("Modifier le rendez-vous"));
   const std::string zone = CurrentZone();
-  form_ = FormOfEvent(event, zone.empty() ? SystemZoneName() : zone);
+  const std::string userZone = zone.empty() ? SystemZoneName() : zone;
+  form_ = FormOfEvent(isNew ? NewEventFrom(event, userZone) : event, userZone);
   CreateFields();
   CreateLayout();
   ShowForm();
@@ -165,6 +166,7 @@ void RendezVousDialog::CreateFields() {
   note_ = new QPlainTextEdit(this);
   note_->setObjectName(QStringLiteral("NoteRdv"));
   note_->setTabChangesFocus(true);
+  note_->installEventFilter(this);
   note_->setFixedHeight(note_->fontMetrics().lineSpacing() * 3 + 2 * note_->frameWidth() + 8);
   repeat_ = new QComboBox(this);
   repeat_->setObjectName(QStringLiteral("Repetition"));
@@ -178,6 +180,7 @@ void RendezVousDialog::CreateFields() {
   count_->setSuffix(QStringLiteral(" fois"));
   reminder_ = new QComboBox(this);
   reminder_->setObjectName(QStringLiteral("Rappel"));
+  reminder_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
   reminderAmount_ = new QSpinBox(this);
   reminderAmount_->setObjectName(QStringLiteral("RappelQuantite"));
   reminderAmount_->setRange(1, kMaxReminderAmount);
@@ -237,9 +240,9 @@ void RendezVousDialog::CreateLayout() {
   grid->addWidget(count_, row++, 3);
   grid->setRowMinimumHeight(row++, 6);
   grid->addWidget(NewLabel(QStringLiteral("Ra&ppel :"), reminder_, this), row, 0);
-  grid->addWidget(reminder_, row, 1);
-  grid->addWidget(NewLabel(QStringLiteral("&Combien :"), reminderAmount_, this), row, 2, Qt::AlignRight);
-  grid->addWidget(reminderAmount_, row++, 3);
+  grid->addWidget(reminder_, row++, 1, 1, 3, Qt::AlignLeft);
+  grid->addWidget(NewLabel(QStringLiteral("&Combien :"), reminderAmount_, this), row, 0);
+  grid->addWidget(reminderAmount_, row++, 1);
 
   auto* column = new QVBoxLayout(this);
   column->addLayout(grid);
@@ -257,7 +260,7 @@ void RendezVousDialog::CreateLayout() {
   setTabOrder(reminderAmount_, buttons_->button(QDialogButtonBox::Ok));
   setTabOrder(buttons_->button(QDialogButtonBox::Ok), buttons_->button(QDialogButtonBox::Cancel));
   setTabOrder(buttons_->button(QDialogButtonBox::Cancel), buttons_->button(QDialogButtonBox::Help));
-  setMinimumWidth(fontMetrics().averageCharWidth() * 70);
+  title_->setMinimumWidth(fontMetrics().averageCharWidth() * 48);
 }
 
 void RendezVousDialog::ConnectFields() {
@@ -338,6 +341,7 @@ void RendezVousDialog::ShowForm() {
   const QString note = FromUtf8(form_.note);
   if (note_->toPlainText() != note) note_->setPlainText(note);
   FillList(repeat_, RepeatChoices(form_), form_.repeat);
+  repeat_->setToolTip(FromUtf8(RepeatDetail(form_)));
   FillList(repeatEnd_, RepeatEndChoices(), form_.repeatEnd);
   if (until_->date() != QDateOf(form_.until)) SetQuietly(until_, [&](auto* f) { f->setDate(QDateOf(form_.until)); });
   if (count_->value() != form_.count) SetQuietly(count_, [&](auto* f) { f->setValue(form_.count); });
@@ -357,6 +361,9 @@ void RendezVousDialog::ShowForm() {
   for (QLabel* label : findChildren<QLabel*>())
     if (label->buddy() != nullptr && label->buddy() != title_) label->setEnabled(label->buddy()->isEnabled());
   filling_ = false;
+  // A longer text in a list (a day some months lack) widens the window
+  // rather than being cut, whatever size it was left at.
+  for (QComboBox* list : {repeat_, reminder_}) list->setMinimumWidth(list->sizeHint().width());
 }
 
 void RendezVousDialog::Changed() {
@@ -385,6 +392,9 @@ QWidget* RendezVousDialog::FieldControl(FormField field) const {
 }
 
 void RendezVousDialog::ShowProblem(const std::optional<FormProblem>& problem, bool focus) {
+  // The field at fault also says why to whoever hears it read.
+  if (problemField_ != nullptr) problemField_->setAccessibleDescription(QString());
+  problemField_ = nullptr;
   if (!problem) {
     problem_->hide();
     problem_->clear();
@@ -392,8 +402,10 @@ void RendezVousDialog::ShowProblem(const std::optional<FormProblem>& problem, bo
   }
   problem_->setText(FromUtf8(problem->message));
   problem_->show();
-  if (!focus) return;
   QWidget* field = FieldControl(problem->field);
+  field->setAccessibleDescription(problem_->text());
+  problemField_ = field;
+  if (!focus) return;
   field->setFocus(Qt::OtherFocusReason);
   if (auto* line = qobject_cast<QLineEdit*>(field)) line->selectAll();
   if (auto* spin = qobject_cast<QAbstractSpinBox*>(field)) spin->selectAll();
@@ -428,6 +440,17 @@ void RendezVousDialog::keyPressEvent(QKeyEvent* event) {
     return;
   }
   QDialog::keyPressEvent(event);
+}
+
+bool RendezVousDialog::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == note_ && event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
+      accept();
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 std::optional<MyEvent> EditMyEvent(QWidget* parent, const MyEvent& event, bool isNew) {

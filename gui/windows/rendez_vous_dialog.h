@@ -28,9 +28,10 @@ namespace orv::gui {
 
 class HelpWindow;
 
-// The dialog on `event` (a new one: its day, times and defaults as the form
-// makes them for that day; `isNew` chooses the title "Nouveau rendez-vous"
-// or "Modifier le rendez-vous"). The event as written on OK, keeping its
+// The dialog on `event`. `isNew` chooses the title "Nouveau rendez-vous"
+// or "Modifier le rendez-vous"; a new event that is only a day (firstDay
+// set, no title, no times) opens as that day's new event, from 9:00 to
+// 10:00 (NewEventFrom), as NewMyEventOn(day) gives it. The event as written on OK, keeping its
 // uid, exceptions, changed-occurrence day and whatever the form does not
 // show; none on "Annuler" or Escape.
 std::optional<MyEvent> EditMyEvent(QWidget* parent, const MyEvent& event, bool isNew);
@@ -65,6 +66,8 @@ class RendezVousDialog : public QDialog {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  // Ctrl+Enter in the note, where Enter starts a new line, is OK.
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateFields();
@@ -97,6 +100,7 @@ class RendezVousDialog : public QDialog {
   QComboBox* reminder_ = nullptr;         // Rappel
   QSpinBox* reminderAmount_ = nullptr;    // RappelQuantite
   QLabel* problem_ = nullptr;             // ProblemeRdv
+  QWidget* problemField_ = nullptr;       // the field the problem shown is in
   QDialogButtonBox* buttons_ = nullptr;
   QPointer<HelpWindow> help_;
 };

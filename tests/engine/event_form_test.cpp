@@ -47,16 +47,16 @@ TEST(EventFormTest, RepeatTextsNameTheDayItRepeatsOn) {
       {{2027, 2, 22}, "Toutes les semaines le lundi", "Tous les mois le 22", "Tous les mois le dernier lundi",
        "Tous les ans le 22 février"},
       // Days some months lack: the repetition skips those months, and says so.
-      {{2028, 2, 29}, "Toutes les semaines le mardi", "Tous les mois le 29 (en février, les années bissextiles seulement)",
-       "Tous les mois le dernier mardi", "Tous les ans le 29 février (les années bissextiles)"},
+      {{2028, 2, 29}, "Toutes les semaines le mardi", "Tous les mois le 29 (février : années bissextiles)",
+       "Tous les mois le dernier mardi", "Tous les ans le 29 février (années bissextiles)"},
       {{2027, 4, 30}, "Toutes les semaines le vendredi", "Tous les mois le 30 (sauf en février)",
        "Tous les mois le dernier vendredi", "Tous les ans le 30 avril"},
-      {{2027, 3, 31}, "Toutes les semaines le mercredi", "Tous les mois le 31 (les mois de 31 jours seulement)",
+      {{2027, 3, 31}, "Toutes les semaines le mercredi", "Tous les mois le 31 (mois de 31 jours)",
        "Tous les mois le dernier mercredi", "Tous les ans le 31 mars"},
       // The ends of the years the form takes.
       {{1, 1, 1}, "Toutes les semaines le lundi", "Tous les mois le 1er", "Tous les mois le premier lundi",
        "Tous les ans le 1er janvier"},
-      {{4000, 12, 31}, "Toutes les semaines le dimanche", "Tous les mois le 31 (les mois de 31 jours seulement)",
+      {{4000, 12, 31}, "Toutes les semaines le dimanche", "Tous les mois le 31 (mois de 31 jours)",
        "Tous les mois le dernier dimanche", "Tous les ans le 31 décembre"},
   };
   for (const Case& c : cases) {
@@ -106,6 +106,19 @@ TEST(EventFormTest, NewEventOnADay) {
   EXPECT_EQ(form.until, (CivilDate{2027, 4, 14}));
   // Nothing to write until it has a title.
   EXPECT_EQ(ProblemOfForm(form)->field, FormField::Title);
+
+  // A bare day given for a new event becomes that day's new event; an event
+  // with more to it is taken as it is.
+  MyEvent bare;
+  bare.firstDay = {2027, 1, 14};
+  bare.kept = {"CATEGORIES:Famille"};
+  MyEvent expected = event;
+  expected.kept = bare.kept;
+  EXPECT_EQ(NewEventFrom(bare, "Europe/Paris"), expected);
+  MyEvent allDay = bare;
+  allDay.lastDay = {2027, 1, 16};
+  allDay.title = "Vacances";
+  EXPECT_EQ(NewEventFrom(allDay, "Europe/Paris"), allDay);
 }
 
 MyEvent Timed(CivilDate first, int start, CivilDate last, int end) {
@@ -220,9 +233,9 @@ TEST(EventFormTest, ReminderShownInTheLargestWholeUnit) {
   }
   MyEvent e = Timed({2027, 1, 14}, 600, {2027, 1, 14}, 660);
   e.reminderMinutesBefore = -5;
-  EXPECT_EQ(ReminderChoices(FormOfEvent(e, "")).back().text, "Rappel d'origine gardé tel quel (5 minutes après)");
+  EXPECT_EQ(ReminderChoices(FormOfEvent(e, "")).back().text, "Rappel d'origine (5 minutes après)");
   e.reminderMinutesBefore = 1000;
-  EXPECT_EQ(ReminderChoices(FormOfEvent(e, "")).back().text, "Rappel d'origine gardé tel quel (1000 minutes avant)");
+  EXPECT_EQ(ReminderChoices(FormOfEvent(e, "")).back().text, "Rappel d'origine (1000 minutes avant)");
   EXPECT_EQ(ReminderChoices(FormOfEvent(AllDay({2027, 1, 1}, {2027, 1, 1}), ""))[1].text, "Au début du jour (minuit)");
 }
 
@@ -295,16 +308,15 @@ TEST(EventFormTest, WhatTheFormWrites) {
   other.repeat = {RepeatKind::Other, std::nullopt, std::nullopt, "FREQ=MONTHLY;BYDAY=1MO,3MO"};
   form = FormOfEvent(other, "");
   EXPECT_EQ(form.repeat, RepeatChoice::Kept);
-  EXPECT_EQ(RepeatChoices(form).back().text, "Règle d'origine gardée telle quelle (FREQ=MONTHLY;BYDAY=1MO,3MO)");
+  EXPECT_EQ(RepeatChoices(form).back().text, "Règle d'origine, gardée telle quelle");
+  EXPECT_EQ(RepeatDetail(form), "Règle iCalendar d'origine : FREQ=MONTHLY;BYDAY=1MO,3MO");
   EXPECT_FALSE(RepeatEndApplies(form));
   SetRepeat(form, RepeatChoice::Daily);
   EXPECT_TRUE(RepeatEndApplies(form));
   EXPECT_EQ(EventOfForm(form)->repeat.kind, RepeatKind::Daily);
   SetRepeat(form, RepeatChoice::Kept);
   EXPECT_EQ(EventOfForm(form)->repeat, other.repeat);
-  other.repeat.otherRule = std::string(60, 'X');
-  EXPECT_EQ(RepeatChoices(FormOfEvent(other, "")).back().text,
-            "Règle d'origine gardée telle quelle (" + std::string(40, 'X') + "…)");
+  EXPECT_EQ(RepeatDetail(FormOfEvent(Timed({2027, 3, 1}, 480, {2027, 3, 1}, 540), "")), "");
 
   // A changed occurrence repeats with its event: no repetition of its own.
   MyEvent changed = Timed({2027, 3, 10}, 540, {2027, 3, 10}, 600);
@@ -354,6 +366,17 @@ TEST(EventFormTest, TheEndFollowsTheStart) {
   // A November 30th three months on is the end of February.
   form = FormOnDay({2026, 11, 30});
   EXPECT_EQ(form.until, (CivilDate{2027, 2, 28}));
+  // An evening until midnight made all day is that one day; a night that
+  // ends in the morning covers both days.
+  EventForm night = FormOfEvent(Timed({2027, 1, 14}, 22 * 60, {2027, 1, 14}, 1440), "");
+  EXPECT_EQ(night.endDay, (CivilDate{2027, 1, 15}));
+  SetAllDay(night, true);
+  EXPECT_EQ(night.endDay, (CivilDate{2027, 1, 14}));
+  night = FormOfEvent(Timed({2027, 1, 14}, 22 * 60, {2027, 1, 15}, 6 * 60), "");
+  SetAllDay(night, true);
+  EXPECT_EQ(night.endDay, (CivilDate{2027, 1, 15}));
+  SetAllDay(night, true);  // ticked again: nothing moves
+  EXPECT_EQ(night.endDay, (CivilDate{2027, 1, 15}));
   // Ticking "all day" off on a day whose times were both at 9:00 gives an hour.
   form.startMinute = form.endMinute = 540;
   form.allDay = true;
@@ -495,7 +518,7 @@ TEST(EventFormTest, EachRepetitionDoesWhatItsTextSays) {
     for (unsigned m = 1; m <= 12; ++m)
       if (const year_month_day d{year{2027} / month{m} / day{31}}; d.ok()) days.push_back(date(d));
     EXPECT_EQ(days.size(), 7u);
-    cases.push_back({{2027, 1, 31}, RepeatChoice::MonthlyOnDay, "Tous les mois le 31 (les mois de 31 jours seulement)",
+    cases.push_back({{2027, 1, 31}, RepeatChoice::MonthlyOnDay, "Tous les mois le 31 (mois de 31 jours)",
                      2027, days});
   }
   {
@@ -514,8 +537,8 @@ TEST(EventFormTest, EachRepetitionDoesWhatItsTextSays) {
       if (const year_month_day d{year{2028} / month{m} / day{30}}; d.ok()) days.push_back(date(d));
     cases.push_back({{2027, 11, 30}, RepeatChoice::MonthlyOnDay, "Tous les mois le 30 (sauf en février)", 2028, days});
   }
-  cases.push_back({{2028, 2, 29}, RepeatChoice::Yearly, "Tous les ans le 29 février (les années bissextiles)", 2031, {}});
-  cases.push_back({{2028, 2, 29}, RepeatChoice::Yearly, "Tous les ans le 29 février (les années bissextiles)", 2032,
+  cases.push_back({{2028, 2, 29}, RepeatChoice::Yearly, "Tous les ans le 29 février (années bissextiles)", 2031, {}});
+  cases.push_back({{2028, 2, 29}, RepeatChoice::Yearly, "Tous les ans le 29 février (années bissextiles)", 2032,
                    {{2032, 2, 29}}});
   {
     std::vector<CivilDate> thursdays;
@@ -536,6 +559,16 @@ TEST(EventFormTest, EachRepetitionDoesWhatItsTextSays) {
     MyEventsRead read = ParseMyEvents(MyEventsText({*event}, "20270103T101500Z"));
     ASSERT_EQ(read.events.size(), 1u);
     EXPECT_EQ(read.events[0].stamp, "20270103T101500Z");
+    read.events[0].stamp.clear();
+    EXPECT_EQ(read.events[0], *event);
+  }
+  // The ends of the years the form takes are written and read back whole.
+  for (const MyEvent& edge : {AllDay({1, 1, 1}, {1, 1, 3}), Timed({4000, 12, 31}, 23 * 60, {4000, 12, 31}, 1440)}) {
+    SCOPED_TRACE(edge.firstDay.year);
+    const std::optional<MyEvent> event = EventOfForm(FormOfEvent(edge, ""));
+    ASSERT_TRUE(event);
+    MyEventsRead read = ParseMyEvents(MyEventsText({*event}, "20270103T101500Z"));
+    ASSERT_EQ(read.events.size(), 1u);
     read.events[0].stamp.clear();
     EXPECT_EQ(read.events[0], *event);
   }

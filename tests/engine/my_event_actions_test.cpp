@@ -33,12 +33,14 @@ TEST(EventLinesOfFeastLine, FollowsTheGroupsOfTheList) {
       Record(3, 1, "   =  Fête D", FeastFamily::French),
       Record(3, 2, "   =  Fête E", FeastFamily::French),
   };
+  // The name of a listed agenda's family is taken off the line's text.
+  v.agendas = {{ReadAgendaText("BEGIN:VCALENDAR\r\nX-WR-CALNAME:Club\r\nEND:VCALENDAR\r\n", "club.ics").agenda, 1, true}};
   const struct {
     int line;
     std::vector<EventLine> events;
   } kCases[] = {
       {0, {{"Cours (Agenda : Mes rendez-vous)", 0, "c@o", CivilDate{2027, 3, 1}}}},
-      {1, {{"14:30 Piscine (Agenda : Club)", 1, "p@club", std::nullopt}}},
+      {1, {{"14:30 Piscine", 1, "p@club", std::nullopt}}},
       {2, {}},
       {3, {}},
       {-1, {}},

@@ -550,6 +550,8 @@ TEST(MyEvents, RulesReadAsTheFormShowsThem) {
       {"20270304", "FREQ=MONTHLY;BYDAY=TH;BYSETPOS=1", other("FREQ=MONTHLY;BYDAY=TH;BYSETPOS=1")},
       {"20270304", "FREQ=YEARLY;BYMONTH=3;BYMONTHDAY=4", Rule(RepeatKind::Yearly)},
       {"20270304", "FREQ=YEARLY;BYMONTH=4", other("FREQ=YEARLY;BYMONTH=4")},
+      {"20280229", "FREQ=YEARLY;BYMONTH=2;BYMONTHDAY=29", Rule(RepeatKind::Yearly)},
+      {"20280229", "FREQ=YEARLY", Rule(RepeatKind::Yearly)},
       {"20270304", "FREQ=DAILY;UNTIL=20270310", Rule(RepeatKind::Daily, D(10, 3, 2027))},
       {"20270304", "FREQ=DAILY;COUNT=1000", other("FREQ=DAILY;COUNT=1000")},
       {"20270304", "FREQ=DAILY;COUNT=3;UNTIL=20270310", other("FREQ=DAILY;COUNT=3;UNTIL=20270310")},
@@ -627,6 +629,10 @@ TEST(MyEvents, HostileTextsReadWithinBounds) {
        head + event("UID:\xff\xfe\r\nDTSTART;VALUE=DATE:20270101\r\nSUMMARY:caf\xe9\r\x00z\r\n" + std::string(1, '\0') +
                     "\r\n") + tail,
        true, 1, 0},
+      {"lines that start with a CR, of the event and of its alarm",
+       head + "BEGIN:VEVENT\n\rUID:t3\r\nUID:a\r\nDTSTART;VALUE=DATE:20270101\r\nBEGIN:VALARM\r\n\rX:1\r\nEND:VALARM\r\n"
+              "END:VEVENT\r\n" + tail,
+       true, 1, 0},
       {"lines that end or begin the calendar inside an event",
        head + event("UID:a\r\nDTSTART;VALUE=DATE:20270101\r\nBEGIN:VCALENDAR\r\n") + tail, true, 0, 1},
   };
@@ -697,6 +703,93 @@ TEST(MyEvents, FixtureReadsBackToItself) {
   const std::string again = MyEventsText(read.events, "20300101T000000Z");
   EXPECT_EQ(withoutZones(again), withoutZones(text));
   EXPECT_NE(again.find("BEGIN:VTIMEZONE\r\nTZID:America/Toronto\r\n"), std::string::npos);
+}
+
+// The agendas' reader and these records agree on what names an event and
+// on its reminder, whoever wrote the file.
+TEST(MyEvents, ReaderAndRecordsAgreeOnUidsAndReminders) {
+  const auto alarm = [](const std::string& lines) { return "BEGIN:VALARM\r\n" + lines + "END:VALARM\r\n"; };
+  struct Case {
+    const char* what;
+    std::string alarms;
+    std::optional<int> reminder;
+  };
+  const Case cases[] = {
+      {"none", "", std::nullopt},
+      {"display, a quarter before", alarm("ACTION:DISPLAY\r\nTRIGGER:-PT15M\r\n"), 15},
+      {"audio, a day before", alarm("ACTION:AUDIO\r\nTRIGGER:-P1D\r\n"), 1440},
+      {"at the start", alarm("ACTION:DISPLAY\r\nTRIGGER;RELATED=START:PT0S\r\n"), 0},
+      {"seconds: the minute before", alarm("ACTION:DISPLAY\r\nTRIGGER:-PT90S\r\n"), 2},
+      {"after the start: none", alarm("ACTION:DISPLAY\r\nTRIGGER:PT10M\r\n"), std::nullopt},
+      {"before the end: none", alarm("ACTION:DISPLAY\r\nTRIGGER;RELATED=END:-PT10M\r\n"), std::nullopt},
+      {"at a date: none", alarm("ACTION:DISPLAY\r\nTRIGGER;VALUE=DATE-TIME:20270301T080000Z\r\n"), std::nullopt},
+      {"an e-mail: none", alarm("ACTION:EMAIL\r\nTRIGGER:-PT10M\r\n"), std::nullopt},
+      {"more than a year before: none", alarm("ACTION:DISPLAY\r\nTRIGGER:-P400D\r\n"), std::nullopt},
+      {"the first that is one",
+       alarm("ACTION:EMAIL\r\nTRIGGER:-PT5M\r\n") + alarm("ACTION:DISPLAY\r\nTRIGGER:-PT30M\r\n") +
+           alarm("ACTION:DISPLAY\r\nTRIGGER:-PT10M\r\n"),
+       30},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string text = "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:a\r\nDTSTART;TZID=Europe/Paris:20270301T090000\r\n"
+                             "SUMMARY:Rendez-vous\r\n" + c.alarms + "END:VEVENT\r\nEND:VCALENDAR\r\n";
+    const MyEventsRead read = ParseMyEvents(text);
+    ASSERT_EQ(read.events.size(), 1u);
+    EXPECT_EQ(read.events[0].reminderMinutesBefore, c.reminder);
+    const auto agenda = AgendaOf(text);
+    ASSERT_TRUE(agenda);
+    const auto year = OccurrencesOfYear(*agenda, 2027, "Europe/Paris");
+    ASSERT_EQ(year->size(), 1u);
+    EXPECT_EQ(year->front().reminderMinutesBefore, c.reminder);
+    // Written, it is the same reminder.
+    EXPECT_EQ(ParseMyEvents(MyEventsText(read.events, kStamp)).events[0].reminderMinutesBefore, c.reminder);
+  }
+
+  // An event without UID, and events of one UID: the same names both ways.
+  const std::string text =
+      "BEGIN:VCALENDAR\r\n"
+      "BEGIN:VEVENT\r\nDTSTART;VALUE=DATE:20270301\r\nSUMMARY:Sans uid\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20270302\r\nSUMMARY:Premier\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20270303\r\nSUMMARY:Second\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:x\r\nDTSTART;VALUE=DATE:20270304\r\nSUMMARY:Troisième\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n";
+  std::vector<std::string> records, occurrences;
+  for (const MyEvent& e : ParseMyEvents(text).events) records.push_back(e.uid + " " + e.title);
+  const auto agenda = AgendaOf(text);
+  ASSERT_TRUE(agenda);
+  for (const AgendaOccurrence& o : *OccurrencesOfYear(*agenda, 2027, "Europe/Paris"))
+    occurrences.push_back(o.uid + " " + o.title);
+  EXPECT_EQ(records, occurrences);
+  ASSERT_EQ(records.size(), 4u);
+  EXPECT_EQ(records[0].rfind("sans-uid-", 0), 0u);
+  EXPECT_EQ(records[1], "x Premier");
+  EXPECT_EQ(records[2], "x-2 Second");
+  EXPECT_EQ(records[3], "x-3 Troisième");
+  // Read again, the same uid for the event that had none.
+  EXPECT_EQ(ParseMyEvents(text).events[0].uid, records[0].substr(0, records[0].find(' ')));
+}
+
+// A zone the tz rules name but libical has no VTIMEZONE for ("IST", the
+// old name of India's time): its times written in universal time, the same
+// instants read back.
+TEST(MyEvents, ZoneLibicalLacksIsWrittenInUniversalTime) {
+  ASSERT_TRUE(IsKnownZone("IST"));
+  MyEvent yoga = Timed("yoga@test", "Yoga", D(4, 3, 2027), 10 * 60, 11 * 60, "IST");
+  yoga.repeat = Rule(RepeatKind::Weekly, D(25, 3, 2027));
+  yoga.exceptions = {D(11, 3, 2027)};
+  const std::string text = MyEventsText({yoga}, kStamp);
+  EXPECT_NE(text.find("\r\nDTSTART:20270304T043000Z\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("\r\nEXDATE:20270311T043000Z\r\n"), std::string::npos);
+  EXPECT_EQ(text.find("BEGIN:VTIMEZONE"), std::string::npos);
+  EXPECT_EQ(ShownOccurrences({yoga}, 2027, "Asia/Kolkata"),
+            (std::vector<std::string>{"4/3 10:00-11:00 Yoga", "18/3 10:00-11:00 Yoga", "25/3 10:00-11:00 Yoga"}));
+  const MyEventsRead read = ParseMyEvents(text);
+  ASSERT_EQ(read.events.size(), 1u);
+  EXPECT_EQ(read.events[0].zone, "UTC");
+  EXPECT_EQ(read.events[0].startMinute, std::optional<int>(4 * 60 + 30));
+  EXPECT_EQ(read.events[0].repeat, Rule(RepeatKind::Weekly, D(25, 3, 2027)));
+  EXPECT_EQ(read.events[0].exceptions, std::vector<CivilDate>{D(11, 3, 2027)});
 }
 
 }  // namespace

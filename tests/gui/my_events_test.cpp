@@ -138,6 +138,22 @@ struct Answers {
   }
 };
 
+// The entries of the next menu that pops up (then closed, after the entry
+// named `trigger`, when there is one, was chosen).
+void WatchNextMenu(QString* entries, const QString& trigger = {}) {
+  QTimer::singleShot(0, [entries, trigger] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (QAction* a : menu->actions())
+      *entries += (a->isSeparator() ? QStringLiteral("-") : a->text()) + (a->isEnabled() ? "" : " (grisé)") + QLatin1Char('|');
+    QAction* chosen = nullptr;
+    for (QAction* a : menu->actions())
+      if (!trigger.isEmpty() && a->text() == trigger) chosen = a;
+    menu->close();
+    if (chosen != nullptr) chosen->trigger();
+  });
+}
+
 // With ORVALIS_SCREENSHOTS set to a folder, `w` is saved there under the
 // desktop's palette and under a dark one ("-sombre").
 void SaveShot(QWidget& w, const QString& name) {
@@ -387,6 +403,16 @@ class MyEventsTest : public QObject {
              qPrintable(answers.told[0]));
     QCOMPARE(Bytes(path), garbage);
 
+    // A blank file holds nothing to lose: read as no events, and written.
+    for (const QByteArray& blank : {QByteArray(), QByteArray("\r\n  \n")}) {
+      orv::guitest::WriteFile(path, blank);
+      store.RereadIfChanged();
+      QVERIFY2(store.problem().isEmpty(), qPrintable(store.problem()));
+      QVERIFY(store.events().empty());
+    }
+    QVERIFY(store.Apply(orv::WithEventAdded(store.events(), Holiday()), QStringLiteral("Ajouter")));
+    QCOMPARE(MarchOf(path).size(), std::size_t{1});
+
     // Parts that do not read are dropped only when the user says so.
     const QByteArray partly = QByteArray::fromStdString(orv::MyEventsText(orv::WithEventAdded({}, Holiday())))
                                   .replace("END:VCALENDAR", "BEGIN:VEVENT\r\nSUMMARY:sans date\r\nEND:VEVENT\r\nEND:VCALENDAR");
@@ -543,6 +569,24 @@ class MyEventsTest : public QObject {
     QCOMPARE(box->text(), QStringLiteral("Mes rendez-vous"));
     QVERIFY(box->isChecked());
     QVERIFY(Child<QCheckBox>(reminders, "RappelAgenda(1)"));
+
+    // Without a window (the printing command, the session's reminders):
+    // the own file in the data folder, first, by the settings' boxes.
+    {
+      MyEventsStore store(MyEventsPath());
+      store.Load();
+      QVERIFY(store.Apply(orv::WithEventAdded({}, Holiday()), QStringLiteral("Ajouter")));
+    }
+    for (const bool reminded : {false, true}) {
+      const std::vector<orv::ListedAgenda> stored = StoredAgendas(reminded);
+      QVERIFY(!stored.empty());
+      QCOMPARE(stored[0].index, 0);
+      QVERIFY(stored[0].agenda);
+      QCOMPARE(stored[0].agenda->Name(), std::string("Mes rendez-vous"));
+    }
+    s.setValue(QStringLiteral("Agendas/MesRendezVous/Rappels"), QStringLiteral("0"));
+    s.sync();
+    for (const orv::ListedAgenda& a : StoredAgendas(true)) QVERIFY(a.index != 0);
   }
 
   // The keys and clicks of a day: Enter and a double click write a new
@@ -658,6 +702,75 @@ class MyEventsTest : public QObject {
     QTRY_VERIFY(grid->hasFocus());
     QTest::keyClick(grid, Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(OwnLineOn(*w, 24));
+  }
+
+  // The menus reach every event of a day from the keyboard: the grid's
+  // menu on the focused day names each, the year list's menu on a line
+  // too; another agenda's event is read-only there.
+  void theMenusNameTheDaysEvents() {
+    const QString club = files_->filePath(QStringLiteral("club.ics"));
+    orv::guitest::WriteFile(
+        club, "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nX-WR-CALNAME:Club\r\nBEGIN:VEVENT\r\nUID:a@essai\r\n"
+              "DTSTAMP:20270101T000000Z\r\nDTSTART:20270324T153000Z\r\nDTEND:20270324T163000Z\r\n"
+              "SUMMARY:Piscine\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    WriteAgendaEntries({{club.toStdString(), orv::kAgendaPalette[0], true, false}});
+    {
+      MyEventsStore store(MyEventsPath());
+      store.Load();
+      MyEvent lunch = Appointment();
+      lunch.title = "Déjeuner";
+      lunch.startMinute = 12 * 60;
+      lunch.endMinute = 13 * 60;
+      QVERIFY(store.Apply(orv::WithEventAdded(orv::WithEventAdded({}, Appointment()), lunch), QStringLiteral("Ajouter")));
+    }
+    auto w = std::make_unique<FormPaques>();
+    QStringList edited;
+    w->setEventDialogs(
+        [&](QWidget*, const MyEvent& e, bool) {
+          edited << QString::fromStdString(e.title);
+          return std::optional<MyEvent>();
+        },
+        [](QWidget*, bool) { return std::optional<EditScope>(EditScope::All); });
+    w->StartUp();
+    w->show();
+    MonthGridView* grid = w->monthGrid();
+    grid->setFocus();
+    grid->setFocusedDay(24);
+    QString entries;
+    WatchNextMenu(&entries, QStringLiteral("Modifier « 12:00 Déjeuner »…"));
+    QContextMenuEvent fromKeys(QContextMenuEvent::Keyboard, QPoint(1, 1), grid->mapToGlobal(QPoint(1, 1)));
+    QApplication::sendEvent(grid, &fromKeys);
+    QVERIFY2(entries.startsWith(QStringLiteral("&Nouveau rendez-vous…|Modifier « 10:00 Dentiste »…|"
+                                               "Modifier « 12:00 Déjeuner »…|Supprimer « 10:00 Dentiste »|"
+                                               "Supprimer « 12:00 Déjeuner »|Agenda « Club » : lecture seule, rien "
+                                               "ne s'y modifie ici (grisé)|Agendas…|-|")),
+             qPrintable(entries));
+    QCOMPARE(edited, QStringList{QStringLiteral("Déjeuner")});
+
+    // The year list's line of that day: the same entries, without the new one.
+    auto* list = w->findChild<QListWidget*>(QStringLiteral("List3"));
+    if (!list->isVisible()) w->ToggleSidePanel();
+    QTRY_VERIFY(list->isVisible());
+    int row = -1;
+    for (int i = 0; i < list->count(); ++i)
+      if (list->item(i)->text().contains(QStringLiteral("Dentiste"))) row = i;
+    QVERIFY(row >= 0);
+    list->scrollToItem(list->item(row));
+    entries.clear();
+    WatchNextMenu(&entries, QStringLiteral("Agendas…"));
+    emit list->customContextMenuRequested(list->visualItemRect(list->item(row)).center());
+    QVERIFY2(entries.startsWith(QStringLiteral("Modifier « 10:00 Dentiste »…|")),
+             qPrintable(entries));
+    QVERIFY(entries.contains(QStringLiteral("Agenda « Club » : lecture seule")));
+    // "Agendas…": the list, on the club's row.
+    QTRY_VERIFY(w->agendasDialog() && w->agendasDialog()->isVisible());
+    QCOMPARE(w->agendasDialog()->currentRow(), 1);
+    // A line with no event has no menu.
+    entries.clear();
+    WatchNextMenu(&entries);
+    emit list->customContextMenuRequested(list->visualItemRect(list->item(0)).center());
+    QTest::qWait(20);
+    QVERIFY2(entries.isEmpty() || !list->item(0)->text().contains(QStringLiteral("Agenda")), qPrintable(entries));
   }
 
   // The window with a month of events, for the eye: a weekly class with

@@ -164,17 +164,24 @@ class RendezVousTest : public QObject {
     {
       MyEvent e = Expected({2027, 1, 14}, {2027, 1, 14}, 14 * 60 + 30, 15 * 60 + 15, "Dentiste");
       e.location = "Dr Martin";
-      e.note = "Apporter la radio";
+      e.note = "Apporter la radio\net la carte";  // Enter in the note starts a line, Ctrl+Enter is OK
       e.reminderMinutesBefore = 15;
       cases.push_back({"a timed appointment with a reminder",
                        {2027, 1, 14},
                        {Type("Dentiste"), Alt(Qt::Key_H), Type("1430"), Alt(Qt::Key_E), Type("1515"), Alt(Qt::Key_L),
-                        Type("Dr Martin"), Alt(Qt::Key_N), Type("Apporter la radio"), Alt(Qt::Key_P),
-                        Press(Qt::Key_Down), Press(Qt::Key_Down), Alt(Qt::Key_C), Type("15"), Press(Qt::Key_Return)},
+                        Type("Dr Martin"), Alt(Qt::Key_P), Press(Qt::Key_Down), Press(Qt::Key_Down),
+                        Alt(Qt::Key_C), Type("15"), Alt(Qt::Key_N), Type("Apporter la radio"), Press(Qt::Key_Return),
+                        Type("et la carte"), {Qt::Key_Return, Qt::ControlModifier, {}}},
                        e});
     }
     for (const Case& c : cases) {
-      const std::optional<MyEvent> got = EditByKeys(NewMyEventOn(c.day), true, c.acts);
+      // The last is given as the main window may give it, as a bare day.
+      MyEvent start = NewMyEventOn(c.day);
+      if (&c == &cases.back()) {
+        start = MyEvent{};
+        start.firstDay = start.lastDay = c.day;
+      }
+      const std::optional<MyEvent> got = EditByKeys(start, true, c.acts);
       QVERIFY2(got.has_value(), c.name);
       QVERIFY2(*got == c.expected,
                qPrintable(QStringLiteral("%1: %2 %3/%4 %5..%6 %7")
@@ -235,6 +242,7 @@ class RendezVousTest : public QObject {
       QVERIFY(focus != nullptr);
       QWidget* field = dialog.findChild<QWidget*>(QLatin1String(c.field));
       QVERIFY2(focus == field || field->isAncestorOf(focus), qPrintable(focus->objectName()));
+      QCOMPARE(field->accessibleDescription(), QString::fromUtf8(c.message));
     }
     // Mended, the problem goes as soon as it is, and OK writes.
     RendezVousDialog dialog(NewMyEventOn({2027, 1, 14}), true);
@@ -247,6 +255,7 @@ class RendezVousTest : public QObject {
     SaveShot(dialog, QStringLiteral("rendez-vous-probleme"));
     Do(Type("Piscine"));
     QVERIFY(!problem->isVisible());
+    QVERIFY(Child<QLineEdit>(dialog, "TitreRdv")->accessibleDescription().isEmpty());
     Do(Press(Qt::Key_Return));
     QVERIFY(!dialog.isVisible());
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
@@ -286,10 +295,11 @@ class RendezVousTest : public QObject {
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Modifier le rendez-vous"));
     auto* repeat = Child<QComboBox>(dialog, "Repetition");
     QCOMPARE(repeat->currentText(),
-             QStringLiteral("Règle d'origine gardée telle quelle (FREQ=WEEKLY;BYDAY=MO,WE;COUNT=20)"));
+             QStringLiteral("Règle d'origine, gardée telle quelle"));
+    QCOMPARE(repeat->toolTip(), QStringLiteral("Règle iCalendar d'origine : FREQ=WEEKLY;BYDAY=MO,WE;COUNT=20"));
     QVERIFY(!Child<QComboBox>(dialog, "FinRepetition")->isEnabled());
     QCOMPARE(Child<QComboBox>(dialog, "Rappel")->currentText(),
-             QStringLiteral("Rappel d'origine gardé tel quel (10 minutes après)"));
+             QStringLiteral("Rappel d'origine (10 minutes après)"));
     QVERIFY(!Child<QSpinBox>(dialog, "RappelQuantite")->isEnabled());
     QCOMPARE(Child<QPlainTextEdit>(dialog, "NoteRdv")->toPlainText(), QStringLiteral("Ordre du jour\nen pièce jointe"));
   }
@@ -482,6 +492,21 @@ class RendezVousTest : public QObject {
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
     SaveShot(dialog, QStringLiteral("rendez-vous-modifier"));
+    // The longest texts of the lists: a day some months lack, a kept rule.
+    MyEvent leap = NewMyEventOn({2028, 2, 29});
+    leap.title = "Anniversaire de Léa";
+    leap.repeat.kind = RepeatKind::MonthlyOnDay;
+    leap.reminderMinutesBefore = 1000;
+    RendezVousDialog leapDialog(leap, false);
+    leapDialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&leapDialog));
+    SaveShot(leapDialog, QStringLiteral("rendez-vous-29-fevrier"));
+    MyEvent copied = leap;
+    copied.repeat = {RepeatKind::Other, std::nullopt, std::nullopt, "FREQ=MONTHLY;INTERVAL=2;BYDAY=1MO,3MO;BYHOUR=9,18"};
+    RendezVousDialog copiedDialog(copied, false);
+    copiedDialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&copiedDialog));
+    SaveShot(copiedDialog, QStringLiteral("rendez-vous-regle-gardee"));
     RendezVousDialog holiday(NewMyEventOn({2027, 7, 1}), true);
     holiday.show();
     QVERIFY(QTest::qWaitForWindowExposed(&holiday));

@@ -163,7 +163,7 @@ std::optional<Event> ReadEvent(icalcomponent* c, bool writesRule, std::map<std::
       e.duration = static_cast<std::int64_t>(dur.weeks) * 7 * 86400 + static_cast<std::int64_t>(dur.days) * 86400 +
                    dur.hours * 3600 + dur.minutes * 60 + dur.seconds;
   }
-  e.uid = CleanText(icalcomponent_get_uid(c));
+  e.uid = UidOf(c);
   e.reminder = FirstReminderOf(c);
   e.title = CleanText(icalcomponent_get_summary(c));
   e.location = CleanText(icalcomponent_get_location(c));

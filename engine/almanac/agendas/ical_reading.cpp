@@ -281,6 +281,10 @@ std::optional<int> FirstReminderOf(icalcomponent* vevent) {
   return std::nullopt;
 }
 
+std::string UidOf(icalcomponent* vevent) {
+  return std::string(TrimBlanks(CleanText(vevent ? icalcomponent_get_uid(vevent) : nullptr)));
+}
+
 std::string FallbackUid(std::string_view eventText) {
   std::uint64_t h = 14695981039346656037ull;  // FNV-1a
   for (const char c : eventText) {

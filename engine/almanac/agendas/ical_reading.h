@@ -106,6 +106,10 @@ std::optional<int> ReminderMinutesOf(icalcomponent* valarm);
 // The event's reminder: its first alarm that is one (ReminderMinutesOf).
 std::optional<int> FirstReminderOf(icalcomponent* vevent);
 
+// An event's UID as both read it: clean text, without the blanks around it
+// (libical drops them when it reads a value); "" when it has none.
+std::string UidOf(icalcomponent* vevent);
+
 // The UID of an event that has none, from its text: the same each time the
 // same text is read ("sans-uid-<hex>@orvalis").
 std::string FallbackUid(std::string_view eventText);

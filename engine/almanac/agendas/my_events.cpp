@@ -203,7 +203,7 @@ KeptParts SortedKept(const std::vector<std::string>& kept) {
     std::string line = RepairedUtf8(raw);
     for (char& c : line)
       if (c == '\r' || c == '\n' || c == '\0') c = ' ';
-    if (TrimBlanks(line).empty()) continue;
+    if (TrimBlanks(line).empty() || line.front() == ' ' || line.front() == '\t') continue;
     const Structure st = StructureOf(line);
     if ((st.begin || st.end) && st.name.empty()) continue;
     if (st.begin) {
@@ -230,6 +230,26 @@ KeptParts SortedKept(const std::vector<std::string>& kept) {
   }
   close(0);
   return out;
+}
+
+// A text value as the file may hold it: UTF-8, line breaks as LF, no other
+// control character, no blank at either end (libical drops them on reading).
+std::string SafeText(std::string_view s) {
+  const std::string out = RepairedUtf8(s);
+  std::string clean;
+  clean.reserve(out.size());
+  for (std::size_t i = 0; i < out.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(out[i]);
+    if (c == '\r') {
+      clean += '\n';
+      if (i + 1 < out.size() && out[i + 1] == '\n') ++i;
+    } else if ((c < 0x20 && c != '\n') || c == 0x7f) {
+      clean += ' ';
+    } else {
+      clean += static_cast<char>(c);
+    }
+  }
+  return std::string(TrimBlanks(clean));
 }
 
 // ---------------------------------------------------------- the rules ---
@@ -269,7 +289,7 @@ bool AllDigits(std::string_view s) {
 Repeat RepeatOf(std::string_view value, const MyEvent& e, const FileTime& start) {
   Repeat other;
   other.kind = RepeatKind::Other;
-  other.otherRule = std::string(value);
+  other.otherRule = SafeText(value);  // as it is written back
   const icalrecurrencetype parsed = icalrecurrencetype_from_string(other.otherRule.c_str());
   icalerror_clear_errno();
   if (parsed.freq == ICAL_NO_RECURRENCE) return other;
@@ -358,6 +378,10 @@ std::optional<std::int64_t> DurationSeconds(icalcomponent* c) {
          static_cast<std::int64_t>(dur.seconds);
 }
 
+// A text value as the records keep it: as the windows show it, without the
+// blanks it starts or ends with (which libical drops when it reads it).
+std::string TextOf(const char* value) { return std::string(TrimBlanks(CleanText(value))); }
+
 // One VEVENT's text (unfolded, UTF-8) as an event; none when it has no
 // start the program can date.
 std::optional<MyEvent> ReadEvent(const std::string& text, const ZoneNames& zones) {
@@ -405,11 +429,13 @@ std::optional<MyEvent> ReadEvent(const std::string& text, const ZoneNames& zones
       if (stack.empty()) finishBlock();
       continue;
     }
+    // A line that starts with a blank (a CR or a NUL made one) would read
+    // as the end of the line before it: it is no property of its own.
+    if (TrimBlanks(line).empty() || line.front() == ' ' || line.front() == '\t') continue;
     if (!stack.empty()) {
       block.emplace_back(line);
       continue;
     }
-    if (TrimBlanks(line).empty()) continue;
     const std::string name = NameOf(line);
     if (!IsEditedProperty(name)) {
       e.kept.emplace_back(line);
@@ -440,11 +466,11 @@ std::optional<MyEvent> ReadEvent(const std::string& text, const ZoneNames& zones
   const FileTime start = TimeOf(st, dtstart, zones);
   e.firstDay = DateOf(start.day);
   e.zone = start.date ? std::string() : start.clock;
-  e.uid = CleanText(icalcomponent_get_uid(c.get()));
+  e.uid = UidOf(c.get());
   if (e.uid.empty()) e.uid = FallbackUid(text);
-  e.title = CleanText(icalcomponent_get_summary(c.get()));
-  e.location = CleanText(icalcomponent_get_location(c.get()));
-  e.note = CleanText(icalcomponent_get_description(c.get()));
+  e.title = TextOf(icalcomponent_get_summary(c.get()));
+  e.location = TextOf(icalcomponent_get_location(c.get()));
+  e.note = TextOf(icalcomponent_get_description(c.get()));
   e.stamp = StampOf(c.get());
   icalerror_clear_errno();
 
@@ -616,7 +642,13 @@ std::string RuleText(const MyEvent& e, const Clockwork& w) {
     case RepeatKind::MonthlyOnWeekday:
       r = "FREQ=MONTHLY;BYDAY=" + std::to_string(WeekdayPlace(written)) + DayCode(DayOf(written));
       break;
-    case RepeatKind::Yearly: r = "FREQ=YEARLY"; break;
+    case RepeatKind::Yearly:
+      r = "FREQ=YEARLY";
+      // Said in full on 29 February: a reader that would move it to
+      // 1 March (or 28 February) in common years reads it as leap years only,
+      // as RFC 5545 has it.
+      if (written.month == 2 && written.day == 29) r += ";BYMONTH=2;BYMONTHDAY=29";
+      break;
     default: return {};
   }
   if (e.repeat.count && *e.repeat.count >= 1) {
@@ -634,26 +666,6 @@ std::string RuleText(const MyEvent& e, const Clockwork& w) {
     }
   }
   return r;
-}
-
-// A text value as the file may hold it: UTF-8, line breaks as LF, no other
-// control character.
-std::string SafeText(std::string_view s) {
-  std::string out = RepairedUtf8(s);
-  std::string clean;
-  clean.reserve(out.size());
-  for (std::size_t i = 0; i < out.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(out[i]);
-    if (c == '\r') {
-      clean += '\n';
-      if (i + 1 < out.size() && out[i + 1] == '\n') ++i;
-    } else if ((c < 0x20 && c != '\n') || c == 0x7f) {
-      clean += ' ';
-    } else {
-      clean += static_cast<char>(c);
-    }
-  }
-  return clean;
 }
 
 // libical's text of a component, its lines unfolded, without line ends.
@@ -756,9 +768,10 @@ void AppendEvent(std::vector<std::string>& out, const MyEvent& e, const MyEvent*
   if (repeats && e.repeat.kind != RepeatKind::Other) {
     lines.push_back("RRULE:" + RuleText(e, w));
   } else if (repeats) {
-    std::string rule = SafeText(e.repeat.otherRule);
-    std::replace(rule.begin(), rule.end(), '\n', ' ');
-    lines.push_back("RRULE:" + rule);
+    std::string rule = e.repeat.otherRule;
+    for (char& c : rule)
+      if (c == '\n' || c == '\r') c = ' ';
+    lines.push_back("RRULE:" + SafeText(rule));
   }
   const std::optional<int> startSecond =
       e.startMinute ? std::optional<int>(std::clamp(*e.startMinute, 0, 1439) * 60) : std::nullopt;
@@ -795,22 +808,18 @@ void AppendEvent(std::vector<std::string>& out, const MyEvent& e, const MyEvent*
 
 // --------------------------------------------------------------- edits ---
 
-// Does the rule of `e` fall on `day` (its start included)? Unknown (a rule
-// followed too far): taken to.
+// Does the rule of `e` fall on `day` (its start included)? Unknown: taken
+// to. A rule the form does not offer is not followed (libical may look for
+// the days of an impossible one for ever): its days are taken to stay.
 bool FallsOn(const MyEvent& e, CivilDate day) {
   const DayNumber first = DayOf(e.firstDay), target = DayOf(day);
   if (target == first) return true;
   if (e.repeat.kind == RepeatKind::None || target < first) return false;
-  std::string rule;
-  if (e.repeat.kind == RepeatKind::Other) {
-    rule = e.repeat.otherRule;
-  } else {
-    Repeat dayRule = e.repeat;
-    MyEvent onDays = e;
-    onDays.startMinute.reset();  // the days alone
-    onDays.repeat = dayRule;
-    rule = RuleText(onDays, Clockwork{TimeMode::Date, {}});
-  }
+  if (e.repeat.kind == RepeatKind::Other) return true;
+  if (!e.repeat.count && e.repeat.until && target > DayOf(*e.repeat.until)) return false;
+  MyEvent onDays = e;
+  onDays.startMinute.reset();  // the days alone
+  const std::string rule = RuleText(onDays, Clockwork{TimeMode::Date, {}});
   icalrecurrencetype r = icalrecurrencetype_from_string(rule.c_str());
   icalerror_clear_errno();
   if (r.freq == ICAL_NO_RECURRENCE) return false;
@@ -831,7 +840,8 @@ bool FallsOn(const MyEvent& e, CivilDate day) {
   for (int step = 0; step < kMaxFallsOnSteps; ++step) {
     const icaltimetype t = icalrecur_iterator_next(it);
     if (icaltime_is_null_time(t) || !InEventYears(t)) {
-      falls = false;
+      // The rule's end; none at all is libical's limit (no year after 3000).
+      falls = step == 0;
       break;
     }
     const DayNumber d = DayFromGregorian(t.year, t.month, t.day);

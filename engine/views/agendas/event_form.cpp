@@ -65,25 +65,18 @@ std::string WeekdayInMonthText(CivilDate d) {
 // A month that lacks the day skips the repetition: the text says which do.
 std::string MonthlyOnDayText(int day) {
   std::string text = "Tous les mois le " + DayOfMonthText(day);
-  if (day == 29) text += " (en février, les années bissextiles seulement)";
+  if (day == 29) text += " (février : années bissextiles)";
   if (day == 30) text += " (sauf en février)";
-  if (day == 31) text += " (les mois de 31 jours seulement)";
+  if (day == 31) text += " (mois de 31 jours)";
   return text;
 }
 
 std::string YearlyText(CivilDate d) {
   std::string text = "Tous les ans le " + DayOfMonthText(d.day) + " " + kMonthNamesLower[d.month - 1];
-  if (d.month == 2 && d.day == 29) text += " (les années bissextiles)";
+  if (d.month == 2 && d.day == 29) text += " (années bissextiles)";
   return text;
 }
 
-// A kept rule as it reads, shortened for the list when long.
-std::string KeptRuleText(const std::string& rule) {
-  constexpr std::size_t kShown = 40;
-  std::string shown = rule.substr(0, kShown);
-  if (rule.size() > kShown) shown += "…";
-  return "Règle d'origine gardée telle quelle (" + shown + ")";
-}
 
 RepeatChoice ChoiceOfKind(RepeatKind kind) {
   switch (kind) {
@@ -161,6 +154,18 @@ MyEvent NewEventOnDay(CivilDate day, std::string_view zone) {
   return event;
 }
 
+MyEvent NewEventFrom(const MyEvent& given, std::string_view zone) {
+  if (!given.title.empty() || given.startMinute || given.endMinute || given.repeat.kind != RepeatKind::None)
+    return given;
+  MyEvent event = given;
+  const MyEvent day = NewEventOnDay(given.firstDay, zone);
+  event.lastDay = day.lastDay;
+  event.startMinute = day.startMinute;
+  event.endMinute = day.endMinute;
+  event.zone = day.zone;
+  return event;
+}
+
 EventForm FormOfEvent(const MyEvent& event, std::string_view zone) {
   EventForm form;
   form.base = event;
@@ -212,7 +217,7 @@ std::vector<FormChoice<RepeatChoice>> RepeatChoices(const EventForm& form) {
     choices.push_back({RepeatChoice::Yearly, "Tous les ans"});
   }
   if (form.base.repeat.kind == RepeatKind::Other)
-    choices.push_back({RepeatChoice::Kept, KeptRuleText(form.base.repeat.otherRule)});
+    choices.push_back({RepeatChoice::Kept, "Règle d'origine, gardée telle quelle"});
   return choices;
 }
 
@@ -230,9 +235,14 @@ std::vector<FormChoice<ReminderChoice>> ReminderChoices(const EventForm& form) {
   if (BaseReminderIsKept(form)) {
     const int m = *form.base.reminderMinutesBefore;
     const std::string when = m > 0 ? std::to_string(m) + " minutes avant" : std::to_string(-m) + " minutes après";
-    choices.push_back({ReminderChoice::Kept, "Rappel d'origine gardé tel quel (" + when + ")"});
+    choices.push_back({ReminderChoice::Kept, "Rappel d'origine (" + when + ")"});
   }
   return choices;
+}
+
+std::string RepeatDetail(const EventForm& form) {
+  if (form.base.repeat.kind != RepeatKind::Other) return {};
+  return "Règle iCalendar d'origine : " + form.base.repeat.otherRule;
 }
 
 bool TimesApply(const EventForm& form) { return !form.allDay; }
@@ -273,6 +283,10 @@ void SetStartMinute(EventForm& form, int minute) {
 }
 
 void SetAllDay(EventForm& form, bool allDay) {
+  // An event that ends at the midnight closing a day covers that day only.
+  if (allDay && !form.allDay && form.endMinute == 0 && InEventYears(form.startDay) && InEventYears(form.endDay) &&
+      DayOf(form.endDay) > DayOf(form.startDay))
+    form.endDay = DateOf(DayOf(form.endDay) - 1);
   form.allDay = allDay;
   // A timed event of one day whose times were never set runs an hour.
   if (!allDay && form.startDay == form.endDay && form.endMinute <= form.startMinute)

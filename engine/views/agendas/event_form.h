@@ -77,6 +77,10 @@ struct FormChoice {
 // A new event on `day`, as a double click on the day starts it: from 9:00
 // to 10:00 in `zone`, without repetition or reminder, no title yet.
 MyEvent NewEventOnDay(CivilDate day, std::string_view zone);
+// What a new event given to the form starts as: a bare day (no title, no
+// times, no repetition) is NewEventOnDay of that day, keeping whatever else
+// it carries; anything more is taken as it is.
+MyEvent NewEventFrom(const MyEvent& given, std::string_view zone);
 
 // The form on `event`. `zone`: the zone its times take if it has none and
 // becomes timed (the user's; "" leaves them floating).
@@ -88,8 +92,11 @@ EventForm FormOfEvent(const MyEvent& event, std::string_view zone);
 // is in the month's last seven days), "Tous les ans le 14 janvier", and the
 // kept rule last when the event has one. A month that lacks the day (the
 // 31st in April) is skipped, and the text says so: "Tous les mois le 31
-// (les mois qui en ont un)"; likewise the 29 February of the years.
+// (mois de 31 jours)"; likewise the 29 February of the years.
 std::vector<FormChoice<RepeatChoice>> RepeatChoices(const EventForm& form);
+// The kept rule as written ("Règle iCalendar d'origine : FREQ=WEEKLY;
+// BYDAY=MO,WE"), for a hint beside the list; "" without one.
+std::string RepeatDetail(const EventForm& form);
 std::vector<FormChoice<RepeatEnd>> RepeatEndChoices();
 // The reminder's list: an all-day event's "at the start" is at midnight.
 std::vector<FormChoice<ReminderChoice>> ReminderChoices(const EventForm& form);

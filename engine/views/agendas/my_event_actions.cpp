@@ -41,7 +41,15 @@ std::vector<EventLine> EventLinesOfFeastLine(const YearView& view, int line) {
         if (r.family != FeastFamily::Agenda) continue;
         std::string_view text = r.label;
         if (const auto eq = text.find('='); eq != std::string_view::npos) text.remove_prefix(eq + 1);
-        out.push_back({std::string(Trimmed(text)), r.agenda, r.uid, r.ruleDay});
+        text = Trimmed(text);
+        // The event as the tile names it: its family's name, which the
+        // menu's own lines say, taken off.
+        for (const ListedAgenda& a : view.agendas) {
+          if (a.index != r.agenda || !a.agenda) continue;
+          const std::string family = " (" + AgendaFamilyText(*a.agenda) + ")";
+          if (text.size() > family.size() && text.ends_with(family)) text.remove_suffix(family.size());
+        }
+        out.push_back({std::string(text), r.agenda, r.uid, r.ruleDay});
       }
       return out;
     }
