@@ -523,6 +523,37 @@ TEST(MyEvents, KeptPropertiesSurvive) {
 
 // Rules read from a file: those the form shows as one of its kinds, the
 // others kept as written.
+// The zones of the files other programs write: by the tz name in the
+// TZID, by the location of the file's VTIMEZONE, by the Windows name, else
+// the times as written.
+TEST(MyEvents, ZonesOfOtherProgramsFiles) {
+  struct Case {
+    const char* what;
+    std::string zoneText, start;
+    std::string zone;
+    int startMinute;
+  };
+  const Case cases[] = {
+      {"a tz name", "", "DTSTART;TZID=America/Toronto:20270301T090000", "America/Toronto", 540},
+      {"a tz name after a prefix", "", "DTSTART;TZID=/mozilla.org/20050126_1/Europe/Berlin:20270301T090000",
+       "Europe/Berlin", 540},
+      {"the location of its VTIMEZONE",
+       "BEGIN:VTIMEZONE\r\nTZID:Heure de Paris\r\nX-LIC-LOCATION:Europe/Paris\r\nEND:VTIMEZONE\r\n",
+       "DTSTART;TZID=Heure de Paris:20270301T090000", "Europe/Paris", 540},
+      {"a Windows name", "", "DTSTART;TZID=W. Europe Standard Time:20270301T090000", "Europe/Berlin", 540},
+      {"universal time", "", "DTSTART:20270301T090000Z", "UTC", 540},
+      {"a zone nobody names: as written", "", "DTSTART;TZID=Heure de Mars:20270301T090000", "", 540},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const MyEventsRead read = ParseMyEvents("BEGIN:VCALENDAR\r\n" + c.zoneText + "BEGIN:VEVENT\r\nUID:z\r\n" + c.start +
+                                            "\r\nEND:VEVENT\r\nEND:VCALENDAR\r\n");
+    ASSERT_EQ(read.events.size(), 1u);
+    EXPECT_EQ(read.events[0].zone, c.zone);
+    EXPECT_EQ(read.events[0].startMinute, std::optional<int>(c.startMinute));
+  }
+}
+
 TEST(MyEvents, RulesReadAsTheFormShowsThem) {
   struct Case {
     const char* start;  // DTSTART's value

@@ -1,6 +1,8 @@
 #include "agendas/my_events.h"
 
 #include <libical/ical.h>
+#include <unicode/timezone.h>
+#include <unicode/unistr.h>
 
 #include <algorithm>
 #include <atomic>
@@ -110,6 +112,19 @@ FileTime OnClock(const FileTime& t, const std::string& clock) {
 // do not know, whose X-LIC-LOCATION they do), by TZID.
 using ZoneNames = std::map<std::string, std::string>;
 
+// The tz name of a zone as Windows names it ("W. Europe Standard Time", as
+// the calendars of its programs write TZID); "" when ICU knows no such name.
+std::string ZoneOfWindowsName(const std::string& name) {
+  if (name.empty() || name.size() > 64) return {};
+  UErrorCode status = U_ZERO_ERROR;
+  icu::UnicodeString id;
+  icu::TimeZone::getIDForWindowsID(icu::UnicodeString::fromUTF8(name), nullptr, id, status);
+  if (U_FAILURE(status) || id.isEmpty()) return {};
+  std::string zone;
+  id.toUTF8String(zone);
+  return IsKnownZone(zone) ? zone : std::string();
+}
+
 FileTime TimeOf(const icaltimetype& t, icalproperty* p, const ZoneNames& zones) {
   FileTime f;
   f.day = DayFromGregorian(t.year, t.month, t.day);
@@ -129,6 +144,7 @@ FileTime TimeOf(const icaltimetype& t, icalproperty* p, const ZoneNames& zones) 
   f.clock = KnownZoneOf(name);
   if (f.clock.empty())
     if (const auto it = zones.find(name); it != zones.end()) f.clock = it->second;
+  if (f.clock.empty()) f.clock = ZoneOfWindowsName(name);
   // A zone nobody can name is read as written, floating.
   if (IsUtcName(f.clock)) f.clock = "UTC";
   return f;
@@ -293,7 +309,7 @@ Repeat RepeatOf(std::string_view value, const MyEvent& e, const FileTime& start)
   const icalrecurrencetype parsed = icalrecurrencetype_from_string(other.otherRule.c_str());
   icalerror_clear_errno();
   if (parsed.freq == ICAL_NO_RECURRENCE) return other;
-  const RuleParts r = PartsOf(value);
+  const RuleParts r = PartsOf(other.otherRule);
   if (r.repeated) return other;
   const auto get = [&](const char* key) -> const std::string* {
     const auto it = r.parts.find(key);

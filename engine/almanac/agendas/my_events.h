@@ -95,6 +95,7 @@ inline constexpr int kFirstMyEventYear = 1, kLastMyEventYear = 9999;
 // is not in the file is read as an event of its own. A rule that is not one
 // of the form's kinds, or that says more than the kind (an INTERVAL, a
 // BYDAY the start does not give...), is Other, with neither until nor count.
+// Texts and UIDs are read without the blanks at their ends.
 MyEventsRead ParseMyEvents(std::string_view text);
 
 // The whole file, as RFC 5545 writes it (CRLF, lines folded at 75 octets,
@@ -120,7 +121,8 @@ std::vector<MyEvent> WithEventAdded(const std::vector<MyEvent>& events, MyEvent 
 // `occurrence` (the day it falls on by its rule) becomes `changed` (a
 // replacing occurrence; an existing one is replaced). All: the event takes
 // `changed`'s texts, times, repeat and reminder, its exceptions and changed
-// occurrences kept where they still fall on the new rule. An unknown uid
+// occurrences kept where they still fall on the new rule (all of them under
+// a rule the form does not offer, which is not followed). An unknown uid
 // leaves the list as it was.
 std::vector<MyEvent> WithEventChanged(const std::vector<MyEvent>& events, std::string_view uid,
                                       std::optional<CivilDate> occurrence, const MyEvent& changed,
