@@ -24,7 +24,8 @@ void Ical(const std::vector<std::string>& argv, std::ostream& out) {
     for (int y = years.first; y <= years.last; ++y) {
       AllocationCheckpoint();
       writer.Add(ical::FeastsOfYearWithAnniversaries(y, families, *anniversaries,
-                                                     GeoSite{sky.latitude, sky.longitudeWest}, zone, agendas));
+                                                     GeoSite{sky.latitude, sky.longitudeWest}, zone, agendas,
+                                                     y == years.first));
     }
   } catch (const ical::UnwritableDay& e) {
     throw UsageError(std::string("calendrier impossible à écrire : ") + e.what());

@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
   const QCommandLineOption reminders(
       QStringLiteral("rappels"),
       QStringLiteral("Montre les rappels du jour dans une notification du bureau, sans fenêtre "
-                     "(à l'ouverture de session)."));
+                     "(à l'ouverture de session), puis les rendez-vous du jour à leur heure."));
   options.addOption(reminders);
   orv::gui::AddAgendaArgument(options);
   orv::gui::AddPdfOptions(options);
@@ -62,6 +62,9 @@ int main(int argc, char* argv[]) {
     // No window unless the notification's action asks for one; the program
     // ends with the notification.
     app.setQuitOnLastWindowClosed(false);
+    // The tests' clock: the moment (seconds since 1970, UTC) it runs on from.
+    if (const QByteArray at = qgetenv("ORVALIS_HORLOGE_TEST"); !at.isEmpty())
+      orv::gui::StartClockAtForTesting(at.toLongLong());
     // A connection of its own: the one the platform's integration shares
     // may never deliver the service's signals.
     orv::gui::DesktopReminder desktop(

@@ -27,7 +27,8 @@ export const fromNumber = (n) => {
 
 // The calendar's name and its occurrences that cover a day of `year`, on
 // `zone`'s clock: { firstDay, lastDay (day numbers), minute (of the first
-// day, null all day), title }, in the order ical.js gives them.
+// day, null all day), title, component (ical.js's, for its other
+// properties) }, in the order ical.js gives them.
 export function occurrences(text, fileName, year, zone) {
   // An instant (ms since 1970) on the zone's clock: [y, m, d, minutes].
   const clock = new Intl.DateTimeFormat("en-CA", {
@@ -57,7 +58,7 @@ export function occurrences(text, fileName, year, zone) {
   for (const o of overrides) if (masters.has(o.uid)) masters.get(o.uid).relateException(o);
   const lo = dayNumber(year, 1, 1), hi = dayNumber(year, 12, 31);
   const out = [];
-  const add = (start, end, title, cancelled) => {
+  const add = (start, end, title, cancelled, component) => {
     if (cancelled) return;
     const [y, m, d, minute] = place(start);
     const firstDay = dayNumber(y, m, d);
@@ -69,42 +70,58 @@ export function occurrences(text, fileName, year, zone) {
       if (start.isDate || (eminute === 0 && lastDay > firstDay)) lastDay -= 1;
       lastDay = Math.max(lastDay, firstDay);
     }
-    if (lastDay >= lo && firstDay <= hi) out.push({ firstDay, lastDay, minute, title });
+    if (lastDay >= lo && firstDay <= hi) out.push({ firstDay, lastDay, minute, title, component });
   };
   const cancelled = (c) => (c.getFirstPropertyValue("status") || "").toUpperCase() === "CANCELLED";
   for (const e of masters.values()) {
     if (!e.isRecurring()) {
       add(e.startDate, e.component.hasProperty("dtend") || e.component.hasProperty("duration") ? e.endDate : null,
-          e.summary, cancelled(e.component));
+          e.summary, cancelled(e.component), e.component);
       continue;
     }
     const it = e.iterator();
     for (let next = it.next(), steps = 0; next && steps < 100000; next = it.next(), ++steps) {
       if (next.year > year + 1) break;
       const detail = e.getOccurrenceDetails(next);
-      add(detail.startDate, detail.endDate, detail.item.summary, cancelled(detail.item.component));
+      add(detail.startDate, detail.endDate, detail.item.summary, cancelled(detail.item.component), detail.item.component);
     }
   }
   // Overrides whose series is not in the file stand alone.
   for (const o of overrides)
-    if (!masters.has(o.uid)) add(o.startDate, o.endDate, o.summary, false);
+    if (!masters.has(o.uid)) add(o.startDate, o.endDate, o.summary, false, o.component);
   return { name, occurrences: out };
 }
 
+// The first display or audio alarm of an event (ical.js's component), in
+// minutes before its start; null for none.
+export function alarmOf(component) {
+  for (const a of component.getAllSubcomponents("valarm")) {
+    const action = String(a.getFirstPropertyValue("action") || "").toUpperCase();
+    if (action !== "DISPLAY" && action !== "AUDIO") continue;
+    const trigger = a.getFirstProperty("trigger");
+    if (!trigger || trigger.getParameter("related") === "END") continue;
+    const v = trigger.getFirstValue();
+    if (!(v instanceof ICAL.Duration)) continue;
+    return -v.toSeconds() / 60;
+  }
+  return null;
+}
+
 // The lines of `got` and `want` that are not as many in both, as the
-// scripts print them; returns how many.
-export function reportDifferences(label, got, want) {
+// scripts print them; returns how many. `other` names what was read against
+// ical.js.
+export function reportDifferences(label, got, want, other = "orvalis-cli") {
   const count = (list) => list.reduce((m, l) => m.set(l, (m.get(l) ?? 0) + 1), new Map());
   const g = count(got), w = count(want);
   let differences = 0;
   for (const [line, n] of w)
     if ((g.get(line) ?? 0) !== n) {
-      console.log(`${label}: ical.js ${n}, orvalis-cli ${g.get(line) ?? 0}: ${JSON.stringify(line)}`);
+      console.log(`${label}: ical.js ${n}, ${other} ${g.get(line) ?? 0}: ${JSON.stringify(line)}`);
       ++differences;
     }
   for (const [line, n] of g)
     if (!w.has(line)) {
-      console.log(`${label}: orvalis-cli only (${n}): ${JSON.stringify(line)}`);
+      console.log(`${label}: ${other} only (${n}): ${JSON.stringify(line)}`);
       ++differences;
     }
   return differences;

@@ -13,6 +13,8 @@
 #include <QImage>
 #include <QTimer>
 
+#include "agenda_library.h"
+#include "alarm_teller.h"
 #include "form_paques.h"
 #include "plain_text.h"
 #include "reminders.h"
@@ -50,7 +52,48 @@ QDBusArgument IconImageData() {
   return arg;
 }
 
+// The Notify call of the service for `notice`.
+QDBusMessage NotifyCall(const ReminderNotice& notice, const QStringList& actions) {
+  QDBusMessage call = QDBusMessage::createMethodCall(DesktopReminder::kService, DesktopReminder::kPath,
+                                                     DesktopReminder::kInterface, QStringLiteral("Notify"));
+  QVariantMap hints;
+  hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
+  hints.insert(QStringLiteral("image-data"), QVariant::fromValue(IconImageData()));
+  hints.insert(QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(1)));
+  call << QStringLiteral("Orvalis") << 0u << QString::fromLatin1(kAppId) << notice.summary << notice.body << actions
+       << hints << -1;
+  return call;
+}
+
 }  // namespace
+
+void SendReminderNotification(const QDBusConnection& bus, const std::vector<Reminder>& reminders, QObject* context,
+                              std::function<void(uint id, const QString& error)> done) {
+  QDBusConnection connection = bus;
+  // Whether the body is read as markup first, as for the day's reminders.
+  const QDBusMessage ask = QDBusMessage::createMethodCall(DesktopReminder::kService, DesktopReminder::kPath,
+                                                          DesktopReminder::kInterface, QStringLiteral("GetCapabilities"));
+  auto* watcher = new QDBusPendingCallWatcher(connection.asyncCall(ask), context);
+  QObject::connect(watcher, &QDBusPendingCallWatcher::finished, context,
+                   [connection, reminders, context, done](QDBusPendingCallWatcher* w) mutable {
+                     w->deleteLater();
+                     const QDBusPendingReply<QStringList> caps = *w;
+                     if (caps.isError()) {
+                       done(0, caps.error().message());
+                       return;
+                     }
+                     const ReminderNotice notice =
+                         MakeReminderNotice(reminders, caps.value().contains(QStringLiteral("body-markup")));
+                     auto* sent = new QDBusPendingCallWatcher(connection.asyncCall(NotifyCall(notice, {})), context);
+                     QObject::connect(sent, &QDBusPendingCallWatcher::finished, context,
+                                      [done](QDBusPendingCallWatcher* s) {
+                                        s->deleteLater();
+                                        const QDBusPendingReply<uint> reply = *s;
+                                        if (reply.isError()) done(0, reply.error().message());
+                                        else done(reply.value(), QString());
+                                      });
+                   });
+}
 
 ReminderNotice MakeReminderNotice(const std::vector<Reminder>& reminders, bool markup) {
   const ReminderNoticeText text = MakeReminderNoticeText(reminders);
@@ -126,8 +169,23 @@ bool DesktopReminder::Start(CivilDate today) {
   }
   holdsName_ = true;
   const ReminderOptions options = ReadReminderOptions();
-  reminders_ = DueReminders(today, ReadFamilyOptions());
+  // The agendas read once for the day's reminders and the alarms, and read
+  // again when one changes on disk (an event written in the window).
+  library_ = new AgendaLibrary(this);
+  library_->Load();
+  reminders_ = DueReminders(today, ReadFamilyOptions(), library_->Reminded());
+  alarms_ = new AlarmTeller([bus = bus_] { return bus; }, [library = library_] { return library->Reminded(); }, this);
+  connect(library_, &AgendaLibrary::changed, alarms_, &AlarmTeller::Recheck);
+  connect(alarms_, &AlarmTeller::looked, this, &DesktopReminder::FinishWhenIdle);
+  alarms_->Start();
   if (!options.on || reminders_.empty()) {
+    if (alarms_->alarmLeftToday() || alarms_->sending()) {
+      // Nothing to tell now: the alarms keep the program.
+      done_ = true;
+      return true;
+    }
+    delete alarms_;
+    alarms_ = nullptr;
     ReleaseName();
     return false;
   }
@@ -157,14 +215,8 @@ bool DesktopReminder::Start(CivilDate today) {
 
 void DesktopReminder::Notify(bool markup) {
   notice_ = MakeReminderNotice(reminders_, markup);
-  QDBusMessage call = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("Notify"));
-  QVariantMap hints;
-  hints.insert(QStringLiteral("desktop-entry"), QString::fromLatin1(kAppId));
-  hints.insert(QStringLiteral("image-data"), QVariant::fromValue(IconImageData()));
-  hints.insert(QStringLiteral("urgency"), QVariant::fromValue(static_cast<uchar>(1)));
-  call << QStringLiteral("Orvalis") << 0u << QString::fromLatin1(kAppId) << notice_.summary << notice_.body
-       << QStringList{QStringLiteral("default"), QStringLiteral("Ouvrir Orvalis"), kOpenAction,
-                      QStringLiteral("Ouvrir Orvalis à ce jour")} << hints << -1;
+  const QDBusMessage call = NotifyCall(notice_, {QStringLiteral("default"), QStringLiteral("Ouvrir Orvalis"), kOpenAction,
+                                                 QStringLiteral("Ouvrir Orvalis à ce jour")});
   auto* watcher = new QDBusPendingCallWatcher(bus_.asyncCall(call), this);
   connect(watcher, &QDBusPendingCallWatcher::finished, this, [this](QDBusPendingCallWatcher* w) {
     w->deleteLater();
@@ -183,22 +235,36 @@ void DesktopReminder::Fail(const QString& reason) {
   problem_ = QStringLiteral("aucun service de notification ne répond (%1) : le rappel n'est pas affiché.").arg(reason);
   TellStdErr(problem_);
   wait_->stop();
-  if (!done_) {
-    done_ = true;
+  // No service: no alarm can be given either.
+  if (alarms_) alarms_->Stop();
+  done_ = true;
+  if (!finished_) {
+    finished_ = true;
     emit finished();
   }
 }
 
+void DesktopReminder::NoticeDone() {
+  done_ = true;
+  FinishWhenIdle();
+}
+
+void DesktopReminder::FinishWhenIdle() {
+  if (finished_ || window_ || !done_) return;
+  if (alarms_ && (alarms_->alarmLeftToday() || alarms_->sending())) return;
+  finished_ = true;
+  emit finished();
+}
+
 void DesktopReminder::GiveUp() {
   if (done_ || window_) return;
-  done_ = true;
   if (id_ != 0) {
     QDBusMessage close = QDBusMessage::createMethodCall(kService, kPath, kInterface, QStringLiteral("CloseNotification"));
     close << id_;
     bus_.send(close);
   }
   // A moment for the message to leave before the program ends.
-  QTimer::singleShot(300, this, [this] { emit finished(); });
+  QTimer::singleShot(300, this, [this] { NoticeDone(); });
 }
 
 void DesktopReminder::Signalled(const QDBusMessage& message) {
@@ -222,8 +288,7 @@ void DesktopReminder::NotificationClosed(uint id, uint reason) {
   Q_UNUSED(reason);
   if (id == 0 || id != id_ || window_ || done_) return;
   wait_->stop();
-  done_ = true;
-  emit finished();
+  NoticeDone();
 }
 
 void DesktopReminder::OpenMainWindow() {
@@ -231,17 +296,20 @@ void DesktopReminder::OpenMainWindow() {
   if (instance_ != nullptr) {
     switch (instance_->Start(InstanceRequest{day})) {
       case SingleInstance::Outcome::HandedOver:
-        // The window already open shows the day: nothing more to do here.
-        done_ = true;
-        emit finished();
+        // The window already open shows the day, and gives the alarms:
+        // nothing more to do here.
+        if (alarms_) alarms_->Stop();
+        NoticeDone();
         return;
       case SingleInstance::Outcome::Listening:
       case SingleInstance::Outcome::Alone:
         break;
     }
   }
-  // Told: a later start of the reminders is free to tell its own.
+  // Told: a later start of the reminders is free to tell its own. The
+  // window gives the alarms from now on.
   ReleaseName();
+  if (alarms_) alarms_->Stop();
   window_ = std::make_unique<FormPaques>();
   if (instance_ != nullptr) connect(instance_, &SingleInstance::requested, window_.get(), &FormPaques::AnswerRequest);
   window_->StartUp();

@@ -1,14 +1,17 @@
 // "orvalis --rappels": today's reminders as a desktop notification, through
 // the freedesktop notification service of the session bus
-// (org.freedesktop.Notifications). The program stays without a window until
-// the notification is closed, or its action invoked, which opens the main
-// window on the day reminded; ten minutes at most. With nothing to tell it
-// ends at once; with no bus or no service it shows nothing, says so on
-// standard error and fails. Only one runs at a time on a bus: it holds a
-// name of its own there while it tells, and a second start meanwhile sends
-// nothing.
+// (org.freedesktop.Notifications), then the events' alarms of the day at
+// their time (AlarmTeller). The program stays without a window until the
+// notification is closed, or its action invoked, which opens the main
+// window on the day reminded (ten minutes at most), and as long as an alarm
+// is still to ring today; it ends after the last. With nothing to tell and
+// no alarm to come it ends at once and says nothing; with no bus or no
+// service it shows nothing, says so on standard error and fails. Only one
+// runs at a time on a bus: it holds a name of its own there while it tells,
+// and a second start meanwhile sends nothing.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -25,6 +28,8 @@ class QTimer;
 
 namespace orv::gui {
 
+class AgendaLibrary;
+class AlarmTeller;
 class FormPaques;
 class SingleInstance;
 
@@ -37,6 +42,13 @@ struct ReminderNotice {
   CivilDate day;
 };
 ReminderNotice MakeReminderNotice(const std::vector<Reminder>& reminders, bool markup);
+
+// The reminders as one notification of the service on `bus`, with no
+// action (the alarms at their time: the window is there, or opens from the
+// menu); `done`, called in `context`'s thread, gets the notification's
+// number, or 0 and the service's error.
+void SendReminderNotification(const QDBusConnection& bus, const std::vector<Reminder>& reminders, QObject* context,
+                              std::function<void(uint id, const QString& error)> done);
 
 // The session bus of the desktop, as DBUS_SESSION_BUS_ADDRESS gives it;
 // empty when there is none. Never a bus of its own: the library's
@@ -63,10 +75,13 @@ class DesktopReminder : public QObject {
   ~DesktopReminder() override;
 
   // Today's due reminders sent (the day stored as reminded once the
-  // service took them). False when there is nothing to do: nothing due,
-  // another run telling them, no bus. Then finished() is not emitted;
-  // otherwise it is, once, unless the main window opened.
+  // service took them), and the day's alarms to come armed. False when there
+  // is nothing to do: nothing due and no alarm left today, another run
+  // telling them, no bus. Then finished() is not emitted; otherwise it is,
+  // once, unless the main window opened.
   bool Start(CivilDate today);
+  // The day's alarms (null before Start, or when it had nothing to do).
+  AlarmTeller* alarms() const { return alarms_; }
 
   // Why nothing was shown, as written on standard error; empty when shown
   // or when there was nothing to show.
@@ -96,6 +111,9 @@ class DesktopReminder : public QObject {
 
  private:
   void Notify(bool markup);
+  // The notification is done with: the program ends once no alarm is left.
+  void NoticeDone();
+  void FinishWhenIdle();
   void Fail(const QString& reason);
   void GiveUp();
   void OpenMainWindow();
@@ -106,7 +124,10 @@ class DesktopReminder : public QObject {
   CivilDate today_;
   ReminderNotice notice_;
   unsigned id_ = 0;
-  bool done_ = false;
+  bool done_ = false;      // the notification is done with
+  bool finished_ = false;  // finished() emitted
+  AgendaLibrary* library_ = nullptr;
+  AlarmTeller* alarms_ = nullptr;
   bool holdsName_ = false;  // kTellingName, while telling
   QString problem_;
   QTimer* wait_ = nullptr;

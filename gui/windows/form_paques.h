@@ -51,6 +51,7 @@ class QToolButton;
 namespace orv::gui {
 
 class AgendaLibrary;
+class AlarmTeller;
 class AgendasDialog;
 class AniCheckBox;
 class AnniversaryEditor;
@@ -98,6 +99,8 @@ class FormPaques : public QMainWindow {
   Russe* orthodoxWindow() const;
   // The reminders' panel shown at start; null when none was shown.
   QDialog* reminderPanel() const;
+  // The events' alarms at their time; null without a session bus.
+  AlarmTeller* alarmTeller() const { return alarms_; }
   Repartition* distributionWindow() const;
   // "Le ciel du jour", once opened; null before.
   CielDuJour* skyWindow() const;
@@ -188,6 +191,8 @@ class FormPaques : public QMainWindow {
   void OpenReminderOptions();
   // At start: today's reminders, once a day, in a panel beside the window.
   void ShowStartupReminders();
+  // From start on: the events' alarms at their time.
+  void StartAlarms();
 
   // Keys, wheel and the week numbers (form_paques_keys.cpp).
   // `count` months forward (negative: back), across years; stops at January
@@ -387,6 +392,7 @@ class FormPaques : public QMainWindow {
   QPointer<AgendasDialog> agendasDialog_;
   std::vector<DayGroup> tileGroups_;
   QPointer<QDialog> reminderPanel_;  // the reminders told at start
+  AlarmTeller* alarms_ = nullptr;
   int listScrolledTo_ = -1;         // year * 12 + month - 1 the feast list was last moved to
   int todayPictureDay_ = 0;         // the day written on Image1's picture
   QSize designSize_;                // the size it opens at, its smallest

@@ -9,10 +9,12 @@
 #include <QScreen>
 
 #include "agenda_library.h"
+#include "alarm_teller.h"
 #include "clock.h"
 #include "feast_panel.h"
 #include "form_paques.h"
 #include "reminder_dialog.h"
+#include "reminder_notifier.h"
 #include "reminder_panel.h"
 #include "reminders.h"
 
@@ -34,9 +36,22 @@ void FormPaques::OpenReminderOptions() {
   ReminderDialog dialog(QCoreApplication::applicationFilePath(), this);
   dialog.setAgendas(agendas_);
   dialog.exec();
+  if (alarms_) alarms_->Recheck();  // the reminders turned on or off
+}
+
+void FormPaques::StartAlarms() {
+  if (alarms_ || ExistingSessionBusAddress().isEmpty()) return;
+  // A connection of the window's own, to the desktop's bus only (never one
+  // started for the asking), made when the first alarm is due.
+  alarms_ = new AlarmTeller(
+      [] { return QDBusConnection::connectToBus(ExistingSessionBusAddress(), QStringLiteral("orvalis-alarmes")); },
+      [library = agendas_] { return library->Reminded(); }, this);
+  connect(agendas_, &AgendaLibrary::changed, alarms_, &AlarmTeller::Recheck);
+  alarms_->Start();
 }
 
 void FormPaques::ShowStartupReminders() {
+  StartAlarms();
   const CivilDate today = CurrentDate();
   const std::vector<Reminder> due = DueReminders(today, Families(), agendas_->Reminded());
   if (due.empty()) return;

@@ -307,7 +307,7 @@ QString WriteFeastCalendar(const QString& path, int firstYear, int lastYear,
     for (int y = firstYear; y <= lastYear; ++y) {
       // The agendas' times in the windows' legal time.
       writer.Add(ical::FeastsOfYearWithAnniversaries(y, families, *anniversaries, site, agendas.empty() ? "" : CurrentZone(),
-                                                     agendas));
+                                                     agendas, y == firstYear));
       if (!flush()) return failure(file.errorString());  // the old file stays as it was
     }
   } catch (const ical::UnwritableDay&) {

@@ -572,12 +572,14 @@ TEST(AgendaInViews, SearchRemindersAndExport) {
   const std::vector<ical::Feast> feasts = ical::FeastsOfYearWithAnniversaries(2026, none, {}, {}, "Europe/Paris", agendas);
   ASSERT_EQ(feasts.size(), 15u);
   EXPECT_EQ(feasts[8].family, ical::Family::kAgenda);
-  EXPECT_EQ(feasts[8].label, "18:00 Cours de piano (déplacé)");
+  EXPECT_EQ(feasts[8].label, "Cours de piano (déplacé)");
   EXPECT_EQ(feasts[8].agenda, "Conservatoire");
   EXPECT_EQ(feasts[8].day, DayFromGregorian(2026, 11, 12));
   const std::string text = ical::CalendarText(feasts, {2026, 1, 1, 0, 0, 0}, "Agendas");
   EXPECT_NE(text.find("CATEGORIES:Agenda : Conservatoire\r\n"), std::string::npos);
-  EXPECT_NE(text.find("SUMMARY:18:00 Cours de piano (déplacé)\r\n"), std::string::npos);
+  // At its time (18:00 in Paris, in winter), not as a day with the time in its title.
+  EXPECT_NE(text.find("DTSTART:20261112T170000Z\r\n"), std::string::npos) << text;
+  EXPECT_NE(text.find("SUMMARY:Cours de piano (déplacé)\r\n"), std::string::npos);
   // No box of the export's dialog checks the agendas: they come by their own list.
   FeastFamilies all;
   for (const FamilyOption& o : kFamilyOptions) all.*o.member = true;

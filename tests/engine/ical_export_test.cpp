@@ -3,11 +3,14 @@
 #include <libical/ical.h>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <set>
 #include <sstream>
 
+#include "agendas/agenda.h"
+#include "agendas/my_events.h"
 #include "core/text.h"
 #include "export/export_form.h"
 #include "export/ical_export.h"
@@ -32,8 +35,9 @@ const std::vector<std::string> kAnniversaries = {
 
 // What libical reads back from one event.
 struct ReadEvent {
-  std::string uid, summary, categories, description;
+  std::string uid, summary, categories, description, location;
   icaltimetype start{}, end{};
+  std::optional<int> trigger;  // its alarm's, in seconds from the start
 };
 
 std::vector<ReadEvent> ParseEvents(const std::string& text) {
@@ -52,6 +56,12 @@ std::vector<ReadEvent> ParseEvents(const std::string& text) {
       r.categories = icalproperty_get_categories(p);
     r.start = icalcomponent_get_dtstart(e);
     r.end = icalcomponent_get_dtend(e);
+    r.location = icalcomponent_get_location(e) ? icalcomponent_get_location(e) : "";
+    if (icalcomponent* a = icalcomponent_get_first_component(e, ICAL_VALARM_COMPONENT)) {
+      EXPECT_EQ(icalcomponent_count_errors(a), 0) << r.summary;
+      if (icalproperty* t = icalcomponent_get_first_property(a, ICAL_TRIGGER_PROPERTY))
+        r.trigger = icaldurationtype_as_int(icalproperty_get_trigger(t).duration);
+    }
     // Every event is complete: libical finds no missing or malformed property.
     EXPECT_EQ(icalcomponent_count_errors(e), 0) << r.summary;
     EXPECT_NE(icalcomponent_get_first_property(e, ICAL_DTSTAMP_PROPERTY), nullptr);
@@ -383,6 +393,140 @@ TEST(IcalExport, TheSizeOfALongExportIsToldBeforeItIsWritten) {
 
 // The export dialog's years while they are typed: a text the box will read
 // names its year, anything else leaves the year the box held.
+// The user's own events, written by the program, then exported over two
+// years: each occurrence once, a timed one at its times in UTC, an all-day
+// one as dates, each with its place and its alarm.
+TEST(IcalExport, TheUsersOwnEventsGoOutAtTheirTimesWithTheirAlarms) {
+  std::vector<MyEvent> mine;
+  MyEvent dentist;
+  dentist.uid = "dentiste@orvalis";
+  dentist.title = "Dentiste";
+  dentist.location = "3 rue des Lilas";
+  dentist.firstDay = dentist.lastDay = {2027, 3, 15};
+  dentist.startMinute = 14 * 60 + 30;
+  dentist.endMinute = 15 * 60;
+  dentist.zone = "Europe/Paris";
+  dentist.reminderMinutesBefore = 15;
+  mine.push_back(dentist);
+  MyEvent lesson = dentist;
+  lesson.uid = "cours@orvalis";
+  lesson.title = "Cours de chant";
+  lesson.location.clear();
+  lesson.firstDay = lesson.lastDay = {2027, 3, 22};  // Mondays, four times, the second taken out
+  lesson.startMinute = 18 * 60;
+  lesson.endMinute = 19 * 60;
+  lesson.repeat.kind = RepeatKind::Weekly;
+  lesson.repeat.count = 4;
+  lesson.exceptions = {{2027, 3, 29}};
+  lesson.reminderMinutesBefore = 60;
+  mine.push_back(lesson);
+  MyEvent holiday;
+  holiday.uid = "vacances@orvalis";
+  holiday.title = "Vacances";
+  holiday.firstDay = {2027, 7, 10};
+  holiday.lastDay = {2027, 7, 12};
+  holiday.reminderMinutesBefore = 1440;
+  mine.push_back(holiday);
+  MyEvent party = dentist;
+  party.uid = "reveillon@orvalis";
+  party.title = "Réveillon";
+  party.location.clear();
+  party.firstDay = {2027, 12, 31};
+  party.lastDay = {2028, 1, 1};
+  party.startMinute = 21 * 60;
+  party.endMinute = 2 * 60;
+  party.reminderMinutesBefore.reset();
+  mine.push_back(party);
+  const AgendaRead read = ReadAgendaText(MyEventsText(mine), kMyEventsFileName);
+  ASSERT_TRUE(read.agenda) << read.reason;
+  const std::vector<ListedAgenda> agendas{{read.agenda, 0, true}};
+
+  FeastFamilies none;
+  for (const FamilyOption& o : kFamilyOptions) none.*o.member = false;
+  std::ostringstream out;
+  CalendarWriter writer(out, kStamp, CalendarName(2027, 2028));
+  for (int y = 2027; y <= 2028; ++y)
+    writer.Add(FeastsOfYearWithAnniversaries(y, none, {}, {}, "Europe/Paris", agendas, y == 2027));
+  writer.Finish();
+  const std::vector<ReadEvent> events = ParseEvents(out.str());
+  struct Expected {
+    const char* summary;
+    const char* start;  // as libical writes the time back
+    const char* end;
+    const char* location;
+    std::optional<int> trigger;
+  } expected[] = {
+      {"Dentiste", "20270315T133000Z", "20270315T140000Z", "3 rue des Lilas", -15 * 60},
+      {"Cours de chant", "20270322T170000Z", "20270322T180000Z", "", -3600},
+      // After the clocks went forward: 18:00 is 16:00 UTC.
+      {"Cours de chant", "20270405T160000Z", "20270405T170000Z", "", -3600},
+      {"Cours de chant", "20270412T160000Z", "20270412T170000Z", "", -3600},
+      {"Vacances", "20270710", "20270713", "", -86400},
+      {"Réveillon", "20271231T200000Z", "20280101T010000Z", "", std::nullopt},
+  };
+  ASSERT_EQ(events.size(), std::size(expected));
+  std::set<std::string> uids;
+  for (std::size_t i = 0; i < events.size(); ++i) {
+    const ReadEvent& e = events[i];
+    const Expected& x = expected[i];
+    EXPECT_EQ(e.summary, x.summary) << i;
+    EXPECT_STREQ(icaltime_as_ical_string(e.start), x.start) << x.summary;
+    EXPECT_STREQ(icaltime_as_ical_string(e.end), x.end) << x.summary;
+    EXPECT_EQ(e.start.is_date, x.start[8] == '\0') << x.summary;
+    EXPECT_EQ(e.location, x.location) << x.summary;
+    EXPECT_EQ(e.trigger, x.trigger) << x.summary;
+    EXPECT_EQ(e.categories, "Agenda : Mes rendez-vous");
+    uids.insert(e.uid);
+  }
+  EXPECT_EQ(uids.size(), events.size());
+  // A range starting in 2028 takes the new year's party that began before.
+  const auto from2028 = FeastsOfYearWithAnniversaries(2028, none, {}, {}, "Europe/Paris", agendas, true);
+  ASSERT_EQ(from2028.size(), 1u);
+  EXPECT_EQ(from2028[0].label, "Réveillon");
+  EXPECT_TRUE(FeastsOfYearWithAnniversaries(2028, none, {}, {}, "Europe/Paris", agendas, false).empty());
+}
+
+// An agenda's timed event at either end of the years a file can hold, and
+// alarms of any size a hand-written file may give.
+TEST(IcalExport, TimesAtTheEndsAndAlarmsOfAnySize) {
+  const auto timed = [](std::int64_t start, std::optional<int> alarm) {
+    Feast f{DayNumber{2440588 + start / 86400}, "Rendez-vous", Family::kAgenda, std::nullopt};
+    f.agenda = "Club";
+    f.start = start;
+    f.end = start + 3600;
+    f.reminderMinutesBefore = alarm;
+    return f;
+  };
+  constexpr std::int64_t kLastHour = 253402297200;   // 9999-12-31 23:00 UTC
+  constexpr std::int64_t kFirstHour = -62135596800;  // 0001-01-01 00:00 UTC
+  struct Row {
+    std::int64_t start;
+    std::optional<int> alarm;
+    const char* dates;      // as written; null: refused
+    std::optional<int> trigger;  // as libical reads it back, in seconds
+  } rows[] = {
+      {kFirstHour, 0, "DTSTART:00010101T000000Z\r\nDTEND:00010101T010000Z\r\n", 0},
+      {kLastHour - 1, -30, "DTSTART:99991231T225959Z\r\nDTEND:99991231T235959Z\r\n", 1800},
+      {kLastHour, std::nullopt, nullptr, std::nullopt},  // ends in the year 10000
+      {kFirstHour - 1, 15, nullptr, std::nullopt},
+      {0, std::numeric_limits<int>::max(), "DTSTART:19700101T000000Z\r\n", -10 * 366 * 86400},
+      {0, std::numeric_limits<int>::min(), "DTSTART:19700101T000000Z\r\n", 10 * 366 * 86400},
+  };
+  for (const Row& r : rows) {
+    const std::vector<Feast> one{timed(r.start, r.alarm)};
+    if (!r.dates) {
+      EXPECT_THROW(CalendarText(one, kStamp, "x"), UnwritableDay) << r.start;
+      continue;
+    }
+    const std::string text = CalendarText(one, kStamp, "x");
+    EXPECT_NE(text.find(r.dates), std::string::npos) << text;
+    const std::vector<ReadEvent> events = ParseEvents(text);
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].trigger, r.trigger) << r.start;
+    EXPECT_NE(text.find("TRANSP:OPAQUE\r\n"), std::string::npos);
+  }
+}
+
 TEST(ExportForm, TypedYears) {
   struct Row {
     const char* text;

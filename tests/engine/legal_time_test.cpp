@@ -61,6 +61,33 @@ TEST(LegalTime, InstantsOnTheClock) {
   EXPECT_EQ(NoonOffsetMinutes(kFrenchZone, DayFromGregorian(2024, 10, 27)), 60);
 }
 
+// A reading of the clock as an instant, around the steps east and west of
+// Greenwich: skipped, it is taken with the offset before the step; shown
+// twice, the first time.
+TEST(LegalTime, ClockReadingsAroundTheSteps) {
+  struct Row {
+    const char* what;
+    const char* zone;
+    int y, m, d, hour, minute;
+    int utcHour, utcMinute, utcDay;  // the instant, and its day of the month in UTC
+  } rows[] = {
+      {"a winter day", "Europe/Paris", 2027, 1, 10, 14, 30, 13, 30, 10},
+      {"skipped (Paris)", "Europe/Paris", 2027, 3, 28, 2, 30, 1, 30, 28},
+      {"just after the step", "Europe/Paris", 2027, 3, 28, 3, 0, 1, 0, 28},
+      {"shown twice (Paris)", "Europe/Paris", 2027, 10, 31, 2, 30, 0, 30, 31},
+      {"just after the hour shown twice", "Europe/Paris", 2027, 10, 31, 3, 0, 2, 0, 31},
+      {"skipped (Toronto)", "America/Toronto", 2027, 3, 14, 2, 30, 7, 30, 14},
+      {"shown twice (Toronto)", "America/Toronto", 2027, 11, 7, 1, 30, 5, 30, 7},
+      // Santiago steps at midnight: 00:30 is skipped on 5 September 2027.
+      {"skipped at midnight", "America/Santiago", 2027, 9, 5, 0, 30, 4, 30, 5},
+      {"UTC", "UTC", 2027, 3, 28, 2, 30, 2, 30, 28},
+  };
+  for (const Row& r : rows) {
+    const JulianDate got = InstantOfClockReading(r.zone, DayFromGregorian(r.y, r.m, r.d), r.hour * 60 + r.minute);
+    EXPECT_NEAR(got, Ut(r.y, r.m, r.utcDay, r.utcHour, r.utcMinute), 1e-7) << r.what;
+  }
+}
+
 TEST(LegalTime, ClockChangesOfOtherZones) {
   const std::vector<ClockChange> toronto = ClockChangesOfYear("America/Toronto", 2026);
   ASSERT_EQ(toronto.size(), 2u);

@@ -24,7 +24,10 @@
 #include <QTest>
 #include <QTimer>
 
+#include "agenda_library.h"
+#include "agendas/my_events.h"
 #include "app_setup.h"
+#include "data_paths.h"
 #include "clock.h"
 #include "export/export_form.h"
 #include "export/ical_export.h"
@@ -98,6 +101,7 @@ class IcalExportTest : public QObject {
   void writesTheWholeCalendar();
   void aFailureSaysWhyAndKeepsTheOldFile();
   void fileMenuCommandWritesTheFile();
+  void theUsersOwnEventsGoOutAtTheirTimes();
 
  private:
   QTemporaryDir configDir_;
@@ -467,6 +471,67 @@ void IcalExportTest::fileMenuCommandWritesTheFile() {
                           QString::fromUtf8(orv::ical::GroupedNumber(events)))
                      .arg(w.Annee())
                      .arg(w.Annee() + 1));
+}
+
+// "Mes rendez-vous" in the export's boxes, first and checked: a timed
+// appointment at its times in UTC with its place and its reminder, a
+// holiday of three days as one all-day event.
+void IcalExportTest::theUsersOwnEventsGoOutAtTheirTimes() {
+  QSettings().clear();
+  orv::gui::SetZoneForTesting(std::string("Europe/Paris"));
+  const QString own = orv::gui::MyEventsPath();
+  QVERIFY(QDir().mkpath(QFileInfo(own).path()));
+  orv::MyEvent dentist;
+  dentist.uid = "dentiste@orvalis";
+  dentist.title = "Dentiste";
+  dentist.location = "3 rue des Lilas";
+  dentist.firstDay = dentist.lastDay = {2027, 6, 15};
+  dentist.startMinute = 14 * 60 + 30;
+  dentist.endMinute = 15 * 60;
+  dentist.zone = "Europe/Paris";
+  dentist.reminderMinutesBefore = 15;
+  orv::MyEvent holiday;
+  holiday.uid = "vacances@orvalis";
+  holiday.title = "Vacances";
+  holiday.firstDay = {2027, 7, 10};
+  holiday.lastDay = {2027, 7, 12};
+  {
+    QFile f(own);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(QByteArray::fromStdString(orv::MyEventsText({dentist, holiday})));
+  }
+  FormPaques w;
+  w.StartUp();
+  IcalExportDialog d(2027, orv::FeastFamilies{}, nullptr, QString());
+  d.setAgendas(w.agendaLibrary()->Shown());
+  auto* box = d.findChild<QCheckBox*>(QStringLiteral("FamilleAgenda(0)"));
+  QVERIFY(box);
+  QCOMPARE(box->text(), QStringLiteral("Agenda : Mes rendez-vous"));
+  QVERIFY(box->isChecked());
+  d.show();
+  SaveShot(d, QStringLiteral("export-mes-rendez-vous"));
+  orv::FeastFamilies none;
+  for (const orv::FamilyOption& o : orv::kFamilyOptions) none.*o.member = false;
+  QTemporaryDir dir;
+  const QString path = dir.filePath(QStringLiteral("rdv.ics"));
+  std::size_t events = 0;
+  QCOMPARE(WriteFeastCalendar(path, 2027, 2027, none, QString(), &events, d.Agendas()), QString());
+  QCOMPARE(events, std::size_t{2});
+  QFile f(path);
+  QVERIFY(f.open(QIODevice::ReadOnly));
+  const QByteArray text = f.readAll();
+  for (const char* line : {"DTSTART:20270615T123000Z\r\nDTEND:20270615T130000Z\r\nSUMMARY:Dentiste\r\n",
+                           "LOCATION:3 rue des Lilas\r\n", "TRIGGER:-PT15M\r\n",
+                           "DTSTART;VALUE=DATE:20270710\r\nDTEND;VALUE=DATE:20270713\r\nSUMMARY:Vacances\r\n",
+                           "CATEGORIES:Agenda : Mes rendez-vous\r\n"})
+    QVERIFY2(text.contains(line), line);
+  QCOMPARE(Count(text, "BEGIN:VALARM\r\n"), 1);
+  // Its box unchecked: none of them.
+  box->setChecked(false);
+  QCOMPARE(WriteFeastCalendar(path, 2027, 2027, none, QString(), &events, d.Agendas()), QString());
+  QCOMPARE(events, std::size_t{0});
+  QFile::remove(own);
+  orv::gui::SetZoneForTesting(std::nullopt);
 }
 
 QTEST_MAIN(IcalExportTest)

@@ -11,7 +11,9 @@
 #include <QComboBox>
 #include <QDBusConnection>
 #include <QDBusConnectionInterface>
+#include <QDateTime>
 #include <QDir>
+#include <QTimeZone>
 #include <QFile>
 #include <QFileInfo>
 #include <QListView>
@@ -25,6 +27,12 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "agenda_library.h"
+#include "agenda_store.h"
+#include "agendas/my_events.h"
+#include "my_events_store.h"
+#include "agendas/agenda_list.h"
+#include "alarm_teller.h"
 #include "app_setup.h"
 #include "autostart.h"
 #include "clock.h"
@@ -39,6 +47,7 @@
 #include "gui_test_helpers.h"
 
 using orv::CivilDate;
+using orv::gui::AlarmTeller;
 using orv::gui::DesktopReminder;
 using orv::gui::FormPaques;
 using orv::gui::InstanceRequest;
@@ -106,8 +115,19 @@ class RemindersTest : public QObject {
   void aHugeFileGivesAShortNotificationAndTheWholePanel();
   void aSecondTellerMeanwhileSendsNothing();
   void theProgramNeedsTheDesktopsBusAndItsService();
+  void anAlarmRingsAtItsTimeOnce();
+  void aStaleAlarmIsLeft();
+  void theTimerWaitsForTheNextAlarm();
+  void theWindowAndTheCompanionGiveEachAlarmOnce();
+  void theCompanionWithoutAlarmsOrRemindersSaysNothing();
+  void theCompanionProgramStaysForItsAlarm();
+  void anEventWrittenInTheWindowRingsAtItsTime();
 
  private:
+  // An agenda of the day 2026-12-15 (Paris): at 14:30 with an alarm a
+  // quarter before, at 16:00 and 17:00 with one at their start, listed with
+  // its reminders on; its path.
+  QString WriteDayAgenda(const QString& dir);
   void WriteAnniversaries(const QByteArray& lines);
   bool OwnService();
 
@@ -144,6 +164,9 @@ void RemindersTest::cleanup() {
   }
   for (QWidget* w : QApplication::topLevelWidgets()) w->close();
   orv::gui::SetClockForTesting(std::nullopt);
+  orv::gui::SetNowForTesting(std::nullopt);
+  orv::gui::SetZoneForTesting(std::nullopt);
+  AlarmTeller::SetLookIntervalForTesting(0);
 }
 
 void RemindersTest::WriteAnniversaries(const QByteArray& lines) {
@@ -647,6 +670,342 @@ void RemindersTest::theProgramNeedsTheDesktopsBusAndItsService() {
   QTRY_COMPARE_WITH_TIMEOUT(waiting.state(), QProcess::NotRunning, 20000);
   QCOMPARE(waiting.exitCode(), 0);
   QCOMPARE(server_->calls.size(), 1);
+}
+
+namespace {
+
+// A moment of 2026-12-15 in UTC (Paris is an hour ahead in December).
+qint64 December15Utc(int hour, int minute, int second = 0) {
+  return QDateTime(QDate(2026, 12, 15), QTime(hour, minute, second), Qt::UTC).toSecsSinceEpoch();
+}
+// The alarms of the day's agenda.
+const qint64 kDentist = December15Utc(13, 15);  // 14:30 in Paris, a quarter before
+const qint64 kPool = December15Utc(15, 0);      // 16:00
+const qint64 kChoir = December15Utc(16, 0);     // 17:00
+
+const char kDayAgenda[] =
+    "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Test//FR\r\nX-WR-CALNAME:Cabinet\r\n"
+    "BEGIN:VEVENT\r\nUID:dentiste@test\r\nSUMMARY:Dentiste\r\nLOCATION:3 rue des Lilas\r\n"
+    "DTSTART;TZID=Europe/Paris:20261215T143000\r\nDTEND;TZID=Europe/Paris:20261215T150000\r\n"
+    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Rappel\r\nTRIGGER:-PT15M\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:piscine@test\r\nSUMMARY:Piscine & sauna\r\n"
+    "DTSTART;TZID=Europe/Paris:20261215T160000\r\nDTEND;TZID=Europe/Paris:20261215T170000\r\n"
+    "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Rappel\r\nTRIGGER:PT0S\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+    "BEGIN:VEVENT\r\nUID:chorale@test\r\nSUMMARY:Chorale\r\n"
+    "DTSTART;TZID=Europe/Paris:20261215T170000\r\nDTEND;TZID=Europe/Paris:20261215T180000\r\n"
+    "BEGIN:VALARM\r\nACTION:AUDIO\r\nTRIGGER:PT0S\r\nEND:VALARM\r\nEND:VEVENT\r\n"
+    "END:VCALENDAR\r\n";
+
+}  // namespace
+
+QString RemindersTest::WriteDayAgenda(const QString& dir) {
+  const QString path = dir + QStringLiteral("/cabinet.ics");
+  QFile f(path);
+  if (!f.open(QIODevice::WriteOnly)) return {};
+  f.write(kDayAgenda);
+  f.close();
+  if (orv::gui::WriteAgendaEntries({{path.toStdString(), orv::kAgendaPalette[0], true, true}})) return {};
+  return path;
+}
+
+// The window gives the alarm when the clock reaches it, once: not again a
+// minute later, nor when the clock is set back, nor from a window started
+// again; an alarm slept through is given on waking, within the hour.
+void RemindersTest::anAlarmRingsAtItsTimeOnce() {
+  if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus: run under dbus-run-session");
+  QVERIFY(OwnService());
+  QTemporaryDir dir;
+  QVERIFY(!WriteDayAgenda(dir.path()).isEmpty());
+  orv::gui::SetZoneForTesting(std::string("Europe/Paris"));
+  AlarmTeller::SetLookIntervalForTesting(40);
+  orv::gui::SetNowForTesting(kDentist - 600);
+  FormPaques w;
+  w.StartUp();
+  AlarmTeller* alarms = w.alarmTeller();
+  QVERIFY(alarms);
+  QVERIFY(alarms->alarmLeftToday());
+  QTest::qWait(200);
+  QCOMPARE(server_->calls.size(), 0);  // the day's reminders are the window's panel
+
+  orv::gui::SetNowForTesting(kDentist);
+  QTRY_COMPARE(server_->calls.size(), 1);
+  const FakeNotifications::Call& call = server_->calls.front();
+  QCOMPARE(call.summary, QStringLiteral("Orvalis : un rappel"));
+  QCOMPARE(call.body, QStringLiteral("Mardi 15 décembre, aujourd'hui : 14:30 Dentiste \u2014 3 rue des Lilas (Agenda : Cabinet)"));
+  QVERIFY(call.actions.isEmpty());
+  QVERIFY(call.hints.contains(QStringLiteral("image-data")));
+
+  struct {
+    const char* what;
+    qint64 now;
+  } quiet[] = {
+      {"a minute later", kDentist + 60},
+      {"the clock set back", kDentist - 300},
+      {"the clock at the alarm again", kDentist},
+  };
+  for (const auto& step : quiet) {
+    orv::gui::SetNowForTesting(step.now);
+    QTest::qWait(200);
+    QVERIFY2(server_->calls.size() == 1, step.what);
+  }
+  {
+    FormPaques again;
+    again.StartUp();
+    QTest::qWait(200);
+    QCOMPARE(server_->calls.size(), 1);
+  }
+  // Asleep from 15:50 to 16:55 (Paris): the 16:00 alarm on waking, the
+  // user's text escaped for a service that reads markup.
+  orv::gui::SetNowForTesting(kPool + 55 * 60);
+  QTRY_COMPARE(server_->calls.size(), 2);
+  QCOMPARE(server_->calls[1].summary, QStringLiteral("Orvalis : un rappel"));
+  QCOMPARE(server_->calls[1].body,
+           QStringLiteral("Mardi 15 décembre, aujourd'hui : 16:00 Piscine &amp; sauna (Agenda : Cabinet)"));
+  // Then till 18:30: the 17:00 alarm, within the hour, alone; and it was
+  // the day's last.
+  orv::gui::SetNowForTesting(kChoir + 1800);
+  QTRY_COMPARE(server_->calls.size(), 3);
+  QCOMPARE(server_->calls[2].body, QStringLiteral("Mardi 15 décembre, aujourd'hui : 17:00 Chorale (Agenda : Cabinet)"));
+  QVERIFY(!alarms->alarmLeftToday());
+  QCOMPARE(QSettings().value(QStringLiteral("Options/DerniereAlarme")).toLongLong(), kChoir + 1800);
+
+  // Reminders off: none.
+  QSettings().remove(QStringLiteral("Options/DerniereAlarme"));
+  orv::gui::ReminderOptions off;
+  off.on = false;
+  orv::gui::WriteReminderOptions(off);
+  alarms->Recheck();
+  QTest::qWait(200);
+  QCOMPARE(server_->calls.size(), 3);
+}
+
+// An alarm more than an hour past when the program looks (a machine asleep
+// all afternoon) is left: stale, it would only mislead.
+void RemindersTest::aStaleAlarmIsLeft() {
+  if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus: run under dbus-run-session");
+  QVERIFY(OwnService());
+  QTemporaryDir dir;
+  QVERIFY(!WriteDayAgenda(dir.path()).isEmpty());
+  orv::gui::SetZoneForTesting(std::string("Europe/Paris"));
+  AlarmTeller::SetLookIntervalForTesting(40);
+  orv::gui::SetNowForTesting(kChoir + 1800);  // 17:30 in Paris: the 16:00 one is 90 minutes past
+  FormPaques w;
+  w.StartUp();
+  QTRY_COMPARE(server_->calls.size(), 1);
+  QCOMPARE(server_->calls[0].body, QStringLiteral("Mardi 15 décembre, aujourd'hui : 17:00 Chorale (Agenda : Cabinet)"));
+  QTest::qWait(200);
+  QCOMPARE(server_->calls.size(), 1);
+}
+
+// The timer sleeps until the next alarm, a minute at most, and never spins.
+void RemindersTest::theTimerWaitsForTheNextAlarm() {
+  QTemporaryDir dir;
+  QVERIFY(!WriteDayAgenda(dir.path()).isEmpty());
+  orv::gui::SetZoneForTesting(std::string("Europe/Paris"));
+  QSettings().setValue(QStringLiteral("Options/DerniereAlarme"), QString::number(kChoir));  // all given
+  AlarmTeller alarms([] { return QDBusConnection(QStringLiteral("nowhere")); },
+                     [] { return orv::gui::StoredAgendas(true); });
+  struct {
+    qint64 now;
+    int waitMs;
+    bool left;
+  } rows[] = {
+      {kDentist - 10, 10000, true},    // ten seconds to go
+      {kDentist - 3600, 60000, true},  // an hour: a look each minute meanwhile
+      {kPool - 1, 1000, true},
+      {kChoir + 1, 60000, false},      // the day's last given
+      {December15Utc(22, 59, 59), 60000, false},
+      // The ends of the years the calendar shows.
+      {-62167219200, 60000, false},  // 1 January of the year 0, 00:00 UTC
+      {QDateTime(QDate(4000, 12, 31), QTime(23, 59, 59), Qt::UTC).toSecsSinceEpoch(), 60000, false},
+  };
+  for (const auto& r : rows) {
+    orv::gui::SetNowForTesting(r.now);
+    alarms.Start();
+    QCOMPARE(alarms.nextLookMs(), r.waitMs);
+    QCOMPARE(alarms.alarmLeftToday(), r.left);
+  }
+  alarms.Stop();
+  QCOMPARE(alarms.nextLookMs(), 0);
+  QVERIFY(!alarms.alarmLeftToday());
+}
+
+// The session's companion and the window both running, looking at the same
+// moments: each alarm is given once. The companion stays while an alarm is
+// left today and ends after the last.
+void RemindersTest::theWindowAndTheCompanionGiveEachAlarmOnce() {
+  if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus: run under dbus-run-session");
+  QVERIFY(OwnService());
+  QTemporaryDir dir;
+  QVERIFY(!WriteDayAgenda(dir.path()).isEmpty());
+  orv::gui::SetZoneForTesting(std::string("Europe/Paris"));
+  AlarmTeller::SetLookIntervalForTesting(30);
+  orv::gui::WriteLastReminderDay(CivilDate{2026, 12, 15});  // the day's reminders told at login
+  orv::gui::SetNowForTesting(kDentist - 60);
+  const QString companionBus = QStringLiteral("companion-alarms");
+  {
+    DesktopReminder companion(QDBusConnection::connectToBus(QDBusConnection::SessionBus, companionBus));
+    QSignalSpy finished(&companion, &DesktopReminder::finished);
+    // Nothing to tell now, alarms to come: it stays.
+    QVERIFY(companion.Start(orv::gui::CurrentDate()));
+    QVERIFY(companion.alarms() && companion.alarms()->alarmLeftToday());
+    FormPaques w;
+    w.StartUp();
+    QVERIFY(w.alarmTeller());
+    QTest::qWait(150);
+    QCOMPARE(server_->calls.size(), 0);
+    for (const qint64 moment : {kDentist, kPool}) {
+      orv::gui::SetNowForTesting(moment);
+      QTRY_COMPARE(server_->calls.size(), moment == kDentist ? 1 : 2);
+      QTest::qWait(250);
+      QCOMPARE(server_->calls.size(), moment == kDentist ? 1 : 2);
+      QCOMPARE(finished.count(), 0);
+    }
+    orv::gui::SetNowForTesting(kChoir);
+    QTRY_COMPARE(finished.count(), 1);
+    QTest::qWait(200);
+    QCOMPARE(server_->calls.size(), 3);
+    QVERIFY(server_->calls[2].body.contains(QStringLiteral("17:00 Chorale")));
+  }
+  QDBusConnection::disconnectFromBus(companionBus);
+}
+
+void RemindersTest::theCompanionWithoutAlarmsOrRemindersSaysNothing() {
+  if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus: run under dbus-run-session");
+  QVERIFY(OwnService());
+  QTemporaryDir dir;
+  QVERIFY(!WriteDayAgenda(dir.path()).isEmpty());
+  orv::gui::SetZoneForTesting(std::string("Europe/Paris"));
+  orv::gui::WriteLastReminderDay(CivilDate{2026, 12, 15});
+  struct {
+    const char* what;
+    qint64 now;
+    bool reminded;  // the agenda's reminders on
+  } rows[] = {
+      {"after the day's last alarm", kChoir + 7200, true},
+      {"its reminders off", kDentist - 600, false},
+  };
+  for (const auto& r : rows) {
+    orv::gui::WriteAgendaEntries({{dir.filePath(QStringLiteral("cabinet.ics")).toStdString(), orv::kAgendaPalette[0],
+                                   true, r.reminded}});
+    orv::gui::SetNowForTesting(r.now);
+    DesktopReminder companion(QDBusConnection::sessionBus());
+    QVERIFY2(!companion.Start(orv::gui::CurrentDate()), r.what);
+    QVERIFY2(!companion.failed(), r.what);
+    QVERIFY(!companion.alarms());
+    QTest::qWait(100);
+    QCOMPARE(server_->calls.size(), 0);
+    // And the name is free for the next start.
+    QVERIFY(!QDBusConnection::sessionBus().interface()->isServiceRegistered(DesktopReminder::kTellingName));
+  }
+}
+
+// "orvalis --rappels" as the session starts it: with nothing to tell it
+// ends at once, prints nothing and succeeds; with an alarm to come it stays,
+// gives it at its time and ends.
+void RemindersTest::theCompanionProgramStaysForItsAlarm() {
+  if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus: run under dbus-run-session");
+  QVERIFY(OwnService());
+  QTemporaryDir home;
+  QVERIFY(home.isValid());
+  QVERIFY(QDir().mkpath(home.filePath(QStringLiteral("run"))));
+  QFile::setPermissions(home.filePath(QStringLiteral("run")), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  auto start = [&](QProcess& p, qint64 clock) {
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("HOME"), home.path());
+    // The settings of this test's own program: one store for both.
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), configDir_.path());
+    env.insert(QStringLiteral("XDG_DATA_HOME"), home.filePath(QStringLiteral("data")));
+    env.insert(QStringLiteral("XDG_RUNTIME_DIR"), home.filePath(QStringLiteral("run")));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    env.insert(QStringLiteral("TZ"), QStringLiteral("Europe/Paris"));
+    env.insert(QStringLiteral("ORVALIS_HORLOGE_TEST"), QString::number(clock));
+    p.setProcessEnvironment(env);
+    p.start(QStringLiteral(ORVALIS_PROGRAM), {QStringLiteral("--rappels")});
+    QVERIFY(p.waitForStarted());
+  };
+  // Nothing at all: no anniversaries, no agenda.
+  {
+    QProcess p;
+    start(p, kDentist - 600);
+    QTRY_COMPARE_WITH_TIMEOUT(p.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(p.readAllStandardOutput(), QByteArray());
+    QCOMPARE(p.readAllStandardError(), QByteArray());
+    QCOMPARE(server_->calls.size(), 0);
+  }
+  // The agenda, its reminders on, the day's reminders told already, the
+  // 16:00 alarm given: the companion waits for the 17:00 one, two seconds
+  // on, and ends after it.
+  QCOMPARE(QSettings().fileName(), configDir_.filePath(QStringLiteral("Orvalis/Orvalis.conf")));
+  QVERIFY(!WriteDayAgenda(home.path()).isEmpty());
+  orv::gui::WriteLastReminderDay(CivilDate{2026, 12, 15});
+  orv::gui::WriteLastAlarmMoment(kPool);
+  {
+    QProcess p;
+    start(p, kChoir - 2);
+    QTest::qWait(800);
+    QCOMPARE(p.state(), QProcess::Running);
+    QCOMPARE(server_->calls.size(), 0);
+    QTRY_COMPARE_WITH_TIMEOUT(server_->calls.size(), 1, 20000);
+    QVERIFY2(server_->calls.front().body.contains(QStringLiteral("17:00 Chorale")),
+             qPrintable(server_->calls.front().body));
+    QTRY_COMPARE_WITH_TIMEOUT(p.state(), QProcess::NotRunning, 20000);
+    QCOMPARE(p.exitCode(), 0);
+    QCOMPARE(p.readAllStandardError(), QByteArray());
+    QCOMPARE(server_->calls.size(), 1);
+  }
+  // Again, with the window of this program running too, its clock at the
+  // alarm a moment before the companion's: one notification between them.
+  server_->calls.clear();
+  orv::gui::WriteLastAlarmMoment(kPool);
+  orv::gui::SetZoneForTesting(std::string("Europe/Paris"));
+  AlarmTeller::SetLookIntervalForTesting(30);
+  orv::gui::SetNowForTesting(kChoir - 2);
+  FormPaques w;
+  w.StartUp();
+  QProcess p;
+  start(p, kChoir - 2);
+  QTest::qWait(1500);
+  QCOMPARE(server_->calls.size(), 0);
+  orv::gui::SetNowForTesting(kChoir);
+  QTRY_COMPARE_WITH_TIMEOUT(p.state(), QProcess::NotRunning, 20000);
+  QCOMPARE(p.exitCode(), 0);
+  QTest::qWait(300);
+  QCOMPARE(server_->calls.size(), 1);
+}
+
+// The user writes an appointment with a reminder while the window runs:
+// its alarm comes at its time, the own agenda unnamed in the line.
+void RemindersTest::anEventWrittenInTheWindowRingsAtItsTime() {
+  if (!QDBusConnection::sessionBus().isConnected()) QSKIP("no session bus: run under dbus-run-session");
+  QVERIFY(OwnService());
+  QFile::remove(orv::gui::MyEventsPath());
+  orv::gui::SetZoneForTesting(std::string("Europe/Paris"));
+  AlarmTeller::SetLookIntervalForTesting(40);
+  orv::gui::SetNowForTesting(kDentist - 600);
+  FormPaques w;
+  w.StartUp();
+  QVERIFY(w.alarmTeller());
+  QVERIFY(!w.alarmTeller()->alarmLeftToday());
+  orv::MyEvent dentist;
+  dentist.title = "Dentiste";
+  dentist.location = "3 rue des Lilas";
+  dentist.firstDay = dentist.lastDay = {2026, 12, 15};
+  dentist.startMinute = 14 * 60 + 30;
+  dentist.endMinute = 15 * 60;
+  dentist.zone = "Europe/Paris";
+  dentist.reminderMinutesBefore = 15;
+  orv::gui::MyEventsStore* store = w.agendaLibrary()->myEvents();
+  QVERIFY(store->Apply(orv::WithEventAdded(store->events(), dentist), QStringLiteral("Nouveau rendez-vous")));
+  QTRY_VERIFY(w.alarmTeller()->alarmLeftToday());
+  QTest::qWait(150);
+  QCOMPARE(server_->calls.size(), 0);
+  orv::gui::SetNowForTesting(kDentist);
+  QTRY_COMPARE(server_->calls.size(), 1);
+  QCOMPARE(server_->calls[0].body, QStringLiteral("Mardi 15 décembre, aujourd'hui : 14:30 Dentiste \u2014 3 rue des Lilas"));
+  QFile::remove(orv::gui::MyEventsPath());
 }
 
 QTEST_MAIN(RemindersTest)

@@ -5,6 +5,7 @@
 #include <unicode/timezone.h>
 #include <unicode/unistr.h>
 
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <memory>
@@ -94,8 +95,27 @@ JulianDate InstantOfLegalTime(std::string_view zone, DayNumber day, int minuteOf
   // The clock reads universal time plus the offset; the offset of the same
   // reading taken as universal time is close enough to find the one in force.
   const JulianDate reading = MidnightOf(day) + minuteOfDay / 1440.0;
-  const int guess = OffsetAt(z, UDateOf(reading));
-  return reading - OffsetAt(z, UDateOf(reading - guess / 1440.0)) / 1440.0;
+  const int guess = OffsetAt(z, std::round(UDateOf(reading)));
+  // To the millisecond: on the very instant of a step, its new offset.
+  return reading - OffsetAt(z, std::round(UDateOf(reading - guess / 1440.0))) / 1440.0;
+}
+
+JulianDate InstantOfClockReading(std::string_view zone, DayNumber day, int minuteOfDay) {
+  const Zone& z = ZoneNamed(zone);
+  const JulianDate reading = MidnightOf(day) + minuteOfDay / 1440.0;
+  // The offsets a day and more on either side (a zone steps at most once
+  // in so short a time): the reading taken with each, kept when the clock
+  // shows it then.
+  const int before = OffsetAt(z, UDateOf(reading - 1.5)), after = OffsetAt(z, UDateOf(reading + 1.5));
+  const JulianDate withBefore = reading - before / 1440.0, withAfter = reading - after / 1440.0;
+  // To the millisecond: a reading on the very instant of a step falls on
+  // its side of it, whatever the rounding of the day's fraction.
+  const auto offsetAt = [&z](JulianDate jd) { return OffsetAt(z, std::round(UDateOf(jd))); };
+  const bool beforeHolds = offsetAt(withBefore) == before;
+  const bool afterHolds = offsetAt(withAfter) == after;
+  if (beforeHolds && afterHolds) return std::min(withBefore, withAfter);
+  if (afterHolds) return withAfter;
+  return withBefore;  // shown with the offset before the step, or skipped by it
 }
 
 int NoonOffsetMinutes(std::string_view zone, DayNumber day) {

@@ -38,6 +38,12 @@ int NoonOffsetMinutes(std::string_view zone, DayNumber day);
 // Day); the midnight that opens the day is minute 0.
 JulianDate InstantOfLegalTime(std::string_view zone, DayNumber day, int minuteOfDay);
 
+// The same as RFC 5545 reads a local time: a reading the clock skips (02:30
+// on the day it goes forward) with the offset in force before the step, so
+// an hour later on the new clock; a reading the clock shows twice (the hour
+// it goes back) the first time it shows it.
+JulianDate InstantOfClockReading(std::string_view zone, DayNumber day, int minuteOfDay);
+
 // An instant as a zone's clock reads it, to the minute (seconds dropped).
 struct LegalTime {
   DayNumber day;

@@ -15,6 +15,7 @@
 
 #include "astro/sun.h"
 #include "core/easter_computus.h"
+#include "core/legal_time.h"
 #include "core/text.h"
 #include "feasts/anniversaries.h"
 #include "feasts/name_days.h"
@@ -102,6 +103,37 @@ std::string DateLine(std::string_view name, DayNumber day) {
   return std::string(text, static_cast<std::size_t>(n));
 }
 
+// "DTSTART:20270315T133000Z": an instant in UTC (seconds since 1970), for
+// the years 1 to 9999. Empty outside them.
+std::string UtcLine(std::string_view name, std::int64_t seconds) {
+  constexpr std::int64_t kUnixDay = 2440588;  // the day number of 1970-01-01
+  const DayNumber day{kUnixDay + FloorDiv(seconds, 86400)};
+  const std::int64_t second = FloorMod(seconds, 86400);
+  const YearMonthDay d = GregorianFromDay(day);
+  if (d.year < 1 || d.year > 9999) return {};
+  char text[64];
+  const int n = std::snprintf(text, sizeof text, "%.*s:%04d%02d%02dT%02d%02d%02dZ\r\n", static_cast<int>(name.size()),
+                              name.data(), static_cast<int>(d.year), d.month, d.day, static_cast<int>(second / 3600),
+                              static_cast<int>(second / 60 % 60), static_cast<int>(second % 60));
+  return std::string(text, static_cast<std::size_t>(n));
+}
+
+// An instant as seconds since 1970 (UTC), to the nearest second.
+std::int64_t SecondsOf(JulianDate jd) { return std::llround((jd - 2440587.5) * 86400.0); }
+
+// The date lines of a feast; empty when a date cannot be written.
+std::string DateLines(const Feast& feast) {
+  std::string start, end;
+  if (feast.start) {
+    start = UtcLine("DTSTART", *feast.start);
+    end = UtcLine("DTEND", feast.end.value_or(*feast.start));
+  } else {
+    start = DateLine("DTSTART", feast.day);
+    end = DateLine("DTEND", feast.lastDay.value_or(feast.day) + 1);
+  }
+  return start.empty() || end.empty() ? std::string() : start + end;
+}
+
 icaltimetype TimeOf(const UtcTime& u) {
   icaltimetype t = icaltime_null_time();
   t.year = u.year;
@@ -124,6 +156,19 @@ std::uint64_t Fnv1a(std::string_view text, std::uint64_t h = 0xcbf29ce484222325u
 }
 
 constexpr std::string_view kEnd = "END:VCALENDAR\r\n";
+
+// "BEGIN:VALARM ... TRIGGER:-PT15M ... END:VALARM": the event's reminder,
+// shown, that many minutes before its start.
+std::string AlarmText(int minutesBefore, const std::string& title) {
+  const Component alarm(icalcomponent_new(ICAL_VALARM_COMPONENT));
+  icalcomponent_add_property(alarm.get(), icalproperty_new_action(ICAL_ACTION_DISPLAY));
+  icalcomponent_add_property(alarm.get(), icalproperty_new_description(CleanText(title).c_str()));
+  // Ten years at most either way: a hand-written lead of any size stays a number.
+  constexpr int kLongest = 10 * 366 * 1440;
+  struct icaltriggertype trigger = icaltriggertype_from_int(-std::clamp(minutesBefore, -kLongest, kLongest) * 60);
+  icalcomponent_add_property(alarm.get(), icalproperty_new_trigger(trigger));
+  return AsText(alarm.get());
+}
 
 }  // namespace
 
@@ -190,6 +235,39 @@ std::optional<Feast> FeastOfRecord(int year, const FeastRecord& r, bool withAge)
   return feast;
 }
 
+// An event's title on one line, as the year list shows it.
+std::string EventTitle(std::string_view title) {
+  std::string t = CleanText(std::string(title));
+  const std::string_view trimmed = TrimBlanks(t);
+  return trimmed.empty() ? std::string("Sans titre") : std::string(trimmed);
+}
+
+// The occurrences of the checked agendas that start in `year` (or before it,
+// `withEarlierStarts`, and go on into it), each an event at its times.
+void AddAgendaEvents(std::vector<Feast>& feasts, int year, const std::vector<ListedAgenda>& agendas,
+                     std::string_view zone, bool withEarlierStarts) {
+  const DayNumber first = DayFromCivil(year, 1, 1), next = DayFromCivil(year + 1, 1, 1);
+  for (const ListedAgenda& a : agendas) {
+    if (!a.checked || !a.agenda) continue;
+    for (const AgendaOccurrence& o : *OccurrencesOfYear(*a.agenda, year, zone)) {
+      if (o.firstDay >= next || (o.firstDay < first && !withEarlierStarts)) continue;
+      Feast f{o.firstDay, EventTitle(o.title), Family::kAgenda, std::nullopt};
+      f.agenda = a.agenda->Name();
+      if (o.startMinute) {
+        // The times on the zone's clock, as the reader placed them, back to UTC.
+        f.start = SecondsOf(InstantOfClockReading(zone, o.firstDay, *o.startMinute));
+        const std::int64_t end = SecondsOf(InstantOfClockReading(zone, o.lastDay, o.endMinute.value_or(*o.startMinute)));
+        f.end = std::max(*f.start, end);
+      } else {
+        f.lastDay = std::max(o.lastDay, o.firstDay);
+      }
+      f.location = o.location;
+      f.reminderMinutesBefore = o.reminderMinutesBefore;
+      feasts.push_back(std::move(f));
+    }
+  }
+}
+
 }  // namespace
 
 std::optional<DayNumber> DayOfListedDate(int year, int month, int day) {
@@ -207,7 +285,7 @@ std::optional<DayNumber> DayOfListedDate(int year, int month, int day) {
 std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& families,
                                                  const std::vector<Anniversary>& anniversaries,
                                                  const GeoSite& site, std::string_view zone,
-                                                 const std::vector<ListedAgenda>& agendas) {
+                                                 const std::vector<ListedAgenda>& agendas, bool withEarlierStarts) {
   std::vector<Feast> feasts;
   YearFeastInput in;
   in.year = year;
@@ -223,8 +301,6 @@ std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& 
   if (families.ciel)
     for (SkyNote& n : SkyNotesOfYear(year, site, zone)) in.skyNotes.emplace_back(n.day, std::move(n.text));
   in.families.ani = false;  // below, a line at a time, to know which carry an age
-  in.agendas = agendas;
-  in.agendaZone = std::string(zone);
   for (const FeastRecord& r : BuildYearFeasts(in).entries)
     if (auto feast = FeastOfRecord(year, r, false)) feasts.push_back(std::move(*feast));
   if (families.ani && year >= 32)  // the year list has no feast before 32
@@ -235,6 +311,8 @@ std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& 
   if (families.ani && year >= 32)
     for (const FeastRecord& r : AnniversaryEntries(year, NameDayAnniversaries(year, anniversaries)))
       if (auto feast = FeastOfRecord(year, r, false)) feasts.push_back(std::move(*feast));
+  // The agendas' events as their files have them, not as the list's days.
+  AddAgendaEvents(feasts, year, agendas, zone, withEarlierStarts);
   std::stable_sort(feasts.begin(), feasts.end(), [](const Feast& a, const Feast& b) {
     return a.day != b.day ? a.day < b.day : a.family < b.family;
   });
@@ -281,7 +359,9 @@ std::string FeastUid(const Feast& feast) {
   uid += '-';
   // An agenda's event: its agenda's name counts too, so that one title in
   // two agendas makes two events.
-  const std::uint64_t salt = feast.agenda.empty() ? Fnv1a(key) : Fnv1a(feast.agenda, Fnv1a("\n", Fnv1a(key)));
+  std::uint64_t salt = feast.agenda.empty() ? Fnv1a(key) : Fnv1a(feast.agenda, Fnv1a("\n", Fnv1a(key)));
+  // Two timed events of one title on one day are two events.
+  if (feast.start) salt = Fnv1a(std::to_string(*feast.start), Fnv1a("\n", salt));
   const std::uint64_t hash = Fnv1a(feast.label, Fnv1a("\n", salt));
   for (int shift = 60; shift >= 0; shift -= 4) uid += "0123456789abcdef"[(hash >> shift) & 0xf];
   uid += "@orvalis.example.org";
@@ -320,6 +400,10 @@ CalendarWriter::CalendarWriter(std::ostream& out, UtcTime stamp, const std::stri
   icalproperty* transp = icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT);
   transpLine_ = PropertyText(transp);
   icalproperty_free(transp);
+  // An appointment does.
+  icalproperty* opaque = icalproperty_new_transp(ICAL_TRANSP_OPAQUE);
+  opaqueLine_ = PropertyText(opaque);
+  icalproperty_free(opaque);
   uid_ = icalproperty_new_uid("");
   summary_ = icalproperty_new_summary("");
 }
@@ -352,7 +436,7 @@ std::string CalendarWriter::FamilyLines(const Feast& feast) {
 void CalendarWriter::Add(const std::vector<Feast>& feasts) {
   // Checked first, so that a refused call writes nothing.
   for (const Feast& feast : feasts)
-    if (DateLine("DTSTART", feast.day).empty() || DateLine("DTEND", feast.day + 1).empty())
+    if (DateLines(feast).empty())
       throw UnwritableDay("le jour julien " + std::to_string(feast.day.value) +
                           " ne peut pas s'écrire en date iCalendar (années 1 à 9999)");
   // Two identical feasts of one day (a line written twice in "Ani.txt") would
@@ -374,9 +458,16 @@ void CalendarWriter::Add(const std::vector<Feast>& feasts) {
 
     icalproperty_set_uid(uid_, uid.c_str());
     icalproperty_set_summary(summary_, CleanText(feast.label).c_str());
-    out_ << eventBegin_ << PropertyText(uid_) << stampLine_ << DateLine("DTSTART", feast.day)
-         << DateLine("DTEND", feast.day + 1) << PropertyText(summary_) << FamilyLines(feast)
-         << transpLine_ << eventEnd_;
+    out_ << eventBegin_ << PropertyText(uid_) << stampLine_ << DateLines(feast) << PropertyText(summary_)
+         << FamilyLines(feast);
+    if (!feast.location.empty()) {
+      icalproperty* location = icalproperty_new_location(CleanText(feast.location).c_str());
+      out_ << PropertyText(location);
+      icalproperty_free(location);
+    }
+    out_ << (feast.start ? opaqueLine_ : transpLine_);
+    if (feast.reminderMinutesBefore) out_ << AlarmText(*feast.reminderMinutesBefore, feast.label);
+    out_ << eventEnd_;
     ++events_;
   }
 }

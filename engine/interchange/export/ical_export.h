@@ -6,6 +6,7 @@
 // instead of adding copies.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <optional>
 #include <ostream>
@@ -44,10 +45,16 @@ struct Feast {
   std::string label;       // "Pâques": the French label, without its family tag
   Family family;
   std::optional<int> age;  // an anniversary with a year: its age that year
-  // Family::kAgenda: the agenda's name; its events are written as the list
-  // shows them, one all-day event per day with the start of a timed one in
-  // front of its title ("14:30 Piscine"), filed under "Agenda : <name>".
+  // Family::kAgenda: the agenda's name; its events are filed under
+  // "Agenda : <name>", each occurrence one event as its agenda has it: a
+  // timed one from `start` to `end` (seconds since 1970, UTC), an all-day
+  // one from `day` to `lastDay`; its place, and its alarm (minutes before
+  // its start; for an all-day one, before the midnight that opens it).
   std::string agenda = {};
+  std::optional<std::int64_t> start = {}, end = {};
+  std::optional<DayNumber> lastDay = {};
+  std::string location = {};
+  std::optional<int> reminderMinutesBefore = {};
 };
 
 // civil year -> the feasts of the checked families that the year list shows,
@@ -56,11 +63,15 @@ struct Feast {
 std::vector<Feast> FeastsOfYear(int year, const FeastFamilies& families,
                                 const std::vector<std::string>& anniversaryLines);
 // The same with the anniversaries parsed once for many years.
-// The place and zone ("" = the system's) date and word the "Ciel" family.
+// The place and zone ("" = the system's) date and word the "Ciel" family,
+// and give the agendas' times. An agenda's event is written in the year it
+// starts; `withEarlierStarts` (the first year written) takes too those
+// that started before the year and go on into it.
 std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& families,
                                                  const std::vector<Anniversary>& anniversaries,
                                                  const GeoSite& site = {}, std::string_view zone = "",
-                                                 const std::vector<ListedAgenda>& agendas = {});
+                                                 const std::vector<ListedAgenda>& agendas = {},
+                                                 bool withEarlierStarts = true);
 
 // The real day that the year list's month and day numbers name in `year`:
 // up to 14 October 1582 the list counts in the Julian calendar (its
@@ -97,9 +108,10 @@ class CalendarWriter {
   CalendarWriter(const CalendarWriter&) = delete;
   CalendarWriter& operator=(const CalendarWriter&) = delete;
 
-  // Every feast becomes an all-day event on its Gregorian date. A feast whose
-  // day no iCalendar date names throws UnwritableDay before anything of the
-  // call is written.
+  // Every feast becomes an all-day event on its Gregorian date, an agenda's
+  // timed event an event at its times in UTC. A feast whose day no
+  // iCalendar date names throws UnwritableDay before anything of the call is
+  // written.
   void Add(const std::vector<Feast>& feasts);
   void Finish();
   std::size_t EventCount() const { return events_; }
@@ -115,6 +127,7 @@ class CalendarWriter {
   // libical's properties, reused from one event to the next.
   icalproperty_impl* uid_ = nullptr;
   icalproperty_impl* summary_ = nullptr;
+  std::string opaqueLine_;
 };
 
 // The whole calendar in one text.
