@@ -25,7 +25,7 @@ void Ical(const std::vector<std::string>& argv, std::ostream& out) {
       AllocationCheckpoint();
       writer.Add(ical::FeastsOfYearWithAnniversaries(y, families, *anniversaries,
                                                      GeoSite{sky.latitude, sky.longitudeWest}, zone, agendas,
-                                                     y == years.first));
+                                                     y == years.first, ical::AgendaForm::AsListed));
     }
   } catch (const ical::UnwritableDay& e) {
     throw UsageError(std::string("calendrier impossible à écrire : ") + e.what());

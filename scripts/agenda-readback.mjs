@@ -12,8 +12,9 @@
 // Prints the counts and every
 // difference; exits 1 when there is one.
 //
-// With --export first, the iCalendar export instead: `orvalis-cli ical
-// FIRST..LAST --agenda FILE` read back by ical.js against the file itself
+// With --export first, the window's iCalendar export instead, as
+// build/tests/export_agendas writes it (give its path in place of
+// orvalis-cli's), read back by ical.js against the file itself
 // read by ical.js, every occurrence on every day it covers with its start
 // (the export's timed events are times, in UTC, its all-day ones dates), its
 // place and its first display or audio alarm; the agenda named by the
@@ -31,7 +32,7 @@ const here = dirname(fileURLToPath(import.meta.url));
 const args = process.argv.slice(2);
 const exportMode = args[0] === "--export";
 if (exportMode) args.shift();
-const cli = args[0] ?? "build/cli/orvalis-cli";
+const cli = args[0] ?? (exportMode ? "build/tests/export_agendas" : "build/cli/orvalis-cli");
 const [first, last] = (args[1] ?? "2026..2028").split("..").map(Number);
 const zone = args[2] ?? "Europe/Paris";
 let files = args.slice(3);
@@ -71,8 +72,7 @@ if (exportMode) {
   let events = 0, timed = 0, alarms = 0;
   for (const file of files) {
     const text = readFileSync(file, "utf8");
-    const { stdout } = await run(cli, ["ical", `${first}..${last}`, "--familles", "aucune", "--agenda", file, "--fuseau",
-                                       zone], { maxBuffer: 1 << 28 });
+    const { stdout } = await run(cli, [String(first), String(last), zone, file], { maxBuffer: 1 << 28 });
     const exported = new ICAL.Component(ICAL.parse(stdout));
     for (const e of exported.getAllSubcomponents("vevent")) {
       ++events;

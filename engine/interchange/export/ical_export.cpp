@@ -285,7 +285,8 @@ std::optional<DayNumber> DayOfListedDate(int year, int month, int day) {
 std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& families,
                                                  const std::vector<Anniversary>& anniversaries,
                                                  const GeoSite& site, std::string_view zone,
-                                                 const std::vector<ListedAgenda>& agendas, bool withEarlierStarts) {
+                                                 const std::vector<ListedAgenda>& agendas, bool withEarlierStarts,
+                                                 AgendaForm agendaForm) {
   std::vector<Feast> feasts;
   YearFeastInput in;
   in.year = year;
@@ -301,6 +302,10 @@ std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& 
   if (families.ciel)
     for (SkyNote& n : SkyNotesOfYear(year, site, zone)) in.skyNotes.emplace_back(n.day, std::move(n.text));
   in.families.ani = false;  // below, a line at a time, to know which carry an age
+  if (agendaForm == AgendaForm::AsListed) {
+    in.agendas = agendas;
+    in.agendaZone = std::string(zone);
+  }
   for (const FeastRecord& r : BuildYearFeasts(in).entries)
     if (auto feast = FeastOfRecord(year, r, false)) feasts.push_back(std::move(*feast));
   if (families.ani && year >= 32)  // the year list has no feast before 32
@@ -312,7 +317,7 @@ std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& 
     for (const FeastRecord& r : AnniversaryEntries(year, NameDayAnniversaries(year, anniversaries)))
       if (auto feast = FeastOfRecord(year, r, false)) feasts.push_back(std::move(*feast));
   // The agendas' events as their files have them, not as the list's days.
-  AddAgendaEvents(feasts, year, agendas, zone, withEarlierStarts);
+  if (agendaForm == AgendaForm::AsEvents) AddAgendaEvents(feasts, year, agendas, zone, withEarlierStarts);
   std::stable_sort(feasts.begin(), feasts.end(), [](const Feast& a, const Feast& b) {
     return a.day != b.day ? a.day < b.day : a.family < b.family;
   });

@@ -64,14 +64,19 @@ std::vector<Feast> FeastsOfYear(int year, const FeastFamilies& families,
                                 const std::vector<std::string>& anniversaryLines);
 // The same with the anniversaries parsed once for many years.
 // The place and zone ("" = the system's) date and word the "Ciel" family,
-// and give the agendas' times. An agenda's event is written in the year it
-// starts; `withEarlierStarts` (the first year written) takes too those
-// that started before the year and go on into it.
+// and give the agendas' times. AsEvents: an agenda's event is written at
+// its times in the year it starts; `withEarlierStarts` (the first year
+// written) takes too those that started before the year and go on into it.
+// AsListed: its events are feasts of the list like the others, one all-day
+// event per day it covers, the start of a timed one in front of its title
+// ("19:00 Yoga"), as the command line writes them.
+enum class AgendaForm { AsEvents, AsListed };
 std::vector<Feast> FeastsOfYearWithAnniversaries(int year, const FeastFamilies& families,
                                                  const std::vector<Anniversary>& anniversaries,
                                                  const GeoSite& site = {}, std::string_view zone = "",
                                                  const std::vector<ListedAgenda>& agendas = {},
-                                                 bool withEarlierStarts = true);
+                                                 bool withEarlierStarts = true,
+                                                 AgendaForm agendaForm = AgendaForm::AsEvents);
 
 // The real day that the year list's month and day numbers name in `year`:
 // up to 14 October 1582 the list counts in the Julian calendar (its
