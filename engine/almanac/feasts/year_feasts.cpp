@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -156,6 +157,10 @@ void Add(std::vector<FeastRecord>& list, std::optional<ListDay> day, const char*
 }
 
 void Append(std::vector<FeastRecord>& list, std::vector<FeastRecord>&& more) {
+  if (list.empty()) {
+    list = std::move(more);
+    return;
+  }
   list.insert(list.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
@@ -304,8 +309,8 @@ void SortEntries(std::vector<FeastRecord>& entries) {
     }
     return collated[i];
   };
-  std::stable_sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
-    if (x.shown != y.shown) return x.shown < y.shown;
+  // Two items of the same day, by their labels.
+  const auto byLabel = [&](const Item& x, const Item& y) {
     const std::size_t a = x.index, b = y.index;
     if (known[a] && known[b]) {
       if (x.head != y.head) return x.head < y.head;
@@ -318,7 +323,34 @@ void SortEntries(std::vector<FeastRecord>& entries) {
     if (!collator) collator = FrenchCollator();
     if (!collator) return ra.label < rb.label;
     return collatedOf(a) < collatedOf(b);
-  });
+  };
+  // By day first, counted: then each day's items are sorted among
+  // themselves, a few kilobytes at a time, instead of the whole year being
+  // merged again and again. The order is the stable sort's by day then
+  // label, the same items keeping their order.
+  constexpr int kMonths = 16;  // months 0..15 counted, room beside the list's 1..12; another day takes the plain sort
+  const auto dayKey = [](MonthDay d) {
+    return d.month >= 0 && d.month < kMonths && d.day >= 0 && d.day < 32 ? d.month * 32 + d.day : -1;
+  };
+  const bool counted = std::all_of(items.begin(), items.end(), [&](const Item& x) { return dayKey(x.shown) >= 0; });
+  if (counted) {
+    std::array<std::uint32_t, kMonths * 32 + 1> dayStart{};
+    for (const Item& x : items) ++dayStart[static_cast<std::size_t>(dayKey(x.shown)) + 1];
+    for (std::size_t k = 1; k < dayStart.size(); ++k) dayStart[k] += dayStart[k - 1];
+    std::vector<Item> byDay(n);
+    std::array<std::uint32_t, kMonths * 32> next{};
+    std::copy(dayStart.begin(), dayStart.end() - 1, next.begin());
+    for (const Item& x : items) byDay[next[static_cast<std::size_t>(dayKey(x.shown))]++] = x;
+    for (std::size_t k = 0; k + 1 < dayStart.size(); ++k)
+      if (dayStart[k + 1] - dayStart[k] > 1)
+        std::stable_sort(byDay.begin() + dayStart[k], byDay.begin() + dayStart[k + 1], byLabel);
+    items = std::move(byDay);
+  } else {
+    std::stable_sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
+      if (x.shown != y.shown) return x.shown < y.shown;
+      return byLabel(x, y);
+    });
+  }
   std::vector<FeastRecord> sorted;
   sorted.reserve(n);
   for (const Item& item : items) sorted.push_back(std::move(entries[item.index]));
@@ -377,8 +409,8 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
       Append(list, AnniversaryEntries(y, NameDayAnniversaries(y, fromLines)));
       if (in.anniversaries) {
         // Unlisted, the search places them itself; their name days it takes from here.
-        if (in.listAnniversaries) Append(list, AnniversaryEntries(y, *in.anniversaries));
-        Append(list, AnniversaryEntries(y, NameDayAnniversaries(y, *in.anniversaries)));
+        if (in.listAnniversaries) Append(list, AnniversaryEntriesByDay(y, *in.anniversaries));
+        Append(list, AnniversaryEntries(y, NameDayAnniversaries(y, in.anniversaries)));
       }
     }
     if (paques && f.catho)
