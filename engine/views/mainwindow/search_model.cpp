@@ -137,7 +137,11 @@ std::shared_ptr<const SearchIndex::AnniversaryPart> MakeAnniversaryPart(
   const std::vector<Anniversary>& list = *items;
   const std::size_t n = list.size();
   part->foldedAt.reserve(n + 1);
-  std::vector<std::uint32_t> lettersAt(n), lettersEnd(n);  // by place in the file
+  // The letters' keys, first in the file's order (read in it), then laid out
+  // day by day.
+  std::string fileLetters;
+  std::vector<std::uint32_t> fileLettersAt(n + 1);
+  std::vector<std::uint32_t> lettersAt(n), lettersEnd(n);  // by place in the file, in part->letters
   std::vector<char> known(n);
   part->origin.resize(n);
   std::array<std::uint32_t, 12 * 32> count{};
@@ -149,8 +153,11 @@ std::shared_ptr<const SearchIndex::AnniversaryPart> MakeAnniversaryPart(
                                    : SearchIndex::AnniversaryPart::kOddOrigin;
     part->foldedAt.push_back(static_cast<std::uint32_t>(part->folded.size()));
     part->folded += FoldForSearch(a.event);
+    fileLettersAt[i] = static_cast<std::uint32_t>(fileLetters.size());
+    known[i] = AppendBaseLetterKey(a.event, fileLetters) ? 1 : 0;
     ++count[DaySlot(a.month, a.day)];
   }
+  fileLettersAt[n] = static_cast<std::uint32_t>(fileLetters.size());
   part->foldedAt.push_back(static_cast<std::uint32_t>(part->folded.size()));
   // By day (counted), then by letters within a day.
   for (std::size_t s = 0; s < count.size(); ++s) part->dayStart[s + 1] = part->dayStart[s] + count[s];
@@ -160,14 +167,16 @@ std::shared_ptr<const SearchIndex::AnniversaryPart> MakeAnniversaryPart(
   for (std::size_t i = 0; i < n; ++i) part->byDay[next[DaySlot(list[i].month, list[i].day)]++] = static_cast<std::uint32_t>(i);
   // The letters' keys laid out day by day, so that sorting a day, here and
   // in each year, reads a few kilobytes rather than the whole file's keys.
+  part->letters.reserve(fileLetters.size());
   for (std::size_t s = 0; s < count.size(); ++s)
     for (std::uint32_t k = part->dayStart[s]; k < part->dayStart[s + 1]; ++k) {
       const std::uint32_t i = part->byDay[k];
       lettersAt[i] = static_cast<std::uint32_t>(part->letters.size());
-      known[i] = AppendBaseLetterKey(list[i].event, part->letters) ? 1 : 0;
+      part->letters.append(fileLetters, fileLettersAt[i], fileLettersAt[i + 1] - fileLettersAt[i]);
       lettersEnd[i] = static_cast<std::uint32_t>(part->letters.size());
       if (!known[i]) part->dayHasUnknown[s] = 1;
     }
+  fileLetters = std::string();
   const SearchIndex::AnniversaryPart& p = *part;
   const auto lettersOf = [&](std::uint32_t i) {
     return std::string_view(p.letters).substr(lettersAt[i], lettersEnd[i] - lettersAt[i]);
