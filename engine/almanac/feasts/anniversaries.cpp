@@ -239,7 +239,13 @@ std::vector<FeastRecord> AnniversaryEntriesByDay(int year, const std::vector<Ann
     if (listed[i]) order[start[rank[slotOf(anniversaries[i])]]++] = static_cast<std::uint32_t>(i);
   std::vector<FeastRecord> entries;
   entries.reserve(order.size());
-  for (const std::uint32_t i : order) {
+  // The file's lines are read here out of their order, once: each record,
+  // then its event's text, is asked for some steps ahead.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k + 2 * kAhead < order.size()) __builtin_prefetch(&anniversaries[order[k + 2 * kAhead]]);
+    if (k + kAhead < order.size()) __builtin_prefetch(anniversaries[order[k + kAhead]].event.data());
+    const std::uint32_t i = order[k];
     const Anniversary& a = anniversaries[i];
     const AnniversaryDay& day = *at[slotOf(a)];
     entries.push_back({day.day, day.shown, AnniversaryLabel(a.event, ages[i]), FeastFamily::Anniversary});
