@@ -213,7 +213,7 @@ TEST(LetterOrder, SortedRecordsOverManyDaysAndOddOnes) {
   const ListDay day = *ListDayOfNumbers({2027, 3, 5});
   for (const bool odd : {false, true}) {
     std::vector<FeastRecord> records;
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < 5000; ++i) {  // enough for the long lists' way
       std::string label = "   =  " + word() + (i % 13 == 0 ? " שלום" : "") + " ";
       if (i % 7 == 0 && !records.empty()) label = records[static_cast<std::size_t>(i) * 31 % records.size()].label;
       MonthDay shown{1 + i % 12, 1 + i * 7 % 31};
