@@ -35,8 +35,9 @@ template <class F>
 void ForEachStoredLine(std::string_view bytes, F&& line) {
   std::size_t start = 0;
   while (start < bytes.size()) {
-    std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = bytes.size();
+    // A plain scan: find_first_of looks each byte up in the pair of ends.
+    std::size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
     std::size_t next = end;
     if (next < bytes.size()) next += (bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n') ? 2 : 1;
     line(bytes.substr(start, end - start), bytes.substr(end, next - end));

@@ -181,10 +181,18 @@ struct NameDayCandidates {
 
 NameDayCandidates MakeCandidates(const std::vector<Anniversary>& anniversaries) {
   std::map<std::tuple<int, int, std::string>, NameDayCandidates::Key> found;  // by day, then person folded
+  // The earliest origin each event had so far: a later line of the same
+  // event from no earlier year names the same people and can be the first
+  // in no year, and is passed over without its people looked up.
+  std::unordered_map<std::string_view, double> earliest;
   for (const Anniversary& a : anniversaries) {
     // As NameDaysOf passes over it when a.origin > year: never for no year
     // (or a year that is no number).
     const double from = a.hasOrigin && !std::isnan(a.origin) ? a.origin : -std::numeric_limits<double>::infinity();
+    if (const auto [it, added] = earliest.try_emplace(a.event, from); !added) {
+      if (!(from < it->second)) continue;
+      it->second = from;
+    }
     for (const Person& person : PeopleOf(a.event))
       for (const Day& d : person.days) {
         auto [it, added] = found.try_emplace({d.month, d.day, person.folded});
