@@ -72,6 +72,7 @@ struct SearchIndex::AnniversaryPart {
     std::int32_t origin;
     std::uint32_t lettersAt, lettersEnd;  // in letters, laid out day by day
     bool known;                           // whether the letters order the event
+    bool sameEvent;                       // the very event of the first of its run
   };
   std::vector<Placed> placed;
   std::array<std::uint32_t, 12 * 32 + 1> dayStart{};  // in byDay, for [month-1][day]
@@ -204,7 +205,8 @@ std::shared_ptr<const SearchIndex::AnniversaryPart> MakeAnniversaryPart(
   part->placed.resize(n);
   for (std::size_t k = 0; k < n; ++k) {
     const std::uint32_t i = part->byDay[k];
-    part->placed[k] = {part->origin[i], lettersAt[i], lettersEnd[i], known[i] != 0};
+    part->placed[k] = {part->origin[i], lettersAt[i], lettersEnd[i], known[i] != 0,
+                       list[i].event == list[part->byDay[part->runOf[k]]].event};
   }
   part->items = std::move(items);
   return part;
@@ -277,6 +279,28 @@ void OrderListedDay(const SearchIndex::AnniversaryPart& p, std::vector<std::uint
   // the age's part, and the labels are made only where those tie.
   const auto sortByLabels = [&](std::size_t first, std::size_t last) {
     run.clear();
+    // One event written alike throughout, weighed by its letters: its
+    // labels differ by their ages alone, and those that do not are the same
+    // label, kept in the file's order.
+    bool alike = !whole;
+    for (std::size_t k = first; k < last && alike; ++k)
+      alike = p.placed[listed[k]].sameEvent && p.placed[listed[k]].known;
+    if (alike) {
+      for (std::size_t k = first; k < last; ++k)
+        run.push_back({p.byDay[listed[k]], listed[k], ages[k], true, {}, ageKeys.Of(ages[k])});
+      for (std::size_t k = 1; k < run.size(); ++k) {
+        const ListedItem item = run[k];
+        std::size_t at = k;
+        for (; at > 0; --at) {
+          const int c = item.end.compare(run[at - 1].end);
+          if (c > 0 || (c == 0 && item.index > run[at - 1].index)) break;
+          run[at] = run[at - 1];
+        }
+        run[at] = item;
+      }
+      for (std::size_t k = first; k < last; ++k) listed[k] = run[k - first].place;
+      return;
+    }
     for (std::size_t k = first; k < last; ++k) {
       const std::uint32_t at = listed[k];
       ListedItem item{p.byDay[at], at, ages[k], p.placed[at].known, p.LettersAt(at), {}};
