@@ -205,8 +205,11 @@ std::shared_ptr<const SearchIndex::AnniversaryPart> MakeAnniversaryPart(
   part->placed.resize(n);
   for (std::size_t k = 0; k < n; ++k) {
     const std::uint32_t i = part->byDay[k];
-    part->placed[k] = {part->origin[i], lettersAt[i], lettersEnd[i], known[i] != 0,
-                       list[i].event == list[part->byDay[part->runOf[k]]].event};
+    const std::uint32_t head = part->byDay[part->runOf[k]];
+    // Most are the first of their run; the others' texts are read only
+    // where their letters are the first's.
+    const bool same = head == i || (lettersOf(i) == lettersOf(head) && list[i].event == list[head].event);
+    part->placed[k] = {part->origin[i], lettersAt[i], lettersEnd[i], known[i] != 0, same};
   }
   part->items = std::move(items);
   return part;
