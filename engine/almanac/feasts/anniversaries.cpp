@@ -227,17 +227,19 @@ std::vector<FeastRecord> AnniversaryEntriesByDay(int year, const std::vector<Ann
                                               shownDays.begin());
   // Those listed, counted by shown day, then placed in the file's order.
   std::vector<std::uint32_t> start(shownDays.size() + 1);
-  std::vector<std::optional<int>> ages(anniversaries.size());
   std::vector<char> listed(anniversaries.size());
-  for (std::size_t i = 0; i < anniversaries.size(); ++i)
-    if (AnniversaryListedIn(year, anniversaries[i], ages[i])) {
+  for (std::size_t i = 0; i < anniversaries.size(); ++i) {
+    std::optional<int> age;
+    if (AnniversaryListedIn(year, anniversaries[i], age)) {
       listed[i] = 1;
       ++start[rank[slotOf(anniversaries[i])] + 1];
     }
+  }
   for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
   std::vector<std::uint32_t> order(start.back());
   for (std::size_t i = 0; i < anniversaries.size(); ++i)
     if (listed[i]) order[start[rank[slotOf(anniversaries[i])]]++] = static_cast<std::uint32_t>(i);
+  listed = std::vector<char>();
   std::vector<FeastRecord> entries;
   entries.reserve(order.size());
   // The file's lines are read here out of their order, once: each record,
@@ -246,10 +248,11 @@ std::vector<FeastRecord> AnniversaryEntriesByDay(int year, const std::vector<Ann
   for (std::size_t k = 0; k < order.size(); ++k) {
     if (k + 2 * kAhead < order.size()) __builtin_prefetch(&anniversaries[order[k + 2 * kAhead]]);
     if (k + kAhead < order.size()) __builtin_prefetch(anniversaries[order[k + kAhead]].event.data());
-    const std::uint32_t i = order[k];
-    const Anniversary& a = anniversaries[i];
+    const Anniversary& a = anniversaries[order[k]];
+    std::optional<int> age;
+    AnniversaryListedIn(year, a, age);
     const AnniversaryDay& day = *at[slotOf(a)];
-    entries.push_back({day.day, day.shown, AnniversaryLabel(a.event, ages[i]), FeastFamily::Anniversary});
+    entries.push_back({day.day, day.shown, AnniversaryLabel(a.event, age), FeastFamily::Anniversary});
   }
   return entries;
 }

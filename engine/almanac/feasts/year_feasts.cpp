@@ -354,6 +354,8 @@ void SortEntries(std::vector<FeastRecord>& entries) {
       dayLetters += lettersOf(x.index);
       x.keyEnd = static_cast<std::uint32_t>(dayLetters.size());
     }
+    letters = std::string();  // the keys in the entries' order are no longer read
+    start = std::vector<std::size_t>();
     const auto keyOf = [&](const DayItem& x) {
       return std::string_view(dayLetters).substr(x.keyAt, x.keyEnd - x.keyAt);
     };
