@@ -323,7 +323,8 @@ void SortEntries(std::vector<FeastRecord>& entries) {
   // are sorted among themselves, their keys laid out day by day, a few
   // kilobytes at a time, instead of the whole year being merged again and
   // again. The order is the stable sort's by day then label, the same items
-  // keeping their order.
+  // keeping their order. A short list sits in the cache whole: the plain
+  // sort, without the second layout, is the quicker there.
   constexpr int kMonths = 16;  // months 0..15 counted, room beside the list's 1..12; another day takes the plain sort
   const auto dayKey = [](MonthDay d) {
     return d.month >= 0 && d.month < kMonths && d.day >= 0 && d.day < 32 ? d.month * 32 + d.day : -1;

@@ -268,10 +268,11 @@ struct ListedItem {
   std::string_view end;      // those of the age's part
 };
 
-// The anniversaries of `days` (one listed day) in the list's order of
-// `year`, appended to `order`. `listed` holds their places in byDay, by day
-// and key, and `ages` their ages in `year`; `run` is room kept from one day
-// to the next.
+// The anniversaries listed on one day of a year, in that year's list's
+// order, appended to `order` (as indexes in the file). `listed` holds their
+// places in byDay, by day and key, `ages` their ages that year and `runs`
+// their runs; `whole` sorts them all together; `run` is room kept from one
+// day to the next.
 void OrderListedDay(const SearchIndex::AnniversaryPart& p, std::vector<std::uint32_t>& listed,
                     const std::vector<std::optional<int>>& ages, const std::vector<std::uint32_t>& runs, bool whole,
                     AgeKeys& ageKeys, std::vector<ListedItem>& run, std::vector<std::uint32_t>& order) {
