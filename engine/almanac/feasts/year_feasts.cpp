@@ -313,6 +313,10 @@ void SortEntries(std::vector<FeastRecord>& entries) {
     return collatedOf(a) < collatedOf(b);
   };
   const auto keep = [&](const auto& items) {
+    // The keys go before the records are moved into their order.
+    letters = std::string();
+    start = std::vector<std::size_t>();
+    collated = std::vector<std::string>();
     std::vector<FeastRecord> sorted;
     sorted.reserve(n);
     for (const auto& item : items) sorted.push_back(std::move(entries[item.index]));
@@ -371,6 +375,7 @@ void SortEntries(std::vector<FeastRecord>& entries) {
     for (std::size_t k = 0; k + 1 < dayStart.size(); ++k)
       if (dayStart[k + 1] - dayStart[k] > 1)
         std::stable_sort(items.begin() + dayStart[k], items.begin() + dayStart[k + 1], byLabel);
+    dayLetters = std::string();
     keep(items);
     return;
   }
