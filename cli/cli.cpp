@@ -175,6 +175,7 @@ void ForEachYear(const YearRange& r, std::ostream& out, const std::function<void
 }
 
 std::string Field(const std::string& text) {
+  if (text.find('\n') == std::string::npos && text.find('\r') == std::string::npos) return text;  // the usual line
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;

@@ -150,6 +150,33 @@ TEST_F(AnniversaryReading, AFileBeyondTheBoundIsRefusedWhole) {
   EXPECT_EQ(ReadRegularFile(path_, 9).status, FileReadStatus::TooLarge);
 }
 
+// Laid out by day in one pass, the entries are those of the file's order
+// sorted by the day they are shown on, those of a day in the file's order:
+// 29 February of a common year joins the 28th after it, the days dropped in
+// October 1582 the 4th, the Julian 29 February of 1500 keeps its numbers.
+TEST(AnniversaryDays, LaidOutByDayAsAStableSortByDay) {
+  const std::vector<std::string> lines = {
+      "02;29;Bissextile;2000", "02;28;Veille;XXXX",     "10;05;Disparu;1500",  "10;04;Avant;1400",
+      "10;14;Disparu aussi;XXXX", "10;15;Après;1582",   "12;31;Fin;1",         "01;01;Début;3000",
+      "02;28;Veille encore;1000", "02;29;Bissextile bis;XXXX", "06;15;Milieu;2026", "10;10;Réforme;1500"};
+  const std::vector<Anniversary> items = ParseAnniversaries(lines);
+  const auto describe = [](const std::vector<FeastRecord>& v) {
+    std::vector<std::string> out;
+    for (const FeastRecord& r : v) {
+      const YearMonthDay d = r.day.Numbers();
+      out.push_back(EntryText(r) + " @" + std::to_string(d.month) + "/" + std::to_string(d.day));
+    }
+    return out;
+  };
+  for (int year : {1, 1400, 1500, 1582, 1583, 1700, 2000, 2024, 2026, 2027, 3000, 4000}) {
+    std::vector<FeastRecord> expected = AnniversaryEntries(year, items);
+    std::stable_sort(expected.begin(), expected.end(),
+                     [](const FeastRecord& a, const FeastRecord& b) { return a.shown < b.shown; });
+    EXPECT_EQ(describe(AnniversaryEntriesByDay(year, items)), describe(expected)) << year;
+  }
+  EXPECT_TRUE(AnniversaryEntriesByDay(2027, {}).empty());
+}
+
 // The feast list orders its entries day by day; that must be the order in
 // which the French collator puts the whole list, ties kept in their order.
 TEST(YearFeastOrder, DayByDayIsTheCollatorsOrder) {

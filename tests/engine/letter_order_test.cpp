@@ -205,6 +205,36 @@ TEST(LetterOrder, SortedRecordsAsTheCollatorSortsThem) {
   }
 }
 
+// The same over days of every month, and over days beyond the list's
+// months (a day the list does not show still takes its place).
+TEST(LetterOrder, SortedRecordsOverManyDaysAndOddOnes) {
+  const FrenchOrder french;
+  Words word;
+  const ListDay day = *ListDayOfNumbers({2027, 3, 5});
+  for (const bool odd : {false, true}) {
+    std::vector<FeastRecord> records;
+    for (int i = 0; i < 5000; ++i) {  // enough for the long lists' way
+      std::string label = "   =  " + word() + (i % 13 == 0 ? " שלום" : "") + " ";
+      if (i % 7 == 0 && !records.empty()) label = records[static_cast<std::size_t>(i) * 31 % records.size()].label;
+      MonthDay shown{1 + i % 12, 1 + i * 7 % 31};
+      if (i % 17 == 0) shown = {i % 2 == 0 ? 0 : 13, 1 + i % 3};
+      if (odd && i % 101 == 0) shown = {i % 2 == 0 ? -4 : 40, 99};
+      records.push_back({day, shown, label, static_cast<FeastFamily>(i % 9)});
+    }
+    std::vector<FeastRecord> expected = records;
+    std::stable_sort(expected.begin(), expected.end(), [&](const FeastRecord& a, const FeastRecord& b) {
+      if (a.shown != b.shown) return a.shown < b.shown;
+      return french(a.label, b.label) < 0;
+    });
+    SortEntries(records);
+    for (std::size_t i = 0; i < records.size(); ++i) {
+      ASSERT_EQ(records[i].shown, expected[i].shown) << odd << " " << i;
+      ASSERT_EQ(records[i].label, expected[i].label) << odd << " " << i;
+      ASSERT_EQ(records[i].family, expected[i].family) << odd << " " << i;
+    }
+  }
+}
+
 TEST(LetterOrder, LeavesAccentsCaseAndStrangersToTheCollator) {
   struct Case {
     const char* a;

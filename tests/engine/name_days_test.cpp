@@ -78,6 +78,44 @@ TEST(NameDays, DaysOfEachPerson) {
             "3/1 Bonne fête à Geneviève (Ste Geneviève)\n");
 }
 
+// A list read once gives each year the name days of the list handed over
+// whole: the first anniversary of each person that the year counts names
+// them (how it is written, "Hélène" or "HÉLÈNE"), whatever the years of
+// origin before or after it in the file; another list is another answer.
+TEST(NameDays, AListReadOnceGivesEachYearTheSameDays) {
+  const std::vector<std::string> lines = {
+      "01;15;Naissance d'Hélène;1990",  "02;10;HÉLÈNE Dupont;1950",    "03;03;helene;XXXX",
+      "04;04;Mariage de Hélène;1940.5", "05;05;Hélène;abc",            "06;06;Paul;2030",
+      "07;07;Anniversaire de PAUL;1700", "08;08;Paul et Geneviève;1800", "09;09;Geneviève;-3",
+      "10;10;Jean-Pierre;99999",        "11;11;Jean-Pierre Martin;1600", "12;12;Zébulonnette;1970",
+      "02;29;Auguste;1990",             "02;01;auguste;1980",           "03;03;Martin;XXXX",
+      "09;20;Rose;2000",                "09;21;ROSE;1990",              "09;22;Rose;1980",
+      "09;23;Rose;2000",                "09;24;Rose;1985"};
+  const auto list = std::make_shared<const std::vector<Anniversary>>(ParseAnniversaries(lines));
+  const auto asked = [&](int year) { return Describe(NameDaysOf(year, *list)); };
+  for (int year : {0, 1, 1599, 1600, 1699, 1700, 1799, 1800, 1939, 1940, 1941, 1949, 1950, 1951, 1980, 1989, 1990,
+                   2027, 2029, 2030, 2031, 4000, 99999, 100000}) {
+    EXPECT_EQ(Describe(NameDaysOf(year, list)), asked(year)) << year;
+    EXPECT_EQ(NameDayAnniversaries(year, list).size(), NameDayAnniversaries(year, *list).size()) << year;
+  }
+  EXPECT_NE(Describe(NameDaysOf(1945, list)).find("Bonne fête à helene"), std::string::npos);
+  EXPECT_NE(Describe(NameDaysOf(1955, list)).find("Bonne fête à HÉLÈNE"), std::string::npos);
+  EXPECT_NE(Describe(NameDaysOf(1995, list)).find("Bonne fête à Hélène"), std::string::npos);
+  // A line of an event seen before counts again only from an earlier year.
+  EXPECT_NE(Describe(NameDaysOf(1982, list)).find("Bonne fête à Rose"), std::string::npos);
+  EXPECT_NE(Describe(NameDaysOf(1995, list)).find("Bonne fête à ROSE"), std::string::npos);
+  EXPECT_EQ(Describe(NameDaysOf(1979, list)).find("Rose"), std::string::npos);
+
+  // Another list, then one made where the first one was: each its own.
+  auto other = std::make_shared<const std::vector<Anniversary>>(ParseAnniversaries({"01;15;Geneviève;1980"}));
+  EXPECT_EQ(Describe(NameDaysOf(2027, other)), "3/1 Bonne fête à Geneviève (Ste Geneviève)\n");
+  EXPECT_EQ(Describe(NameDaysOf(2027, list)), asked(2027));
+  other.reset();
+  other = std::make_shared<const std::vector<Anniversary>>(ParseAnniversaries({"06;02;Paul;XXXX"}));
+  EXPECT_EQ(Describe(NameDaysOf(2027, other)), Describe(NameDaysOf(2027, *other)));
+  EXPECT_TRUE(NameDaysOf(2027, std::shared_ptr<const std::vector<Anniversary>>()).empty());
+}
+
 FeastFamilies Only(bool ani, bool jf) {
   FeastFamilies f;
   for (const FamilyOption& o : kFamilyOptions) f.*o.member = false;

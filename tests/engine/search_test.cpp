@@ -237,6 +237,11 @@ class SearchOverAnniversaries : public ::testing::Test {
            "10;04;Quatre octobre;1450\r\n"  // ages of five centuries, ordered as the others
            "10;04;Quatre octobre;1009\r\n"
            "10;09;Neuf octobre;1500\r\n"    // a day that 1582 lacks
+           "09;09;Neuf;2010\r\n"            // one event alone on its day: its ages order it
+           "09;09;Neuf;1919\r\n"
+           "09;09;Neuf;XXXX\r\n"
+           "09;09;Neuf;2018\r\n"
+           "09;09;Neuf;1000\r\n"
            "10;15;Quinze octobre;1500\r\n"
            "06;01;\xd7\xa9\xd7\x9c\xd7\x95\xd7\x9d;1990\r\n"  // Hebrew letters: outside the table
            "06;01;Shalom;1990\r\n"
@@ -276,7 +281,7 @@ class SearchOverAnniversaries : public ::testing::Test {
 TEST_F(SearchOverAnniversaries, SameFindsAsTheYearLists) {
   FeastFamilies families{true, true, true, true, true, true, true};
   const char* const terms[] = {"",    "paul", "PAUL (1", "(1",  "0)",    " (",   "9",       "noel",
-                               "l (", "1",    "xyzzy",  "(13", "octobre", "shalom", "שלום", "oeuvre"};
+                               "l (", "1",    "xyzzy",  "(13", "octobre", "shalom", "שלום", "oeuvre", "neuf"};
   for (const int first : {1490, 1576, 2019, 3990}) {
     const SearchScope scope = MainWindowScope(first, families, path_);
     const SearchIndex index(scope);

@@ -1,6 +1,8 @@
 #include "feasts/anniversaries.h"
 
 #include <algorithm>
+#include <array>
+#include <cstdint>
 #include <mutex>
 
 #include "core/day_number.h"
@@ -33,8 +35,9 @@ template <class F>
 void ForEachStoredLine(std::string_view bytes, F&& line) {
   std::size_t start = 0;
   while (start < bytes.size()) {
-    std::size_t end = bytes.find_first_of("\r\n", start);
-    if (end == std::string_view::npos) end = bytes.size();
+    // A plain scan: find_first_of looks each byte up in the pair of ends.
+    std::size_t end = start;
+    while (end < bytes.size() && bytes[end] != '\n' && bytes[end] != '\r') ++end;
     std::size_t next = end;
     if (next < bytes.size()) next += (bytes[next] == '\r' && next + 1 < bytes.size() && bytes[next + 1] == '\n') ? 2 : 1;
     line(bytes.substr(start, end - start), bytes.substr(end, next - end));
@@ -192,6 +195,64 @@ std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<Annivers
     if (!AnniversaryListedIn(year, a, age)) continue;
     const AnniversaryDay at = AnniversaryDayIn(year, a.month, a.day);
     entries.push_back({at.day, at.shown, AnniversaryLabel(a.event, age), FeastFamily::Anniversary});
+  }
+  return entries;
+}
+
+std::vector<FeastRecord> AnniversaryEntriesByDay(int year, const std::vector<Anniversary>& anniversaries) {
+  constexpr std::size_t kSlots = 12 * 32;
+  const auto slotOf = [](const Anniversary& a) {
+    return static_cast<std::size_t>(a.month - 1) * 32 + static_cast<std::size_t>(a.day);
+  };
+  std::array<char, kSlots> present{};
+  for (const Anniversary& a : anniversaries) {
+    if (a.month < 1 || a.month > 12 || a.day < 1 || a.day > 31) return AnniversaryEntries(year, anniversaries);
+    present[slotOf(a)] = 1;
+  }
+  // The day each month and day is listed on, and the place of its shown
+  // day among those of the others.
+  std::array<std::optional<AnniversaryDay>, kSlots> at{};
+  std::vector<MonthDay> shownDays;
+  for (std::size_t slot = 0; slot < kSlots; ++slot)
+    if (present[slot]) {
+      at[slot] = AnniversaryDayIn(year, static_cast<int>(slot / 32) + 1, static_cast<int>(slot % 32));
+      shownDays.push_back(at[slot]->shown);
+    }
+  std::sort(shownDays.begin(), shownDays.end());
+  shownDays.erase(std::unique(shownDays.begin(), shownDays.end()), shownDays.end());
+  std::array<std::uint32_t, kSlots> rank{};
+  for (std::size_t slot = 0; slot < kSlots; ++slot)
+    if (present[slot])
+      rank[slot] = static_cast<std::uint32_t>(std::lower_bound(shownDays.begin(), shownDays.end(), at[slot]->shown) -
+                                              shownDays.begin());
+  // Those listed, counted by shown day, then placed in the file's order.
+  std::vector<std::uint32_t> start(shownDays.size() + 1);
+  std::vector<char> listed(anniversaries.size());
+  for (std::size_t i = 0; i < anniversaries.size(); ++i) {
+    std::optional<int> age;
+    if (AnniversaryListedIn(year, anniversaries[i], age)) {
+      listed[i] = 1;
+      ++start[rank[slotOf(anniversaries[i])] + 1];
+    }
+  }
+  for (std::size_t r = 1; r < start.size(); ++r) start[r] += start[r - 1];
+  std::vector<std::uint32_t> order(start.back());
+  for (std::size_t i = 0; i < anniversaries.size(); ++i)
+    if (listed[i]) order[start[rank[slotOf(anniversaries[i])]]++] = static_cast<std::uint32_t>(i);
+  listed = std::vector<char>();
+  std::vector<FeastRecord> entries;
+  entries.reserve(order.size());
+  // The file's lines are read here out of their order, once: each record,
+  // then its event's text, is asked for some steps ahead.
+  constexpr std::size_t kAhead = 8;
+  for (std::size_t k = 0; k < order.size(); ++k) {
+    if (k + 2 * kAhead < order.size()) __builtin_prefetch(&anniversaries[order[k + 2 * kAhead]]);
+    if (k + kAhead < order.size()) __builtin_prefetch(anniversaries[order[k + kAhead]].event.data());
+    const Anniversary& a = anniversaries[order[k]];
+    std::optional<int> age;
+    AnniversaryListedIn(year, a, age);
+    const AnniversaryDay& day = *at[slotOf(a)];
+    entries.push_back({day.day, day.shown, AnniversaryLabel(a.event, age), FeastFamily::Anniversary});
   }
   return entries;
 }

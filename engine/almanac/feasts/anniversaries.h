@@ -85,6 +85,11 @@ std::string DecodeAnniversaryLine(std::string_view stored);
 // has: 29 February on 28 February.
 std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<Anniversary>& anniversaries);
 std::vector<FeastRecord> AnniversaryEntries(int year, const std::vector<std::string>& lines);
+// The same entries grouped by the day they are shown on, each day's in the
+// file's order: the order a stable sort by day gives them, made in one pass,
+// so that a large list is laid out (its labels too) day by day before its
+// sort.
+std::vector<FeastRecord> AnniversaryEntriesByDay(int year, const std::vector<Anniversary>& anniversaries);
 
 // The parts of those records, for whoever walks many anniversaries over
 // several years without making every label: whether `a` is listed in `year`

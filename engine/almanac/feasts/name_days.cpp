@@ -1,6 +1,8 @@
 #include "feasts/name_days.h"
 
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <map>
 #include <tuple>
 #include <unordered_map>
@@ -156,6 +158,85 @@ std::vector<NameDay> NameDaysOf(int year, const std::vector<Anniversary>& annive
   return out;
 }
 
+namespace {
+
+// The name days a list of anniversaries can give, each (day, person) once
+// in NameDaysOf's order, and for each the anniversaries that may name it
+// first: an anniversary counts from its year of origin on, so the one a
+// year takes is the first in the file whose origin is not after it. Only
+// those whose origin is earlier than every one before them can be that
+// first, which keeps each chain short.
+struct NameDayCandidates {
+  struct Naming {
+    double from;  // the year of origin; -infinity for always
+    std::string written;
+  };
+  struct Key {
+    int month, day;
+    std::string saint;
+    std::vector<Naming> chain;  // in the file's order, `from` decreasing
+  };
+  std::vector<Key> keys;
+};
+
+NameDayCandidates MakeCandidates(const std::vector<Anniversary>& anniversaries) {
+  std::map<std::tuple<int, int, std::string>, NameDayCandidates::Key> found;  // by day, then person folded
+  // The earliest origin each event had so far: a later line of the same
+  // event from no earlier year names the same people and can be the first
+  // in no year, and is passed over without its people looked up.
+  std::unordered_map<std::string_view, double> earliest;
+  for (const Anniversary& a : anniversaries) {
+    // As NameDaysOf passes over it when a.origin > year: never for no year
+    // (or a year that is no number).
+    const double from = a.hasOrigin && !std::isnan(a.origin) ? a.origin : -std::numeric_limits<double>::infinity();
+    if (const auto [it, added] = earliest.try_emplace(a.event, from); !added) {
+      if (!(from < it->second)) continue;
+      it->second = from;
+    }
+    for (const Person& person : PeopleOf(a.event))
+      for (const Day& d : person.days) {
+        auto [it, added] = found.try_emplace({d.month, d.day, person.folded});
+        NameDayCandidates::Key& key = it->second;
+        if (added) key = {d.month, d.day, std::string(SaintOfDay(d.day, d.month).value_or("")), {}};
+        if (key.chain.empty() || from < key.chain.back().from) key.chain.push_back({from, person.written});
+      }
+  }
+  NameDayCandidates c;
+  c.keys.reserve(found.size());
+  for (auto& [k, key] : found) c.keys.push_back(std::move(key));
+  return c;
+}
+
+}  // namespace
+
+std::vector<NameDay> NameDaysOf(int year, const std::shared_ptr<const std::vector<Anniversary>>& anniversaries) {
+  if (!anniversaries) return {};
+  // Made once for the list read (the same list while its file is
+  // unchanged), so that each year walks the people instead of the lines.
+  // The weak pointer keeps the list's place from being taken by another.
+  thread_local struct {
+    std::weak_ptr<const std::vector<Anniversary>> of;
+    const std::vector<Anniversary>* at = nullptr;
+    NameDayCandidates candidates;
+  } made;
+  const bool same = made.at == anniversaries.get() && !made.of.owner_before(anniversaries) &&
+                    !anniversaries.owner_before(made.of) && !made.of.expired();
+  if (!same) {
+    made.candidates = MakeCandidates(*anniversaries);
+    made.of = anniversaries;
+    made.at = anniversaries.get();
+  }
+  std::vector<NameDay> out;
+  const double y = year;
+  for (const NameDayCandidates::Key& key : made.candidates.keys)
+    for (const NameDayCandidates::Naming& n : key.chain)
+      if (n.from <= y) {
+        out.push_back({key.month, key.day, n.written, key.saint});
+        break;
+      }
+  return out;
+}
+
 std::vector<std::pair<int, int>> NameDayDatesOf(const std::string& event) {
   std::vector<std::pair<int, int>> dates;
   for (const Person& person : PeopleOf(event))
@@ -171,10 +252,24 @@ std::string NameDayText(const NameDay& n) {
   return t;
 }
 
-std::vector<Anniversary> NameDayAnniversaries(int year, const std::vector<Anniversary>& anniversaries) {
+namespace {
+
+std::vector<Anniversary> AsAnniversaries(const std::vector<NameDay>& days) {
   std::vector<Anniversary> out;
-  for (const NameDay& n : NameDaysOf(year, anniversaries)) out.push_back({n.month, n.day, NameDayText(n), false, 0});
+  out.reserve(days.size());
+  for (const NameDay& n : days) out.push_back({n.month, n.day, NameDayText(n), false, 0});
   return out;
+}
+
+}  // namespace
+
+std::vector<Anniversary> NameDayAnniversaries(int year, const std::vector<Anniversary>& anniversaries) {
+  return AsAnniversaries(NameDaysOf(year, anniversaries));
+}
+
+std::vector<Anniversary> NameDayAnniversaries(int year,
+                                              const std::shared_ptr<const std::vector<Anniversary>>& anniversaries) {
+  return AsAnniversaries(NameDaysOf(year, anniversaries));
 }
 
 }  // namespace orv

@@ -12,6 +12,7 @@
 // fêted on the days of each of its parts that is a name, under its whole name.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -35,6 +36,10 @@ std::vector<std::string> FirstNamesOf(std::string_view event);
 // by day; an anniversary whose year of origin is after `year` is nobody yet
 // and is passed over.
 std::vector<NameDay> NameDaysOf(int year, const std::vector<Anniversary>& anniversaries);
+// The same for a list read once and shared (LoadAnniversaries): what does
+// not depend on the year is found once for the list, so that each later
+// year costs its people, not its lines.
+std::vector<NameDay> NameDaysOf(int year, const std::shared_ptr<const std::vector<Anniversary>>& anniversaries);
 
 // The days (month, day) on which the people of one event are fêted, by day:
 // what a choice of anniversaries near some days must look at besides their
@@ -48,5 +53,7 @@ std::string NameDayText(const NameDay& n);
 // then places as it places any anniversary (29 February on the 28th in a
 // common year).
 std::vector<Anniversary> NameDayAnniversaries(int year, const std::vector<Anniversary>& anniversaries);
+std::vector<Anniversary> NameDayAnniversaries(int year,
+                                              const std::shared_ptr<const std::vector<Anniversary>>& anniversaries);
 
 }  // namespace orv

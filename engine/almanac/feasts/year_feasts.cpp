@@ -4,6 +4,7 @@
 #include <unicode/locid.h>
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -156,6 +157,10 @@ void Add(std::vector<FeastRecord>& list, std::optional<ListDay> day, const char*
 }
 
 void Append(std::vector<FeastRecord>& list, std::vector<FeastRecord>&& more) {
+  if (list.empty()) {
+    list = std::move(more);
+    return;
+  }
   list.insert(list.end(), std::make_move_iterator(more.begin()), std::make_move_iterator(more.end()));
 }
 
@@ -281,21 +286,15 @@ void SortEntries(std::vector<FeastRecord>& entries) {
     shared = std::min(shared, common);
   }
   if (shared == std::string_view::npos) shared = 0;
-  struct Item {
-    MonthDay shown;
-    std::uint64_t head;  // key bytes [shared, shared + 8), zeros past its end
-    std::uint32_t index;
-  };
-  std::vector<Item> items(n);
-  for (std::size_t i = 0; i < n; ++i) {
+  const auto headOf = [&](std::size_t i) {
     std::uint64_t head = 0;
     if (known[i]) {
       const std::string_view key = lettersOf(i);
       for (std::size_t k = 0; k < 8; ++k)
         head = (head << 8) | (shared + k < key.size() ? static_cast<unsigned char>(key[shared + k]) : 0u);
     }
-    items[i] = Item{entries[i].shown, head, static_cast<std::uint32_t>(i)};
-  }
+    return head;
+  };
   const icu::Collator* collator = nullptr;
   std::vector<std::string> collated(n);
   std::vector<char> collatedDone(n);
@@ -306,6 +305,90 @@ void SortEntries(std::vector<FeastRecord>& entries) {
     }
     return collated[i];
   };
+  // Two labels the letters' keys leave tied or cannot weigh.
+  const auto byCollator = [&](std::size_t a, std::size_t b) {
+    const FeastRecord& ra = entries[a];
+    const FeastRecord& rb = entries[b];
+    if (ra.label == rb.label) return false;
+    if (!collator) collator = FrenchCollator();
+    if (!collator) return ra.label < rb.label;
+    return collatedOf(a) < collatedOf(b);
+  };
+  const auto keep = [&](const auto& items) {
+    // The keys go before the records are moved into their order.
+    letters = std::string();
+    start = std::vector<std::size_t>();
+    collated = std::vector<std::string>();
+    std::vector<FeastRecord> sorted;
+    sorted.reserve(n);
+    for (const auto& item : items) sorted.push_back(std::move(entries[item.index]));
+    entries = std::move(sorted);
+  };
+
+  // A long list is put in day order first, counted; then each day's items
+  // are sorted among themselves, their keys laid out day by day, a few
+  // kilobytes at a time, instead of the whole year being merged again and
+  // again. The order is the stable sort's by day then label, the same items
+  // keeping their order. A short list sits in the cache whole: the plain
+  // sort, without the second layout, is the quicker there.
+  constexpr int kMonths = 16;  // months 0..15 counted, room beside the list's 1..12; another day takes the plain sort
+  const auto dayKey = [](MonthDay d) {
+    return d.month >= 0 && d.month < kMonths && d.day >= 0 && d.day < 32 ? d.month * 32 + d.day : -1;
+  };
+  const bool counted = n >= 4096 && std::all_of(entries.begin(), entries.end(), [&](const FeastRecord& r) {
+                         return dayKey(r.shown) >= 0;
+                       });
+  if (counted) {
+    std::array<std::uint32_t, kMonths * 32 + 1> dayStart{};
+    for (const FeastRecord& r : entries) ++dayStart[static_cast<std::size_t>(dayKey(r.shown)) + 1];
+    for (std::size_t k = 1; k < dayStart.size(); ++k) dayStart[k] += dayStart[k - 1];
+    std::array<std::uint32_t, kMonths * 32> next{};
+    std::copy(dayStart.begin(), dayStart.end() - 1, next.begin());
+    struct DayItem {
+      std::uint64_t head;
+      std::uint32_t index;
+      std::uint32_t keyAt, keyEnd;  // in dayLetters
+      bool known;
+    };
+    std::vector<DayItem> items(n);
+    for (std::size_t i = 0; i < n; ++i)
+      items[next[static_cast<std::size_t>(dayKey(entries[i].shown))]++] =
+          DayItem{headOf(i), static_cast<std::uint32_t>(i), 0, 0, known[i] != 0};
+    std::string dayLetters;
+    dayLetters.reserve(letters.size());
+    for (DayItem& x : items) {
+      x.keyAt = static_cast<std::uint32_t>(dayLetters.size());
+      dayLetters += lettersOf(x.index);
+      x.keyEnd = static_cast<std::uint32_t>(dayLetters.size());
+    }
+    letters = std::string();  // the keys in the entries' order are no longer read
+    start = std::vector<std::size_t>();
+    const auto keyOf = [&](const DayItem& x) {
+      return std::string_view(dayLetters).substr(x.keyAt, x.keyEnd - x.keyAt);
+    };
+    const auto byLabel = [&](const DayItem& x, const DayItem& y) {
+      if (x.known && y.known) {
+        if (x.head != y.head) return x.head < y.head;
+        const int c = keyOf(x).compare(keyOf(y));
+        if (c != 0) return c < 0;
+      }
+      return byCollator(x.index, y.index);
+    };
+    for (std::size_t k = 0; k + 1 < dayStart.size(); ++k)
+      if (dayStart[k + 1] - dayStart[k] > 1)
+        std::stable_sort(items.begin() + dayStart[k], items.begin() + dayStart[k + 1], byLabel);
+    dayLetters = std::string();
+    keep(items);
+    return;
+  }
+
+  struct Item {
+    MonthDay shown;
+    std::uint64_t head;  // key bytes [shared, shared + 8), zeros past its end
+    std::uint32_t index;
+  };
+  std::vector<Item> items(n);
+  for (std::size_t i = 0; i < n; ++i) items[i] = Item{entries[i].shown, headOf(i), static_cast<std::uint32_t>(i)};
   std::stable_sort(items.begin(), items.end(), [&](const Item& x, const Item& y) {
     if (x.shown != y.shown) return x.shown < y.shown;
     const std::size_t a = x.index, b = y.index;
@@ -314,17 +397,9 @@ void SortEntries(std::vector<FeastRecord>& entries) {
       const int c = lettersOf(a).compare(lettersOf(b));
       if (c != 0) return c < 0;
     }
-    const FeastRecord& ra = entries[a];
-    const FeastRecord& rb = entries[b];
-    if (ra.label == rb.label) return false;
-    if (!collator) collator = FrenchCollator();
-    if (!collator) return ra.label < rb.label;
-    return collatedOf(a) < collatedOf(b);
+    return byCollator(a, b);
   });
-  std::vector<FeastRecord> sorted;
-  sorted.reserve(n);
-  for (const Item& item : items) sorted.push_back(std::move(entries[item.index]));
-  entries = std::move(sorted);
+  keep(items);
 }
 
 std::vector<DayGroup> MergeSameDayEntries(const std::vector<FeastRecord>& entries) {
@@ -379,8 +454,8 @@ YearFeasts BuildYearFeasts(const YearFeastInput& in) {
       Append(list, AnniversaryEntries(y, NameDayAnniversaries(y, fromLines)));
       if (in.anniversaries) {
         // Unlisted, the search places them itself; their name days it takes from here.
-        if (in.listAnniversaries) Append(list, AnniversaryEntries(y, *in.anniversaries));
-        Append(list, AnniversaryEntries(y, NameDayAnniversaries(y, *in.anniversaries)));
+        if (in.listAnniversaries) Append(list, AnniversaryEntriesByDay(y, *in.anniversaries));
+        Append(list, AnniversaryEntries(y, NameDayAnniversaries(y, in.anniversaries)));
       }
     }
     if (paques && f.catho)

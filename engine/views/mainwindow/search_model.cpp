@@ -63,10 +63,18 @@ const std::vector<SearchIndex::YearPart::Entry>& SearchIndex::YearPart::entries(
 struct SearchIndex::AnniversaryPart {
   std::shared_ptr<const std::vector<Anniversary>> items;
   std::string folded, letters;
-  std::vector<std::uint32_t> foldedAt, lettersAt;  // n + 1 offsets each
-  std::vector<char> known;                         // whether the letters order the event
+  std::vector<std::uint32_t> foldedAt;  // n + 1 offsets, in the file's order
   std::vector<std::uint32_t> byDay;
   std::vector<std::uint32_t> runOf;  // for each place in byDay, the first place of its run
+  // What a year reads of each, by its place in byDay, so that a year walks
+  // the file day by day without looking each one up.
+  struct Placed {
+    std::int32_t origin;
+    std::uint32_t lettersAt, lettersEnd;  // in letters, laid out day by day
+    bool known;                           // whether the letters order the event
+    bool sameEvent;                       // the very event of the first of its run
+  };
+  std::vector<Placed> placed;
   std::array<std::uint32_t, 12 * 32 + 1> dayStart{};  // in byDay, for [month-1][day]
   std::array<char, 12 * 32> dayHasUnknown{};
 
@@ -90,11 +98,25 @@ struct SearchIndex::AnniversaryPart {
     return true;
   }
 
+  // ListedIn for the one at place k of byDay.
+  bool ListedAt(std::size_t k, int year, std::optional<int>& age) const {
+    const std::int32_t o = placed[k].origin;
+    if (o == kNoOrigin) {
+      age.reset();
+      return true;
+    }
+    if (o == kOddOrigin) return AnniversaryListedIn(year, (*items)[byDay[k]], age);
+    const int years = year - o;
+    if (years <= 0 || years > 32767) return false;
+    age = years;
+    return true;
+  }
+  std::string_view LettersAt(std::size_t k) const {
+    return std::string_view(letters).substr(placed[k].lettersAt, placed[k].lettersEnd - placed[k].lettersAt);
+  }
+
   std::string_view Folded(std::size_t i) const {
     return std::string_view(folded).substr(foldedAt[i], foldedAt[i + 1] - foldedAt[i]);
-  }
-  std::string_view Letters(std::size_t i) const {
-    return std::string_view(letters).substr(lettersAt[i], lettersAt[i + 1] - lettersAt[i]);
   }
 };
 
@@ -116,8 +138,12 @@ std::shared_ptr<const SearchIndex::AnniversaryPart> MakeAnniversaryPart(
   const std::vector<Anniversary>& list = *items;
   const std::size_t n = list.size();
   part->foldedAt.reserve(n + 1);
-  part->lettersAt.reserve(n + 1);
-  part->known.resize(n);
+  // The letters' keys, first in the file's order (read in it), then laid out
+  // day by day.
+  std::string fileLetters;
+  std::vector<std::uint32_t> fileLettersAt(n + 1);
+  std::vector<std::uint32_t> lettersAt(n), lettersEnd(n);  // by place in the file, in part->letters
+  std::vector<char> known(n);
   part->origin.resize(n);
   std::array<std::uint32_t, 12 * 32> count{};
   for (std::size_t i = 0; i < n; ++i) {
@@ -128,25 +154,42 @@ std::shared_ptr<const SearchIndex::AnniversaryPart> MakeAnniversaryPart(
                                    : SearchIndex::AnniversaryPart::kOddOrigin;
     part->foldedAt.push_back(static_cast<std::uint32_t>(part->folded.size()));
     part->folded += FoldForSearch(a.event);
-    part->lettersAt.push_back(static_cast<std::uint32_t>(part->letters.size()));
-    part->known[i] = AppendBaseLetterKey(a.event, part->letters) ? 1 : 0;
-    const std::size_t slot = DaySlot(a.month, a.day);
-    ++count[slot];
-    if (!part->known[i]) part->dayHasUnknown[slot] = 1;
+    fileLettersAt[i] = static_cast<std::uint32_t>(fileLetters.size());
+    known[i] = AppendBaseLetterKey(a.event, fileLetters) ? 1 : 0;
+    ++count[DaySlot(a.month, a.day)];
   }
+  fileLettersAt[n] = static_cast<std::uint32_t>(fileLetters.size());
   part->foldedAt.push_back(static_cast<std::uint32_t>(part->folded.size()));
-  part->lettersAt.push_back(static_cast<std::uint32_t>(part->letters.size()));
   // By day (counted), then by letters within a day.
   for (std::size_t s = 0; s < count.size(); ++s) part->dayStart[s + 1] = part->dayStart[s] + count[s];
   part->byDay.resize(n);
   std::array<std::uint32_t, 12 * 32> next{};
   std::copy(part->dayStart.begin(), part->dayStart.end() - 1, next.begin());
   for (std::size_t i = 0; i < n; ++i) part->byDay[next[DaySlot(list[i].month, list[i].day)]++] = static_cast<std::uint32_t>(i);
+  // The letters' keys laid out day by day, so that sorting a day, here and
+  // in each year, reads a few kilobytes rather than the whole file's keys.
+  part->letters.reserve(fileLetters.size());
+  for (std::size_t s = 0; s < count.size(); ++s)
+    for (std::uint32_t k = part->dayStart[s]; k < part->dayStart[s + 1]; ++k) {
+      const std::uint32_t i = part->byDay[k];
+      lettersAt[i] = static_cast<std::uint32_t>(part->letters.size());
+      part->letters.append(fileLetters, fileLettersAt[i], fileLettersAt[i + 1] - fileLettersAt[i]);
+      lettersEnd[i] = static_cast<std::uint32_t>(part->letters.size());
+      if (!known[i]) part->dayHasUnknown[s] = 1;
+    }
+  fileLetters = std::string();
   const SearchIndex::AnniversaryPart& p = *part;
+  const auto lettersOf = [&](std::uint32_t i) {
+    return std::string_view(p.letters).substr(lettersAt[i], lettersEnd[i] - lettersAt[i]);
+  };
   for (std::size_t s = 0; s < count.size(); ++s) {
     if (count[s] < 2 || p.dayHasUnknown[s]) continue;  // a day with a stranger is ordered year by year, whole
-    std::stable_sort(part->byDay.begin() + p.dayStart[s], part->byDay.begin() + p.dayStart[s + 1],
-                     [&p](std::uint32_t a, std::uint32_t b) { return p.Letters(a) < p.Letters(b); });
+    // The same letters keep the file's order (a day's places are in it).
+    std::sort(part->byDay.begin() + p.dayStart[s], part->byDay.begin() + p.dayStart[s + 1],
+              [&](std::uint32_t a, std::uint32_t b) {
+                const int c = lettersOf(a).compare(lettersOf(b));
+                return c != 0 ? c < 0 : a < b;
+              });
   }
   // The runs of each day whose events' letters begin with their first's:
   // only there do the ages reorder them from year to year. Marked once here,
@@ -155,9 +198,18 @@ std::shared_ptr<const SearchIndex::AnniversaryPart> MakeAnniversaryPart(
   for (std::size_t s = 0; s < count.size(); ++s) {
     std::uint32_t head = p.dayStart[s];
     for (std::uint32_t k = p.dayStart[s]; k < p.dayStart[s + 1]; ++k) {
-      if (!p.Letters(part->byDay[k]).starts_with(p.Letters(part->byDay[head]))) head = k;
+      if (!lettersOf(part->byDay[k]).starts_with(lettersOf(part->byDay[head]))) head = k;
       part->runOf[k] = head;
     }
+  }
+  part->placed.resize(n);
+  for (std::size_t k = 0; k < n; ++k) {
+    const std::uint32_t i = part->byDay[k];
+    const std::uint32_t head = part->byDay[part->runOf[k]];
+    // Most are the first of their run; the others' texts are read only
+    // where their letters are the first's.
+    const bool same = head == i || (lettersOf(i) == lettersOf(head) && list[i].event == list[head].event);
+    part->placed[k] = {part->origin[i], lettersAt[i], lettersEnd[i], known[i] != 0, same};
   }
   part->items = std::move(items);
   return part;
@@ -206,46 +258,81 @@ int CompareJoined(std::string_view a1, std::string_view a2, std::string_view b1,
   return na == nb ? 0 : (na < nb ? -1 : 1);
 }
 
-// The anniversaries of `days` (one listed day) in the list's order of
-// `year`, appended to `order`. `listed` holds them by day and key.
-void OrderListedDay(const SearchIndex::AnniversaryPart& p, int year, std::vector<std::uint32_t>& listed,
-                    const std::vector<std::uint32_t>& runs, bool whole, AgeKeys& ageKeys,
-                    std::vector<std::uint32_t>& order) {
+// An anniversary being placed among those of its day.
+struct ListedItem {
+  std::uint32_t index;  // in the file
+  std::uint32_t place;  // in byDay
+  std::optional<int> age;
+  bool known;                // whether the letters order it
+  std::string_view letters;  // the event's
+  std::string_view end;      // those of the age's part
+};
+
+// The anniversaries listed on one day of a year, in that year's list's
+// order, appended to `order` (as indexes in the file). `listed` holds their
+// places in byDay, by day and key, `ages` their ages that year and `runs`
+// their runs; `whole` sorts them all together; `run` is room kept from one
+// day to the next.
+void OrderListedDay(const SearchIndex::AnniversaryPart& p, std::vector<std::uint32_t>& listed,
+                    const std::vector<std::optional<int>>& ages, const std::vector<std::uint32_t>& runs, bool whole,
+                    AgeKeys& ageKeys, std::vector<ListedItem>& run, std::vector<std::uint32_t>& order) {
   const std::vector<Anniversary>& items = *p.items;
-  const auto ageOf = [&](std::uint32_t i) {
-    std::optional<int> age;
-    p.ListedIn(i, year, age);
-    return age;
-  };
-  // Sorts [first, last) by the labels of `year`, their places in the file
+  // Sorts [first, last) by the year's labels, their places in the file
   // breaking the ties, as the list's sort of the year would. The labels
   // begin alike: their letters after that are the event's, then those of
   // the age's part, and the labels are made only where those tie.
   const auto sortByLabels = [&](std::size_t first, std::size_t last) {
-    std::sort(listed.begin() + static_cast<std::ptrdiff_t>(first), listed.begin() + static_cast<std::ptrdiff_t>(last));
-    struct Item {
-      std::uint32_t index;
-      std::optional<int> age;
-      bool known;                // whether the letters order it
-      std::string_view letters;  // the event's
-      std::string_view end;      // those of the age's part
-    };
-    std::vector<Item> run;
-    run.reserve(last - first);
-    for (std::size_t k = first; k < last; ++k) {
-      const std::uint32_t i = listed[k];
-      Item item{i, ageOf(i), p.known[i] != 0, p.Letters(i), {}};
-      if (item.known) item.end = ageKeys.Of(item.age);
-      run.push_back(std::move(item));
+    run.clear();
+    // One event written alike throughout, weighed by its letters: its
+    // labels differ by their ages alone, and those that do not are the same
+    // label, kept in the file's order.
+    bool alike = !whole;
+    for (std::size_t k = first; k < last && alike; ++k)
+      alike = p.placed[listed[k]].sameEvent && p.placed[listed[k]].known;
+    if (alike) {
+      for (std::size_t k = first; k < last; ++k)
+        run.push_back({p.byDay[listed[k]], listed[k], ages[k], true, {}, ageKeys.Of(ages[k])});
+      for (std::size_t k = 1; k < run.size(); ++k) {
+        const ListedItem item = run[k];
+        std::size_t at = k;
+        for (; at > 0; --at) {
+          const int c = item.end.compare(run[at - 1].end);
+          if (c > 0 || (c == 0 && item.index > run[at - 1].index)) break;
+          run[at] = run[at - 1];
+        }
+        run[at] = item;
+      }
+      for (std::size_t k = first; k < last; ++k) listed[k] = run[k - first].place;
+      return;
     }
-    std::stable_sort(run.begin(), run.end(), [&](const Item& a, const Item& b) {
+    for (std::size_t k = first; k < last; ++k) {
+      const std::uint32_t at = listed[k];
+      ListedItem item{p.byDay[at], at, ages[k], p.placed[at].known, p.LettersAt(at), {}};
+      if (item.known) item.end = ageKeys.Of(item.age);
+      run.push_back(item);
+    }
+    const auto before = [&](const ListedItem& a, const ListedItem& b) {
       if (a.known && b.known) {
         const int c = CompareJoined(a.letters, a.end, b.letters, b.end);
         if (c != 0) return c < 0;
       }
-      return CompareLabels(AnniversaryLabel(items[a.index].event, a.age), AnniversaryLabel(items[b.index].event, b.age)) < 0;
-    });
-    for (std::size_t k = first; k < last; ++k) listed[k] = run[k - first].index;
+      const int c =
+          CompareLabels(AnniversaryLabel(items[a.index].event, a.age), AnniversaryLabel(items[b.index].event, b.age));
+      return c != 0 ? c < 0 : a.index < b.index;
+    };
+    // Most runs are the same event two or three times on a day: placed one
+    // by one, without the merge's buffer.
+    if (run.size() <= 16) {
+      for (std::size_t k = 1; k < run.size(); ++k) {
+        const ListedItem item = run[k];
+        std::size_t at = k;
+        for (; at > 0 && before(item, run[at - 1]); --at) run[at] = run[at - 1];
+        run[at] = item;
+      }
+    } else {
+      std::sort(run.begin(), run.end(), before);
+    }
+    for (std::size_t k = first; k < last; ++k) listed[k] = run[k - first].place;
   };
   if (whole) {
     sortByLabels(0, listed.size());
@@ -261,7 +348,7 @@ void OrderListedDay(const SearchIndex::AnniversaryPart& p, int year, std::vector
       first = last;
     }
   }
-  order.insert(order.end(), listed.begin(), listed.end());
+  for (const std::uint32_t at : listed) order.push_back(p.byDay[at]);
 }
 
 // The year list but the file's anniversaries (those are placed by
@@ -306,7 +393,9 @@ std::shared_ptr<const SearchIndex::YearPart> MakeYearPart(
   const SearchIndex::AnniversaryPart& p = *anniversaries;
   const std::vector<Anniversary>& items = *p.items;
   part->anniversaries.reserve(items.size());
-  std::vector<std::uint32_t> listed, runs;  // the anniversaries of a day, and their runs
+  std::vector<std::uint32_t> listed, runs;  // the anniversaries of a day (places in byDay), and their runs
+  std::vector<std::optional<int>> ages;
+  std::vector<ListedItem> run;
   auto ageKeys = std::make_unique<AgeKeys>();
   for (int month = 1; month <= 12; ++month) {
     int day = 1;
@@ -317,6 +406,7 @@ std::shared_ptr<const SearchIndex::YearPart> MakeYearPart(
       while (end <= 31 && part->listedDay[DaySlot(month, end)] == on) ++end;
       listed.clear();
       runs.clear();
+      ages.clear();
       bool whole = false;
       int daysHeld = 0;
       for (int d = day; d < end; ++d) {
@@ -326,14 +416,15 @@ std::shared_ptr<const SearchIndex::YearPart> MakeYearPart(
         whole = whole || p.dayHasUnknown[slot];
         for (std::uint32_t k = p.dayStart[slot]; k < p.dayStart[slot + 1]; ++k) {
           std::optional<int> age;
-          if (p.ListedIn(p.byDay[k], year, age)) {
-            listed.push_back(p.byDay[k]);
+          if (p.ListedAt(k, year, age)) {
+            listed.push_back(k);
             runs.push_back(p.runOf[k]);
+            ages.push_back(age);
           }
         }
       }
       if (!listed.empty()) {
-        OrderListedDay(p, year, listed, runs, whole || daysHeld > 1, *ageKeys, part->anniversaries);
+        OrderListedDay(p, listed, ages, runs, whole || daysHeld > 1, *ageKeys, run, part->anniversaries);
         part->anniversaryDays.resize(part->anniversaries.size(), static_cast<std::uint16_t>(month * 32 + on));
       }
       day = end;
