@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include <QFontDatabase>
+
 namespace orv::gui {
 namespace {
 
@@ -44,7 +46,14 @@ QStringList ChosenFontFamilies() {
 }
 
 void SetDesignFamily(QFont& font, const QString& designFamily) {
-  font.setFamilies(FontFamiliesFor(designFamily));
+  // Only the families the machine has: one it lacks (Arial, on most Linux
+  // desktops) would send Qt to the system's whole list of fonts, sorted for
+  // it, before the stand-in after it. None at all: the list as it is.
+  static const QStringList installed = QFontDatabase::families();
+  QStringList families;
+  for (const QString& family : FontFamiliesFor(designFamily))
+    if (installed.contains(family, Qt::CaseInsensitive)) families << family;
+  font.setFamilies(families.isEmpty() ? FontFamiliesFor(designFamily) : families);
   font.setStyleHint(designFamily.contains(QLatin1String("Courier"), Qt::CaseInsensitive)
                         ? QFont::Monospace
                         : designFamily.contains(QLatin1String("Times"), Qt::CaseInsensitive) ? QFont::Serif

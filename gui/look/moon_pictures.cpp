@@ -7,6 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <QSemaphore>
+#include <QThread>
+#include <QThreadPool>
 
 namespace orv::gui {
 namespace {
@@ -115,6 +118,24 @@ void DrawMoonPicture(QPainter& p, const QRectF& box, int age) {
   p.setPen(QPen(QColor(0x7d, 0x88, 0x9e, 150), std::max(0.6, side / 40)));
   p.drawEllipse(c, r, r);
   p.restore();
+}
+
+std::vector<QImage> MoonPictures(const std::vector<int>& ages, int side, qreal dpr) {
+  std::vector<QImage> images(ages.size());
+  const auto draw = [&] {
+    for (std::size_t i = 0; i < ages.size(); ++i) images[i] = MoonPicture(ages[i], side, dpr);
+  };
+  QThreadPool* pool = QThreadPool::globalInstance();
+  QSemaphore done;
+  if (ages.size() > 1 && !pool->contains(QThread::currentThread()) && pool->tryStart([&] {
+        draw();
+        done.release();
+      })) {
+    done.acquire();
+  } else {
+    draw();
+  }
+  return images;
 }
 
 QImage MoonPicture(int age, int side, qreal dpr) {

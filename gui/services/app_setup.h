@@ -1,6 +1,6 @@
 // What every start of the program sets on the application before its first
-// window: names for the settings store, French for Qt's own dialogs, and the
-// program's icon.
+// window: names for the settings store, French for Qt's own dialogs, the
+// program's icon and the threads Qt may draw with.
 #pragma once
 
 class QApplication;

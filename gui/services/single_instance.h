@@ -10,6 +10,10 @@
 // What goes over the socket is one line of text, from the start to the
 // running program (instance_request.h); the running program answers "ok".
 // Anything else, or more than a line, is refused ("non") without effect.
+//
+// The socket is a plain Unix stream socket watched by the event loop (the
+// running side) or waited on with poll (the start that hands over): the
+// program needs no network library for it, so none is loaded at start.
 #pragma once
 
 #include <optional>
@@ -19,8 +23,7 @@
 
 #include "instance_request.h"
 
-class QLocalServer;
-class QLocalSocket;
+class QSocketNotifier;
 
 namespace orv::gui {
 
@@ -46,7 +49,7 @@ class SingleInstance : public QObject {
   // in its place. Waits `timeoutMs` at most for an answer.
   Outcome Start(const InstanceRequest& request, int timeoutMs = 3000);
 
-  bool isListening() const;
+  bool isListening() const { return listenFd_ >= 0; }
   const QString& name() const { return name_; }
 
  Q_SIGNALS:
@@ -54,13 +57,17 @@ class SingleInstance : public QObject {
   void requested(const orv::gui::InstanceRequest& request);
 
  private:
-  bool HandOver(const InstanceRequest& request, int timeoutMs);
+  class Client;
+
   bool Listen();
   void Connected();
-  void Read(QLocalSocket* socket);
+  void Read(Client* client);
+  void StopListening();
 
   QString name_;
-  QLocalServer* server_ = nullptr;
+  int listenFd_ = -1;                   // the listening socket; -1 when not listening
+  QSocketNotifier* waiting_ = nullptr;  // tells of a start connecting
+  QString listenPath_;                  // the socket's file, removed when listening stops
 };
 
 }  // namespace orv::gui

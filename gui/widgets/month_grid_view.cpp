@@ -513,6 +513,23 @@ const QPixmap& MonthGridView::Picture(int index, bool sun, qreal dpr) {
   return pm;
 }
 
+void MonthGridView::MakeMissingMoons(qreal dpr) {
+  KeepPicturesFor(dpr);
+  // The month's moons not drawn yet, each once, drawn together.
+  std::vector<int> ages;
+  for (int i = 1; i < kTileCount; ++i) {
+    const Tile& tile = model_.tiles[static_cast<std::size_t>(i)];
+    if (!tile.visible || tile.sunPicture || !tile.moon) continue;
+    const int slot = std::clamp(*tile.moon, 0, kMoonPictures - 1);
+    if (pictures_[static_cast<std::size_t>(slot)].isNull() && std::find(ages.begin(), ages.end(), slot) == ages.end())
+      ages.push_back(slot);
+  }
+  if (ages.size() < 2) return;  // one is drawn when it is asked for
+  std::vector<QImage> images = MoonPictures(ages, kPictureSide, dpr);
+  for (std::size_t k = 0; k < ages.size(); ++k)
+    pictures_[static_cast<std::size_t>(ages[k])] = QPixmap::fromImage(std::move(images[k]));
+}
+
 void MonthGridView::paintEvent(QPaintEvent*) {
   QPainter p(this);
   p.setRenderHint(QPainter::Antialiasing);
@@ -532,6 +549,7 @@ void MonthGridView::paintEvent(QPaintEvent*) {
                FromUtf8(kHeaderNames[static_cast<std::size_t>(c)]));
   }
 
+  MakeMissingMoons(dpr);
   for (int i = 1; i < kTileCount; ++i) {
     const Tile& tile = model_.tiles[static_cast<std::size_t>(i)];
     if (!tile.visible) continue;

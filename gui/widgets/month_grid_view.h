@@ -227,6 +227,8 @@ class MonthGridView : public QWidget {
   void KeepPicturesFor(qreal dpr);
   const QPixmap& TileGround(qreal dpr);
   const QPixmap& Picture(int age, bool sun, qreal dpr);
+  // The moons of the month shown that Picture has not drawn yet.
+  void MakeMissingMoons(qreal dpr);
   void ReportHover(QPoint pos);
   void PaintTodayRing(QPainter& p, int i);
 

@@ -227,8 +227,6 @@ SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
   view_->setEditTriggers(QAbstractItemView::NoEditTriggers);
   view_->setTextElideMode(Qt::ElideRight);
   view_->header()->setStretchLastSection(true);
-  view_->header()->setSectionResizeMode(SearchResults::DateColumn, QHeaderView::ResizeToContents);
-  view_->header()->setSectionResizeMode(SearchResults::WeekdayColumn, QHeaderView::ResizeToContents);
   view_->header()->setSectionsMovable(false);
   view_->installEventFilter(this);
   connect(view_, &QTreeView::doubleClicked, this, &SearchPanel::Open);
@@ -243,6 +241,15 @@ SearchPanel::SearchPanel(QWidget* covered, ScopeSource scope, QWidget* parent)
   hide();
 }
 
+void SearchPanel::SizeColumnsToFinds() {
+  if (columnsSized_) return;
+  columnsSized_ = true;
+  // Not at start: sized to their contents, the columns' headers would be
+  // measured in a bold face that nothing else of the first frame needs.
+  view_->header()->setSectionResizeMode(SearchResults::DateColumn, QHeaderView::ResizeToContents);
+  view_->header()->setSectionResizeMode(SearchResults::WeekdayColumn, QHeaderView::ResizeToContents);
+}
+
 SearchPanel::~SearchPanel() {
   if (job_) {
     job_->thread->wait();
@@ -251,6 +258,7 @@ SearchPanel::~SearchPanel() {
 }
 
 std::vector<SearchFind> SearchPanel::finds() {
+  SizeColumnsToFinds();
   FinishPending();
   return model_->finds().All();
 }
@@ -287,6 +295,7 @@ void SearchPanel::Refresh() {
 }
 
 void SearchPanel::Search() {
+  SizeColumnsToFinds();
   const QString text = field_->text();
   if (text.trimmed().isEmpty()) {
     pending_ = false;
@@ -348,6 +357,7 @@ SearchScope SearchPanel::ScopeFrom(int firstYear) const {
 }
 
 void SearchPanel::Prepare() {
+  SizeColumnsToFinds();
   const SearchScope scope = ScopeFrom(firstYear_ < 0 ? scope_().firstYear : firstYear_);
   if ((indexBuilt_ && scope == index_.scope()) || job_) return;
   auto job = std::make_shared<Job>();
@@ -393,6 +403,7 @@ void SearchPanel::Close() {
 }
 
 void SearchPanel::OpenCurrent() {
+  SizeColumnsToFinds();
   FinishPending();  // Enter asks for a find: the one being searched
   QModelIndex current = view_->currentIndex();
   if (!current.isValid()) current = model_->index(0, 0);

@@ -86,6 +86,9 @@ class SearchPanel : public QFrame {
   void FinishPending();
   void PlaceOverCovered();
   void Open(const QModelIndex& index);
+  // The date and weekday columns sized to their contents, from the first
+  // search on.
+  void SizeColumnsToFinds();
 
   QWidget* covered_;
   ScopeSource scope_;
@@ -101,6 +104,7 @@ class SearchPanel : public QFrame {
   QLabel* count_ = nullptr;        // "12 résultats"
   QTreeView* view_ = nullptr;      // the finds
   SearchResults* model_ = nullptr;
+  bool columnsSized_ = false;
 };
 
 }  // namespace orv::gui

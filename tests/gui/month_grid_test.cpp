@@ -6,6 +6,8 @@
 #include <functional>
 #include <memory>
 
+#include <vector>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,6 +135,7 @@ class MonthGridTest : public QObject {
   void todayIsRingedOnAnyPalette();
   void markBetweenTwoGrounds();
   void moonPictures();
+  void moonPicturesDrawnTogether();
   void captionsFitTheirTiles();
   void monthAndYearChangeTimes();
 
@@ -636,6 +639,25 @@ void MonthGridTest::markBetweenTwoGrounds() {
     }
     QCOMPARE(mark.hslHue(), red.hslHue());
   }
+}
+
+// Drawn together in Qt's thread pool, each picture is the one drawn alone,
+// pixel for pixel, in the order asked (repeats and one alone included); the
+// grid shows the same tiles either way.
+void MonthGridTest::moonPicturesDrawnTogether() {
+  using orv::gui::MoonPicture;
+  using orv::gui::MoonPictures;
+  std::vector<int> every;
+  for (int age = 0; age < orv::gui::kMoonPictures; ++age) every.push_back(age);
+  const std::vector<int> lists[] = {every, {30, 0, 15, 7, 7, 22, 1}, {12}, {}};
+  for (const qreal dpr : {1.0, 2.0})
+    for (const std::vector<int>& ages : lists) {
+      const std::vector<QImage> together = MoonPictures(ages, MonthGridView::kPictureSide, dpr);
+      QCOMPARE(together.size(), ages.size());
+      for (std::size_t k = 0; k < ages.size(); ++k)
+        QVERIFY2(together[k] == MoonPicture(ages[k], MonthGridView::kPictureSide, dpr),
+                 qPrintable(QStringLiteral("age %1 at %2").arg(ages[k]).arg(dpr)));
+    }
 }
 
 void MonthGridTest::moonPictures() {

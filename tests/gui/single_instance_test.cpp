@@ -14,6 +14,7 @@
 
 #include <QApplication>
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QLocalServer>
 #include <QLocalSocket>
@@ -253,6 +254,38 @@ class SingleInstanceTest : public QObject {
     }
     for (const auto& [name, value] : {std::pair{"WAYLAND_DISPLAY", wayland}, {"DISPLAY", x11}, {"XDG_RUNTIME_DIR", runtime}})
       value.isNull() ? qunsetenv(name) : qputenv(name, value);
+  }
+
+  // The socket is the user's alone from the moment it has its name, and it
+  // goes with the program that listened on it.
+  void theSocketIsTheUsersAloneAndGoesWithIt() {
+    {
+      SingleInstance first(name_);
+      QCOMPARE(first.Start(InstanceRequest{}), Outcome::Listening);
+      const QFileInfo socket(name_);
+      QVERIFY(socket.exists());
+      QCOMPARE(socket.permissions() & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                       QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther),
+               QFileDevice::Permissions{});
+      // Started again, it keeps listening and asks no one.
+      QCOMPARE(first.Start(InstanceRequest{CivilDate{2027, 5, 1}}), Outcome::Listening);
+      // Nothing made beside it is left (the folder it is made in first).
+      const QStringList beside = QDir(QFileInfo(name_).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+      for (const QString& entry : beside) QVERIFY2(!entry.startsWith(QLatin1Char('.')), qPrintable(entry));
+    }
+    QVERIFY(!QFileInfo::exists(name_));
+    // A start that connects and goes without a word leaves the socket serving.
+    SingleInstance first(name_);
+    QCOMPARE(first.Start(InstanceRequest{}), Outcome::Listening);
+    QSignalSpy asked(&first, &SingleInstance::requested);
+    {
+      QLocalSocket silent;
+      silent.connectToServer(name_);
+      QVERIFY(silent.waitForConnected(2000));
+      QTest::qWait(20);
+    }
+    QCOMPARE(StartElsewhere(name_, InstanceRequest{}), Outcome::HandedOver);
+    QTRY_COMPARE(asked.count(), 1);
   }
 
   // A crash leaves the socket: the next start takes its place.
