@@ -6,13 +6,13 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QSaveFile>
 
 #include "agendas/my_event_actions.h"
 #include "core/regular_file.h"
 #include "plain_text.h"
 #include "save_failure.h"
+#include "unsaved_question.h"
 
 namespace orv::gui {
 namespace {
@@ -24,18 +24,7 @@ QString Quoted(const QString& path) {
 }
 
 bool AskWithBox(QWidget* parent, const QString& name, const QString& text, const QString& detail) {
-  QMessageBox box(QMessageBox::Warning, kTitle, text, QMessageBox::NoButton, parent);
-  box.setObjectName(name);
-  box.setTextFormat(Qt::PlainText);
-  box.setInformativeText(detail);
-  QPushButton* write = box.addButton(QStringLiteral("Enregistrer quand même"), QMessageBox::DestructiveRole);
-  QPushButton* keep = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-  write->setObjectName(QStringLiteral("EnregistrerQuandMeme"));
-  keep->setObjectName(QStringLiteral("Annuler"));
-  box.setDefaultButton(keep);
-  box.setEscapeButton(keep);
-  box.exec();
-  return box.clickedButton() == write;
+  return AskToWriteAnyway(parent, kTitle, name, text, detail);
 }
 
 void InformWithBox(QWidget* parent, const QString& text) {

@@ -590,25 +590,13 @@ bool AnniversaryEditor::MayWriteOverChangedFile() {
   if (path_.isEmpty() ||
       !ChangedOnDisk(readVersion_, QFile::encodeName(path_).toStdString(), kMaxAnniversaryFileBytes))
     return true;
-  QMessageBox box(QMessageBox::Warning, QStringLiteral("Anniversaires"),
-                  QStringLiteral("Le fichier %1 a été modifié par un autre programme depuis que la liste a "
-                                 "été ouverte.")
-                      .arg(Quote(QDir::toNativeSeparators(path_))),
-                  QMessageBox::NoButton, this);
-  box.setObjectName(QStringLiteral("QuestionFichierModifie"));
-  box.setTextFormat(Qt::PlainText);
-  box.setInformativeText(
-      QStringLiteral("L'enregistrer remplace ces modifications par la liste affichée ici. %1 garde la "
-                     "liste ouverte sans rien écrire.")
+  return AskToWriteAnyway(
+      this, QStringLiteral("Anniversaires"), QStringLiteral("QuestionFichierModifie"),
+      QStringLiteral("Le fichier %1 a été modifié par un autre programme depuis que la liste a été ouverte.")
+          .arg(Quote(QDir::toNativeSeparators(path_))),
+      QStringLiteral("L'enregistrer remplace ces modifications par la liste affichée ici. %1 garde la liste "
+                     "ouverte sans rien écrire.")
           .arg(Quote(QStringLiteral("Annuler"))));
-  QPushButton* write = box.addButton(QStringLiteral("Enregistrer quand même"), QMessageBox::DestructiveRole);
-  QPushButton* keep = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
-  write->setObjectName(QStringLiteral("EnregistrerQuandMeme"));
-  keep->setObjectName(QStringLiteral("Annuler"));
-  box.setDefaultButton(keep);
-  box.setEscapeButton(keep);
-  box.exec();
-  return box.clickedButton() == write;
 }
 
 bool AnniversaryEditor::Save() {

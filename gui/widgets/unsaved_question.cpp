@@ -45,4 +45,20 @@ RecoveryChoice AskAboutRecoveredChanges(QWidget* parent, const QString& title, c
   return RecoveryChoice::Later;
 }
 
+bool AskToWriteAnyway(QWidget* parent, const QString& title, const QString& name, const QString& text,
+                      const QString& detail) {
+  QMessageBox box(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+  box.setObjectName(name);
+  box.setTextFormat(Qt::PlainText);
+  box.setInformativeText(detail);
+  QPushButton* write = box.addButton(QStringLiteral("Enregistrer quand même"), QMessageBox::DestructiveRole);
+  QPushButton* keep = box.addButton(QStringLiteral("Annuler"), QMessageBox::RejectRole);
+  write->setObjectName(QStringLiteral("EnregistrerQuandMeme"));
+  keep->setObjectName(QStringLiteral("Annuler"));
+  box.setDefaultButton(keep);
+  box.setEscapeButton(keep);
+  box.exec();
+  return box.clickedButton() == write;
+}
+
 }  // namespace orv::gui

@@ -20,4 +20,10 @@ UnsavedChoice AskAboutUnsavedChanges(QWidget* parent, const QString& title, cons
 enum class RecoveryChoice { Recover, Drop, Later };
 RecoveryChoice AskAboutRecoveredChanges(QWidget* parent, const QString& title, const QString& text);
 
+// Before writing over a file that another program changed (or that holds
+// what would be lost): "Enregistrer quand même" or "Annuler", the default,
+// also for Escape. True: write. The box is named `name` for tests.
+bool AskToWriteAnyway(QWidget* parent, const QString& title, const QString& name, const QString& text,
+                      const QString& detail);
+
 }  // namespace orv::gui

@@ -29,6 +29,7 @@
 #include "form_paques.h"
 #include "gui_test_helpers.h"
 #include "pixel_test_helpers.h"
+#include "shot_helpers.h"
 #include "ical_export_dialog.h"
 #include "month_grid_view.h"
 #include "reminder_dialog.h"
@@ -65,20 +66,6 @@ QStringList ListLines(const FormPaques& w) {
   QStringList out;
   for (const std::string& line : w.yearView().lines) out << QString::fromStdString(line);
   return out;
-}
-
-// With ORVALIS_SCREENSHOTS set to a folder, the window is saved there as
-// drawn under the desktop's palette and under a dark one ("-sombre").
-void SaveShot(QWidget& w, const QString& name) {
-  const QString dir = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
-  if (dir.isEmpty()) return;
-  QTest::qWait(50);
-  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-  const QPalette saved = QApplication::palette();
-  QApplication::setPalette(orv::guitest::DarkPalette());
-  QTest::qWait(50);
-  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral("-sombre.png"));
-  QApplication::setPalette(saved);
 }
 
 bool AnyLineHas(const FormPaques& w, const QString& text) {
@@ -155,7 +142,7 @@ class AgendasTest : public QObject {
     QCOMPARE(shown.size(), std::size_t{5});
     QVERIFY(shown[0].checked && shown[1].checked && shown[2].checked && !shown[3].checked && !shown[4].checked);
     QCOMPARE(dialog.currentRow(), 4);
-    SaveShot(dialog, QStringLiteral("agendas"));
+    orv::guitest::SaveShot(dialog, QStringLiteral("agendas"));
 
     // F1 and "Aide" ask for the help page.
     QSignalSpy help(&dialog, &AgendasDialog::helpRequested);
@@ -311,7 +298,7 @@ class AgendasTest : public QObject {
                         {lessons.toStdString(), orv::kAgendaPalette[2], true, false}});
     auto w = std::make_unique<FormPaques>();
     w->StartUp();
-    SaveShot(*w, QStringLiteral("agendas-mars-2027"));
+    orv::guitest::SaveShot(*w, QStringLiteral("agendas-mars-2027"));
     QVERIFY(AnyLineHas(*w, QStringLiteral("14:30 Piscine (Agenda : Club)")));
     QVERIFY(AnyLineHas(*w, QStringLiteral("Stage (Agenda : Club)")));
     QVERIFY(AnyLineHas(*w, QStringLiteral("(Agenda : Vacances scolaires - Zone C)")));

@@ -35,6 +35,7 @@
 #include "ical_export_dialog.h"
 #include "gui_test_helpers.h"
 #include "pixel_test_helpers.h"
+#include "shot_helpers.h"
 
 using namespace orv::gui;
 
@@ -54,20 +55,6 @@ QStringList FamilyBoxTexts(const QWidget& d) {
     boxes << (box == nullptr ? QStringLiteral("?") : box->text() + (box->isChecked() ? " 1" : " 0"));
   }
   return boxes;
-}
-
-// With ORVALIS_SCREENSHOTS set to a folder, the window is saved there as
-// drawn under the desktop's palette and under a dark one ("-sombre").
-void SaveShot(QWidget& w, const QString& name) {
-  const QString dir = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
-  if (dir.isEmpty()) return;
-  QTest::qWait(50);
-  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-  const QPalette saved = QApplication::palette();
-  QApplication::setPalette(orv::guitest::DarkPalette());
-  QTest::qWait(50);
-  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral("-sombre.png"));
-  QApplication::setPalette(saved);
 }
 
 QString SizeLine(const QWidget& d) { return d.findChild<QLabel*>(QStringLiteral("Size"))->text(); }
@@ -300,9 +287,9 @@ void IcalExportTest::countFollowsEachKey() {
     QCOMPARE(last->text(), QString::fromLatin1(k.typed));
     QVERIFY2(SizeLine(d).startsWith(k.start), qPrintable(QString::fromLatin1(k.typed) + ": " + SizeLine(d)));
     QCOMPARE(d.FirstYear(), 2027);  // not pulled while typed
-    if (k.typed == std::string_view("203")) SaveShot(d, QStringLiteral("export-croise"));
+    if (k.typed == std::string_view("203")) orv::guitest::SaveShot(d, QStringLiteral("export-croise"));
   }
-  SaveShot(d, QStringLiteral("export-2027-2031"));
+  orv::guitest::SaveShot(d, QStringLiteral("export-2027-2031"));
   // Then the start typed over: the count follows it, still before leaving the box.
   first->setFocus();
   QTest::keyClick(first, Qt::Key_A, Qt::ControlModifier);
@@ -428,7 +415,7 @@ void IcalExportTest::fileMenuCommandWritesTheFile() {
       years->accept();
     } else if (auto* box = qobject_cast<QMessageBox*>(modal); box && box->objectName() == QLatin1String("ExportDone")) {
       done = box->text();
-      SaveShot(*box, QStringLiteral("export-enregistre"));
+      orv::guitest::SaveShot(*box, QStringLiteral("export-enregistre"));
       box->accept();
       return;
     } else if (auto* save = qobject_cast<QFileDialog*>(modal)) {
@@ -509,7 +496,7 @@ void IcalExportTest::theUsersOwnEventsGoOutAtTheirTimes() {
   QCOMPARE(box->text(), QStringLiteral("Agenda : Mes rendez-vous"));
   QVERIFY(box->isChecked());
   d.show();
-  SaveShot(d, QStringLiteral("export-mes-rendez-vous"));
+  orv::guitest::SaveShot(d, QStringLiteral("export-mes-rendez-vous"));
   orv::FeastFamilies none;
   for (const orv::FamilyOption& o : orv::kFamilyOptions) none.*o.member = false;
   QTemporaryDir dir;

@@ -35,6 +35,7 @@
 #include "world_map_view.h"
 #include "gui_test_helpers.h"
 #include "pixel_test_helpers.h"
+#include "shot_helpers.h"
 
 using orv::GridMode;
 using orv::gui::FormEquinoxe;
@@ -57,20 +58,10 @@ const QString kDefaultPlaceJune21 = QStringLiteral("05:47 - 21:59");
 
 QString Stored(const char* key) { return QSettings().value(QStringLiteral("Coord/") + key).toString(); }
 
-// The window as drawn, under the palette of the desktop and under a dark one
-// ("-sombre").
-void SaveShot(QWidget& w, const QString& name) {
-  const QString dir = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
-  if (dir.isEmpty()) return;
+// The window shown, then saved as drawn (SaveShot).
+void ShowAndSaveShot(QWidget& w, const QString& name) {
   w.show();
-  QTest::qWait(50);
-  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-  const QPalette saved = QApplication::palette();
-  QApplication::setPalette(orv::guitest::DarkPalette());
-  QTest::qWait(50);
-  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral("-sombre.png"));
-  QApplication::setPalette(saved);
-  QTest::qWait(20);
+  orv::guitest::SaveShot(w, name);
 }
 
 // Runs `act` on the modal window named `name` as soon as it is shown (the
@@ -296,7 +287,7 @@ void LocationWindowsTest::mapClicks() {
   // The mark follows the place.
   QVERIFY(map->marker());
   QCOMPARE(qRound(map->marker()->y()), -117);
-  SaveShot(param, "param-carte");
+  ShowAndSaveShot(param, "param-carte");
 }
 
 void LocationWindowsTest::choosingParisFromTheMainWindow() {
@@ -336,7 +327,7 @@ void LocationWindowsTest::choosingParisFromTheMainWindow() {
   Child<QToolButton>(*w, "Command9")->click();
   QCOMPARE(w->monthGrid()->mode(), GridMode::Sun);
   QCOMPARE(w->monthGrid()->caption(26), QStringLiteral("(21)   Soleil   \r\n05:47 - 21:58"));
-  SaveShot(*w, "principale-paris");
+  ShowAndSaveShot(*w, "principale-paris");
 
   // A new start reads the town back.
   w.reset();
@@ -378,7 +369,7 @@ void LocationWindowsTest::townListOrderAndMissingFile() {
   QCOMPARE(lost.messages, 1);
   QVERIFY(!lost.listMode());
   QCOMPARE(Child<QPushButton>(lost, "Command2")->text(), QStringLiteral("&Choisir sa position sur la carte"));
-  SaveShot(param, "param-carte-2");
+  ShowAndSaveShot(param, "param-carte-2");
 }
 
 void LocationWindowsTest::sunButtonFirstUseAndMenu() {
@@ -586,7 +577,7 @@ void LocationWindowsTest::searchFindsTownsOfEveryCountry() {
            QStringLiteral("Choisissez une des villes trouvées pour configurer votre position"));
   // Nothing is chosen by typing.
   QVERIFY(!QSettings().contains("Coord/Nom"));
-  SaveShot(param, QStringLiteral("param-cherche-") + QString(QTest::currentDataTag()).replace(' ', '-'));
+  ShowAndSaveShot(param, QStringLiteral("param-cherche-") + QString(QTest::currentDataTag()).replace(' ', '-'));
   box->clear();
   QVERIFY(!param.searching());
   QVERIFY(Child<WorldMapView>(param, "Image4")->isVisible());
@@ -622,7 +613,7 @@ void LocationWindowsTest::choosingAFindStoresThePlace() {
     QTest::keyClick(finds, Qt::Key_Return);
     QCOMPARE(QApplication::focusWidget(), Child<QPushButton>(param, "Command1"));
     QVERIFY(param.isVisible());
-    SaveShot(param, QStringLiteral("param-cherche-choisie"));
+    ShowAndSaveShot(param, QStringLiteral("param-cherche-choisie"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
   });
   Child<QAction>(*w, "MConfig")->trigger();
@@ -722,7 +713,7 @@ void LocationWindowsTest::driftFirstDrawingAndArrows() {
   again.finishDrawing();
   QCOMPARE(Child<QLabel>(again, "Label2")->text(), QStringLiteral("De 1456 à 1956"));
   QVERIFY(again.messages.isEmpty());
-  SaveShot(again, "equinoxe-1456");
+  ShowAndSaveShot(again, "equinoxe-1456");
 }
 
 void LocationWindowsTest::driftRefusalsResetTheSpan() {
@@ -801,7 +792,7 @@ void LocationWindowsTest::driftPictureIsPainted() {
   QVERIFY(dark > 0);
   // The top-right corner is above every line of the grid and the curve.
   QCOMPARE(NonWhitePixels(img, QRect(img.width() - 60, img.height() / 10, 30, 8)), 0);
-  SaveShot(drift, "equinoxe");
+  ShowAndSaveShot(drift, "equinoxe");
 }
 
 QTEST_MAIN(LocationWindowsTest)

@@ -40,6 +40,7 @@
 #include "month_grid_view.h"
 #include "my_events_store.h"
 #include "pixel_test_helpers.h"
+#include "shot_helpers.h"
 #include "reminder_dialog.h"
 
 using namespace orv::gui;
@@ -152,20 +153,6 @@ void WatchNextMenu(QString* entries, const QString& trigger = {}) {
     menu->close();
     if (chosen != nullptr) chosen->trigger();
   });
-}
-
-// With ORVALIS_SCREENSHOTS set to a folder, `w` is saved there under the
-// desktop's palette and under a dark one ("-sombre").
-void SaveShot(QWidget& w, const QString& name) {
-  const QString dir = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
-  if (dir.isEmpty()) return;
-  QTest::qWait(50);
-  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-  const QPalette saved = QApplication::palette();
-  QApplication::setPalette(orv::guitest::DarkPalette());
-  QTest::qWait(50);
-  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral("-sombre.png"));
-  QApplication::setPalette(saved);
 }
 
 }  // namespace
@@ -519,7 +506,7 @@ class MyEventsTest : public QObject {
     dialog.setCurrentRow(0);
     QTest::keyClick(Child<QListWidget>(dialog, "ListeAgendas"), Qt::Key_Delete);
     QCOMPARE(library.list().size(), 2);
-    SaveShot(dialog, QStringLiteral("agendas-mes-rendez-vous"));
+    orv::guitest::SaveShot(dialog, QStringLiteral("agendas-mes-rendez-vous"));
   }
 
   // The own agenda is listed first wherever agendas are: its colour, box
@@ -791,7 +778,7 @@ class MyEventsTest : public QObject {
     w->StartUp();
     w->show();
     QVERIFY(QTest::qWaitForWindowExposed(w.get()));
-    SaveShot(*w, QStringLiteral("mois-rendez-vous"));
+    orv::guitest::SaveShot(*w, QStringLiteral("mois-rendez-vous"));
   }
 
  private:

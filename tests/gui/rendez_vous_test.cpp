@@ -28,6 +28,7 @@
 #include "gui_test_helpers.h"
 #include "help_window.h"
 #include "pixel_test_helpers.h"
+#include "shot_helpers.h"
 #include "rendez_vous_dialog.h"
 
 using namespace orv;
@@ -99,21 +100,6 @@ MyEvent Expected(CivilDate first, CivilDate last, std::optional<int> start, std:
   e.endMinute = end;
   e.zone = start ? "Europe/Paris" : "";
   return e;
-}
-
-// With ORVALIS_SCREENSHOTS set to a folder, the window is saved there as
-// drawn under the desktop's palette and under a dark one ("-sombre").
-void SaveShot(QWidget& w, const QString& name) {
-  const QString dir = qEnvironmentVariable("ORVALIS_SCREENSHOTS");
-  if (dir.isEmpty()) return;
-  QTest::qWait(50);
-  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral(".png"));
-  const QPalette saved = QApplication::palette();
-  QApplication::setPalette(orv::guitest::DarkPalette());
-  QTest::qWait(50);
-  w.grab().save(dir + QLatin1Char('/') + name + QStringLiteral("-sombre.png"));
-  QApplication::setPalette(saved);
-  QTest::qWait(20);
 }
 
 }  // namespace
@@ -252,7 +238,7 @@ class RendezVousTest : public QObject {
     Do(Press(Qt::Key_Return));
     auto* problem = Child<QLabel>(dialog, "ProblemeRdv");
     QVERIFY(problem->isVisible());
-    SaveShot(dialog, QStringLiteral("rendez-vous-probleme"));
+    orv::guitest::SaveShot(dialog, QStringLiteral("rendez-vous-probleme"));
     Do(Type("Piscine"));
     QVERIFY(!problem->isVisible());
     QVERIFY(Child<QLineEdit>(dialog, "TitreRdv")->accessibleDescription().isEmpty());
@@ -463,7 +449,7 @@ class RendezVousTest : public QObject {
             QVERIFY(box != nullptr);
             title = box->windowTitle();
             for (QAbstractButton* b : box->buttons()) buttons << b->text();
-            if (QString::fromLatin1(c.name) == QLatin1String("this one")) SaveShot(*box, QStringLiteral("rendez-vous-portee"));
+            if (QString::fromLatin1(c.name) == QLatin1String("this one")) orv::guitest::SaveShot(*box, QStringLiteral("rendez-vous-portee"));
             c.answer(box);
           },
           [&] { return AskEditScope(nullptr, c.deleting); });
@@ -491,7 +477,7 @@ class RendezVousTest : public QObject {
     RendezVousDialog dialog(e, false);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&dialog));
-    SaveShot(dialog, QStringLiteral("rendez-vous-modifier"));
+    orv::guitest::SaveShot(dialog, QStringLiteral("rendez-vous-modifier"));
     // The longest texts of the lists: a day some months lack, a kept rule.
     MyEvent leap = NewMyEventOn({2028, 2, 29});
     leap.title = "Anniversaire de Léa";
@@ -500,18 +486,18 @@ class RendezVousTest : public QObject {
     RendezVousDialog leapDialog(leap, false);
     leapDialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&leapDialog));
-    SaveShot(leapDialog, QStringLiteral("rendez-vous-29-fevrier"));
+    orv::guitest::SaveShot(leapDialog, QStringLiteral("rendez-vous-29-fevrier"));
     MyEvent copied = leap;
     copied.repeat = {RepeatKind::Other, std::nullopt, std::nullopt, "FREQ=MONTHLY;INTERVAL=2;BYDAY=1MO,3MO;BYHOUR=9,18"};
     RendezVousDialog copiedDialog(copied, false);
     copiedDialog.show();
     QVERIFY(QTest::qWaitForWindowExposed(&copiedDialog));
-    SaveShot(copiedDialog, QStringLiteral("rendez-vous-regle-gardee"));
+    orv::guitest::SaveShot(copiedDialog, QStringLiteral("rendez-vous-regle-gardee"));
     RendezVousDialog holiday(NewMyEventOn({2027, 7, 1}), true);
     holiday.show();
     QVERIFY(QTest::qWaitForWindowExposed(&holiday));
     Child<QCheckBox>(holiday, "JourneeEntiere")->setChecked(true);
-    SaveShot(holiday, QStringLiteral("rendez-vous-nouveau-journee"));
+    orv::guitest::SaveShot(holiday, QStringLiteral("rendez-vous-nouveau-journee"));
     // The calendar of a date field, open.
     holiday.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&holiday));
@@ -520,7 +506,7 @@ class RendezVousTest : public QObject {
     QTest::keyClick(day, Qt::Key_F4);
     QWidget* popup = day->calendarWidget()->window();
     QTRY_VERIFY_WITH_TIMEOUT(popup->isVisible(), 1000);
-    SaveShot(*popup, QStringLiteral("rendez-vous-calendrier"));
+    orv::guitest::SaveShot(*popup, QStringLiteral("rendez-vous-calendrier"));
     popup->close();
   }
 
