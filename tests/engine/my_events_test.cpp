@@ -823,5 +823,26 @@ TEST(MyEvents, ZoneLibicalLacksIsWrittenInUniversalTime) {
   EXPECT_EQ(read.events[0].exceptions, std::vector<CivilDate>{D(11, 3, 2027)});
 }
 
+// Another program's files copied into "Mes rendez-vous" and written: every
+// occurrence the agendas' reader gave the file, it gives the written one,
+// with the same uid, day by the rule and reminder, on any clock.
+TEST(MyEvents, ImportedFilesShowTheSameOccurrencesOnceWritten) {
+  for (const char* name : {"autre-fuseau.ics", "cours-hebdo.ics", "famille.ics", "vacances-scolaires.ics"}) {
+    SCOPED_TRACE(name);
+    std::ifstream in(std::string(ORVALIS_AGENDA_FIXTURES) + "/" + name, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const MyEventsImport imported = WithEventsImported({}, text);
+    ASSERT_TRUE(imported.calendar);
+    EXPECT_GT(imported.added, 0);
+    const auto before = AgendaOf(text);
+    const auto after = AgendaOf(MyEventsText(imported.events, kStamp));
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(after->SkippedComponents(), 0);
+    for (int year = 2025; year <= 2028; ++year)
+      for (const char* zone : {"Europe/Paris", "America/Toronto"})
+        EXPECT_EQ(*OccurrencesOfYear(*after, year, zone), *OccurrencesOfYear(*before, year, zone)) << year << " " << zone;
+  }
+}
+
 }  // namespace
 }  // namespace orv
