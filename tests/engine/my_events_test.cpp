@@ -420,7 +420,9 @@ TEST(MyEventsEdits, AddingAndImporting) {
   EXPECT_NE(two.back().uid, "vacances@test");
   EXPECT_NE(two.back().uid, one.back().uid);
   fresh.uid = "brocante@test";
+  fresh.stamp = "20200101T000000Z";  // a copy of an old event: it is new all the same
   EXPECT_EQ(WithEventAdded(events, fresh).back().uid, "brocante@test");
+  EXPECT_EQ(WithEventAdded(events, fresh).back().stamp, "");
   EXPECT_NE(NewEventUid(), NewEventUid());
 
   // Another program's file: its events keep what they have; the one whose

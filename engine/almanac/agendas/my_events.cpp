@@ -1017,6 +1017,7 @@ std::string NewEventUid() {
 std::vector<MyEvent> WithEventAdded(const std::vector<MyEvent>& events, MyEvent event) {
   std::vector<MyEvent> out = events;
   if (event.uid.empty() || Taken(events, event.uid)) event.uid = NewEventUid();
+  event.stamp.clear();  // stamped when written
   out.push_back(std::move(event));
   return out;
 }
