@@ -178,9 +178,23 @@ TEST(MyEvents, EachKindReadBackByTheAgendaReader) {
   MyEvent night = Timed("n", "Nuit blanche", D(1, 4, 2027), 22 * 60, 1440);
   night.lastDay = D(2, 4, 2027);
   night.endMinute = 6 * 60;
+  // Far years: libical follows no rule from a start after 2582.
+  MyEvent farWeekly = Timed("fw", "Cours", D(4, 1, 2700), 18 * 60, 19 * 60);
+  farWeekly.repeat = Rule(RepeatKind::Weekly, D(25, 1, 2700));
+  farWeekly.exceptions = {D(11, 1, 2700)};
+  MyEvent farLeap = AllDay("fl", "Bissextile", D(29, 2, 2800), D(29, 2, 2800));
+  farLeap.repeat = Rule(RepeatKind::Yearly);
+  MyEvent farCount = AllDay("fc", "Trois fois", D(30, 12, 3999), D(30, 12, 3999));
+  farCount.repeat = Rule(RepeatKind::Daily, std::nullopt, 3);
   const Case cases[] = {
       {"all day, three days", AllDay("v", "Vacances", D(10, 7, 2027), D(12, 7, 2027)), 2027, "Europe/Paris",
        {"10/7-12/7 Vacances"}},
+      {"weekly from 2700, one week off", farWeekly, 2700, "Europe/Paris",
+       {"4/1 18:00-19:00 Cours", "18/1 18:00-19:00 Cours", "25/1 18:00-19:00 Cours"}},
+      {"29 February from 2800, in 3204", farLeap, 3204, "Europe/Paris", {"29/2 Bissextile"}},
+      {"29 February from 2800, in 3200 (a leap year)", farLeap, 3200, "Europe/Paris", {"29/2 Bissextile"}},
+      {"29 February from 2800, in 2900 (no leap year)", farLeap, 2900, "Europe/Paris", {}},
+      {"three times from 30 December 3999", farCount, 4000, "Europe/Paris", {"1/1 Trois fois"}},
       {"timed, after the change, on its zone", Timed("t", "Dentiste", D(30, 3, 2027), 9 * 60 + 30, 10 * 60), 2027,
        "Europe/Paris", {"30/3 09:30-10:00 Dentiste"}},
       {"timed, on Toronto's clock", Timed("t", "Dentiste", D(30, 3, 2027), 9 * 60 + 30, 10 * 60), 2027,
@@ -405,6 +419,17 @@ TEST(MyEventsEdits, WhatAChangeKeepsAndWhatItStamps) {
   EXPECT_FALSE(OccurrenceOf(events, "nobody@test", D(30, 3, 2027)));
   EXPECT_EQ(FindMyEvent(events, "nobody@test"), nullptr);
   EXPECT_FALSE(FindMyEvent(events, "cours@test")->replaces);
+
+  // In years past libical's rules (after 2582), the days an edit keeps are
+  // told as well: a week off kept at another time, dropped on other days.
+  MyEvent far = Timed("loin@test", "Cours", D(4, 1, 2700), 18 * 60, 19 * 60);
+  far.repeat = Rule(RepeatKind::Weekly, D(25, 1, 2700));
+  far.exceptions = {D(11, 1, 2700)};
+  MyEvent laterFar = far, otherDayFar = far;
+  laterFar.startMinute = 17 * 60;
+  otherDayFar.firstDay = otherDayFar.lastDay = D(5, 1, 2700);
+  EXPECT_EQ(WithEventChanged({far}, "loin@test", std::nullopt, laterFar, EditScope::All)[0].exceptions, far.exceptions);
+  EXPECT_TRUE(WithEventChanged({far}, "loin@test", std::nullopt, otherDayFar, EditScope::All)[0].exceptions.empty());
 }
 
 TEST(MyEventsEdits, AddingAndImporting) {

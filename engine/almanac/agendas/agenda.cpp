@@ -394,15 +394,16 @@ std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from,
   if (rule.freq == ICAL_NO_RECURRENCE) return starts;
   if (rule.count > kMaxRuleSteps) rule.count = 0;
   const icaltimetype dtstart = IcalTimeOf(e.start);
+  const CycleShift shift(dtstart);
   if (rule.count > 0) {
     if (e.count == Event::Count::Unknown) {
       e.count = Event::Count::TooFar;
       if (clock.data.countSteps + rule.count <= kMaxCountSteps) {
-        icalrecur_iterator* all = icalrecur_iterator_new(rule, dtstart);
+        icalrecur_iterator* all = icalrecur_iterator_new(shift.Earlier(rule), shift.Earlier(dtstart));
         icalerror_clear_errno();
         if (all) {
           for (int step = 0; step < rule.count; ++step) {
-            const icaltimetype t = icalrecur_iterator_next(all);
+            const icaltimetype t = shift.Later(icalrecur_iterator_next(all));
             ++clock.data.countSteps;
             if (icaltime_is_null_time(t) || !InEventYears(t)) break;
             e.lastStart = WhenOfIcal(t, e.start);
@@ -440,7 +441,7 @@ std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from,
       rule.until.zone = nullptr;
     }
   }
-  icalrecur_iterator* it = icalrecur_iterator_new(rule, dtstart);
+  icalrecur_iterator* it = icalrecur_iterator_new(shift.Earlier(rule), shift.Earlier(dtstart));
   icalerror_clear_errno();
   if (!it) return starts;
   // Jump near the window (the rule counts no occurrences now).
@@ -448,13 +449,13 @@ std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from,
     When jump = e.start;
     jump.day = from - 1;
     if (jump.kind != TimeKind::Date) jump.second = 0;
-    icalrecur_iterator_set_start(it, IcalTimeOf(jump));
+    icalrecur_iterator_set_start(it, shift.Earlier(IcalTimeOf(jump)));
     icalerror_clear_errno();
   }
   for (int step = 0; step < kMaxRuleSteps && static_cast<int>(starts.size()) < kMaxOccurrencesPerYear &&
                      yearSteps < kMaxYearSteps;
        ++step) {
-    const icaltimetype t = icalrecur_iterator_next(it);
+    const icaltimetype t = shift.Later(icalrecur_iterator_next(it));
     ++yearSteps;
     if (icaltime_is_null_time(t) || !InEventYears(t)) break;
     const When w = WhenOfIcal(t, e.start);

@@ -845,16 +845,18 @@ bool FallsOn(const MyEvent& e, CivilDate day) {
     r.until.zone = nullptr;
   }
   const icaltimetype start = icaltime_from_string(IcalDigits(first, std::nullopt, false).c_str());
-  icalrecur_iterator* it = icalrecur_iterator_new(r, start);
+  const CycleShift shift(start);
+  icalrecur_iterator* it = icalrecur_iterator_new(shift.Earlier(r), shift.Earlier(start));
   icalerror_clear_errno();
   if (!it) return true;
   if (r.count == 0 && target > first + 1) {
-    icalrecur_iterator_set_start(it, icaltime_from_string(IcalDigits(target - 1, std::nullopt, false).c_str()));
+    icalrecur_iterator_set_start(
+        it, shift.Earlier(icaltime_from_string(IcalDigits(target - 1, std::nullopt, false).c_str())));
     icalerror_clear_errno();
   }
   bool falls = true;  // unknown past the bound
   for (int step = 0; step < kMaxFallsOnSteps; ++step) {
-    const icaltimetype t = icalrecur_iterator_next(it);
+    const icaltimetype t = shift.Later(icalrecur_iterator_next(it));
     if (icaltime_is_null_time(t) || !InEventYears(t)) {
       // The rule's end; none at all is libical's limit (no year after 3000).
       falls = step == 0;
