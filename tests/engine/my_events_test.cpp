@@ -871,5 +871,34 @@ TEST(MyEvents, ImportedFilesShowTheSameOccurrencesOnceWritten) {
   }
 }
 
+// A changed occurrence on another clock than its event's: the day it
+// replaces is the one of its event's clock, for the records and for the
+// reader alike, written and read back the same.
+TEST(MyEvents, ChangedOccurrenceOnAnotherClock) {
+  const std::string text =
+      "BEGIN:VCALENDAR\r\n"
+      "BEGIN:VEVENT\r\nUID:u\r\nDTSTART:20270301T230000Z\r\nRRULE:FREQ=DAILY;COUNT=5\r\nSUMMARY:Veille\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:u\r\nDTSTART;TZID=Europe/Paris:20270303T100000\r\n"
+      "RECURRENCE-ID;TZID=Europe/Paris:20270303T000000\r\nSUMMARY:Veille (déplacée)\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n";
+  const MyEventsRead read = ParseMyEvents(text);
+  ASSERT_EQ(read.events.size(), 2u);
+  // Midnight in Paris is 23:00 the day before in universal time.
+  EXPECT_EQ(read.events[1].replaces, std::optional<CivilDate>(D(2, 3, 2027)));
+  const auto agenda = AgendaOf(text);
+  ASSERT_TRUE(agenda);
+  std::vector<std::string> moved;
+  for (const AgendaOccurrence& o : *OccurrencesOfYear(*agenda, 2027, "Europe/Paris"))
+    if (o.title == "Veille (déplacée)") moved.push_back(std::to_string(o.ruleDay->day) + "/" + std::to_string(o.ruleDay->month));
+  EXPECT_EQ(moved, std::vector<std::string>{"2/3"});
+  const std::string written = MyEventsText(read.events, kStamp);
+  EXPECT_NE(written.find("\r\nRECURRENCE-ID:20270302T230000Z\r\n"), std::string::npos);
+  std::vector<MyEvent> stamped = read.events;
+  for (MyEvent& e : stamped) e.stamp = kStamp;
+  EXPECT_TRUE(ParseMyEvents(written).events == stamped);
+  // Four of the five days, and the moved one.
+  EXPECT_EQ(ShownOccurrences(read.events, 2027, "Europe/Paris").size(), 5u);
+}
+
 }  // namespace
 }  // namespace orv

@@ -494,13 +494,21 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
   };
   // The overrides, by UID: the occurrences they replace.
   std::unordered_map<std::string_view, std::vector<const Event*>> overrides;
+  // The events overrides may replace an occurrence of, by UID: the day an
+  // override replaces is read on its event's clock.
+  std::unordered_map<std::string_view, const Event*> repeated;
+  if (!data.overrides.empty())
+    for (const Event& e : data.events)
+      if (!e.rule.empty() || !e.rdates.empty()) repeated.emplace(e.uid, &e);
   for (const Event& o : data.overrides) {
     overrides[o.uid].push_back(&o);
     // Each override is an occurrence of its own, wherever it moved to.
     const std::int64_t length = LengthOf(o);
     const DayNumber lo = first - (length / 86400 + 2), hi = last + 2;
     std::int64_t days = 0;
-    if (o.start.day >= lo && o.start.day <= hi) add(o, o.start, length, days, OnEventClock(clock, o, *o.recurrenceId).day);
+    const auto master = repeated.find(o.uid);
+    const Event& on = master != repeated.end() ? *master->second : o;
+    if (o.start.day >= lo && o.start.day <= hi) add(o, o.start, length, days, OnEventClock(clock, on, *o.recurrenceId).day);
   }
   // The events that do not recur: those that start near the year, found
   // by their start day.
