@@ -178,9 +178,23 @@ TEST(MyEvents, EachKindReadBackByTheAgendaReader) {
   MyEvent night = Timed("n", "Nuit blanche", D(1, 4, 2027), 22 * 60, 1440);
   night.lastDay = D(2, 4, 2027);
   night.endMinute = 6 * 60;
+  // Far years: libical follows no rule from a start after 2582.
+  MyEvent farWeekly = Timed("fw", "Cours", D(4, 1, 2700), 18 * 60, 19 * 60);
+  farWeekly.repeat = Rule(RepeatKind::Weekly, D(25, 1, 2700));
+  farWeekly.exceptions = {D(11, 1, 2700)};
+  MyEvent farLeap = AllDay("fl", "Bissextile", D(29, 2, 2800), D(29, 2, 2800));
+  farLeap.repeat = Rule(RepeatKind::Yearly);
+  MyEvent farCount = AllDay("fc", "Trois fois", D(30, 12, 3999), D(30, 12, 3999));
+  farCount.repeat = Rule(RepeatKind::Daily, std::nullopt, 3);
   const Case cases[] = {
       {"all day, three days", AllDay("v", "Vacances", D(10, 7, 2027), D(12, 7, 2027)), 2027, "Europe/Paris",
        {"10/7-12/7 Vacances"}},
+      {"weekly from 2700, one week off", farWeekly, 2700, "Europe/Paris",
+       {"4/1 18:00-19:00 Cours", "18/1 18:00-19:00 Cours", "25/1 18:00-19:00 Cours"}},
+      {"29 February from 2800, in 3204", farLeap, 3204, "Europe/Paris", {"29/2 Bissextile"}},
+      {"29 February from 2800, in 3200 (a leap year)", farLeap, 3200, "Europe/Paris", {"29/2 Bissextile"}},
+      {"29 February from 2800, in 2900 (no leap year)", farLeap, 2900, "Europe/Paris", {}},
+      {"three times from 30 December 3999", farCount, 4000, "Europe/Paris", {"1/1 Trois fois"}},
       {"timed, after the change, on its zone", Timed("t", "Dentiste", D(30, 3, 2027), 9 * 60 + 30, 10 * 60), 2027,
        "Europe/Paris", {"30/3 09:30-10:00 Dentiste"}},
       {"timed, on Toronto's clock", Timed("t", "Dentiste", D(30, 3, 2027), 9 * 60 + 30, 10 * 60), 2027,
@@ -405,6 +419,17 @@ TEST(MyEventsEdits, WhatAChangeKeepsAndWhatItStamps) {
   EXPECT_FALSE(OccurrenceOf(events, "nobody@test", D(30, 3, 2027)));
   EXPECT_EQ(FindMyEvent(events, "nobody@test"), nullptr);
   EXPECT_FALSE(FindMyEvent(events, "cours@test")->replaces);
+
+  // In years past libical's rules (after 2582), the days an edit keeps are
+  // told as well: a week off kept at another time, dropped on other days.
+  MyEvent far = Timed("loin@test", "Cours", D(4, 1, 2700), 18 * 60, 19 * 60);
+  far.repeat = Rule(RepeatKind::Weekly, D(25, 1, 2700));
+  far.exceptions = {D(11, 1, 2700)};
+  MyEvent laterFar = far, otherDayFar = far;
+  laterFar.startMinute = 17 * 60;
+  otherDayFar.firstDay = otherDayFar.lastDay = D(5, 1, 2700);
+  EXPECT_EQ(WithEventChanged({far}, "loin@test", std::nullopt, laterFar, EditScope::All)[0].exceptions, far.exceptions);
+  EXPECT_TRUE(WithEventChanged({far}, "loin@test", std::nullopt, otherDayFar, EditScope::All)[0].exceptions.empty());
 }
 
 TEST(MyEventsEdits, AddingAndImporting) {
@@ -420,7 +445,9 @@ TEST(MyEventsEdits, AddingAndImporting) {
   EXPECT_NE(two.back().uid, "vacances@test");
   EXPECT_NE(two.back().uid, one.back().uid);
   fresh.uid = "brocante@test";
+  fresh.stamp = "20200101T000000Z";  // a copy of an old event: it is new all the same
   EXPECT_EQ(WithEventAdded(events, fresh).back().uid, "brocante@test");
+  EXPECT_EQ(WithEventAdded(events, fresh).back().stamp, "");
   EXPECT_NE(NewEventUid(), NewEventUid());
 
   // Another program's file: its events keep what they have; the one whose
@@ -821,6 +848,56 @@ TEST(MyEvents, ZoneLibicalLacksIsWrittenInUniversalTime) {
   EXPECT_EQ(read.events[0].startMinute, std::optional<int>(4 * 60 + 30));
   EXPECT_EQ(read.events[0].repeat, Rule(RepeatKind::Weekly, D(25, 3, 2027)));
   EXPECT_EQ(read.events[0].exceptions, std::vector<CivilDate>{D(11, 3, 2027)});
+}
+
+// Another program's files copied into "Mes rendez-vous" and written: every
+// occurrence the agendas' reader gave the file, it gives the written one,
+// with the same uid, day by the rule and reminder, on any clock.
+TEST(MyEvents, ImportedFilesShowTheSameOccurrencesOnceWritten) {
+  for (const char* name : {"autre-fuseau.ics", "cours-hebdo.ics", "famille.ics", "vacances-scolaires.ics"}) {
+    SCOPED_TRACE(name);
+    std::ifstream in(std::string(ORVALIS_AGENDA_FIXTURES) + "/" + name, std::ios::binary);
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const MyEventsImport imported = WithEventsImported({}, text);
+    ASSERT_TRUE(imported.calendar);
+    EXPECT_GT(imported.added, 0);
+    const auto before = AgendaOf(text);
+    const auto after = AgendaOf(MyEventsText(imported.events, kStamp));
+    ASSERT_TRUE(before && after);
+    EXPECT_EQ(after->SkippedComponents(), 0);
+    for (int year = 2025; year <= 2028; ++year)
+      for (const char* zone : {"Europe/Paris", "America/Toronto"})
+        EXPECT_EQ(*OccurrencesOfYear(*after, year, zone), *OccurrencesOfYear(*before, year, zone)) << year << " " << zone;
+  }
+}
+
+// A changed occurrence on another clock than its event's: the day it
+// replaces is the one of its event's clock, for the records and for the
+// reader alike, written and read back the same.
+TEST(MyEvents, ChangedOccurrenceOnAnotherClock) {
+  const std::string text =
+      "BEGIN:VCALENDAR\r\n"
+      "BEGIN:VEVENT\r\nUID:u\r\nDTSTART:20270301T230000Z\r\nRRULE:FREQ=DAILY;COUNT=5\r\nSUMMARY:Veille\r\nEND:VEVENT\r\n"
+      "BEGIN:VEVENT\r\nUID:u\r\nDTSTART;TZID=Europe/Paris:20270303T100000\r\n"
+      "RECURRENCE-ID;TZID=Europe/Paris:20270303T000000\r\nSUMMARY:Veille (déplacée)\r\nEND:VEVENT\r\n"
+      "END:VCALENDAR\r\n";
+  const MyEventsRead read = ParseMyEvents(text);
+  ASSERT_EQ(read.events.size(), 2u);
+  // Midnight in Paris is 23:00 the day before in universal time.
+  EXPECT_EQ(read.events[1].replaces, std::optional<CivilDate>(D(2, 3, 2027)));
+  const auto agenda = AgendaOf(text);
+  ASSERT_TRUE(agenda);
+  std::vector<std::string> moved;
+  for (const AgendaOccurrence& o : *OccurrencesOfYear(*agenda, 2027, "Europe/Paris"))
+    if (o.title == "Veille (déplacée)") moved.push_back(std::to_string(o.ruleDay->day) + "/" + std::to_string(o.ruleDay->month));
+  EXPECT_EQ(moved, std::vector<std::string>{"2/3"});
+  const std::string written = MyEventsText(read.events, kStamp);
+  EXPECT_NE(written.find("\r\nRECURRENCE-ID:20270302T230000Z\r\n"), std::string::npos);
+  std::vector<MyEvent> stamped = read.events;
+  for (MyEvent& e : stamped) e.stamp = kStamp;
+  EXPECT_TRUE(ParseMyEvents(written).events == stamped);
+  // Four of the five days, and the moved one.
+  EXPECT_EQ(ShownOccurrences(read.events, 2027, "Europe/Paris").size(), 5u);
 }
 
 }  // namespace

@@ -394,15 +394,16 @@ std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from,
   if (rule.freq == ICAL_NO_RECURRENCE) return starts;
   if (rule.count > kMaxRuleSteps) rule.count = 0;
   const icaltimetype dtstart = IcalTimeOf(e.start);
+  const CycleShift shift(dtstart);
   if (rule.count > 0) {
     if (e.count == Event::Count::Unknown) {
       e.count = Event::Count::TooFar;
       if (clock.data.countSteps + rule.count <= kMaxCountSteps) {
-        icalrecur_iterator* all = icalrecur_iterator_new(rule, dtstart);
+        icalrecur_iterator* all = icalrecur_iterator_new(shift.Earlier(rule), shift.Earlier(dtstart));
         icalerror_clear_errno();
         if (all) {
           for (int step = 0; step < rule.count; ++step) {
-            const icaltimetype t = icalrecur_iterator_next(all);
+            const icaltimetype t = shift.Later(icalrecur_iterator_next(all));
             ++clock.data.countSteps;
             if (icaltime_is_null_time(t) || !InEventYears(t)) break;
             e.lastStart = WhenOfIcal(t, e.start);
@@ -440,7 +441,7 @@ std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from,
       rule.until.zone = nullptr;
     }
   }
-  icalrecur_iterator* it = icalrecur_iterator_new(rule, dtstart);
+  icalrecur_iterator* it = icalrecur_iterator_new(shift.Earlier(rule), shift.Earlier(dtstart));
   icalerror_clear_errno();
   if (!it) return starts;
   // Jump near the window (the rule counts no occurrences now).
@@ -448,13 +449,13 @@ std::vector<When> RuleStarts(const Clock& clock, const Event& e, DayNumber from,
     When jump = e.start;
     jump.day = from - 1;
     if (jump.kind != TimeKind::Date) jump.second = 0;
-    icalrecur_iterator_set_start(it, IcalTimeOf(jump));
+    icalrecur_iterator_set_start(it, shift.Earlier(IcalTimeOf(jump)));
     icalerror_clear_errno();
   }
   for (int step = 0; step < kMaxRuleSteps && static_cast<int>(starts.size()) < kMaxOccurrencesPerYear &&
                      yearSteps < kMaxYearSteps;
        ++step) {
-    const icaltimetype t = icalrecur_iterator_next(it);
+    const icaltimetype t = shift.Later(icalrecur_iterator_next(it));
     ++yearSteps;
     if (icaltime_is_null_time(t) || !InEventYears(t)) break;
     const When w = WhenOfIcal(t, e.start);
@@ -493,13 +494,21 @@ std::vector<AgendaOccurrence> Expand(const Agenda::Events& data, int year, std::
   };
   // The overrides, by UID: the occurrences they replace.
   std::unordered_map<std::string_view, std::vector<const Event*>> overrides;
+  // The events overrides may replace an occurrence of, by UID: the day an
+  // override replaces is read on its event's clock.
+  std::unordered_map<std::string_view, const Event*> repeated;
+  if (!data.overrides.empty())
+    for (const Event& e : data.events)
+      if (!e.rule.empty() || !e.rdates.empty()) repeated.emplace(e.uid, &e);
   for (const Event& o : data.overrides) {
     overrides[o.uid].push_back(&o);
     // Each override is an occurrence of its own, wherever it moved to.
     const std::int64_t length = LengthOf(o);
     const DayNumber lo = first - (length / 86400 + 2), hi = last + 2;
     std::int64_t days = 0;
-    if (o.start.day >= lo && o.start.day <= hi) add(o, o.start, length, days, OnEventClock(clock, o, *o.recurrenceId).day);
+    const auto master = repeated.find(o.uid);
+    const Event& on = master != repeated.end() ? *master->second : o;
+    if (o.start.day >= lo && o.start.day <= hi) add(o, o.start, length, days, OnEventClock(clock, on, *o.recurrenceId).day);
   }
   // The events that do not recur: those that start near the year, found
   // by their start day.

@@ -246,6 +246,26 @@ bool InEventYears(const icaltimetype& t) {
          t.month <= 12 && t.day >= 1 && t.day <= icaltime_days_in_month(t.month, t.year);
 }
 
+namespace {
+// The last year libical follows a rule from.
+constexpr int kLastIteratedYear = 2582;
+}  // namespace
+
+CycleShift::CycleShift(const icaltimetype& start) {
+  if (!icaltime_is_null_time(start) && start.year > kLastIteratedYear)
+    years_ = (start.year - kLastIteratedYear + 399) / 400 * 400;
+}
+
+icaltimetype CycleShift::Moved(icaltimetype t, int years) {
+  if (years != 0 && !icaltime_is_null_time(t)) t.year += years;
+  return t;
+}
+
+icalrecurrencetype CycleShift::Earlier(icalrecurrencetype rule) const {
+  rule.until = Earlier(rule.until);
+  return rule;
+}
+
 std::optional<int> ReminderMinutesOf(icalcomponent* valarm) {
   if (!valarm || icalcomponent_isa(valarm) != ICAL_VALARM_COMPONENT) return std::nullopt;
   icalproperty* action = icalcomponent_get_first_property(valarm, ICAL_ACTION_PROPERTY);

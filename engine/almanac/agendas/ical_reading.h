@@ -95,6 +95,23 @@ std::string KnownZoneOf(std::string_view tzid);
 // A date of an iCalendar file within the years an event may have.
 bool InEventYears(const icaltimetype& t);
 
+// libical follows no recurrence rule that starts after 2582. Such a rule
+// is followed whole cycles of the Gregorian calendar earlier (400 years,
+// 146,097 days: the same dates, leap years and weekdays), and each date it
+// gives is moved forward by as many.
+class CycleShift {
+ public:
+  explicit CycleShift(const icaltimetype& start);
+  icaltimetype Earlier(icaltimetype t) const { return Moved(t, -years_); }
+  icaltimetype Later(icaltimetype t) const { return Moved(t, years_); }
+  // The rule with its UNTIL moved earlier.
+  icalrecurrencetype Earlier(icalrecurrencetype rule) const;
+
+ private:
+  static icaltimetype Moved(icaltimetype t, int years);
+  int years_ = 0;
+};
+
 // ------------------------------------------------- rules both agree on ---
 
 // The minutes before the start that an alarm is given at, when it is a

@@ -400,7 +400,10 @@ std::string TextOf(const char* value) { return std::string(TrimBlanks(CleanText(
 
 // One VEVENT's text (unfolded, UTF-8) as an event; none when it has no
 // start the program can date.
-std::optional<MyEvent> ReadEvent(const std::string& text, const ZoneNames& zones) {
+// `replacedAt`: the RECURRENCE-ID of a changed occurrence as written, which
+// is read on its event's clock once its event is known (MyEvent::replaces
+// holds it on the occurrence's own clock until then).
+std::optional<MyEvent> ReadEvent(const std::string& text, const ZoneNames& zones, std::optional<FileTime>& replacedAt) {
   const std::vector<std::string_view> lines = LinesOf(text);
   if (lines.size() < 2) return std::nullopt;
   MyEvent e;
@@ -529,7 +532,8 @@ std::optional<MyEvent> ReadEvent(const std::string& text, const ZoneNames& zones
     const icaltimetype t = icalproperty_get_recurrenceid(p);
     icalerror_clear_errno();
     if (!InEventYears(t)) return std::nullopt;
-    e.replaces = DateOf(OnClock(TimeOf(t, p, zones), start.clock).day);
+    replacedAt = TimeOf(t, p, zones);
+    e.replaces = DateOf(OnClock(*replacedAt, start.clock).day);
     return e;  // a changed occurrence repeats no more and has no exceptions
   }
   if (hasRule) e.repeat = RepeatOf(rule, e, start);
@@ -845,16 +849,18 @@ bool FallsOn(const MyEvent& e, CivilDate day) {
     r.until.zone = nullptr;
   }
   const icaltimetype start = icaltime_from_string(IcalDigits(first, std::nullopt, false).c_str());
-  icalrecur_iterator* it = icalrecur_iterator_new(r, start);
+  const CycleShift shift(start);
+  icalrecur_iterator* it = icalrecur_iterator_new(shift.Earlier(r), shift.Earlier(start));
   icalerror_clear_errno();
   if (!it) return true;
   if (r.count == 0 && target > first + 1) {
-    icalrecur_iterator_set_start(it, icaltime_from_string(IcalDigits(target - 1, std::nullopt, false).c_str()));
+    icalrecur_iterator_set_start(
+        it, shift.Earlier(icaltime_from_string(IcalDigits(target - 1, std::nullopt, false).c_str())));
     icalerror_clear_errno();
   }
   bool falls = true;  // unknown past the bound
   for (int step = 0; step < kMaxFallsOnSteps; ++step) {
-    const icaltimetype t = icalrecur_iterator_next(it);
+    const icaltimetype t = shift.Later(icalrecur_iterator_next(it));
     if (icaltime_is_null_time(t) || !InEventYears(t)) {
       // The rule's end; none at all is libical's limit (no year after 3000).
       falls = step == 0;
@@ -909,25 +915,38 @@ MyEventsRead ParseMyEvents(std::string_view text) {
   for (const Chunk& chunk : split.chunks)
     if (!chunk.broken && chunk.name == "VTIMEZONE") ReadZone(RepairedUtf8(chunk.text), zones);
   std::vector<MyEvent> read;
+  std::vector<std::optional<FileTime>> replacedAt;
   for (const Chunk& chunk : split.chunks) {
     if (chunk.name != "VEVENT") continue;
-    std::optional<MyEvent> e = chunk.broken ? std::nullopt : ReadEvent(RepairedUtf8(chunk.text), zones);
+    std::optional<FileTime> at;
+    std::optional<MyEvent> e = chunk.broken ? std::nullopt : ReadEvent(RepairedUtf8(chunk.text), zones, at);
     if (!e) {
       ++out.skipped;
       continue;
     }
     read.push_back(std::move(*e));
+    replacedAt.push_back(std::move(at));
   }
   // Each event named by its UID alone; a changed occurrence whose event is
   // not in the file is an event of its own.
   UidBook uids;
   for (MyEvent& e : read)
     if (!e.replaces) e.uid = uids.Claim(std::move(e.uid));
-  for (MyEvent& e : read)
-    if (e.replaces && !uids.Has(e.uid)) {
+  // The day a changed occurrence replaces, on its event's clock (as the
+  // file writes it, and as the agendas' reader matches it).
+  std::map<std::string, std::string> clockOf;
+  for (const MyEvent& e : read)
+    if (!e.replaces) clockOf.emplace(e.uid, e.startMinute ? e.zone : std::string());
+  for (std::size_t i = 0; i < read.size(); ++i) {
+    MyEvent& e = read[i];
+    if (!e.replaces) continue;
+    if (const auto it = clockOf.find(e.uid); it != clockOf.end()) {
+      if (replacedAt[i]) e.replaces = DateOf(OnClock(*replacedAt[i], it->second).day);
+    } else {
       e.replaces.reset();
       e.uid = uids.Claim(std::move(e.uid));
     }
+  }
   std::map<std::string, std::vector<std::size_t>> changed;
   for (std::size_t i = 0; i < read.size(); ++i)
     if (read[i].replaces) changed[read[i].uid].push_back(i);
@@ -1017,6 +1036,7 @@ std::string NewEventUid() {
 std::vector<MyEvent> WithEventAdded(const std::vector<MyEvent>& events, MyEvent event) {
   std::vector<MyEvent> out = events;
   if (event.uid.empty() || Taken(events, event.uid)) event.uid = NewEventUid();
+  event.stamp.clear();  // stamped when written
   out.push_back(std::move(event));
   return out;
 }
