@@ -6,6 +6,7 @@
 #include <string>
 
 #include "agendas/agenda.h"
+#include "large_calendar_head.h"
 #include "feasts/year_feasts.h"
 #include "mainwindow/year_view.h"
 
@@ -16,12 +17,7 @@ namespace {
 // off, each with a location and a note as calendar programs keep them.
 const std::string& LargeCalendar() {
   static const std::string text = [] {
-    std::string s =
-        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Banc//Essai//FR\r\nX-WR-CALNAME:Travail\r\n"
-        "BEGIN:VTIMEZONE\r\nTZID:Europe/Paris\r\nBEGIN:DAYLIGHT\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
-        "DTSTART:19810329T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nEND:DAYLIGHT\r\nBEGIN:STANDARD\r\n"
-        "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nDTSTART:19961027T030000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n"
-        "END:STANDARD\r\nEND:VTIMEZONE\r\n";
+    std::string s = kLargeCalendarHead;
     char buf[512];
     for (int i = 0; i < 50000; ++i) {
       const int year = 2000 + i % 30, month = 1 + i / 30 % 12, day = 1 + i / 360 % 28;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "agendas/agenda.h"
+#include "large_calendar_head.h"
 #include "feasts/timed_reminders.h"
 
 namespace {
@@ -19,12 +20,7 @@ namespace {
 // display alarm (a quarter, an hour or a day before).
 const std::string& LargeCalendarWithAlarms() {
   static const std::string text = [] {
-    std::string s =
-        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Banc//Essai//FR\r\nX-WR-CALNAME:Travail\r\n"
-        "BEGIN:VTIMEZONE\r\nTZID:Europe/Paris\r\nBEGIN:DAYLIGHT\r\nTZOFFSETFROM:+0100\r\nTZOFFSETTO:+0200\r\n"
-        "DTSTART:19810329T020000\r\nRRULE:FREQ=YEARLY;BYMONTH=3;BYDAY=-1SU\r\nEND:DAYLIGHT\r\nBEGIN:STANDARD\r\n"
-        "TZOFFSETFROM:+0200\r\nTZOFFSETTO:+0100\r\nDTSTART:19961027T030000\r\nRRULE:FREQ=YEARLY;BYMONTH=10;BYDAY=-1SU\r\n"
-        "END:STANDARD\r\nEND:VTIMEZONE\r\n";
+    std::string s = kLargeCalendarHead;
     const char* triggers[] = {"-PT15M", "-PT1H", "-P1D"};
     char buf[640];
     for (int i = 0; i < 50000; ++i) {
