@@ -6,7 +6,6 @@
 #include <QFileInfo>
 #include <QFileSystemWatcher>
 #include <QMessageBox>
-#include <QSaveFile>
 
 #include "agendas/my_event_actions.h"
 #include "core/regular_file.h"
@@ -187,15 +186,7 @@ bool MyEventsStore::Write(const std::vector<MyEvent>& events) {
 
   const std::string bytes = MyEventsText(events);
   QApplication::setOverrideCursor(Qt::WaitCursor);
-  QDir().mkpath(QFileInfo(path_).absolutePath());
-  QSaveFile file(path_);
-  QString error;
-  // Unbuffered, so that a write the disk refuses (full) is seen here and the
-  // former file kept, rather than reported at commit time or not at all.
-  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-      file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-      !file.commit())
-    error = SaveFailureReason(path_, file.errorString());
+  const QString error = SaveWholeFile(path_, bytes);
   QApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {
     tell_(parent, QStringLiteral("Les rendez-vous n'ont pas pu être enregistrés dans le fichier %1 : %2\n\n"

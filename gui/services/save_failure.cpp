@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 
 namespace orv::gui {
 namespace {
@@ -123,6 +124,16 @@ QString SaveFailureReason(const QString& path, const QString& systemError) {
   // Nothing on the disk explains it, yet the file could not be written
   // whole: a quota or a file size limit, or what the system said.
   return QStringLiteral("le disque est plein ou le fichier dépasse la taille permise (%1)").arg(systemError);
+}
+
+QString SaveWholeFile(const QString& path, std::string_view bytes) {
+  QDir().mkpath(QFileInfo(path).absolutePath());
+  QSaveFile file(path);
+  const auto size = static_cast<qint64>(bytes.size());
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes.data(), size) != size ||
+      !file.commit())
+    return SaveFailureReason(path, file.errorString());
+  return {};
 }
 
 }  // namespace orv::gui

@@ -1,6 +1,8 @@
 // Why a file could not be written, in French, for the message the user sees.
 #pragma once
 
+#include <string_view>
+
 #include <QString>
 
 namespace orv::gui {
@@ -20,5 +22,11 @@ QString SaveFailureReason(const QString& path, int error);
 // The same from a Qt file's error text (QFileDevice::errorString()), which
 // is the system's own words for its error number, or a text of Qt's.
 QString SaveFailureReason(const QString& path, const QString& systemError);
+
+// `bytes` written as the whole file `path` (its folder made if missing),
+// through QSaveFile: unbuffered, so that a write the disk refuses (full) is
+// seen at once; any failure leaves the former file as it was. Empty when
+// written, else the reason (SaveFailureReason).
+QString SaveWholeFile(const QString& path, std::string_view bytes);
 
 }  // namespace orv::gui

@@ -635,14 +635,7 @@ bool AnniversaryEditor::Save() {
   if (path_.isEmpty()) {
     error = QStringLiteral("aucun dossier de données personnel n'est disponible.");
   } else {
-    QDir().mkpath(QFileInfo(path_).absolutePath());
-    QSaveFile file(path_);
-    // Unbuffered, so that a write the disk refuses (full) is seen here and
-    // the former file is kept, rather than reported at commit time or not at all.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        file.write(bytes.data(), static_cast<qint64>(bytes.size())) != static_cast<qint64>(bytes.size()) ||
-        !file.commit())
-      error = SaveFailureReason(path_, file.errorString());
+    error = SaveWholeFile(path_, bytes);
   }
   QApplication::restoreOverrideCursor();
   if (!error.isEmpty()) {
