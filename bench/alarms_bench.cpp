@@ -24,23 +24,14 @@ const std::string& LargeCalendarWithAlarms() {
     const char* triggers[] = {"-PT15M", "-PT1H", "-P1D"};
     char buf[640];
     for (int i = 0; i < 50000; ++i) {
-      const int year = 2000 + i % 30, month = 1 + i / 30 % 12, day = 1 + i / 360 % 28;
-      const int hour = 8 + i % 10;
-      char date[96];
-      if (i % 50 == 0) {
-        std::snprintf(date, sizeof date, "DTSTART;VALUE=DATE:%04d%02d%02d\r\nDTEND;VALUE=DATE:%04d%02d%02d\r\n", year,
-                      month, day, year, month, day + 1);
-      } else {
-        std::snprintf(date, sizeof date, "DTSTART;TZID=Europe/Paris:%04d%02d%02dT%02d0000\r\nDURATION:PT1H\r\n", year,
-                      month, day, hour);
-      }
+      const std::string date = LargeCalendarStart(i);
       const char* rule = i % 50 == 1 ? "RRULE:FREQ=WEEKLY;BYDAY=TU;COUNT=40\r\n" : "";
       std::snprintf(buf, sizeof buf,
                     "BEGIN:VEVENT\r\nUID:ev-%06d@banc.example\r\nDTSTAMP:20260101T000000Z\r\n%s%s"
                     "SUMMARY:Rendez-vous %d\r\nLOCATION:Salle %d\r\n"
                     "BEGIN:VALARM\r\nACTION:DISPLAY\r\nDESCRIPTION:Rappel\r\nTRIGGER:%s\r\nEND:VALARM\r\n"
                     "END:VEVENT\r\n",
-                    i, date, rule, i, i % 40, triggers[i % 3]);
+                    i, date.c_str(), rule, i, i % 40, triggers[i % 3]);
       s += buf;
     }
     return s + "END:VCALENDAR\r\n";

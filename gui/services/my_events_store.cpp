@@ -164,12 +164,8 @@ bool MyEventsStore::Write(const std::vector<MyEvent>& events) {
              QStringLiteral("L'enregistrer remplace ces modifications par vos rendez-vous tels qu'Orvalis les "
                             "montre. « Annuler » n'écrit rien et relit le fichier."));
     if (!overwrite) {
-      Read();
-      steps_.clear();
-      done_ = 0;
-      Watch();
-      emit changed();
-      emit undoChanged();
+      // The file as it is now, and no step to undo that would not match it.
+      Load();
       return false;
     }
   }
