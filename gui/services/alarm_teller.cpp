@@ -90,17 +90,22 @@ void AlarmTeller::Look() {
   std::int64_t from = now - kLateSeconds;
   const std::optional<std::int64_t> last = ReadLastAlarmMoment();
   if (last && *last < now + 86400) from = std::max(from, *last + 1);
-  const std::vector<TimedReminder> due = agendas.empty() ? std::vector<TimedReminder>{}
-                                                         : TimedRemindersBetween({from, now + 1, zone, agendas});
-  if (!due.empty() && !Give(now, due)) wait = std::min(wait, kLockRetryMs);
   // The rest of today, on the zone's clock.
   const LegalTime clock = ToLegalTime(zone, JulianOfSeconds(now));
   const std::int64_t midnight = SecondsOfJulian(InstantOfLegalTime(zone, clock.day + 1, 0));
-  const std::vector<TimedReminder> coming =
-      agendas.empty() ? std::vector<TimedReminder>{} : TimedRemindersBetween({now + 1, std::max(midnight, now + 1), zone, agendas});
-  leftToday_ = !coming.empty();
+  // One look over the alarms due and those left today, split at now.
+  const std::vector<TimedReminder> alarms =
+      agendas.empty() ? std::vector<TimedReminder>{}
+                      : TimedRemindersBetween({std::min(from, now + 1), std::max(midnight, now + 1), zone, agendas});
+  const auto firstComing = std::partition_point(alarms.begin(), alarms.end(),
+                                                [&](const TimedReminder& a) { return a.instant <= now; });
+  std::vector<TimedReminder> due;
+  for (auto a = alarms.begin(); a != firstComing; ++a)
+    if (a->instant >= from) due.push_back(*a);
+  if (!due.empty() && !Give(now, due)) wait = std::min(wait, kLockRetryMs);
+  leftToday_ = firstComing != alarms.end();
   if (leftToday_) {
-    const std::int64_t until = coming.front().instant - now;  // >= 1
+    const std::int64_t until = firstComing->instant - now;  // >= 1
     if (until * 1000 < wait) wait = static_cast<int>(until * 1000);
   }
   timer_.start(std::max(wait, 1));

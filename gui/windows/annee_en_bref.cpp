@@ -14,6 +14,7 @@
 #include "tool_icons.h"
 #include "twips.h"
 #include "year_glance_view.h"
+#include "window_keys.h"
 
 namespace orv::gui {
 namespace {
@@ -176,15 +177,7 @@ void AnneeEnBref::GoToToday() {
 }
 
 void AnneeEnBref::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    emit helpRequested();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!AnswerWindowKeys(*this, event, [this] { emit helpRequested(); })) QWidget::keyPressEvent(event);
 }
 
 }  // namespace orv::gui

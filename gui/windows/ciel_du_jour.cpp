@@ -22,6 +22,7 @@
 #include "printing/sky_day_printout.h"
 #include "tool_icons.h"
 #include "twips.h"
+#include "window_keys.h"
 
 namespace orv::gui {
 namespace {
@@ -296,15 +297,7 @@ void CielDuJour::Print() {
 }
 
 void CielDuJour::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
-    close();
-    return;
-  }
-  if (event->key() == Qt::Key_F1) {
-    emit helpRequested();
-    return;
-  }
-  QWidget::keyPressEvent(event);
+  if (!AnswerWindowKeys(*this, event, [this] { emit helpRequested(); })) QWidget::keyPressEvent(event);
 }
 
 }  // namespace orv::gui
